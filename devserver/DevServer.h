@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+
+class DevState;
+
+// One request as an endpoint sees it.
+struct DevRequest
+{
+    struct Part
+    {
+        QString name;
+        QString fileName;
+        QByteArray contentType;
+        QByteArray data;
+    };
+
+    QByteArray method;
+    QString service;
+    // The path below the service's context, e.g. "certification/center/login".
+    QString path;
+    QUrlQuery query;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QJsonObject json;
+    QList<Part> parts;
+    // The user id of the session the ticket belongs to; 0 without a valid ticket.
+    qint64 userId = 0;
+    QString ticket;
+
+    QByteArray header(const QByteArray &name) const;
+    QString param(const QString &key) const;
+    const Part *part(const QString &name) const;
+};
+
+// What an endpoint answers.
+struct DevResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/json; charset=utf-8";
+    QByteArray body;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    // Answer this many milliseconds later.
+    int delayMs = 0;
+    // Close the connection without answering.
+    bool dropConnection = false;
+
+    static DevResponse json(const QJsonValue &value, int status = 200);
+    static DevResponse text(const QByteArray &text, int status = 200, const QByteArray &contentType = "text/plain");
+    // The services' error answer: {"message": …, "errorCode": …}.
+    static DevResponse error(int status, const QString &message, int errorCode = 0);
+};
+
+// The development back end: the four services on loopback with sample data. Endpoints are
+// registered per service and path; those that need a session check the "ticket" header and
+// answer 403 without a valid one.
+class DevServer final : public QAbstractHttpServer
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DevServer)
+
+public:
+    using Handler = std::function<DevResponse(const DevRequest &)>;
+
+    // The four services and their context paths.
+    static const QStringList &services();
+
+    // With the sample data and every endpoint installed.
+    explicit DevServer(QObject *parent = nullptr);
+    ~DevServer() override;
+
+    void route(const QString &service, const QByteArray &method, const QString &path, Handler handler,
+               bool needsTicket = true);
+
+    // Listens on the fixed development ports 18081–18084; false when one is taken.
+    bool listenOnDevPorts();
+    // Listens on four free loopback ports (tests).
+    bool listenOnFreePorts();
+    // http://127.0.0.1:<port>/<service>/
+    QUrl baseUrl(const QString &service) const;
+
+    DevState &state();
+
+    // Requests received, oldest first.
+    struct Received
+    {
+        QByteArray method;
+        QString service;
+        QString path;
+        QString query;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+    };
+    const QList<Received> &received() const { return m_received; }
+    int receivedCount(const QString &service, const QString &path) const;
+    const Received *lastReceived(const QString &service, const QString &path) const;
+    void clearReceived() { m_received.clear(); }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Route
+    {
+        Handler handler;
+        bool needsTicket = true;
+    };
+    void respond(const QHttpServerRequest &request, QTcpSocket *socket, const DevResponse &response);
+
+    QHash<QString, Route> m_routes;
+    QHash<QString, quint16> m_ports;
+    QList<Received> m_received;
+    std::unique_ptr<DevState> m_state;
+};

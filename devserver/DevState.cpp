@@ -1,0 +1,78 @@
+#include "DevState.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, const QString &post)
+{
+    return QJsonObject{
+        {QStringLiteral("user_id"), userId},
+        {QStringLiteral("staff_id"), userId + 5000},
+        {QStringLiteral("person_name"), name},
+        {QStringLiteral("dept_name"), dept},
+        {QStringLiteral("post_name"), post},
+        {QStringLiteral("sex"), QStringLiteral("1")},
+        {QStringLiteral("level"), QStringLiteral("3")},
+        {QStringLiteral("level_name"), QStringLiteral("学习达人")},
+        {QStringLiteral("next_level_name"), QStringLiteral("学霸")},
+        {QStringLiteral("exp"), 320},
+        {QStringLiteral("max_exp"), 500},
+        {QStringLiteral("gold"), 88},
+        {QStringLiteral("mobile_rpt_usable"), QStringLiteral("True")},
+        {QStringLiteral("personal_signature"), QStringLiteral("每天进步一点点")},
+    };
+}
+
+} // namespace
+
+DevState::DevState()
+{
+    // Two tenants; "T01" is the tenant a multi-tenant build's user types at login.
+    users.append(DevUser{10001, QStringLiteral("T01"), 1001, QStringLiteral("li"), QStringLiteral("123456"), false,
+                         profileOf(10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("工程师"))});
+    users.append(DevUser{10002, QStringLiteral("T01"), 1001, QStringLiteral("han"), QStringLiteral("123456"), true,
+                         profileOf(10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("经理"))});
+    users.append(DevUser{20001, QStringLiteral("T02"), 1002, QStringLiteral("wang"), QStringLiteral("654321"), false,
+                         profileOf(20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师"))});
+    newestVersion = QJsonObject{{QStringLiteral("has_new_version"), false},
+                                {QStringLiteral("need_update"), false}};
+}
+
+DevUser *DevState::findUser(const QString &tenantCode, const QString &userName)
+{
+    for (DevUser &user : users) {
+        if (user.tenantCode.compare(tenantCode, Qt::CaseInsensitive) == 0
+            && user.userName.compare(userName, Qt::CaseInsensitive) == 0)
+            return &user;
+    }
+    return nullptr;
+}
+
+DevUser *DevState::userById(qint64 userId)
+{
+    for (DevUser &user : users) {
+        if (user.userId == userId)
+            return &user;
+    }
+    return nullptr;
+}
+
+QString DevState::issueTicket(qint64 userId)
+{
+    const QString ticket = QStringLiteral("tk-%1-%2")
+                               .arg(userId)
+                               .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+    tickets.insert(ticket, userId);
+    return ticket;
+}
+
+void DevState::revokeTicket(const QString &ticket)
+{
+    tickets.remove(ticket);
+}
+
+qint64 DevState::userForTicket(const QString &ticket) const
+{
+    return tickets.value(ticket, 0);
+}

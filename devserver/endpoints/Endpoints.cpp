@@ -1,0 +1,11 @@
+#include "endpoints/Endpoints.h"
+
+namespace Endpoints {
+
+void installAll(DevServer &server)
+{
+    installAccount(server);
+    installVersion(server);
+}
+
+} // namespace Endpoints

@@ -1,0 +1,12 @@
+#pragma once
+
+class DevServer;
+
+// The endpoints of each service, installed into a server.
+namespace Endpoints {
+
+void installAll(DevServer &server);
+void installAccount(DevServer &server);
+void installVersion(DevServer &server);
+
+} // namespace Endpoints

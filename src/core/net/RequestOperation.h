@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/net/HttpError.h"
+#include "core/net/MultipartFormData.h"
+#include "core/net/ResponseObject.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class REMResponseSerializer;
+
+// Everything needed to send one HTTP request.
+struct HttpRequestSpec
+{
+    QByteArray method = "GET";
+    QUrl url;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QByteArray contentType;
+    std::optional<MultipartFormData> multipart;
+    double timeoutSeconds = 15;
+};
+
+// One request in flight and, once finished, its answer. Made by a service manager; it
+// deletes itself after its callbacks have run, so hold it in a QPointer beyond them.
+class RequestOperation final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RequestOperation)
+
+public:
+    using Success = std::function<void(RequestOperation *, const ResponseObject &)>;
+    using Failure = std::function<void(RequestOperation *, const HttpError &)>;
+
+    RequestOperation(QNetworkAccessManager *network, HttpRequestSpec spec,
+                     std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent = nullptr);
+    ~RequestOperation() override;
+
+    const HttpRequestSpec &spec() const { return m_spec; }
+    QByteArray method() const { return m_spec.method; }
+    QUrl url() const { return m_spec.url; }
+    QByteArray requestHeader(const QByteArray &name) const;
+
+    void setCompletionBlocks(Success success, Failure failure);
+    std::shared_ptr<const REMResponseSerializer> responseSerializer() const { return m_serializer; }
+    void setResponseSerializer(std::shared_ptr<const REMResponseSerializer> serializer);
+    // Called with the body of a status-200 answer before the callbacks run.
+    void setAnswerStore(std::function<void(const QByteArray &)> store) { m_store = std::move(store); }
+
+    // Sends the request (the manager's queue). A second call does nothing.
+    void start();
+    void cancel();
+    // Ends an operation that was refused before it was sent, with that error.
+    void failBeforeSending(const HttpError &error);
+    bool isExecuting() const { return m_started && !m_finished; }
+    bool isFinished() const { return m_finished; }
+
+    // The answer.
+    bool hasResponse() const { return m_hasResponse; }
+    int statusCode() const { return m_statusCode; }
+    QByteArray responseHeader(const QByteArray &name) const;
+    const QByteArray &responseData() const { return m_responseData; }
+    QString responseString() const;
+    // The decoded answer; on failure, the service's error record when it sent one.
+    const ResponseObject &responseObject() const { return m_responseObject; }
+    const std::optional<HttpError> &error() const { return m_error; }
+
+    // The cached answer of a cache-aware GET.
+    bool isCache() const { return m_isCache; }
+    void setIsCache(bool isCache) { m_isCache = isCache; }
+    bool tryToLoadCache();
+    const QByteArray &cacheResponseData() const { return m_cacheData; }
+    QString cacheResponseString() const;
+    ResponseObject cacheResponseObject();
+    // Whether the network answer differs from the cached one (MD5 of both texts).
+    bool isNew() const;
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void onReplyFinished();
+    void complete(const ResponseObject &object, const std::optional<HttpError> &error);
+
+    QPointer<QNetworkAccessManager> m_network;
+    HttpRequestSpec m_spec;
+    std::shared_ptr<const REMResponseSerializer> m_serializer;
+    Success m_success;
+    Failure m_failure;
+    std::function<void(const QByteArray &)> m_store;
+
+    QPointer<QNetworkReply> m_reply;
+    QTimer *m_timeout = nullptr;
+    bool m_started = false;
+    bool m_finished = false;
+    bool m_timedOut = false;
+
+    bool m_hasResponse = false;
+    int m_statusCode = 0;
+    QList<std::pair<QByteArray, QByteArray>> m_responseHeaders;
+    QByteArray m_responseData;
+    ResponseObject m_responseObject;
+    std::optional<HttpError> m_error;
+
+    bool m_isCache = false;
+    QByteArray m_cacheData;
+    std::optional<ResponseObject> m_cacheObject;
+};

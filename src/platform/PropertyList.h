@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// Property-list files: dictionaries, arrays, strings, numbers, booleans, dates and data as
+// QVariant values. Reads XML and binary lists; writes XML, atomically.
+namespace PropertyList {
+
+// The file's root value, or nothing when the file is missing or not a property list.
+std::optional<QVariant> readFile(const QString &path);
+std::optional<QVariant> fromBytes(const QByteArray &bytes);
+
+QByteArray toXml(const QVariant &root);
+
+// Replaces the file in one step, so a crash never leaves half a file. `permissions`, when
+// given, apply to the new file (owner-only for files that hold secrets).
+bool writeFile(const QString &path, const QVariant &root,
+               std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+
+// Owner read and write only.
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace PropertyList

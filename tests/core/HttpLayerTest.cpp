@@ -1,0 +1,591 @@
+#include "TestRequests.h"
+
+#include "common/TestSupport.h"
+
+#include "DevServer.h"
+#include "core/net/AnswerCache.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/RequestErrorPath.h"
+#include "platform/NotificationCenter.h"
+#include "platform/VXProgressHUD.h"
+#include "toolkit/foundation/NotImplemented.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The test routes answer from a script, one answer per request, then the default.
+struct Script
+{
+    QList<DevResponse> answers;
+    DevResponse fallback = DevResponse::json(QJsonObject{{QStringLiteral("ok"), true}});
+};
+
+Script &script()
+{
+    static Script instance;
+    return instance;
+}
+
+DevResponse nextAnswer(const DevRequest &)
+{
+    return script().answers.isEmpty() ? script().fallback : script().answers.takeFirst();
+}
+
+// The request as the server saw it, as JSON.
+DevResponse echo(const DevRequest &request)
+{
+    QJsonObject headers;
+    for (const auto &[name, value] : request.headers)
+        headers.insert(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+    QJsonObject parts;
+    for (const DevRequest::Part &part : request.parts)
+        parts.insert(part.name, part.fileName.isEmpty() ? QString::fromUtf8(part.data) : part.fileName);
+    return DevResponse::json(QJsonObject{{QStringLiteral("headers"), headers},
+                                         {QStringLiteral("query"), request.query.toString()},
+                                         {QStringLiteral("body"), QString::fromUtf8(request.body)},
+                                         {QStringLiteral("parts"), parts}});
+}
+
+// Collects what the callbacks of one request receive.
+struct Outcome
+{
+    QList<ResponseObject> successes;
+    QList<bool> fromCache;
+    QList<ErrorInfoPtr> errors;
+    bool done() const { return !errors.isEmpty() || fromCache.contains(false); }
+};
+
+template<class Request>
+void attach(const std::shared_ptr<Request> &request, Outcome &outcome)
+{
+    request->setSuccBlock([&outcome](RequestOperation *operation, const ResponseObject &object) {
+        outcome.successes.append(object);
+        outcome.fromCache.append(operation && operation->isCache());
+    });
+    request->setErrorBlock([&outcome](RequestOperation *, const ErrorInfoPtr &error) { outcome.errors.append(error); });
+}
+
+class HttpLayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DevServer &server = testServer();
+        for (const QString &path : {QStringLiteral("test/answer"), QStringLiteral("test/other")}) {
+            server.route(QStringLiteral("circle"), "GET", path, nextAnswer, false);
+            server.route(QStringLiteral("circle"), "POST", path, nextAnswer, false);
+        }
+        server.route(QStringLiteral("circle"), "GET", QStringLiteral("test/echo"), echo, false);
+        server.route(QStringLiteral("circle"), "POST", QStringLiteral("test/echo"), echo, false);
+        server.route(QStringLiteral("circle"), "POST", QStringLiteral("test/upload"), echo, false);
+        server.clearReceived();
+        script() = Script();
+        resetServiceManagers();
+        AnswerCache::clear();
+        VXProgressHUD::resetThrottle();
+        VXProgressHUD::resetRecord();
+    }
+
+    int received(const QString &path) const { return testServer().receivedCount(QStringLiteral("circle"), path); }
+
+    TempHome m_home;
+};
+
+// Starts the request and runs the event loop until its operation has finished.
+template<class Request>
+bool startAndWait(const std::shared_ptr<Request> &request)
+{
+    QPointer<RequestOperation> operation = request->start();
+    return waitUntil([&] { return operation.isNull(); });
+}
+
+QJsonObject echoOf(const Outcome &outcome)
+{
+    return outcome.successes.isEmpty() ? QJsonObject() : outcome.successes.last().json().toObject();
+}
+
+} // namespace
+
+TEST_F(HttpLayer, CommonHeadersBeforeAndAfterLoginAndNeverOnACopy)
+{
+    Outcome before;
+    auto request = TestGetReqInfo::create();
+    request->route = QStringLiteral("test/echo");
+    request->setUseCache(false);
+    attach(request, before);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return before.done(); }));
+    const QJsonObject headers = echoOf(before).value("headers").toObject();
+    EXPECT_EQ(headers.value("os").toString(), QStringLiteral("ios"));
+    EXPECT_EQ(headers.value("version").toString(), QStringLiteral("2.4"));
+    EXPECT_EQ(headers.value("app_version").toString(), QStringLiteral("2.4.0"));
+    EXPECT_EQ(headers.value("is_saas").toString(), QStringLiteral("1"));
+    EXPECT_FALSE(headers.contains("tenant_code"));
+    EXPECT_FALSE(headers.contains("ticket"));
+
+    AppEnvironment::httpMgrColleaguecircle()->httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("tk\r\nX-Evil: 1"));
+    AppEnvironment::httpMgrColleaguecircle()->httpHeaderInfo().insert(QStringLiteral("tenantId"), qint64(1001));
+    Outcome after;
+    request = TestGetReqInfo::create();
+    request->route = QStringLiteral("test/echo");
+    request->setUseCache(false);
+    attach(request, after);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return after.done(); }));
+    const QJsonObject loggedIn = echoOf(after).value("headers").toObject();
+    EXPECT_EQ(loggedIn.value("ticket").toString(), QStringLiteral("tkX-Evil: 1")) << "no line breaks in header values";
+    EXPECT_FALSE(loggedIn.contains("x-evil"));
+    EXPECT_EQ(loggedIn.value("tenantid").toString(), QStringLiteral("1001"));
+
+    std::unique_ptr<HttpManager> copy(AppEnvironment::httpMgrColleaguecircle()->copy());
+    EXPECT_FALSE(copy->httpHeaderInfo().contains(QStringLiteral("ticket")));
+    EXPECT_EQ(copy->httpHeaderInfo().value(QStringLiteral("os")).toString(), QStringLiteral("ios"));
+}
+
+TEST_F(HttpLayer, SingleTenantBuildSendsItsTenantCode)
+{
+    TempBundle bundle({{QStringLiteral("TenantCode"), QStringLiteral("T01")}});
+    resetServiceManagers();
+    const QVariantMap headers = AppEnvironment::httpMgrAccount()->httpHeaderInfo();
+    EXPECT_EQ(headers.value(QStringLiteral("is_saas")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(headers.value(QStringLiteral("tenant_code")).toString(), QStringLiteral("T01"));
+}
+
+TEST_F(HttpLayer, CachedAnswerFirstAndTheNetworkAnswerOnlyWhenItDiffers)
+{
+    auto run = [](bool useCache) {
+        auto outcome = std::make_shared<Outcome>();
+        auto request = TestGetReqInfo::create();
+        request->setUseCache(useCache);
+        attach(request, *outcome);
+        // The operation goes away once the network answer was delivered or dropped.
+        QPointer<RequestOperation> operation = request->start();
+        EXPECT_TRUE(waitUntil([&] { return operation.isNull(); }));
+        return outcome;
+    };
+    script().fallback = DevResponse::json(QJsonObject{{QStringLiteral("v"), 1}});
+    auto first = run(true);
+    EXPECT_EQ(first->fromCache, QList<bool>{false});
+
+    auto same = run(true);
+    EXPECT_EQ(same->fromCache, QList<bool>{true}) << "an equal network answer is dropped";
+
+    script().fallback = DevResponse::json(QJsonObject{{QStringLiteral("v"), 2}});
+    auto changed = run(true);
+    EXPECT_EQ(changed->fromCache, (QList<bool>{true, false}));
+    EXPECT_EQ(changed->successes.at(0).json().toObject().value("v").toInt(), 1);
+    EXPECT_EQ(changed->successes.at(1).json().toObject().value("v").toInt(), 2);
+
+    script().fallback = DevResponse::json(QJsonObject{{QStringLiteral("v"), 3}});
+    auto noCache = run(false);
+    EXPECT_EQ(noCache->fromCache, QList<bool>{false});
+    auto stored = run(true);
+    ASSERT_FALSE(stored->successes.isEmpty());
+    EXPECT_EQ(stored->successes.first().json().toObject().value("v").toInt(), 3)
+        << "an answer fetched without the cache is still stored";
+}
+
+TEST_F(HttpLayer, OnlyJsonArraysAndObjectsAreCached)
+{
+    script().fallback = DevResponse::text("\"just text\"", 200, "application/json");
+    auto request = TestGetReqInfo::create();
+    Outcome outcome;
+    attach(request, outcome);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+    EXPECT_TRUE(AnswerCache::load(AppEnvironment::httpMgrColleaguecircle()->URLForPath("test/answer")
+                                      .adjusted(QUrl::None)).isEmpty());
+    EXPECT_EQ(outcome.successes.last().json().toString(), QStringLiteral("just text"));
+}
+
+TEST_F(HttpLayer, ContinuationPagesNeverAnswerFromTheCache)
+{
+    script().fallback = DevResponse::json(QJsonArray{1});
+    for (qint64 page : {1, 2}) {
+        for (int round = 0; round < 2; ++round) {
+            auto request = TestPagedReqInfo::create();
+            request->page = page;
+            Outcome outcome;
+            attach(request, outcome);
+            ASSERT_TRUE(startAndWait(request));
+            if (round == 1) {
+                const bool cached = !outcome.fromCache.isEmpty() && outcome.fromCache.first();
+                EXPECT_EQ(cached, page == 1) << "page " << page;
+            }
+        }
+    }
+}
+
+TEST_F(HttpLayer, GetIsSentAgainOnceAfterATransportFailure)
+{
+    DevResponse drop;
+    drop.dropConnection = true;
+    script().answers = {drop};
+    Outcome recovered;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    attach(request, recovered);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return recovered.done(); }));
+    EXPECT_TRUE(recovered.errors.isEmpty());
+    EXPECT_EQ(received("test/answer"), 2);
+
+    testServer().clearReceived();
+    script().answers = {drop, drop, drop, drop, drop};
+    Outcome failed;
+    request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    attach(request, failed);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return failed.done(); }));
+    ASSERT_EQ(failed.errors.size(), 1);
+    EXPECT_TRUE(failed.errors.first()->isNetworkError);
+    EXPECT_EQ(failed.errors.first()->httpCode, 0);
+    EXPECT_EQ(failed.errors.first()->message, QStringLiteral("网络不可用，请检查网络设置"));
+    EXPECT_EQ(request->requestCount(), 2u) << "sent again once";
+}
+
+TEST_F(HttpLayer, PostIsSentAgainOnlyWhenItNeverReachedTheServer)
+{
+    DevResponse drop;
+    drop.dropConnection = true;
+    script().answers = {drop, drop};
+    Outcome lost;
+    auto post = TestPostReqInfo::create();
+    attach(post, lost);
+    post->start();
+    ASSERT_TRUE(waitUntil([&] { return lost.done(); }));
+    EXPECT_EQ(lost.errors.size(), 1);
+    EXPECT_EQ(received("test/answer"), 1) << "a lost connection may have done the action";
+
+    // Nothing listens on this port: the request provably never arrived.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    QZHttpManager refused(QUrl(QStringLiteral("http://127.0.0.1:%1/circle/").arg(closedPort)));
+    class RefusedPost : public TestPostReqInfo
+    {
+    public:
+        HttpManager *target = nullptr;
+        HttpManager *httpManager() const override { return target; }
+    };
+    auto unreachable = std::make_shared<RefusedPost>();
+    unreachable->target = &refused;
+    Outcome never;
+    attach(unreachable, never);
+    unreachable->start();
+    ASSERT_TRUE(waitUntil([&] { return never.done(); }));
+    EXPECT_EQ(unreachable->requestCount(), 2u) << "sent again once";
+    EXPECT_EQ(never.errors.first()->message, QStringLiteral("服务不可用，请稍后再试"));
+}
+
+TEST_F(HttpLayer, PerPathTimeOut)
+{
+    DevResponse slow = script().fallback;
+    slow.delayMs = 3000;
+    script().answers = {slow, slow};
+    AppEnvironment::httpMgrColleaguecircle()->setTimeout(0.3, QStringLiteral("test/answer"));
+    QElapsedTimer clock;
+    clock.start();
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    attach(request, outcome);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_EQ(outcome.errors.first()->message, QStringLiteral("连接超时，请检查网络设置"));
+    EXPECT_LT(clock.elapsed(), 2500) << "two attempts of 0.3 s";
+    EXPECT_EQ(AppEnvironment::httpMgrColleaguecircle()->requestTimeOutMapping().value("test/other").isValid(), false);
+}
+
+TEST_F(HttpLayer, StatusOtherThan200IsAFailure)
+{
+    struct Case
+    {
+        DevResponse answer;
+        bool networkKind;
+        int requests;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {DevResponse::error(500, QStringLiteral("内部错误"), 42), false, 1, QStringLiteral("内部错误")},
+        {DevResponse::text("<html>oops</html>", 500, "text/html"), true, 2, QStringLiteral("服务不可用，请稍后再试")},
+        {DevResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("已创建")}}, 201), false, 1,
+         QStringLiteral("已创建")},
+        {DevResponse::text("not json", 200, "application/json"), true, 2, QStringLiteral("服务不可用，请稍后再试")},
+    };
+    for (const Case &c : cases) {
+        testServer().clearReceived();
+        script().answers = {c.answer, c.answer};
+        Outcome outcome;
+        auto request = TestGetReqInfo::create();
+        request->setUseCache(false);
+        attach(request, outcome);
+        request->start();
+        ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+        ASSERT_EQ(outcome.errors.size(), 1) << c.answer.body.constData();
+        EXPECT_TRUE(outcome.successes.isEmpty());
+        const ErrorInfoPtr &error = outcome.errors.first();
+        EXPECT_EQ(error->isNetworkError, c.networkKind) << c.answer.body.constData();
+        EXPECT_EQ(error->httpCode, c.answer.status);
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_EQ(received("test/answer"), c.requests) << c.answer.body.constData();
+        if (!c.networkKind && c.answer.status == 500) {
+            EXPECT_EQ(error->errorCode.toInt(), 42);
+        }
+    }
+}
+
+TEST_F(HttpLayer, ForbiddenWithATicketEndsTheSessionWithoutAnyBox)
+{
+    int notices = 0;
+    bool boxesOffInCallback = false;
+    QObject receiver;
+    NotificationCenter::defaultCenter()->observe(&receiver, QZNotiRequestTicketInvaild,
+                                                 [&](const Notification &) { ++notices; });
+    script().answers = {DevResponse::error(403, QStringLiteral("登录已失效"), 403)};
+
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    Outcome withoutTicket;
+    attach(request, withoutTicket);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return withoutTicket.done(); }));
+    EXPECT_EQ(notices, 0) << "a 403 to a request without a ticket is an ordinary error";
+
+    AppEnvironment::httpMgrColleaguecircle()->httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("old"));
+    script().answers = {DevResponse::error(403, QStringLiteral("登录已失效"), 403)};
+    request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    bool called = false;
+    request->setErrorBlock([&](RequestOperation *, const ErrorInfoPtr &error) {
+        called = true;
+        boxesOffInCallback = !VXProgressHUD::isEnabled();
+        EXPECT_EQ(notices, 0) << "the caller's callback runs before the notice";
+        EXPECT_EQ(error->httpCode, 403);
+        VXProgressHUD::showErrorNowWithStatus(error->message);
+    });
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return notices == 1; }));
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(boxesOffInCallback);
+    EXPECT_TRUE(VXProgressHUD::isEnabled());
+    EXPECT_EQ(VXProgressHUD::errorBoxCount(), 0);
+    EXPECT_EQ(received("test/answer"), 2);
+}
+
+TEST_F(HttpLayer, WithoutACallbackTheMessageGoesToTheThrottledBox)
+{
+    for (int round = 0; round < 2; ++round) {
+        script().answers = {DevResponse::error(404, QStringLiteral("找不到了"), 1)};
+        auto request = TestGetReqInfo::create();
+        request->setUseCache(false);
+        request->setErrorBlock();
+        ASSERT_TRUE(startAndWait(request));
+    }
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("找不到了"));
+    EXPECT_EQ(VXProgressHUD::errorBoxCount(), 1) << "at most one box per throttle period";
+
+    // No error callback at all: the failure is silent.
+    script().answers = {DevResponse::error(404, QStringLiteral("安静"), 1)};
+    auto silent = TestGetReqInfo::create();
+    silent->setUseCache(false);
+    VXProgressHUD::resetThrottle();
+    ASSERT_TRUE(startAndWait(silent));
+    EXPECT_EQ(VXProgressHUD::errorBoxCount(), 1);
+}
+
+TEST_F(HttpLayer, KeyPathAndModelMapping)
+{
+    script().answers = {DevResponse::json(QJsonObject{{QStringLiteral("a"), QJsonObject{{QStringLiteral("b"),
+                                                                                        QJsonArray{QJsonObject{{"chapter_id", 1}},
+                                                                                                   QJsonObject{{"chapter_id", 2}}}}}}}),
+                        DevResponse::json(QJsonObject{{QStringLiteral("a"), QJsonArray{1}}})};
+    for (int round = 0; round < 2; ++round) {
+        auto request = TestGetReqInfo::create();
+        request->setUseCache(false);
+        request->modelClass = ModelClass::of<SampleChapter>();
+        request->keyPath = QStringLiteral("a.b");
+        Outcome outcome;
+        attach(request, outcome);
+        request->start();
+        ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+        ASSERT_EQ(outcome.successes.size(), 1);
+        if (round == 0) {
+            const auto chapters = outcome.successes.first().listOf<SampleChapter>();
+            ASSERT_EQ(chapters.size(), 2);
+            EXPECT_EQ(chapters.at(1)->chapter_id, 2);
+        } else {
+            EXPECT_TRUE(outcome.successes.first().isNothing()) << "a step on a list gives nothing";
+        }
+    }
+}
+
+TEST_F(HttpLayer, ParametersComeFromThePropertiesThatHoldAValue)
+{
+    auto request = TestGetReqInfo::create();
+    request->route = QStringLiteral("test/echo");
+    request->setUseCache(false);
+    request->count = 0;
+    EXPECT_EQ(request->params().keys(), (QStringList{"count", "flag"}));
+    request->name = QStringLiteral("late");
+    EXPECT_FALSE(request->params().contains("name")) << "parameters are derived once";
+
+    auto post = TestPostReqInfo::create();
+    post->route = QStringLiteral("test/echo");
+    post->text = QStringLiteral("a&b=c 中");
+    Outcome outcome;
+    attach(post, outcome);
+    post->start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+    EXPECT_EQ(QJsonDocument::fromJson(echoOf(outcome).value("body").toString().toUtf8()).object().value("text").toString(),
+              QStringLiteral("a&b=c 中"));
+
+    auto get = TestGetReqInfo::create();
+    get->route = QStringLiteral("test/echo");
+    get->setUseCache(false);
+    get->name = QStringLiteral("a&b=c 中");
+    get->optional = 5;
+    Outcome query;
+    attach(get, query);
+    get->start();
+    ASSERT_TRUE(waitUntil([&] { return query.done(); }));
+    const QUrlQuery sent(echoOf(query).value("query").toString());
+    EXPECT_EQ(sent.queryItemValue("name", QUrl::FullyDecoded), QStringLiteral("a&b=c 中"));
+    EXPECT_EQ(sent.queryItemValue("flag"), QStringLiteral("0"));
+    EXPECT_EQ(sent.queryItemValue("optional"), QStringLiteral("5"));
+}
+
+TEST_F(HttpLayer, DescriptorSettings)
+{
+    auto request = TestGetReqInfo::create();
+    EXPECT_EQ(request->timeoutInterval(), 0);
+    request->setTimeoutInterval(5);
+    EXPECT_EQ(request->timeoutInterval(), 15);
+    request->setTimeoutInterval(120);
+    EXPECT_EQ(request->timeoutInterval(), 90);
+    request->setMaxRequestCount(0);
+    EXPECT_EQ(request->maxRequestCount(), 1u);
+    EXPECT_EQ(request->method(), QStringLiteral("GET"));
+    EXPECT_EQ(TestPostReqInfo::create()->method(), QStringLiteral("POST"));
+    EXPECT_EQ(TestPagedReqInfo::create()->params().value("page_count").toLongLong(), 10);
+
+    BaseRequestInfo bare;
+    EXPECT_THROW(bare.requestPath(), MethodNotImplemented);
+    try {
+        bare.start();
+    } catch (const MethodNotImplemented &error) {
+        EXPECT_STREQ(error.what(), "[ BaseRequestInfo::start]:未实现的方法");
+    }
+}
+
+TEST_F(HttpLayer, UploadSendsItsPartsAndIsNotRetriedOnceItsOwnerLetsGo)
+{
+    auto upload = TestUploadReqInfo::create();
+    upload->caption = QStringLiteral("头像");
+    upload->setBlock([](MultipartFormData &form) {
+        form.appendPartWithFileData(QByteArray("\x89PNG", 4), QStringLiteral("file"), QStringLiteral("file.png"),
+                                    QStringLiteral("image/png"));
+    });
+    Outcome outcome;
+    attach(upload, outcome);
+    upload->start();
+    ASSERT_TRUE(waitUntil([&] { return outcome.done(); }));
+    const QJsonObject parts = echoOf(outcome).value("parts").toObject();
+    EXPECT_EQ(parts.value("caption").toString(), QStringLiteral("头像"));
+    EXPECT_EQ(parts.value("file").toString(), QStringLiteral("file.png"));
+
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    QZHttpManager refused(QUrl(QStringLiteral("http://127.0.0.1:%1/circle/").arg(probe.serverPort())));
+    probe.close();
+    Outcome dropped;
+    {
+        auto orphan = TestUploadReqInfo::create();
+        orphan->manager = &refused;
+        attach(orphan, dropped);
+        orphan->start();
+    }
+    ASSERT_TRUE(waitUntil([&] { return dropped.done(); }));
+    EXPECT_EQ(dropped.errors.size(), 1);
+}
+
+TEST_F(HttpLayer, PlainHttpIsRefusedOutsideDevelopment)
+{
+    AppEnvironment::setEnvironment(AppEnvironment::Pro);
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    attach(request, outcome);
+    request->start();
+    const bool done = waitUntil([&] { return outcome.done(); });
+    AppEnvironment::setEnvironment(AppEnvironment::Develop);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(outcome.errors.first()->message, QStringLiteral("服务不可用，请稍后再试"));
+    EXPECT_EQ(received("test/answer"), 0);
+}
+
+TEST_F(HttpLayer, TransportFailureLogLineNamesTheRequestButNotItsSecrets)
+{
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        lines.append(text);
+    });
+    AppEnvironment::httpMgrColleaguecircle()->httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("secret-ticket"));
+    DevResponse drop;
+    drop.dropConnection = true;
+    script().answers = {drop, drop, drop, drop, drop};
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    request->name = QStringLiteral("query-secret");
+    attach(request, outcome);
+    request->start();
+    waitUntil([&] { return outcome.done(); });
+    qInstallMessageHandler(previous);
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("GET /circle/test/answer code -1005"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("secret"))) << log.toStdString();
+}
+
+TEST_F(HttpLayer, MockingAnswersFromCannedDataOnlyWhenSwitchedOn)
+{
+    auto request = TestMockReqInfo::create();
+    Outcome offline;
+    attach(request, offline);
+    EXPECT_NE(request->start(), nullptr) << "switched off, the request goes to the network";
+    waitUntil([&] { return offline.done(); });
+
+    MockController::setGlobalMockAble(true);
+    auto mocked = TestMockReqInfo::create();
+    ResponseObject answer;
+    bool hadOperation = true;
+    mocked->setSuccBlock([&](RequestOperation *operation, const ResponseObject &object) {
+        answer = object;
+        hadOperation = operation != nullptr;
+    });
+    EXPECT_EQ(mocked->start(), nullptr);
+    ASSERT_TRUE(answer.as<SampleChapter>());
+    EXPECT_EQ(answer.as<SampleChapter>()->chapter_id, 77);
+    EXPECT_FALSE(hadOperation);
+
+    auto failing = TestMockReqInfo::create();
+    failing->succeed = false;
+    bool failed = false;
+    failing->setFailBlock([&](RequestOperation *operation, const HttpError &error) {
+        failed = operation == nullptr && error.code == 0;
+    });
+    failing->start();
+    MockController::setGlobalMockAble(false);
+    EXPECT_TRUE(failed);
+}

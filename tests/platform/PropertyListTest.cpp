@@ -1,0 +1,57 @@
+#include "common/TestSupport.h"
+
+#include "platform/PropertyList.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+TEST(PropertyList, RoundTripsEveryKindOfValue)
+{
+    TempHome home;
+    const QVariantMap root{
+        {"text", QStringLiteral("中文 <&>")},
+        {"negative", qint64(-5)},
+        {"big", qint64(9007199254740993LL)},
+        {"real", 2.5},
+        {"flag", true},
+        {"date", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), QTimeZone::utc())},
+        {"data", QByteArray("\x00\x01", 2)},
+        {"list", QVariantList{1, QStringLiteral("a"), QVariantMap{{"x", 1}}}},
+        {"absent", QVariant()},
+    };
+    const QString path = home.file("nested/dir/a.plist");
+    ASSERT_TRUE(PropertyList::writeFile(path, root, PropertyList::ownerOnly));
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    const auto read = PropertyList::readFile(path);
+    ASSERT_TRUE(read);
+    const QVariantMap map = read->toMap();
+    EXPECT_EQ(map.value("text").toString(), QStringLiteral("中文 <&>"));
+    EXPECT_EQ(map.value("negative").toLongLong(), -5);
+    EXPECT_EQ(map.value("big").toLongLong(), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(map.value("real").toDouble(), 2.5);
+    EXPECT_TRUE(map.value("flag").toBool());
+    EXPECT_EQ(map.value("date").toDateTime(), root.value("date").toDateTime());
+    EXPECT_EQ(map.value("data").toByteArray(), QByteArray("\x00\x01", 2));
+    EXPECT_EQ(map.value("list").toList().at(2).toMap().value("x").toInt(), 1);
+    EXPECT_FALSE(map.contains("absent"));
+}
+
+TEST(PropertyList, UnreadableInputGivesNothingAndAFailedWriteKeepsTheOldFile)
+{
+    EXPECT_FALSE(PropertyList::fromBytes(""));
+    EXPECT_FALSE(PropertyList::fromBytes("not a plist"));
+    EXPECT_FALSE(PropertyList::fromBytes("<plist><dict><key>a</key>"));
+    EXPECT_FALSE(PropertyList::readFile("/nonexistent/file.plist"));
+
+    TempHome home;
+    const QString path = home.file("keep.plist");
+    ASSERT_TRUE(PropertyList::writeFile(path, QVariantMap{{"v", 1}}));
+    QDir(home.path()).mkdir("blocked.plist");
+    EXPECT_FALSE(PropertyList::writeFile(home.file("blocked.plist"), QVariantMap{{"v", 2}}));
+    EXPECT_EQ(PropertyList::readFile(path)->toMap().value("v").toInt(), 1);
+}

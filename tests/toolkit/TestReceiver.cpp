@@ -1,0 +1,3 @@
+#include "TestReceiver.h"
+
+LUMORA_REGISTER_MODEL(TestReceiver)
