@@ -2,6 +2,7 @@
 
 #include "core/model/JRNJSONAdapter.h"
 #include "core/model/JsonValues.h"
+#include "platform/VariantKind.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -13,29 +14,6 @@
 #include <cmath>
 
 namespace {
-
-bool isNumberType(int id)
-{
-    switch (id) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isStructureType(int id)
 {
@@ -116,9 +94,9 @@ std::optional<QVariant> coerce(const QVariant &value, QMetaType type, const Mode
                    ? QVariant(QJsonValue::fromVariant(value).toVariant())
                    : value;
 
-    if (isNumberType(id)) {
+    if (VariantKind::isNumber(id)) {
         QVariant number;
-        if (isNumberType(from)) {
+        if (VariantKind::isNumber(from)) {
             number = value;
         } else if (from == QMetaType::QString) {
             bool ok = false;
@@ -136,7 +114,7 @@ std::optional<QVariant> coerce(const QVariant &value, QMetaType type, const Mode
     }
 
     if (id == QMetaType::QString) {
-        if (isNumberType(from))
+        if (VariantKind::isNumber(from))
             return numberText(value);
         if (from == QMetaType::QUrl)
             return value.toUrl().toString();
@@ -286,7 +264,7 @@ std::optional<QJsonValue> BaseModel::JSONValueWithKeypath(const QString &keyPath
 BaseModel::DataType BaseModel::checkDataType(QMetaType type)
 {
     const int id = type.id();
-    if (isNumberType(id))
+    if (VariantKind::isNumber(id))
         return Number;
     if (id == QMetaType::QString)
         return String;

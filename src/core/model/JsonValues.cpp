@@ -1,6 +1,7 @@
 #include "core/model/JsonValues.h"
 
 #include "core/model/BaseModel.h"
+#include "platform/VariantKind.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -15,7 +16,7 @@ QVariant shallow(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::Null:
-        return QVariant::fromValue(nullptr);
+        return VariantKind::nullMarker();
     case QJsonValue::Bool:
         return value.toBool();
     case QJsonValue::Double: {
@@ -39,7 +40,7 @@ QVariant shallow(const QJsonValue &value)
 
 bool isNullMarker(const QVariant &value)
 {
-    return value.metaType() == QMetaType::fromType<std::nullptr_t>();
+    return VariantKind::isNullMarker(value);
 }
 
 QJsonValue toJson(const QVariant &value)

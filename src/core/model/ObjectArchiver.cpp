@@ -1,6 +1,7 @@
 #include "core/model/ObjectArchiver.h"
 
 #include "platform/PropertyList.h"
+#include "platform/VariantKind.h"
 
 #include <QDateTime>
 #include <QMetaProperty>
@@ -78,7 +79,7 @@ QVariant encodeValue(const QVariant &value, const Options &options)
     default:
         break;
     }
-    if (type == QMetaType::fromType<std::nullptr_t>())
+    if (VariantKind::isNullMarker(value))
         return {};
     if (type == QMetaType::fromType<ModelPtr>()) {
         const ModelPtr model = value.value<ModelPtr>();

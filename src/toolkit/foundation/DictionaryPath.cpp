@@ -1,5 +1,7 @@
 #include "toolkit/foundation/DictionaryPath.h"
 
+#include "platform/VariantKind.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,26 +12,6 @@
 #include <limits>
 
 namespace {
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isDictionary(const QVariant &value)
 {
@@ -87,12 +69,12 @@ namespace DictionaryPath {
 
 bool isNullMarker(const QVariant &value)
 {
-    return value.metaType() == QMetaType::fromType<std::nullptr_t>();
+    return VariantKind::isNullMarker(value);
 }
 
 QVariant nullMarker()
 {
-    return QVariant::fromValue(nullptr);
+    return VariantKind::nullMarker();
 }
 
 QVariant objectAtPath(const QVariantMap &dictionary, const QString &path, const QString &separator)
@@ -136,7 +118,7 @@ bool boolAtPath(const QVariantMap &dictionary, const QString &path, bool otherwi
     const QVariant value = objectAtPath(dictionary, path);
     if (isNullMarker(value))
         return false;
-    if (isNumber(value))
+    if (VariantKind::isNumber(value))
         return integerPart(value) != 0;
     if (value.metaType().id() == QMetaType::QString) {
         const QString text = value.toString();
@@ -151,7 +133,7 @@ bool boolAtPath(const QVariantMap &dictionary, const QString &path, bool otherwi
 QVariant numberAtPath(const QVariantMap &dictionary, const QString &path)
 {
     const QVariant value = objectAtPath(dictionary, path);
-    if (isNumber(value))
+    if (VariantKind::isNumber(value))
         return value;
     if (value.metaType().id() == QMetaType::QString) {
         // A text that is not numeric gives 0, never nothing.
@@ -169,7 +151,7 @@ QVariant numberAtPath(const QVariantMap &dictionary, const QString &path, const 
 QString stringAtPath(const QVariantMap &dictionary, const QString &path)
 {
     const QVariant value = objectAtPath(dictionary, path);
-    if (isNumber(value))
+    if (VariantKind::isNumber(value))
         return QString::number(qint32(integerPart(value)));
     if (value.metaType().id() == QMetaType::QString)
         return value.toString();
