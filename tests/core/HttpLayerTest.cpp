@@ -5,6 +5,7 @@
 #include "DevServer.h"
 #include "core/net/AnswerCache.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "core/log/LogUtil.h"
 #include "core/net/RequestErrorPath.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -536,6 +537,7 @@ TEST_F(HttpLayer, PlainHttpIsRefusedOutsideDevelopment)
 
 TEST_F(HttpLayer, TransportFailureLogLineNamesTheRequestButNotItsSecrets)
 {
+    LogUtil::setup();
     static QStringList lines;
     lines.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
@@ -553,6 +555,7 @@ TEST_F(HttpLayer, TransportFailureLogLineNamesTheRequestButNotItsSecrets)
     request->start();
     waitUntil([&] { return outcome.done(); });
     qInstallMessageHandler(previous);
+    LogUtil::teardown();
     const QString log = lines.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("GET /circle/test/answer code -1005"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("secret"))) << log.toStdString();
