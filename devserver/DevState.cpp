@@ -7,6 +7,7 @@ namespace {
 QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, const QString &post)
 {
     return QJsonObject{
+        {QStringLiteral("account_code"), QStringLiteral("A%1").arg(userId)},
         {QStringLiteral("user_id"), userId},
         {QStringLiteral("staff_id"), userId + 5000},
         {QStringLiteral("person_name"), name},
@@ -21,6 +22,10 @@ QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, c
         {QStringLiteral("gold"), 88},
         {QStringLiteral("mobile_rpt_usable"), QStringLiteral("True")},
         {QStringLiteral("personal_signature"), QStringLiteral("每天进步一点点")},
+        {QStringLiteral("birthday"), QStringLiteral("1990-05-12")},
+        {QStringLiteral("email"), QStringLiteral("user%1@lumora.example.com").arg(userId)},
+        {QStringLiteral("credit"), QStringLiteral("12.5")},
+        {QStringLiteral("header_url"), QString()},
     };
 }
 
@@ -30,11 +35,20 @@ DevState::DevState()
 {
     // Two tenants; "T01" is the tenant a multi-tenant build's user types at login.
     users.append(DevUser{10001, QStringLiteral("T01"), 1001, QStringLiteral("li"), QStringLiteral("123456"), false,
-                         profileOf(10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("工程师"))});
+                         profileOf(10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("工程师")),
+                         QStringLiteral("6222000010001"), QStringLiteral("880001"), QStringLiteral("13800010001"),
+                         QStringLiteral("110101199005120011"), {}});
     users.append(DevUser{10002, QStringLiteral("T01"), 1001, QStringLiteral("han"), QStringLiteral("123456"), true,
-                         profileOf(10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("经理"))});
+                         profileOf(10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("经理")),
+                         QStringLiteral("6222000010002"), QStringLiteral("880002"), QStringLiteral("13800010002"),
+                         QStringLiteral("110101199108080022"), {}});
     users.append(DevUser{20001, QStringLiteral("T02"), 1002, QStringLiteral("wang"), QStringLiteral("654321"), false,
-                         profileOf(20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师"))});
+                         profileOf(20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师")),
+                         QStringLiteral("6222000020001"), QStringLiteral("880003"), QStringLiteral("13800020001"),
+                         QStringLiteral("310101198703030033"), {}});
+    // T01 names the profile fields its own way; T02 keeps the app's captions.
+    captions.insert(QStringLiteral("T01"), QJsonObject{{QStringLiteral("post"), QStringLiteral("岗位名称")},
+                                                       {QStringLiteral("position"), QStringLiteral("职务")}});
     newestVersion = QJsonObject{{QStringLiteral("has_new_version"), false},
                                 {QStringLiteral("need_update"), false}};
 }

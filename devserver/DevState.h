@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -18,6 +20,22 @@ struct DevUser
     // refused with error code 10000.
     bool loggedInElsewhere = false;
     QJsonObject profile;
+    // What the password retrieval asks: card number, business password, mobile number and
+    // identity document number.
+    QString dealerNo;
+    QString businessPwd;
+    QString phone;
+    QString identity;
+    // The last day the user signed in.
+    QDate signedInOn;
+};
+
+// A picture a client uploaded.
+struct DevAttachment
+{
+    QString fileName;
+    QByteArray contentType;
+    QByteArray data;
 };
 
 // What the development back end knows and keeps for the life of the process: sample users,
@@ -31,6 +49,13 @@ public:
     QHash<QString, qint64> tickets;
     // The answer of the version service; see VersionEndpoints.
     QJsonObject newestVersion;
+    // Online-time days each user uploaded, in arrival order.
+    QHash<qint64, QJsonArray> onlineTime;
+    // Tenant code → the tenant's captions of the profile fields ("post", "position").
+    QHash<QString, QJsonObject> captions;
+    // file_store_id → the uploaded picture.
+    QHash<qint64, DevAttachment> attachments;
+    qint64 nextAttachmentId = 1;
 
     // Users are equal ignoring case, within one tenant.
     DevUser *findUser(const QString &tenantCode, const QString &userName);

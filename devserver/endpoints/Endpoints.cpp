@@ -6,6 +6,7 @@ void installAll(DevServer &server)
 {
     installAccount(server);
     installVersion(server);
+    installStatistics(server);
 }
 
 } // namespace Endpoints

@@ -8,5 +8,6 @@ namespace Endpoints {
 void installAll(DevServer &server);
 void installAccount(DevServer &server);
 void installVersion(DevServer &server);
+void installStatistics(DevServer &server);
 
 } // namespace Endpoints

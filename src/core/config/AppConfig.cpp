@@ -1,6 +1,7 @@
 #include "core/config/AppConfig.h"
 
 #include "core/model/ObjectArchiver.h"
+#include "core/session/UserStateObserver.h"
 #include "platform/AppPaths.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ AppConfig *AppConfig::sharedConfig()
             ObjectArchiver::unarchive(*archive, config);
         }
         shared() = config;
+        UserStateObserver::shareObserver()->registObserver(config);
     }
     return shared();
 }
@@ -43,6 +45,11 @@ AppConfig *AppConfig::sharedConfig()
 void AppConfig::reset()
 {
     delete shared().data();
+}
+
+void AppConfig::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64)
+{
+    save();
 }
 
 bool AppConfig::save() const

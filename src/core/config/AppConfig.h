@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/session/UserStateObserverDelegate.h"
+
 #include <QObject>
 
 // The device flags that must survive a restart, archived as a whole to AppConfig.plist in
-// the documents folder.
-class AppConfig final : public QObject
+// the documents folder. The shared configuration saves itself on every login and logout.
+class AppConfig final : public QObject, public UserStateObserverDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppConfig)
@@ -33,6 +35,9 @@ public:
     void setIsEverLaunch(bool value) { m_isEverLaunch = value; }
 
     static QString filePath();
+
+    void userStateObserver(UserStateObserver *observer, const std::shared_ptr<UserModel> &user,
+                           qint64 state) override;
 
 private:
     bool m_isWifi = false;

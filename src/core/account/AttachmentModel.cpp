@@ -1,0 +1,3 @@
+#include "core/account/AttachmentModel.h"
+
+LUMORA_REGISTER_MODEL(AttachmentModel)

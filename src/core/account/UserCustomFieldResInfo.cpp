@@ -1,0 +1,3 @@
+#include "core/account/UserCustomFieldResInfo.h"
+
+LUMORA_REGISTER_MODEL(UserCustomFieldResInfo)

@@ -1,0 +1,3 @@
+#include "core/account/UserExperienceResInfo.h"
+
+LUMORA_REGISTER_MODEL(UserExperienceResInfo)
