@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "common/SessionFixture.h"
 
 #include "DevServer.h"
 #include "DevState.h"

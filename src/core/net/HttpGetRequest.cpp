@@ -1,5 +1,6 @@
 #include "core/net/HttpGetRequest.h"
 
+#include "core/model/JsonValues.h"
 #include "core/net/HttpManager.h"
 
 namespace {
@@ -66,8 +67,13 @@ RequestOperation *HttpPostRequest::start()
         return operation;
     HttpManager *manager = httpManager();
     registerTimeout(*this, manager);
-    return manager->POST(path(), params(), responseInfoClass(), responseInfoPath(), succBlock(),
+    return manager->POST(path(), jsonBody(), responseInfoClass(), responseInfoPath(), succBlock(),
                          managerFailBlock(true));
+}
+
+QJsonValue HttpPostRequest::jsonBody()
+{
+    return JsonValues::toJson(params());
 }
 
 HttpPostFileRequest::HttpPostFileRequest()

@@ -24,6 +24,10 @@ class HttpPostRequest : public MockRequest
 public:
     HttpPostRequest();
     RequestOperation *start() override;
+
+protected:
+    // The JSON body: the parameters as an object unless the endpoint sends something else.
+    virtual QJsonValue jsonBody();
 };
 
 // A multipart POST: the parameters as form fields, then the parts the body block appends.

@@ -172,11 +172,19 @@ RequestOperation *HttpManager::POST(const QString &path, const QVariantMap &para
                                     const ModelClass *modelClass, const QString &keyPath,
                                     RequestOperation::Success success, RequestOperation::Failure failure)
 {
+    return POST(path, JsonValues::toJson(parameters), modelClass, keyPath, std::move(success), std::move(failure));
+}
+
+RequestOperation *HttpManager::POST(const QString &path, const QJsonValue &body, const ModelClass *modelClass,
+                                    const QString &keyPath, RequestOperation::Success success,
+                                    RequestOperation::Failure failure)
+{
     HttpRequestSpec request;
     request.method = "POST";
     request.url = URLForPath(path);
     request.contentType = "application/json";
-    request.body = QJsonDocument(JsonValues::toJson(parameters).toObject()).toJson(QJsonDocument::Compact);
+    request.body = body.isArray() ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                                  : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
     request.timeoutSeconds = kDefaultTimeout;
     return queue(HTTPRequestOperationWithRequest(std::move(request), modelClass, keyPath, std::move(success),
                                                  std::move(failure)));

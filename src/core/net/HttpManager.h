@@ -2,6 +2,7 @@
 
 #include "core/net/RequestOperation.h"
 
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -49,6 +50,10 @@ public:
                           const ModelClass *modelClass, const QString &keyPath,
                           RequestOperation::Success success, RequestOperation::Failure failure);
     RequestOperation *POST(const QString &path, const QVariantMap &parameters, const ModelClass *modelClass,
+                           const QString &keyPath, RequestOperation::Success success,
+                           RequestOperation::Failure failure);
+    // A JSON body that is an array or an object.
+    RequestOperation *POST(const QString &path, const QJsonValue &body, const ModelClass *modelClass,
                            const QString &keyPath, RequestOperation::Success success,
                            RequestOperation::Failure failure);
     RequestOperation *POST(const QString &path, const QVariantMap &parameters, const BodyBlock &block,

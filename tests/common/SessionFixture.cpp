@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "common/SessionFixture.h"
 
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
@@ -112,7 +112,7 @@ void SessionTest::answerAccount(const QByteArray &method, const QString &path, i
 
 void SessionTest::restoreAccountRoutes()
 {
-    Endpoints::installAccount(server());
+    Endpoints::installAll(server());
 }
 
 QList<QVariantMap> SessionTest::sessionHeaders()

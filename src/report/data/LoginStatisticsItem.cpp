@@ -1,0 +1,3 @@
+#include "report/data/LoginStatisticsItem.h"
+
+LUMORA_REGISTER_MODEL(LoginStatisticsItem)
