@@ -1,7 +1,11 @@
 #include "platform/VXProgressHUD.h"
 
+#include "platform/ui/Clock.h"
+#include "platform/ui/Image.h"
+
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <optional>
 
@@ -11,9 +15,10 @@ struct State
 {
     std::shared_ptr<VXProgressHUD::Backend> backend;
     bool enabled = true;
-    double interval = 60;
-    // Monotonic, so a wall clock set back never silences errors.
-    std::optional<QElapsedTimer> lastThrottledBox;
+    double interval = 120;
+    // On the monotonic clock, so a wall clock set back never silences errors.
+    std::optional<double> lastThrottledBox;
+    VXProgressHUD::MaskType maskType = VXProgressHUD::MaskType::None;
     QString lastError;
     int errorCount = 0;
 };
@@ -24,24 +29,63 @@ State &state()
     return instance;
 }
 
-void presentError(const QString &status)
+void record(const QString &status)
 {
     State &s = state();
     s.lastError = status;
     ++s.errorCount;
-    if (s.backend)
-        s.backend->showErrorWithStatus(status);
-    else
-        qInfo().noquote() << "[message box]" << status;
+}
+
+// A mark drawn in black for a template picture: a tick or a cross in a 28-point square.
+Image drawnMark(bool tick)
+{
+    QImage picture(56, 56, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path;
+    if (tick) {
+        path.moveTo(8, 29);
+        path.lineTo(22, 43);
+        path.lineTo(48, 14);
+    } else {
+        path.moveTo(12, 12);
+        path.lineTo(44, 44);
+        path.moveTo(44, 12);
+        path.lineTo(12, 44);
+    }
+    painter.drawPath(path);
+    painter.end();
+    return Image(picture, 2.0);
+}
+
+Image kitImage(const QString &name, bool tick)
+{
+    Image image = Image::named(name);
+    if (image.isNull())
+        image = drawnMark(tick);
+    return image.withRenderingMode(Image::RenderingMode::AlwaysTemplate);
 }
 
 } // namespace
 
 VXProgressHUD::Backend::~Backend() = default;
 
+void VXProgressHUD::Backend::showImage(const Image &, const QString &status)
+{
+    showSuccessWithStatus(status);
+}
+
+void VXProgressHUD::Backend::setMaskType(MaskType)
+{
+}
+
 void VXProgressHUD::setBackend(std::shared_ptr<Backend> backend)
 {
     state().backend = std::move(backend);
+    if (Backend *b = state().backend.get())
+        b->setMaskType(state().maskType);
 }
 
 VXProgressHUD::Backend *VXProgressHUD::backend()
@@ -68,14 +112,18 @@ void VXProgressHUD::showErrorWithStatus(const QString &status)
         dismiss();
         return;
     }
-    if (s.lastThrottledBox && s.lastThrottledBox->elapsed() < qint64(s.interval * 1000)) {
-        // Throttled: a busy box must still go away.
+    const double now = Clock::current()->now();
+    if (s.lastThrottledBox && !(now - *s.lastThrottledBox > s.interval)) {
+        // Held back; the quiet period keeps its start.
         dismiss();
         return;
     }
-    s.lastThrottledBox.emplace();
-    s.lastThrottledBox->start();
-    presentError(status);
+    s.lastThrottledBox = now;
+    record(status);
+    if (s.backend)
+        s.backend->showErrorWithStatus(status);
+    else
+        qInfo().noquote() << "[message box]" << status;
 }
 
 void VXProgressHUD::showErrorNowWithStatus(const QString &status)
@@ -84,13 +132,45 @@ void VXProgressHUD::showErrorNowWithStatus(const QString &status)
         dismiss();
         return;
     }
-    presentError(status);
+    record(status);
+    if (auto *b = backend())
+        b->showImage(errorImage(), status);
+    else
+        qInfo().noquote() << "[message box]" << status;
+}
+
+void VXProgressHUD::showImage(const Image &image, const QString &status)
+{
+    if (auto *b = backend())
+        b->showImage(image, status);
 }
 
 void VXProgressHUD::dismiss()
 {
     if (auto *b = backend())
         b->dismiss();
+}
+
+void VXProgressHUD::setMaskType(MaskType type)
+{
+    state().maskType = type;
+    if (auto *b = backend())
+        b->setMaskType(type);
+}
+
+VXProgressHUD::MaskType VXProgressHUD::maskType()
+{
+    return state().maskType;
+}
+
+Image VXProgressHUD::successImage()
+{
+    return kitImage(QStringLiteral("VXProgressHUD.bundle/success"), true);
+}
+
+Image VXProgressHUD::errorImage()
+{
+    return kitImage(QStringLiteral("VXProgressHUD.bundle/error"), false);
 }
 
 void VXProgressHUD::hudDisable()

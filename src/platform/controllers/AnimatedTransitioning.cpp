@@ -1,0 +1,3 @@
+#include "platform/controllers/AnimatedTransitioning.h"
+
+AnimatedTransitioning::~AnimatedTransitioning() = default;

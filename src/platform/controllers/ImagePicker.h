@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/controllers/NavigationController.h"
+#include "platform/ui/Image.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+// Picks one picture from the photo library, a folder of pictures on this machine. There is
+// no camera. With editing allowed, the edited picture is the largest centred square.
+class ImagePicker : public NavigationController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ImagePicker)
+
+public:
+    enum class SourceType { PhotoLibrary = 0, Camera = 1, SavedPhotosAlbum = 2 };
+
+    struct MediaInfo
+    {
+        Image originalImage;
+        // Null unless editing is allowed.
+        Image editedImage;
+        // The file the picture came from.
+        QString path;
+    };
+
+    // Optional operations of the delegate; an empty one does not answer.
+    struct Delegate
+    {
+        std::function<void(ImagePicker *, const MediaInfo &)> didFinishPickingMediaWithInfo;
+        std::function<void(ImagePicker *)> didCancel;
+    };
+
+    // The camera never; the library and the saved photos while their folder exists.
+    static bool isSourceTypeAvailable(SourceType type);
+    // LUMORA_PICTURES when set, else the machine's pictures folder, unless set here.
+    static QString photoLibraryFolder();
+    static void setPhotoLibraryFolder(const QString &path);
+
+    explicit ImagePicker(QObject *parent = nullptr);
+    ~ImagePicker() override;
+
+    SourceType sourceType() const { return m_sourceType; }
+    // A source that is not available is refused.
+    void setSourceType(SourceType type);
+    bool allowsEditing() const { return m_allowsEditing; }
+    void setAllowsEditing(bool allows) { m_allowsEditing = allows; }
+
+    // The delegate's operations apply while `owner` lives (always with a null owner).
+    void setDelegate(QObject *owner, const Delegate &delegate);
+
+    // The pictures offered, in the order shown.
+    QStringList photoPaths() const;
+    // As a tap on a picture, or on the cancel button.
+    void pickPhotoAt(int index);
+    void cancel();
+
+private:
+    const Delegate *liveDelegate() const;
+
+    SourceType m_sourceType = SourceType::PhotoLibrary;
+    bool m_allowsEditing = false;
+    QPointer<QObject> m_delegateOwner;
+    bool m_hasDelegateOwner = false;
+    Delegate m_delegate;
+};

@@ -1,0 +1,421 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/Font.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double unlimited = 1e7;
+
+QList<QTextLayout::FormatRange> formatsFor(const AttributedString &text, qsizetype from, qsizetype length)
+{
+    QList<QTextLayout::FormatRange> formats;
+    const qsizetype end = from + length;
+    for (const AttributedString::Run &run : text.runs()) {
+        if (run.attributes.isEmpty())
+            continue;
+        const qsizetype start = std::max(run.location, from);
+        const qsizetype stop = std::min(run.location + run.length, end);
+        if (stop <= start)
+            continue;
+        QTextCharFormat format;
+        if (run.attributes.font)
+            format.setFont(*run.attributes.font);
+        if (run.attributes.foregroundColor)
+            format.setForeground(*run.attributes.foregroundColor);
+        if (run.attributes.underline)
+            format.setFontUnderline(*run.attributes.underline);
+        formats.append(QTextLayout::FormatRange{int(start - from), int(stop - start), format});
+    }
+    return formats;
+}
+
+double singleLineWidth(const QString &text, const QFont &font, const QList<QTextLayout::FormatRange> &formats)
+{
+    if (text.isEmpty())
+        return 0;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(formats);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(unlimited);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+// The text laid out in lines, as measured and drawn.
+struct Block
+{
+    std::unique_ptr<QTextLayout> main;
+    int lines = 0;
+    // The last line drawn shortened, in place of the main layout's last line.
+    std::unique_ptr<QTextLayout> tail;
+    double tailY = 0;
+    QSizeF size;
+    bool truncated = false;
+};
+
+std::unique_ptr<QTextLayout> oneLine(const QString &text, const QFont &font,
+                                     const QList<QTextLayout::FormatRange> &formats, Qt::Alignment alignment,
+                                     double width)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setAlignment(alignment);
+    layout->setTextOption(option);
+    layout->setFormats(formats);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(width);
+    line.setLeadingIncluded(true);
+    line.setPosition(QPointF(0, 0));
+    layout->endLayout();
+    return layout;
+}
+
+// Line breaks as the layout engine knows them, keeping every index where it was.
+QString withLineSeparators(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (result.at(i) == QLatin1Char('\n'))
+            result[i] = QChar::LineSeparator;
+        else if (result.at(i) == QLatin1Char('\r'))
+            result[i] = (i + 1 < result.size() && result.at(i + 1) == QLatin1Char('\n')) ? QChar(0x200B) : QChar::LineSeparator;
+    }
+    return result;
+}
+
+Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alignment, double width, int maxLines,
+             double maxHeight, Label::LineBreakMode mode)
+{
+    Block block;
+    const QString string = withLineSeparators(text.string());
+    if (string.isEmpty())
+        return block;
+    const double lineWidth = width > 0 ? width : unlimited;
+    const bool singleLine = maxLines == 1;
+
+    block.main = std::make_unique<QTextLayout>(string, font);
+    QTextOption option;
+    option.setAlignment(alignment);
+    if (singleLine)
+        option.setWrapMode(QTextOption::NoWrap);
+    else if (mode == Label::LineBreakMode::CharWrap)
+        option.setWrapMode(QTextOption::WrapAnywhere);
+    else
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    block.main->setTextOption(option);
+    block.main->setFormats(formatsFor(text, 0, string.size()));
+
+    double y = 0;
+    double natural = 0;
+    block.main->beginLayout();
+    for (;;) {
+        QTextLine line = block.main->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        line.setLeadingIncluded(true);
+        if (maxHeight > 0 && block.lines > 0 && y + line.height() > maxHeight + 0.01) {
+            block.truncated = true;
+            break;
+        }
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++block.lines;
+        natural = std::max(natural, line.naturalTextWidth());
+        if (maxLines > 0 && block.lines >= maxLines) {
+            if (line.textStart() + line.textLength() < string.size())
+                block.truncated = true;
+            break;
+        }
+    }
+    block.main->endLayout();
+    if (singleLine && natural > lineWidth + 0.01)
+        block.truncated = true;
+
+    block.size = QSizeF(std::min(natural, lineWidth), y);
+    if (!block.truncated || block.lines == 0)
+        return block;
+    if (mode == Label::LineBreakMode::Clip || mode == Label::LineBreakMode::WordWrap
+        || mode == Label::LineBreakMode::CharWrap)
+        return block;
+
+    const QTextLine last = block.main->lineAt(block.lines - 1);
+    block.tailY = last.y();
+    const QString ellipsis(QChar(0x2026));
+    if (singleLine && (mode == Label::LineBreakMode::TruncateHead || mode == Label::LineBreakMode::TruncateMiddle)) {
+        const QString elided = QFontMetricsF(font).elidedText(
+            string, mode == Label::LineBreakMode::TruncateHead ? Qt::ElideLeft : Qt::ElideMiddle, lineWidth);
+        block.tail = oneLine(elided, font, {}, alignment, lineWidth);
+        block.size.setWidth(std::min(lineWidth, block.tail->lineAt(0).naturalTextWidth()));
+        return block;
+    }
+
+    // The longest start of the rest that fits with the ellipsis after it.
+    const qsizetype start = last.textStart();
+    QString rest = string.mid(start);
+    // The shortened line ends at the first line break.
+    const qsizetype lineEnd = rest.indexOf(QChar::LineSeparator);
+    if (lineEnd >= 0)
+        rest.truncate(lineEnd);
+    auto candidate = [&](qsizetype keep) {
+        QString shown = rest.left(keep);
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        return shown;
+    };
+    auto formatsWithEllipsis = [&](const QString &shown) {
+        QList<QTextLayout::FormatRange> formats = formatsFor(text, start, shown.size());
+        const qsizetype at = start + std::max<qsizetype>(0, shown.size() - 1);
+        const AttributedString::Attributes attributes = text.attributesAt(at);
+        if (!attributes.isEmpty()) {
+            QTextCharFormat format;
+            if (attributes.font)
+                format.setFont(*attributes.font);
+            if (attributes.foregroundColor)
+                format.setForeground(*attributes.foregroundColor);
+            formats.append(QTextLayout::FormatRange{int(shown.size()), 1, format});
+        }
+        return formats;
+    };
+    qsizetype low = 0;
+    qsizetype high = rest.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        const QString shown = candidate(middle) + ellipsis;
+        if (singleLineWidth(shown, font, formatsWithEllipsis(candidate(middle))) <= lineWidth + 0.01)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0 && low < rest.size() && rest.at(low - 1).isHighSurrogate())
+        --low;
+    const QString kept = candidate(low);
+    block.tail = oneLine(kept + ellipsis, font, formatsWithEllipsis(kept), alignment, lineWidth);
+    const double tailWidth = block.tail->lineAt(0).naturalTextWidth();
+    if (singleLine)
+        block.size.setWidth(std::min(lineWidth, tailWidth));
+    return block;
+}
+
+void drawBlock(QPainter &painter, const Block &block, const QPointF &origin)
+{
+    if (!block.main)
+        return;
+    for (int i = 0; i < block.lines; ++i) {
+        if (block.tail && i == block.lines - 1)
+            continue;
+        block.main->lineAt(i).draw(&painter, origin);
+    }
+    if (block.tail)
+        block.tail->lineAt(0).draw(&painter, origin + QPointF(0, block.tailY));
+}
+
+AttributedString scaled(const AttributedString &text, double factor)
+{
+    AttributedString result(text.string());
+    for (AttributedString::Run run : text.runs()) {
+        if (run.attributes.font)
+            run.attributes.font = Font::withSize(*run.attributes.font, Font::pointSize(*run.attributes.font) * factor);
+        result.addAttributes(run.location, run.length, run.attributes);
+    }
+    return result;
+}
+
+} // namespace
+
+Label::Label(const QRectF &frame)
+    : View(frame)
+    , m_font(Font::systemFont(17))
+{
+    setUserInteractionEnabled(false);
+}
+
+Label::~Label() = default;
+
+void Label::textChanged()
+{
+    update();
+    Q_EMIT contentChanged();
+}
+
+void Label::setText(const QString &text)
+{
+    m_text = AttributedString(text);
+    textChanged();
+}
+
+void Label::setAttributedText(const AttributedString &text)
+{
+    m_text = text;
+    textChanged();
+}
+
+void Label::setFont(const QFont &font)
+{
+    m_font = font;
+    textChanged();
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    textChanged();
+}
+
+void Label::setTextAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment & Qt::AlignHorizontal_Mask;
+    textChanged();
+}
+
+void Label::setNumberOfLines(int lines)
+{
+    m_numberOfLines = std::max(0, lines);
+    textChanged();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode)
+{
+    m_lineBreakMode = mode;
+    textChanged();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts)
+{
+    m_adjustsFontSize = adjusts;
+    textChanged();
+}
+
+void Label::setMinimumScaleFactor(double factor)
+{
+    m_minimumScaleFactor = std::clamp(factor, 0.0, 1.0);
+    textChanged();
+}
+
+void Label::setShadowColor(const QColor &color)
+{
+    m_shadowColor = color;
+    update();
+}
+
+void Label::setShadowOffset(const QSizeF &offset)
+{
+    m_shadowOffset = offset;
+    update();
+}
+
+void Label::setVerticalAlignment(VerticalAlignment alignment)
+{
+    m_verticalAlignment = alignment;
+    update();
+}
+
+AttributedString Label::textForDrawing() const
+{
+    return m_text;
+}
+
+QSizeF Label::sizeWithFont(const QString &text, const QFont &font, const QSizeF &maxSize, LineBreakMode mode)
+{
+    const Block block = layOut(AttributedString(text), font, Qt::AlignLeft, maxSize.width(), 0,
+                               maxSize.height() > 0 ? maxSize.height() : 0, mode);
+    return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
+}
+
+QSizeF Label::sizeThatFits(const QSizeF &size) const
+{
+    const Block block = layOut(textForDrawing(), m_font, Qt::AlignLeft, size.width() > 0 ? size.width() : 0,
+                               m_numberOfLines, 0, m_lineBreakMode);
+    return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
+}
+
+void Label::drawRect(QPainter &painter, const QRectF &rect)
+{
+    drawTextInRect(painter, rect);
+}
+
+void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
+{
+    AttributedString text = textForDrawing();
+    if (text.length() == 0)
+        return;
+    QFont font = m_font;
+    if (m_adjustsFontSize && m_numberOfLines == 1) {
+        const double natural = singleLineWidth(text.string(), font, formatsFor(text, 0, text.length()));
+        if (natural > rect.width() && natural > 0) {
+            double factor = rect.width() / natural;
+            if (m_minimumScaleFactor > 0)
+                factor = std::max(factor, m_minimumScaleFactor);
+            font = Font::withSize(m_font, std::floor(Font::pointSize(m_font) * factor));
+            text = scaled(text, factor);
+        }
+    }
+    const Block block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode);
+    double top = rect.top() + (rect.height() - block.size.height()) / 2;
+    if (m_verticalAlignment == VerticalAlignment::Top)
+        top = rect.top();
+    else if (m_verticalAlignment == VerticalAlignment::Bottom)
+        top = rect.bottom() - block.size.height();
+    const QPointF origin(rect.left(), top);
+
+    painter.save();
+    if (m_shadowColor.isValid() && m_shadowColor.alpha() > 0) {
+        const QSize size(int(std::ceil(rect.width())) + 2, int(std::ceil(block.size.height())) + 2);
+        QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        {
+            QPainter shadowPainter(&shadow);
+            shadowPainter.setPen(m_textColor);
+            drawBlock(shadowPainter, block, QPointF(0, 0));
+            shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            shadowPainter.fillRect(shadow.rect(), m_shadowColor);
+        }
+        painter.drawImage(origin + QPointF(m_shadowOffset.width(), m_shadowOffset.height()), shadow);
+    }
+    painter.setPen(m_textColor);
+    drawBlock(painter, block, origin);
+    painter.restore();
+}
+
+qsizetype Label::characterIndexAt(const QPointF &point) const
+{
+    const QRectF rect = bounds();
+    const AttributedString text = textForDrawing();
+    const Block block = layOut(text, m_font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode);
+    if (!block.main)
+        return -1;
+    double top = rect.top() + (rect.height() - block.size.height()) / 2;
+    if (m_verticalAlignment == VerticalAlignment::Top)
+        top = rect.top();
+    else if (m_verticalAlignment == VerticalAlignment::Bottom)
+        top = rect.bottom() - block.size.height();
+    const QPointF local = point - QPointF(rect.left(), top);
+    for (int i = 0; i < block.lines; ++i) {
+        const QTextLine line = block.main->lineAt(i);
+        if (local.y() < line.y() || local.y() >= line.y() + line.height())
+            continue;
+        const double left = line.cursorToX(line.textStart());
+        const double right = line.cursorToX(line.textStart() + line.textLength());
+        if (local.x() < std::min(left, right) || local.x() > std::max(left, right))
+            return -1;
+        const int cursor = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+        if (cursor < line.textStart() || cursor >= line.textStart() + line.textLength())
+            return -1;
+        return cursor;
+    }
+    return -1;
+}

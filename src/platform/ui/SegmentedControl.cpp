@@ -1,0 +1,125 @@
+#include "platform/ui/SegmentedControl.h"
+
+#include "platform/ui/Font.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+SegmentedControl::SegmentedControl(const QStringList &titles)
+    : Control(QRectF())
+    , m_titles(titles)
+    , m_font(Font::systemFont(13))
+{
+    setFrame(QRectF(QPointF(0, 0), sizeThatFits(QSizeF())));
+}
+
+SegmentedControl::~SegmentedControl() = default;
+
+void SegmentedControl::setTitle(const QString &title, int index)
+{
+    if (index < 0 || index >= m_titles.size())
+        return;
+    m_titles[index] = title;
+    update();
+}
+
+void SegmentedControl::insertSegment(const QString &title, int index)
+{
+    index = std::clamp(index, 0, int(m_titles.size()));
+    m_titles.insert(index, title);
+    if (m_selected >= index)
+        ++m_selected;
+    update();
+}
+
+void SegmentedControl::removeSegment(int index)
+{
+    if (index < 0 || index >= m_titles.size())
+        return;
+    m_titles.removeAt(index);
+    if (m_selected == index)
+        m_selected = noSegment;
+    else if (m_selected > index)
+        --m_selected;
+    update();
+}
+
+void SegmentedControl::removeAllSegments()
+{
+    m_titles.clear();
+    m_selected = noSegment;
+    update();
+}
+
+void SegmentedControl::setSelectedSegmentIndex(int index)
+{
+    m_selected = (index >= 0 && index < m_titles.size()) ? index : noSegment;
+    update();
+}
+
+int SegmentedControl::segmentAt(const QPointF &point) const
+{
+    if (m_titles.isEmpty() || !pointInside(point))
+        return noSegment;
+    const double width = bounds().width() / m_titles.size();
+    return std::clamp(int(std::floor((point.x() - bounds().left()) / width)), 0, int(m_titles.size()) - 1);
+}
+
+void SegmentedControl::setFont(const QFont &font)
+{
+    m_font = font;
+    update();
+}
+
+QSizeF SegmentedControl::sizeThatFits(const QSizeF &) const
+{
+    const QFontMetricsF metrics(m_font);
+    double widest = 0;
+    for (const QString &title : m_titles)
+        widest = std::max(widest, metrics.horizontalAdvance(title));
+    return QSizeF(std::ceil((widest + 20) * std::max<qsizetype>(1, m_titles.size())), 29);
+}
+
+void SegmentedControl::touchesEnded(const Touch &touch)
+{
+    const int index = segmentAt(touch.locationInView(this));
+    const bool changes = index != noSegment && index != m_selected;
+    if (changes)
+        m_selected = index;
+    Control::touchesEnded(touch);
+    if (changes) {
+        update();
+        sendActionsForControlEvents(ValueChanged);
+    }
+}
+
+void SegmentedControl::drawRect(QPainter &painter, const QRectF &rect)
+{
+    const QColor tint = tintColor();
+    const QRectF edge = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(edge, 4, 4);
+    painter.setPen(QPen(tint, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    if (m_titles.isEmpty())
+        return;
+    const double width = rect.width() / m_titles.size();
+    painter.setFont(m_font);
+    for (int i = 0; i < m_titles.size(); ++i) {
+        const QRectF segment(rect.left() + i * width, rect.top(), width, rect.height());
+        if (i == m_selected) {
+            painter.save();
+            painter.setClipPath(outline);
+            painter.fillRect(segment, tint);
+            painter.restore();
+        }
+        if (i > 0)
+            painter.drawLine(QPointF(segment.left(), rect.top()), QPointF(segment.left(), rect.bottom()));
+        painter.setPen(i == m_selected ? QColor(Qt::white) : tint);
+        painter.drawText(segment, Qt::AlignCenter, m_titles.at(i));
+        painter.setPen(QPen(tint, 1));
+    }
+}

@@ -1,0 +1,426 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Font.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+QString &currentInputLanguage()
+{
+    static QString language = QStringLiteral("en-US");
+    return language;
+}
+
+// The range a backspace or a forward delete takes away: the selection, else one character
+// (a whole surrogate pair or cluster) before or after the cursor.
+TextRange deletionRange(const QString &text, int cursor, int selectionStart, int selectionLength, bool forward)
+{
+    if (selectionLength > 0)
+        return TextRange{selectionStart, selectionLength};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(cursor);
+    if (forward) {
+        const qsizetype next = finder.toNextBoundary();
+        return next < 0 ? TextRange{cursor, 0} : TextRange{cursor, next - cursor};
+    }
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous < 0 ? TextRange{cursor, 0} : TextRange{previous, cursor - previous};
+}
+
+} // namespace
+
+// The line edit inside the field: it puts each change to the field before making it.
+class TextFieldEditor final : public QLineEdit
+{
+public:
+    explicit TextFieldEditor(TextField *field)
+        : QLineEdit(field)
+        , m_field(field)
+    {
+        setFrame(false);
+        setAutoFillBackground(false);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        palette.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
+        setPalette(palette);
+        connect(this, &QLineEdit::textEdited, this, [this] { afterQtEdit(); });
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!m_applying)
+                m_lastText = text();
+        });
+    }
+
+    // Replaces a range of the committed text, as asked and allowed.
+    void replace(const TextRange &range, const QString &replacement)
+    {
+        m_applying = true;
+        setSelection(int(range.location), int(range.length));
+        insert(replacement);
+        if (range.length > 0 && replacement.isEmpty() && hasSelectedText())
+            del();
+        m_applying = false;
+        m_lastText = text();
+        m_field->userEdited();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        const int cursor = cursorPosition();
+        const int selectionStart = hasSelectedText() ? this->selectionStart() : cursor;
+        const int selectionLength = int(selectedText().size());
+        const TextRange selection{selectionStart, selectionLength};
+
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            m_field->askReturn();
+            return;
+        }
+        if (event->matches(QKeySequence::Paste)) {
+            QString clip = QGuiApplication::clipboard()->text();
+            clip.remove(QLatin1Char('\r'));
+            clip.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if ((!clip.isEmpty() || selectionLength > 0) && m_field->askChange(selection, clip))
+                replace(selection, clip);
+            return;
+        }
+        if (event->matches(QKeySequence::Cut)) {
+            if (selectionLength > 0 && echoMode() == Normal && m_field->askChange(selection, QString())) {
+                copy();
+                replace(selection, QString());
+            }
+            return;
+        }
+        if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && modifiers == Qt::NoModifier) {
+            const TextRange range =
+                deletionRange(text(), cursor, selectionStart, selectionLength, event->key() == Qt::Key_Delete);
+            if (range.length > 0 && m_field->askChange(range, QString()))
+                replace(range, QString());
+            return;
+        }
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (m_field->askChange(selection, typed))
+                replace(selection, typed);
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const QString commit = event->commitString();
+        if (commit.isEmpty() && event->replacementLength() == 0) {
+            // Composing: shown, not asked about.
+            m_field->m_marked = event->preeditString();
+            m_applying = true;
+            QLineEdit::inputMethodEvent(event);
+            m_applying = false;
+            return;
+        }
+        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+        const TextRange range{at, m_field->m_marked.size() + selectedText().size()};
+        if (m_field->askChange(range, commit)) {
+            m_field->m_marked = event->preeditString();
+            m_applying = true;
+            QLineEdit::inputMethodEvent(event);
+            m_applying = false;
+            m_lastText = text();
+            m_field->userEdited();
+            return;
+        }
+        // Refused: the composed text goes, nothing is committed.
+        m_field->m_marked.clear();
+        QInputMethodEvent clear;
+        m_applying = true;
+        QLineEdit::inputMethodEvent(&clear);
+        m_applying = false;
+        m_lastText = text();
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        m_field->editorGotFocus();
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (!m_field->isFirstResponder() && !m_field->becomeFirstResponder()) {
+            event->accept();
+            return;
+        }
+        QLineEdit::mousePressEvent(event);
+    }
+
+private:
+    // A change Qt made by itself (undo, redo, a drop): put back, asked about, then redone.
+    void afterQtEdit()
+    {
+        if (m_applying)
+            return;
+        const QString now = text();
+        const QString before = m_lastText;
+        qsizetype prefix = 0;
+        while (prefix < before.size() && prefix < now.size() && before.at(prefix) == now.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < before.size() - prefix && suffix < now.size() - prefix
+               && before.at(before.size() - 1 - suffix) == now.at(now.size() - 1 - suffix))
+            ++suffix;
+        const TextRange range{prefix, before.size() - prefix - suffix};
+        const QString replacement = now.mid(prefix, now.size() - prefix - suffix);
+        m_applying = true;
+        setText(before);
+        m_applying = false;
+        if (m_field->askChange(range, replacement))
+            replace(range, replacement);
+    }
+
+    TextField *m_field;
+    QString m_lastText;
+    bool m_applying = false;
+};
+
+TextField::TextField(const QRectF &frame)
+    : Control(frame)
+{
+    m_editor = new TextFieldEditor(this);
+    setFont(Font::systemFont(17));
+    updateEditorLook();
+    m_editor->show();
+    setNeedsLayout();
+}
+
+TextField::~TextField() = default;
+
+void TextField::setDelegate(QObject *owner, const Delegate &delegate)
+{
+    m_delegateOwner = owner;
+    m_hasDelegateOwner = owner != nullptr;
+    m_delegate = delegate;
+}
+
+QString TextField::text() const
+{
+    QString text = m_editor->text();
+    if (!m_marked.isEmpty())
+        text.insert(m_editor->cursorPosition(), m_marked);
+    return text;
+}
+
+void TextField::setText(const QString &text)
+{
+    m_marked.clear();
+    m_editor->setText(text);
+}
+
+QString TextField::placeholder() const
+{
+    return m_editor->placeholderText();
+}
+
+void TextField::setPlaceholder(const QString &placeholder)
+{
+    m_editor->setPlaceholderText(placeholder);
+}
+
+QFont TextField::font() const
+{
+    return m_editor->font();
+}
+
+void TextField::setFont(const QFont &font)
+{
+    m_editor->setFont(font);
+}
+
+void TextField::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    updateEditorLook();
+}
+
+Qt::Alignment TextField::textAlignment() const
+{
+    return m_editor->alignment() & Qt::AlignHorizontal_Mask;
+}
+
+void TextField::setTextAlignment(Qt::Alignment alignment)
+{
+    m_editor->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+bool TextField::isSecureTextEntry() const
+{
+    return m_editor->echoMode() == QLineEdit::Password;
+}
+
+void TextField::setSecureTextEntry(bool secure)
+{
+    m_editor->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setBorderStyle(BorderStyle style)
+{
+    m_borderStyle = style;
+    setNeedsLayout();
+    update();
+}
+
+std::optional<TextRange> TextField::markedTextRange() const
+{
+    if (m_marked.isEmpty())
+        return std::nullopt;
+    return TextRange{m_editor->cursorPosition(), m_marked.size()};
+}
+
+TextRange TextField::selectedRange() const
+{
+    if (m_editor->hasSelectedText())
+        return TextRange{m_editor->selectionStart(), m_editor->selectedText().size()};
+    return TextRange{m_editor->cursorPosition(), 0};
+}
+
+void TextField::setSelectedRange(const TextRange &range)
+{
+    const qsizetype length = m_editor->text().size();
+    const qsizetype start = std::clamp<qsizetype>(range.location, 0, length);
+    const qsizetype end = std::clamp<qsizetype>(range.end(), start, length);
+    if (end == start) {
+        m_editor->deselect();
+        m_editor->setCursorPosition(int(start));
+    } else {
+        m_editor->setSelection(int(start), int(end - start));
+    }
+}
+
+QString TextField::inputLanguage()
+{
+    return currentInputLanguage();
+}
+
+void TextField::setInputLanguage(const QString &language)
+{
+    currentInputLanguage() = language;
+}
+
+bool TextField::canBecomeFirstResponder() const
+{
+    return isEnabled();
+}
+
+bool TextField::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    if (!canBecomeFirstResponder())
+        return false;
+    const bool answers = m_delegate.shouldBeginEditing && (!m_hasDelegateOwner || m_delegateOwner);
+    if (answers && !m_delegate.shouldBeginEditing(this))
+        return false;
+    if (!Control::becomeFirstResponder())
+        return false;
+    m_editing = true;
+    m_editor->setFocus(Qt::OtherFocusReason);
+    if (m_delegate.didBeginEditing && (!m_hasDelegateOwner || m_delegateOwner))
+        m_delegate.didBeginEditing(this);
+    sendActionsForControlEvents(EditingDidBegin);
+    return true;
+}
+
+bool TextField::resignFirstResponder()
+{
+    if (!isFirstResponder())
+        return true;
+    const bool answers = m_delegate.shouldEndEditing && (!m_hasDelegateOwner || m_delegateOwner);
+    if (answers && !m_delegate.shouldEndEditing(this))
+        return false;
+    Control::resignFirstResponder();
+    m_editing = false;
+    m_editor->clearFocus();
+    if (m_delegate.didEndEditing && (!m_hasDelegateOwner || m_delegateOwner))
+        m_delegate.didEndEditing(this);
+    sendActionsForControlEvents(EditingDidEnd);
+    return true;
+}
+
+bool TextField::usesKeyboard() const
+{
+    return true;
+}
+
+QWidget *TextField::editorWidget() const
+{
+    return m_editor;
+}
+
+bool TextField::askChange(const TextRange &range, const QString &replacement)
+{
+    const bool answers = m_delegate.shouldChangeCharacters && (!m_hasDelegateOwner || m_delegateOwner);
+    return !answers || m_delegate.shouldChangeCharacters(this, range, replacement);
+}
+
+bool TextField::askReturn()
+{
+    const bool answers = m_delegate.shouldReturn && (!m_hasDelegateOwner || m_delegateOwner);
+    const bool yes = !answers || m_delegate.shouldReturn(this);
+    if (yes)
+        sendActionsForControlEvents(EditingDidEndOnExit);
+    return yes;
+}
+
+void TextField::editorGotFocus()
+{
+    if (!isFirstResponder() && !becomeFirstResponder())
+        m_editor->clearFocus();
+}
+
+void TextField::userEdited()
+{
+    sendActionsForControlEvents(EditingChanged);
+}
+
+void TextField::updateEditorLook()
+{
+    QPalette palette = m_editor->palette();
+    palette.setColor(QPalette::Text, m_textColor);
+    m_editor->setPalette(palette);
+}
+
+void TextField::layoutSubviews()
+{
+    const double inset = m_borderStyle == BorderStyle::None ? 0 : 7;
+    const QRectF area = bounds().adjusted(inset, 0, -inset, 0);
+    m_editor->setGeometry(QRect(int(std::lround(area.left() - bounds().left())), 0, int(std::lround(area.width())),
+                                int(std::lround(area.height()))));
+}
+
+void TextField::drawRect(QPainter &painter, const QRectF &rect)
+{
+    switch (m_borderStyle) {
+    case BorderStyle::None:
+        return;
+    case BorderStyle::RoundedRect:
+        painter.setPen(QPen(QColor(204, 204, 204), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        return;
+    case BorderStyle::Line:
+    case BorderStyle::Bezel:
+        painter.setPen(QPen(QColor(128, 128, 128), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        return;
+    }
+}

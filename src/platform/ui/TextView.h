@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ui/TextRange.h"
+#include "platform/ui/View.h"
+
+#include <QFont>
+#include <QPointer>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+// A multi-line text input that scrolls, with a placeholder shown while it is empty.
+class TextView : public View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextView)
+
+public:
+    // Optional operations; an empty one does not answer (and the answer counts as yes).
+    struct Delegate
+    {
+        std::function<bool(TextView *)> shouldBeginEditing;
+        std::function<void(TextView *)> didBeginEditing;
+        std::function<bool(TextView *)> shouldEndEditing;
+        std::function<void(TextView *)> didEndEditing;
+        // After every change the user made; not after setText.
+        std::function<void(TextView *)> didChange;
+    };
+
+    explicit TextView(const QRectF &frame = QRectF());
+    ~TextView() override;
+
+    // The delegate's operations apply while `owner` lives (always with a null owner).
+    void setDelegate(QObject *owner, const Delegate &delegate);
+    QObject *delegate() const { return m_delegateOwner; }
+
+    QString text() const;
+    void setText(const QString &text);
+    QString placeholder() const;
+    void setPlaceholder(const QString &placeholder);
+    QFont font() const;
+    void setFont(const QFont &font);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    bool isEditable() const;
+    void setEditable(bool editable);
+    TextRange selectedRange() const;
+    void setSelectedRange(const TextRange &range);
+    // Scrolls so that the range shows.
+    void scrollRangeToVisible(const TextRange &range);
+    // How far the text is scrolled down, in points.
+    double verticalScrollOffset() const;
+
+    bool canBecomeFirstResponder() const override;
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool usesKeyboard() const override;
+
+    QWidget *editorWidget() const;
+    void layoutSubviews() override;
+
+private:
+    friend class TextViewEditor;
+
+    void editorGotFocus();
+    void userChanged();
+
+    QPlainTextEdit *m_editor = nullptr;
+    QPointer<QObject> m_delegateOwner;
+    bool m_hasDelegateOwner = false;
+    Delegate m_delegate;
+    QColor m_textColor = Qt::black;
+    bool m_settingText = false;
+};

@@ -1,0 +1,391 @@
+#include "platform/ui/UiTestSupport.h"
+
+#include "common/TestSupport.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Toolbar.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Image solid(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return Image(image);
+}
+
+} // namespace
+
+TEST(Label, MeasuresLinesInItsFont)
+{
+    const QFont font = Font::systemFont(14);
+    const double line = Label::sizeWithFont(QStringLiteral("Hello"), font, QSizeF()).height();
+    const double cjkLine = Label::sizeWithFont(QStringLiteral("第一行"), font, QSizeF()).height();
+    const QString sentence = QStringLiteral("The quick brown fox jumps over the lazy dog again and again");
+    const double natural = Label::sizeWithFont(sentence, font, QSizeF()).width();
+    EXPECT_GT(line, 14);
+
+    struct Case
+    {
+        QString text;
+        QSizeF max;
+        double height;
+    };
+    const QList<Case> cases{
+        {sentence, {natural / 2 + 20, 0}, line * 2},
+        {sentence, {natural / 3 + 20, 0}, line * 3},
+        // The height limit keeps the lines that fit.
+        {sentence, {natural / 3 + 20, line * 2 + 1}, line * 2},
+        {QStringLiteral("第一行\n第二行"), {0, 0}, cjkLine * 2},
+        {QStringLiteral("第一行\r\n第二行"), {0, 0}, cjkLine * 2},
+        {QString(), {100, 0}, 0},
+    };
+    for (const Case &c : cases) {
+        const QSizeF size = Label::sizeWithFont(c.text, font, c.max);
+        EXPECT_NEAR(size.height(), c.height, 1.0) << c.text.toStdString();
+        if (c.max.width() > 0) {
+            EXPECT_LE(size.width(), c.max.width());
+        }
+        EXPECT_EQ(size.width(), std::ceil(size.width()));
+    }
+
+    Label label(QRectF(0, 0, 200, 30));
+    label.setFont(font);
+    label.setText(sentence);
+    // One line unless told otherwise; 0 lines lets it wrap.
+    EXPECT_EQ(label.sizeThatFits(QSizeF(200, 0)).height(), line);
+    label.setNumberOfLines(0);
+    EXPECT_EQ(label.sizeThatFits(QSizeF(200, 0)), Label::sizeWithFont(sentence, font, QSizeF(200, 0)));
+}
+
+TEST(Label, TruncatesTheTailAndShrinksToFit)
+{
+    Label label(QRectF(0, 0, 120, 40));
+    label.setText(QStringLiteral("A rather long title that cannot fit"));
+    label.setTextColor(Qt::black);
+    label.setBackgroundColor(Qt::white);
+    const QImage truncated = label.screenshot();
+
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setMinimumScaleFactor(0.5);
+    const QImage shrunk = label.screenshot();
+    EXPECT_NE(truncated, shrunk);
+
+    // Drawn text stays inside the label and is vertically centred: the top rows stay white.
+    auto inkRows = [](const QImage &image) {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto [top, bottom] = inkRows(truncated);
+    ASSERT_GE(top, 0);
+    EXPECT_NEAR(top + bottom, 40, 8);
+}
+
+TEST(Label, DrawsAttributedRanges)
+{
+    Label label(QRectF(0, 0, 200, 40));
+    label.setBackgroundColor(Qt::white);
+    label.setFont(Font::boldSystemFont(30));
+    AttributedString text(QStringLiteral("██ ██"));
+    AttributedString::Attributes red;
+    red.foregroundColor = QColor(Qt::red);
+    text.addAttributes(3, 2, red);
+    label.setAttributedText(text);
+    EXPECT_EQ(label.text(), QStringLiteral("██ ██"));
+    const QImage shot = label.screenshot();
+    shot.save(UiTest::screenFile(QStringLiteral("label-attributed.png")));
+    bool sawRed = false;
+    bool sawBlack = false;
+    for (int x = 0; x < shot.width(); ++x) {
+        const QColor color = shot.pixelColor(x, 20);
+        sawRed = sawRed || (color.red() > 200 && color.green() < 60);
+        sawBlack = sawBlack || color.lightness() < 40;
+    }
+    EXPECT_TRUE(sawRed);
+    EXPECT_TRUE(sawBlack);
+}
+
+TEST(Button, StatesFallBackToNormal)
+{
+    Button button(QRectF(0, 0, 100, 44));
+    button.setTitle(QStringLiteral("Go"));
+    button.setTitleColor(Qt::blue);
+    button.setTitleColor(Qt::gray, Control::Highlighted);
+    button.setTitle(QStringLiteral("Chosen"), Control::Selected);
+
+    struct Case
+    {
+        bool highlighted;
+        bool selected;
+        QString title;
+        QColor color;
+    };
+    const QList<Case> cases{
+        {false, false, QStringLiteral("Go"), Qt::blue},
+        {true, false, QStringLiteral("Go"), Qt::gray},
+        {false, true, QStringLiteral("Chosen"), Qt::blue},
+        // Pressed while selected: the selected state's title, the normal colour.
+        {true, true, QStringLiteral("Chosen"), Qt::blue},
+    };
+    for (const Case &c : cases) {
+        button.setHighlighted(c.highlighted);
+        button.setSelected(c.selected);
+        EXPECT_EQ(button.currentTitle(), c.title);
+        EXPECT_EQ(button.currentTitleColor(), c.color);
+        EXPECT_EQ(button.titleLabel()->text(), c.title);
+        EXPECT_EQ(button.titleLabel()->textColor(), c.color);
+    }
+}
+
+TEST(Button, TouchUpInsideReachesLiveTargetsOnly)
+{
+    ScopedManualClock clock;
+    View root(QRectF(0, 0, 300, 300));
+    auto *button = new Button(QRectF(20, 20, 100, 44));
+    root.addSubview(button);
+    QStringList events;
+    auto target = std::make_unique<QObject>();
+    button->addTarget(target.get(), Control::TouchUpInside, [&](Control *) { events.append(QStringLiteral("target")); });
+    button->addTarget(nullptr, Control::TouchUpInside | Control::TouchDown,
+                      [&](Control *sender) { events.append(sender->isHighlighted() ? QStringLiteral("down") : QStringLiteral("up")); });
+
+    UiTest::click(button);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("down"), QStringLiteral("target"), QStringLiteral("up")}));
+    EXPECT_FALSE(button->isHighlighted());
+
+    events.clear();
+    target.reset();
+    clock.advance(1);
+    UiTest::click(button);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("down"), QStringLiteral("up")}));
+
+    // Released far outside: no touch up inside.
+    events.clear();
+    clock.advance(1);
+    UiTest::press(button, QPointF(50, 20));
+    UiTest::move(button, QPointF(250, 20));
+    EXPECT_FALSE(button->isHighlighted());
+    UiTest::release(button, QPointF(250, 20));
+    EXPECT_EQ(events, QStringList{QStringLiteral("down")});
+
+    // A disabled button takes no touches.
+    events.clear();
+    button->setEnabled(false);
+    clock.advance(1);
+    UiTest::clickOnScreen(QPointF(0, 0));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST(Button, LaysOutPictureAndTitleAndDimsWhenPressed)
+{
+    Button button(QRectF(0, 0, 200, 60));
+    button.setImage(solid(QSize(20, 20), Qt::black));
+    button.setTitle(QStringLiteral("Title"));
+    button.setTitleEdgeInsets(QMarginsF(10, 0, 0, 0));
+    button.layoutIfNeeded();
+    const QRectF image = button.imageView()->frame();
+    const QRectF title = button.titleLabel()->frame();
+    EXPECT_EQ(image.size(), QSizeF(20, 20));
+    EXPECT_EQ(image.top(), 20.0);
+    // Side by side and centred, the title shifted by half its left inset.
+    EXPECT_DOUBLE_EQ(title.left(), image.right() + 5);
+    EXPECT_NEAR(image.left() + (image.width() + title.width()) / 2, 100, 0.01);
+
+    const QSizeF fits = button.sizeThatFits(QSizeF());
+    EXPECT_EQ(fits.width(), 20 + title.width());
+
+    button.setHighlighted(true);
+    EXPECT_TRUE(button.imageView()->isDimmed());
+    button.setAdjustsImageWhenHighlighted(false);
+    EXPECT_FALSE(button.imageView()->isDimmed());
+    button.setShowsTouchWhenHighlighted(true);
+    EXPECT_TRUE(button.isShowingTouchGlow());
+    button.setHighlighted(false);
+    EXPECT_FALSE(button.isShowingTouchGlow());
+}
+
+TEST(ImageView, PlacesThePictureByContentMode)
+{
+    const QRectF bounds(0, 0, 100, 50);
+    const QSizeF picture(20, 10);
+    struct Case
+    {
+        View::ContentMode mode;
+        QRectF rect;
+    };
+    const QList<Case> cases{
+        {View::ContentMode::ScaleToFill, {0, 0, 100, 50}},
+        {View::ContentMode::ScaleAspectFit, {0, 0, 100, 50}},
+        {View::ContentMode::Center, {40, 20, 20, 10}},
+        {View::ContentMode::TopLeft, {0, 0, 20, 10}},
+        {View::ContentMode::BottomRight, {80, 40, 20, 10}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ImageView::imageRect(picture, bounds, c.mode), c.rect) << int(c.mode);
+    EXPECT_EQ(ImageView::imageRect(QSizeF(10, 10), bounds, View::ContentMode::ScaleAspectFit), QRectF(25, 0, 50, 50));
+    EXPECT_EQ(ImageView::imageRect(QSizeF(10, 10), bounds, View::ContentMode::ScaleAspectFill), QRectF(0, -25, 100, 100));
+}
+
+TEST(ImageView, DrawsResizableTemplateAndNamedPictures)
+{
+    TempBundle bundle;
+    QImage dotted(4, 1, QImage::Format_ARGB32_Premultiplied);
+    dotted.fill(Qt::transparent);
+    dotted.setPixelColor(0, 0, Qt::black);
+    dotted.save(bundle.path() + QStringLiteral("/line_dotted.png"));
+    Image::clearCache();
+
+    const Image pattern = Image::named(QStringLiteral("line_dotted"));
+    ASSERT_FALSE(pattern.isNull());
+    EXPECT_EQ(pattern.size(), QSizeF(4, 1));
+    EXPECT_TRUE(Image::named(QStringLiteral("missing_picture")).isNull());
+
+    View root(QRectF(0, 0, 40, 30));
+    root.setBackgroundColor(Qt::white);
+    // A pattern fill repeats the picture.
+    auto *line = new View(QRectF(0, 0, 40, 1));
+    line->setBackgroundPattern(pattern);
+    root.addSubview(line);
+    // A template picture takes the tint.
+    auto *icon = new ImageView(QRectF(0, 10, 10, 10));
+    icon->setImage(solid(QSize(10, 10), Qt::black).withRenderingMode(Image::RenderingMode::AlwaysTemplate));
+    icon->setTintColor(Qt::red);
+    root.addSubview(icon);
+    // A missing picture draws nothing.
+    auto *missing = new ImageView(QRectF(20, 10, 10, 10));
+    missing->setImage(Image::named(QStringLiteral("missing_picture")));
+    root.addSubview(missing);
+    // A stretched picture with caps keeps its corners.
+    QImage framed(9, 9, QImage::Format_ARGB32_Premultiplied);
+    framed.fill(Qt::blue);
+    framed.setPixelColor(4, 4, Qt::green);
+    auto *stretched = new ImageView(QRectF(0, 20, 40, 10));
+    stretched->setImage(Image(framed).resizableImage(QMarginsF(4, 4, 4, 4), Image::ResizingMode::Stretch));
+    root.addSubview(stretched);
+
+    const QImage shot = root.screenshot();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(1, 0), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(4, 0), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(36, 0), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(5, 15), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(25, 15), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(1, 21), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(20, 24), QColor(Qt::green));
+    Image::clearCache();
+}
+
+TEST(ProgressBar, HoldsItsProgressBetweenNoneAndAll)
+{
+    ScopedManualClock clock;
+    ProgressBar bar;
+    EXPECT_EQ(bar.frame().height(), ProgressBar::defaultHeight);
+    for (const auto &[set, kept] : QList<std::pair<double, double>>{{0.37, 0.37}, {1.5, 1.0}, {-0.2, 0.0}}) {
+        bar.setProgress(set);
+        EXPECT_EQ(bar.progress(), kept);
+        EXPECT_EQ(bar.shownProgress(), kept);
+    }
+    bar.setProgress(0.8, true);
+    EXPECT_EQ(bar.progress(), 0.8);
+    EXPECT_LT(bar.shownProgress(), 0.8);
+    clock.advance(1);
+    EXPECT_EQ(bar.shownProgress(), 0.8);
+}
+
+TEST(ActivityIndicator, ShowsOnlyWhileSpinning)
+{
+    ScopedManualClock clock;
+    ActivityIndicator spinner(ActivityIndicator::Style::WhiteLarge);
+    EXPECT_EQ(spinner.frame().size(), QSizeF(37, 37));
+    EXPECT_EQ(spinner.color(), QColor(Qt::white));
+    EXPECT_TRUE(spinner.isHidden());
+    spinner.startAnimating();
+    EXPECT_FALSE(spinner.isHidden());
+    const int step = spinner.step();
+    clock.advance(0.25);
+    EXPECT_EQ(spinner.step(), (step + 3) % 12);
+    spinner.stopAnimating();
+    EXPECT_TRUE(spinner.isHidden());
+    clock.advance(1);
+    EXPECT_EQ(spinner.step(), (step + 3) % 12);
+    spinner.setHidesWhenStopped(false);
+    EXPECT_FALSE(spinner.isHidden());
+}
+
+TEST(SegmentedControl, ReportsAChoiceByTouchOnly)
+{
+    ScopedManualClock clock;
+    View root(QRectF(0, 0, 375, 100));
+    auto *segments = new SegmentedControl({QStringLiteral("课程"), QStringLiteral("考试"), QStringLiteral("问答")});
+    segments->setFrame(QRectF(10, 10, 300, 30));
+    root.addSubview(segments);
+    QList<int> changes;
+    segments->addTarget(nullptr, Control::ValueChanged, [&](Control *) { changes.append(segments->selectedSegmentIndex()); });
+
+    segments->setSelectedSegmentIndex(1);
+    EXPECT_TRUE(changes.isEmpty());
+    UiTest::click(segments, QPointF(250, 15));
+    clock.advance(1);
+    UiTest::click(segments, QPointF(250, 15));
+    clock.advance(1);
+    UiTest::click(segments, QPointF(20, 15));
+    EXPECT_EQ(changes, (QList<int>{2, 0}));
+    segments->setSelectedSegmentIndex(7);
+    EXPECT_EQ(segments->selectedSegmentIndex(), SegmentedControl::noSegment);
+}
+
+TEST(Toolbar, SharesTheRoomAmongFlexibleSpaces)
+{
+    ScopedManualClock clock;
+    Toolbar bar(QRectF(0, 623, 375, 44));
+    int shared = 0;
+    auto *custom = new View(QRectF(0, 0, 40, 30));
+    auto *action = new BarButtonItem(QStringLiteral("分享"), BarButtonItem::Style::Plain, nullptr,
+                                     [&](BarButtonItem *) { ++shared; });
+    auto *grid = new BarButtonItem(custom);
+    bar.setItems({BarButtonItem::fixedSpace(32), BarButtonItem::flexibleSpace(), grid, BarButtonItem::flexibleSpace(), action});
+    const QList<BarButtonItem *> items = bar.items();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items.at(0)->parent(), &bar);
+
+    View *button = bar.viewForItem(action);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(bar.viewForItem(items.at(1)), nullptr);
+    EXPECT_EQ(custom->superview(), &bar);
+    // The last item keeps the edge margin; the custom view sits in the middle of the room.
+    EXPECT_DOUBLE_EQ(button->frame().right(), 375 - Toolbar::edgeMargin);
+    const double left = Toolbar::edgeMargin + 32 + Toolbar::itemSpacing;
+    const double right = button->frame().left() - Toolbar::itemSpacing;
+    EXPECT_NEAR(custom->frame().center().x(), (left + right) / 2, 0.01);
+    EXPECT_EQ(custom->frame().top(), 7.0);
+
+    UiTest::click(button);
+    EXPECT_EQ(shared, 1);
+    action->setEnabled(false);
+    clock.advance(1);
+    UiTest::click(bar.viewForItem(action));
+    EXPECT_EQ(shared, 1);
+}
