@@ -1,0 +1,7 @@
+#include "core/hooks/CourseHooks.h"
+
+CourseHooks &CourseHooks::shared()
+{
+    static CourseHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,7 @@
+#include "core/hooks/ScreenHooks.h"
+
+ScreenHooks &ScreenHooks::shared()
+{
+    static ScreenHooks hooks;
+    return hooks;
+}

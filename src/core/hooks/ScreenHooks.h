@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/model/BaseModel.h"
+
+#include <functional>
+
+class ViewController;
+
+// The screens of later subsystems that the app core opens (routed notifications, the offline
+// tip, the plan reminders). An empty hook means the screen does not exist yet: the event
+// that wanted it opens nothing.
+struct ScreenHooks
+{
+    // The detail of one announcement.
+    std::function<ViewController *(qint64 announcementId)> announcementDetail;
+    // A course list of a type; type 0 is the list of courses in progress.
+    std::function<ViewController *(int listType)> courseList;
+    std::function<ViewController *()> welfare;
+    // The online detail of a course.
+    std::function<ViewController *(const ModelPtr &course)> courseDetail;
+    // The download manager (downloading and downloaded course packages).
+    std::function<ViewController *()> downloadManager;
+
+    static ScreenHooks &shared();
+};
