@@ -66,7 +66,9 @@ BaseRequestInfo::FailBlock make(BaseRequestInfo::ErrorBlock block)
             VXProgressHUD::hudDisable();
             if (block)
                 block(operation, record);
-            NotificationCenter::defaultCenter()->post(QZNotiRequestTicketInvaild);
+            NotificationCenter::defaultCenter()->post(
+                QZNotiRequestTicketInvaild, nullptr,
+                {{QZNotiRequestTicketInvaildTicketKey, QString::fromUtf8(operation->requestHeader("ticket"))}});
             VXProgressHUD::hudEnable();
             return;
         }

@@ -4,6 +4,9 @@
 
 // The notice posted when the server refuses the session's ticket (status 403).
 inline const QString QZNotiRequestTicketInvaild = QStringLiteral("QZRequestErrorTicketInvaild");
+// Its user info: the ticket the refused request carried, so a late refusal of an ended
+// session can be told apart from one of the session now running.
+inline const QString QZNotiRequestTicketInvaildTicketKey = QStringLiteral("ticket");
 
 // Turns a failure into the error record every error callback receives.
 namespace RequestErrorPath {

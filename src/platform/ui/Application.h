@@ -49,6 +49,10 @@ public:
     // (0, 0, 375, 20), or empty while the status bar is hidden.
     QRectF statusBarFrame() const;
 
+    // The number on the app's icon; recorded only, 0 shows none.
+    qint64 applicationIconBadgeNumber() const { return m_iconBadgeNumber; }
+    void setApplicationIconBadgeNumber(qint64 number) { m_iconBadgeNumber = number; }
+
     // The view that takes the keyboard, if any.
     View *firstResponder() const;
 
@@ -74,6 +78,7 @@ private:
     quint64 m_forwardCounter = 0;
     StatusBarStyle m_statusBarStyle = StatusBarStyle::Default;
     bool m_statusBarHidden = false;
+    qint64 m_iconBadgeNumber = 0;
     QPointer<View> m_firstResponder;
     bool m_firstResponderUsesKeyboard = false;
     QPointer<View> m_switchTarget;

@@ -1,0 +1,553 @@
+#include "app/AppDelegate.h"
+
+#include "core/config/AppConfig.h"
+#include "core/config/AppEnvironment.h"
+#include "core/config/AppInfo.h"
+#include "core/config/QZCustomConfig.h"
+#include "core/crash/CollectionGuards.h"
+#include "core/crash/CrashCapture.h"
+#include "core/log/LogUtil.h"
+#include "core/net/AnswerCache.h"
+#include "core/net/QZHttpManager.h"
+#include "core/net/RequestErrorPath.h"
+#include "core/screens/LumoraLoginController.h"
+#include "core/session/SessionHooks.h"
+#include "core/session/UserModel.h"
+#include "core/session/UserStateObserver.h"
+#include "core/session/UsersManager.h"
+#include "core/update/CheckUpdateManager.h"
+#include "home/screens/AdController.h"
+#include "home/screens/MyHomeController.h"
+#include "mine/screens/MyViewController.h"
+#include "platform/AppPaths.h"
+#include "platform/LocalNotificationScheduler.h"
+#include "platform/NotificationCenter.h"
+#include "platform/PravixClient.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ProgressHUDView.h"
+#include "platform/controllers/TabBar.h"
+#include "platform/controllers/TabBarController.h"
+#include "platform/ui/AnimatedProgressBar.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Window.h"
+#include "qa/screens/LearningCircleController.h"
+#include "report/data/LoginStatisticsManager.h"
+#include "report/data/OnlineTimeClock.h"
+#include "toolkit/alert/AlertViewHook.h"
+#include "toolkit/color/AppColor.h"
+#include "toolkit/controller/KvDrawerController.h"
+#include "toolkit/controller/NavigationControllerPrivateMethod.h"
+#include "toolkit/controller/NavigationControllerTvk.h"
+#include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/hud/VXProgressHUDHook.h"
+#include "toolkit/hud/ViewControllerRestVXProgressTime.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QVersionNumber>
+
+namespace {
+
+QPointer<AppDelegate> &sharedSlot()
+{
+    static QPointer<AppDelegate> delegate;
+    return delegate;
+}
+
+const QColor kGreen(40, 155, 98);
+constexpr double kErrorBoxInterval = 60;
+// Message boxes that close by themselves stay up long enough to be read.
+constexpr double kMinimumBoxSeconds = 2;
+
+bool systemVersionAtLeast(int major)
+{
+    return QVersionNumber::fromString(Device::systemVersion()) >= QVersionNumber(major);
+}
+
+std::pair<QString, QString> currentUserNames()
+{
+    const UserModel::Ptr user = UserModel::currentUser();
+    if (!user)
+        return {};
+    return {user->tenantCode(), user->username};
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent)
+    : QObject(parent)
+{
+    sharedSlot() = this;
+    // What the session asks of the platform at logout.
+    SessionHooks &hooks = SessionHooks::shared();
+    hooks.cancelAllLocalNotifications = [] { LocalNotificationScheduler::shared()->cancelAllLocalNotifications(); };
+    hooks.setApplicationIconBadgeNumber = [](qint64 number) {
+        Application::shared()->setApplicationIconBadgeNumber(number);
+    };
+}
+
+AppDelegate::~AppDelegate()
+{
+    // A main scene that never reached the window has no other owner.
+    if (m_drawerController && !m_drawerController->parent())
+        delete m_drawerController.data();
+    delete m_window.data();
+}
+
+AppDelegate *AppDelegate::shareAppDelegate()
+{
+    return sharedSlot();
+}
+
+Window *AppDelegate::window() const
+{
+    return m_window;
+}
+
+TabBarController *AppDelegate::centerTabVC() const
+{
+    return m_centerTabVC;
+}
+
+KvDrawerController *AppDelegate::drawerController() const
+{
+    return m_drawerController;
+}
+
+ViewController *AppDelegate::leftVC() const
+{
+    return m_leftVC;
+}
+
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions)
+{
+    setupExceptionCaught();
+    ViewControllerRestVXProgressTime::resetVXProgressShowErrorTimeBeforeViewWillAppear();
+    LogUtil::setup();
+    setupLog();
+    setupHook();
+    loadAppConfig();
+    setupGlobalUIStyle();
+    setupNetwork();
+    m_window = new Window(Device::screenBounds());
+    Application::shared()->setDelegateWindow(m_window);
+    setupScene();
+    setupTicketObserve();
+    setupPravixPush(launchOptions);
+    setupPravixAnalytics();
+    setupCoreData();
+    setupNotificationCenter();
+    m_window->makeKeyAndVisible();
+    handleLaunchOptions(launchOptions);
+    Application::shared()->setApplicationIconBadgeNumber(0);
+    OnlineTimeClock::setTiming(0);
+    return true;
+}
+
+void AppDelegate::applicationDidBecomeActive()
+{
+}
+
+void AppDelegate::applicationWillResignActive()
+{
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    saveData();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    saveData();
+}
+
+void AppDelegate::saveData()
+{
+    AppConfig::sharedConfig()->save();
+    UsersManager::usersManager()->save();
+    // The local database commits each statement as it runs: nothing of it waits to be saved.
+    const UserModel::Ptr user = UserModel::currentUser();
+    if (user && user->isLogined()) {
+        // The course and microblog managers write their archives here too once they exist.
+        user->save();
+    }
+    // A normal quit must lose no log entry.
+    LogUtil::flush();
+}
+
+void AppDelegate::setupExceptionCaught()
+{
+    CrashCapture::InstallUncaughtExceptionHandler();
+    // Posted on the main thread while the crashing thread waits, so this completes first.
+    NotificationCenter::defaultCenter()->observe(
+        this, CrashCapture::QZNotiAppUncaughtException, [this](const Notification &notice) {
+            LogUtil::crash(CrashCapture::exceptionDescription(notice.userInfo.value(QStringLiteral("exception")).toMap()));
+            saveData();
+            AnswerCache::clear();
+        });
+}
+
+void AppDelegate::setupLog()
+{
+    // Every entry is the app's own logger's; no console logger is attached.
+    LogUtil::setUserProvider(currentUserNames);
+}
+
+void AppDelegate::setupHook()
+{
+    AlertViewHook::enableHook();
+    ProgressHUDView::install();
+    ProgressHUDView::setMinimumDismissTimeInterval(kMinimumBoxSeconds);
+    VXProgressHUDHook::enableHook();
+    VXProgressHUDHook::setHudInterval(kErrorBoxInterval);
+    DebugTools::enableRuntimeProtecting();
+    NavigationControllerHook::enableHook();
+}
+
+void AppDelegate::loadAppConfig()
+{
+    AppConfig *config = AppConfig::sharedConfig();
+    if (config->isEverLaunch()) {
+        config->setIsEverLaunch(false);
+        config->save();
+        // Reminders of an earlier installation must not fire in this one.
+        LocalNotificationScheduler::shared()->cancelAllLocalNotifications();
+    }
+    UserStateObserver::shareObserver()->registObserver(this);
+}
+
+void AppDelegate::setupGlobalUIStyle()
+{
+    Application::shared()->setStatusBarStyle(Application::StatusBarStyle::LightContent, false);
+
+    ProgressHUDView::Appearance &box = ProgressHUDView::appearance();
+    box.backgroundColor = QColor(65, 65, 65);
+    box.foregroundColor = Qt::white;
+
+    NavigationBar::Appearance &bar = NavigationBar::appearance();
+    if (systemVersionAtLeast(7)) {
+        TabBar::appearance().tintColor = kGreen;
+        bar.titleTextAttributes.color = Qt::white;
+        bar.barTintColor = kGreen;
+        bar.tintColor = Qt::white;
+    } else {
+        bar.tintColor = AppColor::navBgGreenColor();
+    }
+
+    AnimatedProgressBar::Appearance &progress = AnimatedProgressBar::appearance();
+    progress.barColor = kGreen;
+    progress.flat = true;
+    progress.animate = false;
+    progress.font = Font::boldSystemFont(14);
+}
+
+void AppDelegate::setupNetwork()
+{
+    // The update checker hears every environment set from now on.
+    CheckUpdateManager::shareManager();
+    AppEnvironment::setEnvironment(QZCustomConfig::Environment());
+    HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
+    ReachabilityMonitor *monitor = ReachabilityMonitor::sharedMonitor();
+    connect(monitor, &ReachabilityMonitor::statusChanged, this,
+            [this](ReachabilityMonitor::Status status) { reachabilityChanged(status); });
+    monitor->startMonitoring();
+}
+
+void AppDelegate::setupScene()
+{
+    setupMainScene();
+    const UserModel::Ptr last = UserModel::lastUser();
+    if (last && last->isLogined()) {
+        UserModel::setCurrentUser(last);
+        noteCurrentUser();
+        showAd();
+    } else {
+        showLogin();
+    }
+}
+
+void AppDelegate::setupTicketObserve()
+{
+    NotificationCenter::defaultCenter()->observe(this, QZNotiRequestTicketInvaild, [this](const Notification &notice) {
+        // Requests of an ended session may be refused after someone has logged in again;
+        // only a refusal of the running session's ticket ends it.
+        const QVariant refused = notice.userInfo.value(QZNotiRequestTicketInvaildTicketKey);
+        const UserModel::Ptr current = UserModel::currentUser();
+        if (current && refused.isValid() && refused.toString() != current->ticket())
+            return;
+        saveData();
+        // Its logout notice already brings the login screen.
+        if (const UserModel::Ptr user = UserModel::currentUser())
+            user->onLogout();
+        dropMainScene();
+        showLumoraLogin();
+    });
+}
+
+void AppDelegate::setupPravixPush(const QVariantMap &launchOptions)
+{
+    PravixClient *client = PravixClient::shared();
+    client->setLogEnabled(true);
+    client->setAutoAlert(false);
+    client->startWithAppKey(QZCustomConfig::PravixAppKey(), launchOptions);
+    const QStringList types{QStringLiteral("badge"), QStringLiteral("sound"), QStringLiteral("alert")};
+    QVariantList categories;
+    if (systemVersionAtLeast(8)) {
+        const QVariantMap accept{{QStringLiteral("identifier"), QStringLiteral("action1_identifier")},
+                                 {QStringLiteral("title"), QStringLiteral("Accept")},
+                                 {QStringLiteral("activationMode"), QStringLiteral("foreground")}};
+        const QVariantMap reject{{QStringLiteral("identifier"), QStringLiteral("action2")},
+                                 {QStringLiteral("title"), QStringLiteral("Reject")},
+                                 {QStringLiteral("activationMode"), QStringLiteral("background")},
+                                 {QStringLiteral("authenticationRequired"), true},
+                                 {QStringLiteral("destructive"), true}};
+        categories.append(QVariantMap{{QStringLiteral("identifier"), QStringLiteral("alert")},
+                                      {QStringLiteral("context"), QStringLiteral("minimal")},
+                                      {QStringLiteral("actions"), QVariantList{accept, reject}}});
+    }
+    client->registerForRemoteNotifications(types, categories);
+}
+
+void AppDelegate::setupPravixAnalytics()
+{
+    PravixClient *client = PravixClient::shared();
+    client->startAnalytics(QZCustomConfig::PravixAppKey(), 1, QZCustomConfig::PravixAnalyticsChannelId());
+    client->setAppVersion(AppInfo::shortVersion());
+}
+
+void AppDelegate::setupCoreData()
+{
+    const QString path = AppPaths::documentsFile(QStringLiteral("HRB.sqlite"));
+    QSqlDatabase database = QSqlDatabase::contains()
+                                ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+                                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    if (database.databaseName() != path) {
+        database.close();
+        database.setDatabaseName(path);
+    }
+    // The download records' owners create and migrate their tables; start-up goes on
+    // whatever the store reports.
+    if (!database.isOpen() && !database.open())
+        qWarning().noquote() << "The local database could not be opened:" << path;
+}
+
+void AppDelegate::setupNotificationCenter()
+{
+    NotificationCenter::defaultCenter()->observe(this, ViewControllerAutoBackBarItem::QZNotiAutoBack,
+                                                 [](const Notification &) { VXProgressHUD::dismiss(); });
+}
+
+void AppDelegate::handleLaunchOptions(const QVariantMap &launchOptions)
+{
+    const UserModel::Ptr last = UserModel::lastUser();
+    if (last && last->isLogined()) {
+        // The scene set-up restored this user already; another copy would restore it twice.
+        const UserModel::Ptr current = UserModel::currentUser();
+        if (!current || !current->isEqual(last.get()))
+            UserModel::setCurrentUser(last);
+        noteCurrentUser();
+    }
+    const UserModel::Ptr current = UserModel::currentUser();
+    if (!current || !current->isLogined())
+        return;
+    routeLaunchNotification(launchOptions);
+}
+
+void AppDelegate::routeLaunchNotification(const QVariantMap &)
+{
+}
+
+void AppDelegate::reachabilityChanged(ReachabilityMonitor::Status)
+{
+}
+
+NavigationController *AppDelegate::homeNavigationController(ViewController *home)
+{
+    return embedInNavi(home);
+}
+
+void AppDelegate::setupMainScene()
+{
+    if (m_drawerController)
+        return;
+    auto *learning = LearningCircleController::loadFromSB();
+    auto *home = MyHomeController::loadFromSB();
+    NavigationController *homeStack = homeNavigationController(home);
+    auto *mine = MyViewController::loadFromSB();
+    NavigationController *learningStack = embedInNavi(learning);
+    NavigationController *mineStack = embedInNavi(mine);
+    // Each tab shows what its screen gives it.
+    homeStack->setTabBarItem(home->tabBarItem());
+    learningStack->setTabBarItem(learning->tabBarItem());
+    mineStack->setTabBarItem(mine->tabBarItem());
+
+    auto *tabs = new TabBarController;
+    // Selecting a tab changes nothing outside the tab container.
+    tabs->setDelegate(this, {});
+    tabs->setViewControllers({homeStack, learningStack, mineStack});
+    m_centerTabVC = tabs;
+    m_drawerController = new KvDrawerController(tabs);
+    enableDrawer();
+}
+
+void AppDelegate::showMain()
+{
+    if (!m_drawerController)
+        setupMainScene();
+    ViewController::setRootViewController(m_window, m_drawerController);
+    setupDownloadService();
+    loadUserData();
+    sendOnLineTime();
+}
+
+void AppDelegate::showLogin()
+{
+    showLumoraLogin();
+}
+
+void AppDelegate::showLumoraLogin()
+{
+    if (qobject_cast<LumoraLoginController *>(ViewController::rootViewController(m_window)))
+        return;
+    LumoraLoginController *login = LumoraLoginController::loadFromSB();
+    if (!login)
+        return;
+    login->setDelegate(this);
+    ViewController::setRootViewController(m_window, login);
+}
+
+void AppDelegate::showAd()
+{
+    AdController *ad = AdController::loadFromSB();
+    if (!ad)
+        return;
+    ad->setDelegate(this);
+    ViewController::setRootViewController(m_window, embedInNavi(ad));
+}
+
+void AppDelegate::enableDrawer()
+{
+    if (!m_drawerController)
+        return;
+    m_drawerController->setOpenDrawerGestureModeMask(DrawerController::OpenAll);
+    m_drawerController->setCloseDrawerGestureModeMask(DrawerController::CloseAll);
+}
+
+void AppDelegate::disableDrawer()
+{
+    if (!m_drawerController)
+        return;
+    m_drawerController->setOpenDrawerGestureModeMask(DrawerController::OpenNone);
+    m_drawerController->setCloseDrawerGestureModeMask(DrawerController::CloseNone);
+}
+
+void AppDelegate::enableLeftDrawer()
+{
+}
+
+void AppDelegate::dropMainScene()
+{
+    KvDrawerController *drawer = m_drawerController;
+    m_drawerController = nullptr;
+    m_centerTabVC = nullptr;
+    // In the window it goes when the window lets go of it; otherwise nothing else holds it.
+    if (drawer && !drawer->parent())
+        drawer->deleteLater();
+}
+
+void AppDelegate::setupDownloadService()
+{
+    // Course downloads are not part of the app yet: no download service to hand over to.
+}
+
+void AppDelegate::loadUserData()
+{
+    // No per-user course state to load until course downloads are part of the app.
+}
+
+void AppDelegate::resumeUserDownloadTask()
+{
+    // No paused course downloads to resume until course downloads are part of the app.
+}
+
+double AppDelegate::timing() const
+{
+    return OnlineTimeClock::timing();
+}
+
+void AppDelegate::setBackgroundCompletionHandler(std::function<void()> handler)
+{
+    m_backgroundCompletionHandler = std::move(handler);
+}
+
+void AppDelegate::startTime()
+{
+    OnlineTimeClock::startTime();
+}
+
+void AppDelegate::endTime()
+{
+    OnlineTimeClock::endTime();
+}
+
+void AppDelegate::sendOnLineTime()
+{
+    LoginStatisticsManager::shareManager()->uploadStatistics(nullptr, nullptr);
+}
+
+void AppDelegate::bindPushingDevice()
+{
+}
+
+void AppDelegate::UnbindPushingDevice()
+{
+}
+
+void AppDelegate::didCloseAd(AdController *)
+{
+    resumeUserDownloadTask();
+    showMain();
+}
+
+void AppDelegate::loginSucc(LumoraLoginController *, const QVariant &)
+{
+    UnbindPushingDevice();
+    showAd();
+}
+
+void AppDelegate::loginError(LumoraLoginController *, const ErrorInfoPtr &)
+{
+}
+
+void AppDelegate::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &user, qint64 state)
+{
+    if (state == Logout) {
+        UnbindPushingDevice();
+        saveData();
+        dropMainScene();
+        showLogin();
+        endTime();
+        CrashCapture::setUser(QString(), QString());
+    } else if (state == Login) {
+        UnbindPushingDevice();
+        bindPushingDevice();
+        startTime();
+        if (user)
+            CrashCapture::setUser(user->tenantCode(), user->username);
+    }
+}
+
+void AppDelegate::noteCurrentUser()
+{
+    const auto [tenantCode, userName] = currentUserNames();
+    CrashCapture::setUser(tenantCode, userName);
+}

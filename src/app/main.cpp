@@ -1,0 +1,18 @@
+#include "app/AppDelegate.h"
+#include "app/AppLifecycle.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumora"));
+    Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
+
+    AppDelegate delegate;
+    AppLifecycle lifecycle(&delegate);
+    lifecycle.launch();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class AdController;
+
+// Told when the start-up advertisement has finished.
+class AdControllerDelegate
+{
+public:
+    virtual ~AdControllerDelegate() = default;
+
+    virtual void didCloseAd(AdController *controller) {}
+};

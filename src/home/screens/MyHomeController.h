@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/controllers/ViewController.h"
+
+// The home screen, root of the main scene's first tab.
+class MyHomeController : public ViewController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MyHomeController)
+
+public:
+    explicit MyHomeController(QObject *parent = nullptr);
+    ~MyHomeController() override;
+
+    static MyHomeController *loadFromSB();
+};

@@ -1,0 +1,216 @@
+#include "app/AppTestSupport.h"
+
+#include "DevServer.h"
+#include "core/config/AppEnvironment.h"
+#include "core/config/QZCustomConfig.h"
+#include "core/screens/LumoraGetPassWordController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
+#include "toolkit/controller/KvDrawerController.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kLoginPath = QStringLiteral("certification/center/login");
+
+class LoginScreen : public AppTest
+{
+protected:
+    LumoraLoginController *showLogin()
+    {
+        launch();
+        settle();
+        auto *login = rootAs<LumoraLoginController>();
+        EXPECT_NE(login, nullptr);
+        return login;
+    }
+
+    // The body of the last login the service received.
+    QJsonObject lastLoginBody() const
+    {
+        const DevServer::Received *request = testServer().lastReceived(QStringLiteral("account"), kLoginPath);
+        return request ? QJsonDocument::fromJson(request->body).object() : QJsonObject();
+    }
+
+    // Waits until the login that was just sent has been answered.
+    bool answered(LumoraLoginController *login) const
+    {
+        return waitUntil([login] { return !login->isLoggingIn(); });
+    }
+};
+
+QImage composed()
+{
+    QCoreApplication::processEvents();
+    return Application::shared()->mainWidget()->grab().toImage();
+}
+
+} // namespace
+
+TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
+{
+    struct Case
+    {
+        QString tenant, name, password, message;
+    };
+    const QList<Case> multiTenant{
+        {QString(), QStringLiteral("li"), QStringLiteral("1"), QStringLiteral("企业ID不能为空")},
+        {QStringLiteral("   "), QString(), QString(), QStringLiteral("企业ID不能为空")},
+        {QStringLiteral("T01"), QStringLiteral(" \t"), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
+        {QStringLiteral("T01"), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+    };
+    LumoraLoginController *login = showLogin();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->errorMsgLabel()->text().isEmpty());
+    for (const Case &item : multiTenant) {
+        SCOPED_TRACE(item.message.toStdString());
+        submitLogin(login, item.tenant, item.name, item.password);
+        EXPECT_EQ(login->errorMsgLabel()->text(), item.message);
+        EXPECT_EQ(login->errorMsgLabel()->accessibleName(), item.message) << "read out to assistive tools";
+    }
+    EXPECT_EQ(received(kLoginPath), 0);
+    EXPECT_TRUE(composed().save(UiTest::screenFile(QStringLiteral("login_multi_tenant.png"))));
+    endRun();
+
+    // A single-tenant build has no tenant code field and sends its own tenant code.
+    TempBundle bundle({{QStringLiteral("TenantCode"), QStringLiteral("T01")},
+                       {QStringLiteral("Environment"), QStringLiteral("dev")}});
+    const QList<Case> singleTenant{
+        {QString(), QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
+        {QString(), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+    };
+    login = showLogin();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->txtEnterpriseID(), nullptr);
+    for (const Case &item : singleTenant) {
+        SCOPED_TRACE(item.message.toStdString());
+        submitLogin(login, item.tenant, item.name, item.password);
+        EXPECT_EQ(login->errorMsgLabel()->text(), item.message);
+    }
+    EXPECT_EQ(received(kLoginPath), 0);
+    EXPECT_TRUE(composed().save(UiTest::screenFile(QStringLiteral("login_single_tenant.png"))));
+
+    submitLogin(login, QString(), QStringLiteral(" li "), QStringLiteral("123456"));
+    EXPECT_TRUE(login->errorMsgLabel()->text().isEmpty());
+    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    EXPECT_EQ(lastLoginBody().value(QStringLiteral("tenant_code")).toString(), QStringLiteral("T01"));
+    EXPECT_EQ(lastLoginBody().value(QStringLiteral("user_name")).toString(), QStringLiteral("li"));
+}
+
+TEST_F(LoginScreen, RefusalsAndFailuresSayWhatWentWrongAndKeepTheForm)
+{
+    struct Case
+    {
+        const char *name;
+        QString password;
+        std::function<void()> serve;
+        QString alertMessage;
+        QString boxMessage;
+    };
+    const QList<Case> cases{
+        {"wrong password", QStringLiteral("bad"), nullptr, QStringLiteral("用户名或密码错误"), QString()},
+        // Blanks pass the check and go out as an empty password.
+        {"blank password", QStringLiteral("   "), nullptr, QStringLiteral("用户名或密码错误"), QString()},
+        {"refusal without a message", QStringLiteral("123456"),
+         [this] {
+             answerAccount("POST", kLoginPath, 400, QJsonObject{{QStringLiteral("errorCode"), 10009}});
+         },
+         QStringLiteral("您输入的信息不正确,请重新输入\n若忘记密码联系管理员"), QString()},
+        {"page instead of an answer", QStringLiteral("123456"),
+         [this] {
+             server().route(
+                 QStringLiteral("account"), "POST", kLoginPath,
+                 [](const DevRequest &) {
+                     return DevResponse::text("<html><body>维护中</body></html>", 200, "text/html");
+                 },
+                 false);
+         },
+         QString(), QStringLiteral("服务不可用，请稍后再试")},
+        {"service down", QStringLiteral("123456"),
+         [] {
+             AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account,
+                                               QUrl(QStringLiteral("http://127.0.0.1:9/account/")));
+             resetServiceManagers();
+         },
+         QString(), QStringLiteral("服务不可用，请稍后再试")},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        restoreAccountRoutes();
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, server().baseUrl(QStringLiteral("account")));
+        resetServiceManagers();
+        if (item.serve)
+            item.serve();
+        LumoraLoginController *login = showLogin();
+        ASSERT_NE(login, nullptr);
+        submitLogin(login, QStringLiteral("T01"), QStringLiteral("li"), item.password);
+        EXPECT_EQ(boxText(), QStringLiteral("登录中..."));
+        ASSERT_TRUE(answered(login));
+
+        if (!item.alertMessage.isEmpty()) {
+            AlertView *alert = shownAlert();
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->title(), QStringLiteral("提示"));
+            EXPECT_EQ(alert->message(), item.alertMessage);
+            EXPECT_EQ(alert->numberOfButtons(), 1);
+            EXPECT_EQ(alert->buttonTitleAtIndex(0), QStringLiteral("确定"));
+            EXPECT_TRUE(boxText().isEmpty()) << "the busy box is gone";
+            tapAlertButton(0);
+        } else {
+            EXPECT_EQ(shownAlert(), nullptr);
+            EXPECT_EQ(boxText(), item.boxMessage);
+            EXPECT_EQ(ProgressHUDView::sharedView()->accessibleName(), item.boxMessage);
+        }
+        EXPECT_EQ(root(), login);
+        EXPECT_EQ(login->txtUserName()->text(), QStringLiteral("li")) << "the form stays as typed";
+        EXPECT_FALSE(UserModel::currentUser() && UserModel::currentUser()->isLogined());
+        endRun();
+    }
+}
+
+TEST_F(LoginScreen, AnAccountInUseElsewhereIsLoggedInOnlyWhenTheUserInsists)
+{
+    LumoraLoginController *login = showLogin();
+    ASSERT_NE(login, nullptr);
+    submitLogin(login, QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456"));
+    ASSERT_TRUE(answered(login));
+    AlertView *prompt = shownAlert();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt, login->forceLoginAlert());
+    EXPECT_EQ(prompt->title(), QStringLiteral("提示"));
+    EXPECT_EQ(prompt->message(), QZCustomConfig::WelcomeWords());
+    EXPECT_FALSE(prompt->message().isEmpty());
+    EXPECT_EQ(prompt->buttonTitleAtIndex(0), QStringLiteral("取消"));
+    EXPECT_EQ(prompt->buttonTitleAtIndex(1), QStringLiteral("继续"));
+
+    tapAlertButton(0);
+    EXPECT_EQ(received(kLoginPath), 1) << "cancelling sends nothing";
+    EXPECT_EQ(root(), login);
+
+    submitLogin(login, QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456"));
+    ASSERT_TRUE(answered(login));
+    ASSERT_NE(shownAlert(), nullptr);
+    EXPECT_FALSE(lastLoginBody().value(QStringLiteral("skip_duplicate_entries")).toBool());
+    tapAlertButton(1);
+    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    EXPECT_EQ(received(kLoginPath), 3);
+    EXPECT_TRUE(lastLoginBody().value(QStringLiteral("skip_duplicate_entries")).toBool());
+    EXPECT_EQ(UserModel::currentUser()->username, QStringLiteral("han"));
+}
+
+TEST_F(LoginScreen, TheGetPasswordControlPresentsPasswordRetrievalInAStackOfItsOwn)
+{
+    LumoraLoginController *login = showLogin();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getPasswordButton()->currentTitle(), QStringLiteral("获取密码"));
+    UiTest::click(login->getPasswordButton());
+    settle();
+    auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
+    ASSERT_NE(stack, nullptr);
+    auto *retrieval = qobject_cast<LumoraGetPassWordController *>(stack->topViewController());
+    ASSERT_NE(retrieval, nullptr);
+    EXPECT_EQ(stack->viewControllers().size(), 1);
+}
