@@ -1,0 +1,115 @@
+#include "platform/ui/table/CollectionViewCell.h"
+
+#include "platform/ui/table/CollectionView.h"
+
+CollectionViewCell::CollectionViewCell(const QRectF &frame)
+    : CollectionReusableView(frame)
+{
+    m_contentView = new View(bounds());
+    m_contentView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    addSubview(m_contentView);
+}
+
+CollectionViewCell::~CollectionViewCell() = default;
+
+CollectionView *CollectionViewCell::collectionView() const
+{
+    return m_collectionView;
+}
+
+void CollectionViewCell::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    updateLook();
+}
+
+void CollectionViewCell::setHighlighted(bool highlighted)
+{
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    updateLook();
+}
+
+void CollectionViewCell::updateLook()
+{
+    if (m_selectedBackgroundView)
+        m_selectedBackgroundView->setHidden(!(m_selected || m_highlighted));
+}
+
+void CollectionViewCell::setBackgroundView(View *view)
+{
+    if (view == m_backgroundView)
+        return;
+    if (m_backgroundView)
+        m_backgroundView->removeFromSuperviewAndRelease();
+    m_backgroundView = view;
+    if (view) {
+        view->setFrame(bounds());
+        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+        insertSubview(view, 0);
+    }
+}
+
+void CollectionViewCell::setSelectedBackgroundView(View *view)
+{
+    if (view == m_selectedBackgroundView)
+        return;
+    if (m_selectedBackgroundView)
+        m_selectedBackgroundView->removeFromSuperviewAndRelease();
+    m_selectedBackgroundView = view;
+    if (view) {
+        view->setFrame(bounds());
+        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+        insertSubview(view, m_backgroundView ? 1 : 0);
+        updateLook();
+    }
+}
+
+void CollectionViewCell::prepareForReuse()
+{
+    CollectionReusableView::prepareForReuse();
+    m_touching = false;
+    setHighlighted(false);
+    setSelected(false);
+}
+
+void CollectionViewCell::touchesBegan(const Touch &touch)
+{
+    if (m_collectionView) {
+        m_touching = true;
+        m_collectionView->cellTouchBegan(this);
+        return;
+    }
+    View::touchesBegan(touch);
+}
+
+void CollectionViewCell::touchesMoved(const Touch &touch)
+{
+    if (!m_touching)
+        View::touchesMoved(touch);
+}
+
+void CollectionViewCell::touchesEnded(const Touch &touch)
+{
+    if (m_touching) {
+        m_touching = false;
+        if (m_collectionView)
+            m_collectionView->cellTouchEnded(this, pointInside(touch.locationInView(this)));
+        return;
+    }
+    View::touchesEnded(touch);
+}
+
+void CollectionViewCell::touchesCancelled(const Touch &touch)
+{
+    if (m_touching) {
+        m_touching = false;
+        if (m_collectionView)
+            m_collectionView->cellTouchCancelled(this);
+        return;
+    }
+    View::touchesCancelled(touch);
+}

@@ -1,0 +1,199 @@
+#include "platform/ui/table/RefreshView.h"
+
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/PanGestureRecognizer.h"
+#include "platform/ui/ScrollView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+RefreshView::RefreshView(ScrollView *scrollView, double height)
+    : View(QRectF(0, 0, scrollView->bounds().width(), height))
+    , m_scrollView(scrollView)
+{
+    setAutoresizingMask(FlexibleWidth);
+    m_spinner = new ActivityIndicator(ActivityIndicator::Style::Gray);
+    m_spinner->setAutoresizingMask(FlexibleLeftMargin | FlexibleRightMargin | FlexibleTopMargin | FlexibleBottomMargin);
+    m_spinner->setCenter(bounds().center());
+    addSubview(m_spinner);
+    scrollView->panGestureRecognizer()->addTarget(this, [this](GestureRecognizer *) { panned(); });
+    // Scroll views that report their content size changing keep the footer at the end.
+    if (scrollView->metaObject()->indexOfSignal("contentSizeChanged()") >= 0)
+        connect(scrollView, SIGNAL(contentSizeChanged()), this, SLOT(relocate()));
+}
+
+RefreshView::~RefreshView() = default;
+
+void RefreshView::relocate()
+{
+    place();
+}
+
+void RefreshView::beginRefreshing()
+{
+    if (isHidden() || m_state == State::Refreshing || !m_scrollView)
+        return;
+    m_state = State::Refreshing;
+    place();
+    holdOpen(true);
+    m_spinner->startAnimating();
+    update();
+    const Callback callback = m_callback;
+    if (callback)
+        callback();
+}
+
+void RefreshView::endRefreshing()
+{
+    if (m_state != State::Refreshing)
+        return;
+    m_state = State::Idle;
+    m_spinner->stopAnimating();
+    holdOpen(false);
+    update();
+}
+
+void RefreshView::trigger()
+{
+    beginRefreshing();
+}
+
+void RefreshView::setVisible(bool visible)
+{
+    if (!visible)
+        endRefreshing();
+    View::setVisible(visible);
+}
+
+void RefreshView::panned()
+{
+    if (!m_scrollView || isHidden() || m_state == State::Refreshing)
+        return;
+    place();
+    const GestureRecognizer::State gesture = m_scrollView->panGestureRecognizer()->state();
+    const bool past = pulledDistance() >= bounds().height();
+    if (gesture == GestureRecognizer::State::Ended || gesture == GestureRecognizer::State::Cancelled) {
+        const bool fire = m_state == State::Pulling && past && gesture == GestureRecognizer::State::Ended;
+        m_state = State::Idle;
+        update();
+        if (fire)
+            beginRefreshing();
+        return;
+    }
+    const State next = past ? State::Pulling : State::Idle;
+    if (next != m_state) {
+        m_state = next;
+        update();
+    }
+}
+
+void RefreshView::drawRect(QPainter &painter, const QRectF &rect)
+{
+    if (m_state == State::Refreshing)
+        return;
+    // An arrow that turns round once letting go would refresh.
+    const QPointF c = rect.center();
+    const double direction = pointsDown() ? 1 : -1;
+    painter.setPen(QPen(QColor(150, 150, 150), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QPointF(c.x(), c.y() - 9 * direction), QPointF(c.x(), c.y() + 9 * direction));
+    QPainterPath head;
+    head.moveTo(c.x() - 5, c.y() + 4 * direction);
+    head.lineTo(c.x(), c.y() + 9 * direction);
+    head.lineTo(c.x() + 5, c.y() + 4 * direction);
+    painter.drawPath(head);
+}
+
+// ---- header ----
+
+RefreshHeaderView::RefreshHeaderView(ScrollView *scrollView)
+    : RefreshView(scrollView, height)
+{
+    scrollView->addSubview(this);
+    place();
+}
+
+RefreshHeaderView::~RefreshHeaderView() = default;
+
+void RefreshHeaderView::place()
+{
+    if (ScrollView *scroll = scrollView())
+        setFrame(QRectF(0, -height, scroll->bounds().width(), height));
+}
+
+double RefreshHeaderView::pulledDistance() const
+{
+    const ScrollView *scroll = scrollView();
+    if (!scroll)
+        return 0;
+    return -(scroll->contentOffset().y() + scroll->contentInset().top());
+}
+
+void RefreshHeaderView::holdOpen(bool open)
+{
+    ScrollView *scroll = scrollView();
+    if (!scroll)
+        return;
+    QMarginsF inset = scroll->contentInset();
+    if (open) {
+        m_heldInset = height;
+        inset.setTop(inset.top() + m_heldInset);
+        scroll->setContentInset(inset);
+        if (!scroll->isDragging())
+            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), -inset.top()));
+        return;
+    }
+    inset.setTop(inset.top() - m_heldInset);
+    m_heldInset = 0;
+    scroll->setContentInset(inset);
+    const QPointF offset = scroll->contentOffset();
+    if (offset.y() < -inset.top() && !scroll->isDragging())
+        scroll->setContentOffset(QPointF(offset.x(), -inset.top()));
+}
+
+// ---- footer ----
+
+RefreshFooterView::RefreshFooterView(ScrollView *scrollView)
+    : RefreshView(scrollView, height)
+{
+    scrollView->addSubview(this);
+    place();
+}
+
+RefreshFooterView::~RefreshFooterView() = default;
+
+void RefreshFooterView::place()
+{
+    if (ScrollView *scroll = scrollView())
+        setFrame(QRectF(0, scroll->contentSize().height(), scroll->bounds().width(), height));
+}
+
+double RefreshFooterView::pulledDistance() const
+{
+    const ScrollView *scroll = scrollView();
+    if (!scroll)
+        return 0;
+    return scroll->contentOffset().y() - scroll->maximumContentOffset().y();
+}
+
+void RefreshFooterView::holdOpen(bool open)
+{
+    ScrollView *scroll = scrollView();
+    if (!scroll)
+        return;
+    QMarginsF inset = scroll->contentInset();
+    if (open) {
+        m_heldInset = height;
+        inset.setBottom(inset.bottom() + m_heldInset);
+        scroll->setContentInset(inset);
+        return;
+    }
+    inset.setBottom(inset.bottom() - m_heldInset);
+    m_heldInset = 0;
+    scroll->setContentInset(inset);
+    const QPointF offset = scroll->contentOffset();
+    const double highest = scroll->maximumContentOffset().y();
+    if (offset.y() > highest && !scroll->isDragging())
+        scroll->setContentOffset(QPointF(offset.x(), highest));
+}

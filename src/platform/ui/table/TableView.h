@@ -1,0 +1,302 @@
+#pragma once
+
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/table/IndexPath.h"
+#include "platform/ui/table/TableViewCell.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+class Label;
+class TableViewDataSource;
+class TableViewDelegate;
+
+// A list of rows in sections on a scroll view. Rows are real cells, and only the rows on
+// screen hold one: a cell whose row scrolls away goes back to the reuse queue of its
+// identifier, from which the data source takes it for the next row. Heights come from the
+// delegate (or rowHeight) and are asked for every row when the data is loaded or changed.
+//
+// Geometry is in content coordinates: sections follow one another from the top (after the
+// table header view), each with its header, its rows and its footer; the table footer view
+// comes last. In the plain style a section's header stays at the top while its rows scroll
+// under it.
+class TableView : public ScrollView
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TableView)
+
+public:
+    enum class Style { Plain = 0, Grouped = 1 };
+    // Every kind animates as a fade; None changes at once.
+    enum class RowAnimation { Fade = 0, Right, Left, Top, Bottom, None, Middle, Automatic = 100 };
+    enum class ScrollPosition { None = 0, Top, Middle, Bottom };
+    using SeparatorStyle = TableViewCell::SeparatorStyle;
+    // Builds a complete cell, as a layout file does: every view made and woken.
+    using NibFactory = std::function<TableViewCell *()>;
+
+    // How long inserted rows fade in and deleted ones fade out.
+    static constexpr double rowAnimationDuration = 0.3;
+
+    explicit TableView(const QRectF &frame = QRectF(), Style style = Style::Plain);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+
+    // Neither is owned. One that is a QObject is forgotten when it is destroyed.
+    TableViewDataSource *dataSource() const;
+    void setDataSource(TableViewDataSource *dataSource);
+    TableViewDelegate *delegate() const;
+    void setDelegate(TableViewDelegate *delegate);
+    using ScrollView::setDelegate;
+
+    double rowHeight() const { return m_rowHeight; }
+    void setRowHeight(double height);
+    // 0 (the default): every row's height is asked for when the data is loaded or changed.
+    // Above 0: only the rows near the screen are asked for at once; the others count this
+    // high until they are asked for, a few at a time on the following turns of the event
+    // loop or as soon as they come into view, and rows already known keep their heights
+    // across inserts and deletes. Rows above the screen that turn out taller or shorter
+    // move the content so that what is on screen stays put. The geometry queries
+    // (rectForRow and the like) always answer exact heights.
+    double estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(double height);
+    // Whether every row's height is known.
+    bool allRowsMeasured() const { return m_unmeasured == 0; }
+    // For sections with a title or a header view (plain 22, grouped 10 and 38 with a title).
+    double sectionHeaderHeight() const { return m_sectionHeaderHeight; }
+    void setSectionHeaderHeight(double height);
+    double sectionFooterHeight() const { return m_sectionFooterHeight; }
+    void setSectionFooterHeight(double height);
+
+    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+    void setSeparatorStyle(SeparatorStyle style);
+    QColor separatorColor() const { return m_separatorColor; }
+    void setSeparatorColor(const QColor &color);
+    // How far from the cell's left edge the separator starts.
+    double separatorInsetLeft() const { return m_separatorInset; }
+    void setSeparatorInsetLeft(double inset);
+
+    // Stretched over the table, behind everything, not scrolling. The table takes the view
+    // and releases the one it replaces.
+    View *backgroundView() const { return m_backgroundView; }
+    void setBackgroundView(View *view);
+    // Above the first section and below the last one, at the table's width and their own
+    // height. The table takes them and releases the ones they replace.
+    View *tableHeaderView() const { return m_tableHeaderView; }
+    void setTableHeaderView(View *view);
+    View *tableFooterView() const { return m_tableFooterView; }
+    void setTableFooterView(View *view);
+
+    bool allowsSelection() const { return m_allowsSelection; }
+    void setAllowsSelection(bool allows);
+    bool allowsMultipleSelection() const { return m_allowsMultipleSelection; }
+    void setAllowsMultipleSelection(bool allows);
+    bool allowsSelectionDuringEditing() const { return m_allowsSelectionDuringEditing; }
+    void setAllowsSelectionDuringEditing(bool allows) { m_allowsSelectionDuringEditing = allows; }
+    bool allowsMultipleSelectionDuringEditing() const { return m_allowsMultipleSelectionDuringEditing; }
+    void setAllowsMultipleSelectionDuringEditing(bool allows) { m_allowsMultipleSelectionDuringEditing = allows; }
+
+    bool isEditing() const { return m_editing; }
+    void setEditing(bool editing, bool animated = false);
+
+    // Reuse. A registration makes new cells for its identifier when the queue is empty;
+    // a null factory removes it.
+    void registerNib(NibFactory factory, const QString &identifier);
+    bool hasRegistration(const QString &identifier) const;
+    // A waiting cell of the identifier, else a new one from its registration, else none.
+    TableViewCell *dequeueReusableCell(const QString &identifier);
+    // The same for a row being made; none only when the identifier has no registration.
+    TableViewCell *dequeueReusableCell(const QString &identifier, const IndexPath &indexPath);
+    // Cells waiting in the queue of an identifier.
+    int reusableCellCount(const QString &identifier) const;
+
+    // The factory of a cell class made in code: the cell is constructed with the default
+    // style and then woken like a layout file's views.
+    template<class Cell>
+    static NibFactory nibOfClass()
+    {
+        return [] {
+            auto *cell = new Cell(TableViewCell::CellStyle::Default, QString());
+            awakeTree(cell);
+            return static_cast<TableViewCell *>(cell);
+        };
+    }
+    // Wakes a view and its descendants as a layout file does: every view built first, then
+    // awakeFromNib from the top down, depth first.
+    static void awakeTree(View *view);
+
+    // Asks the data source for everything again; the selection is cleared.
+    void reloadData();
+    int numberOfSections() const;
+    // 0 for a section that does not exist.
+    int numberOfRows(int section) const;
+
+    QRectF rectForSection(int section) const;
+    QRectF rectForHeaderInSection(int section) const;
+    QRectF rectForFooterInSection(int section) const;
+    QRectF rectForRow(const IndexPath &indexPath) const;
+
+    // The cell of a row on screen; none for rows off screen.
+    TableViewCell *cellForRow(const IndexPath &indexPath) const;
+    // In table order.
+    QList<TableViewCell *> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    std::optional<IndexPath> indexPathForCell(const TableViewCell *cell) const;
+    std::optional<IndexPath> indexPathForRowAtPoint(const QPointF &point) const;
+    View *headerViewForSection(int section) const;
+    View *footerViewForSection(int section) const;
+
+    // Changes of rows: the data source has already changed. Between beginUpdates and
+    // endUpdates, deletions and reloads name rows as they were, insertions rows as they will
+    // be; the table applies them together. Counts that do not add up to what the data source
+    // now reports make the table reload everything instead.
+    void beginUpdates();
+    void endUpdates();
+    void insertRows(const QList<IndexPath> &indexPaths, RowAnimation animation);
+    void deleteRows(const QList<IndexPath> &indexPaths, RowAnimation animation);
+    void reloadRows(const QList<IndexPath> &indexPaths, RowAnimation animation);
+
+    // Selection in code tells the delegate nothing.
+    std::optional<IndexPath> indexPathForSelectedRow() const;
+    // In table order.
+    QList<IndexPath> indexPathsForSelectedRows() const;
+    // None clears the selection.
+    void selectRow(const std::optional<IndexPath> &indexPath, bool animated, ScrollPosition position);
+    void deselectRow(const IndexPath &indexPath, bool animated);
+    void scrollToRow(const IndexPath &indexPath, ScrollPosition position, bool animated);
+
+    void layoutSubviews() override;
+
+Q_SIGNALS:
+    // The content size changed (data loaded, rows changed, header views set).
+    void contentSizeChanged();
+
+protected:
+    void boundsDidChange(const QRectF &old) override;
+
+private:
+    friend class TableViewCell;
+
+    struct Section
+    {
+        int rows = 0;
+        double top = 0;
+        double headerHeight = 0;
+        double footerHeight = 0;
+        std::vector<double> heights;
+        std::vector<char> measured;
+        // Tops of the rows in content coordinates, and the end of the last one.
+        std::vector<double> rowTops;
+        QString headerTitle;
+        QString footerTitle;
+
+        double rowsTop() const { return top + headerHeight; }
+        double rowsBottom() const { return rowTops.empty() ? rowsTop() : rowTops.back(); }
+        double bottom() const { return rowsBottom() + footerHeight; }
+    };
+
+    struct Update
+    {
+        QList<IndexPath> deleted;
+        QList<IndexPath> inserted;
+        QList<IndexPath> reloaded;
+        RowAnimation animation = RowAnimation::None;
+    };
+
+    void ensureLoaded() const;
+    void loadSections();
+    void computeGeometry();
+    // Tops of sections and rows from the heights; the content size follows.
+    void placeRows();
+    double heightOfRow(const IndexPath &indexPath);
+    // Asks for the heights of unknown rows that `wanted` picks (at most `limit` of them), then
+    // places the rows; what is on screen stays put. Whether any height was asked for.
+    bool measureRows(const std::function<bool(const IndexPath &, double top, double height)> &wanted, int limit);
+    void measureRowsUpTo(const IndexPath &indexPath) const;
+    void measureAllRows() const;
+    void scheduleMeasuring();
+    void measureInBackground();
+    double headerHeightOf(int section, const QString &title);
+    double footerHeightOf(int section, const QString &title);
+    void updateContentSize();
+    void layoutVisible();
+    void layoutSectionViews(int firstSection, int lastSection);
+    void placeChrome();
+    TableViewCell *makeCell(const IndexPath &indexPath);
+    void configureCell(TableViewCell *cell, const IndexPath &indexPath);
+    void enqueue(TableViewCell *cell, const IndexPath &indexPath, bool tellDelegate);
+    void fadeOut(TableViewCell *cell);
+    View *makeSectionView(int section, bool header);
+    void dropSectionViews();
+    bool rowExists(const IndexPath &indexPath) const;
+    // A row's place as known now, without asking for heights.
+    QRectF rowRect(const IndexPath &indexPath) const;
+    void applyUpdate(const Update &update);
+    void setCellSelected(const IndexPath &indexPath, bool selected, bool animated);
+    void clearDeleteConfirmation();
+    bool selectionAllowedNow() const;
+    bool multipleSelectionNow() const;
+
+    // From the cells.
+    void cellTouchBegan(TableViewCell *cell);
+    void cellTouchEnded(TableViewCell *cell, bool inside);
+    void cellTouchCancelled(TableViewCell *cell);
+    void accessoryTapped(TableViewCell *cell);
+    void deleteControlTapped(TableViewCell *cell);
+    void deleteConfirmed(TableViewCell *cell);
+    void longPressed();
+    void showMenu(const IndexPath &indexPath);
+
+    Style m_style = Style::Plain;
+    TableViewDataSource *m_dataSource = nullptr;
+    QPointer<QObject> m_dataSourceGuard;
+    bool m_dataSourceGuarded = false;
+    TableViewDelegate *m_delegate = nullptr;
+    QPointer<QObject> m_delegateGuard;
+    bool m_delegateGuarded = false;
+
+    double m_rowHeight = TableViewCell::defaultHeight;
+    double m_estimatedRowHeight = 0;
+    int m_unmeasured = 0;
+    bool m_measuringScheduled = false;
+    double m_sectionHeaderHeight = 22;
+    double m_sectionFooterHeight = 22;
+    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
+    QColor m_separatorColor = QColor(200, 199, 204);
+    double m_separatorInset = 15;
+    QPointer<View> m_backgroundView;
+    QPointer<View> m_tableHeaderView;
+    QPointer<View> m_tableFooterView;
+    bool m_allowsSelection = true;
+    bool m_allowsMultipleSelection = false;
+    bool m_allowsSelectionDuringEditing = false;
+    bool m_allowsMultipleSelectionDuringEditing = false;
+    bool m_editing = false;
+
+    QHash<QString, NibFactory> m_registrations;
+    QHash<QString, QList<QPointer<TableViewCell>>> m_reuseQueues;
+
+    bool m_needsReload = true;
+    std::vector<Section> m_sections;
+    double m_contentHeight = 0;
+    std::map<IndexPath, QPointer<TableViewCell>> m_visible;
+    std::map<int, QPointer<View>> m_headerViews;
+    std::map<int, QPointer<View>> m_footerViews;
+    std::set<IndexPath> m_selected;
+    std::optional<IndexPath> m_pressed;
+    std::optional<IndexPath> m_confirmingDelete;
+    QPointer<View> m_menu;
+
+    int m_updateDepth = 0;
+    Update m_pending;
+    bool m_layingOut = false;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QPointer>
+
+class StarRatingViewDelegate;
+
+// A row of stars: grey ones with gold ones over them, cut at the rating's share of the
+// width. A touch moved over the stars, or lifted, sets the gold width to the touch's place
+// (in hundredths of the width) and tells the delegate the level; the rating itself changes
+// only in code.
+class VRStarRatingView : public View
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VRStarRatingView)
+
+public:
+    explicit VRStarRatingView(const QRectF &frame = QRectF(), int numberOfStar = 5);
+    ~VRStarRatingView() override;
+
+    float rating() const { return m_rating; }
+    // A value outside 0 … 1 changes nothing.
+    void setRating(float rating);
+    void setRating(float rating, bool animate);
+    int numberOfStar() const { return m_numberOfStar; }
+
+    // Not owned; one that is a QObject is forgotten when it is destroyed.
+    StarRatingViewDelegate *delegate() const;
+    void setDelegate(StarRatingViewDelegate *delegate);
+
+    View *starBackgroundView() const { return m_starBackgroundView; }
+    View *starForegroundView() const { return m_starForegroundView; }
+
+    // The level (0 to 5) as a rating of level / 5.
+    void setStarLevel(float level, bool animate);
+    float totalStar() const { return 5; }
+
+    // The stars take the whole touch: the view under them does not see it.
+    void touchesBegan(const Touch &touch) override;
+    void touchesMoved(const Touch &touch) override;
+    void touchesEnded(const Touch &touch) override;
+    void touchesCancelled(const Touch &touch) override;
+
+private:
+    void setupStarsUI();
+    View *buildStarRow(const QString &imageName);
+    void rateAt(const QPointF &point);
+
+    float m_rating = 0;
+    int m_numberOfStar = 5;
+    StarRatingViewDelegate *m_delegate = nullptr;
+    QPointer<QObject> m_delegateGuard;
+    bool m_delegateGuarded = false;
+    View *m_starBackgroundView = nullptr;
+    View *m_starForegroundView = nullptr;
+};
