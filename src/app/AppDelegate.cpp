@@ -6,10 +6,16 @@
 #include "core/config/QZCustomConfig.h"
 #include "core/crash/CollectionGuards.h"
 #include "core/crash/CrashCapture.h"
+#include "core/hooks/CourseHooks.h"
 #include "core/log/LogUtil.h"
 #include "core/net/AnswerCache.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/RequestErrorPath.h"
+#include "core/network/ReachabilityReaction.h"
+#include "core/offline/OffLineNavBar.h"
+#include "core/offline/OffLineNavController.h"
+#include "core/push/PushAlias.h"
+#include "core/routing/NotificationRouter.h"
 #include "core/screens/LumoraLoginController.h"
 #include "core/session/SessionHooks.h"
 #include "core/session/UserModel.h"
@@ -39,6 +45,7 @@
 #include "report/data/OnlineTimeClock.h"
 #include "toolkit/alert/AlertViewHook.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/controller/ApplicationRunloop.h"
 #include "toolkit/controller/KvDrawerController.h"
 #include "toolkit/controller/NavigationControllerPrivateMethod.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
@@ -88,6 +95,8 @@ AppDelegate::AppDelegate(QObject *parent)
     hooks.setApplicationIconBadgeNumber = [](qint64 number) {
         Application::shared()->setApplicationIconBadgeNumber(number);
     };
+    LocalNotificationScheduler::shared()->setHandler(
+        [this](const LocalNotification &notification) { didReceiveLocalNotification(notification.userInfo); });
 }
 
 AppDelegate::~AppDelegate()
@@ -148,26 +157,107 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     return true;
 }
 
+namespace {
+
+bool loggedIn()
+{
+    const UserModel::Ptr user = UserModel::currentUser();
+    return user && user->isLogined();
+}
+
+NotificationRouter::AppState routerState(AppDelegate::ApplicationState state)
+{
+    switch (state) {
+    case AppDelegate::ApplicationState::Active: return NotificationRouter::AppState::Active;
+    case AppDelegate::ApplicationState::Inactive: return NotificationRouter::AppState::Inactive;
+    case AppDelegate::ApplicationState::Background: return NotificationRouter::AppState::Background;
+    }
+    return NotificationRouter::AppState::Inactive;
+}
+
+} // namespace
+
 void AppDelegate::applicationDidBecomeActive()
 {
+    m_applicationState = ApplicationState::Active;
+    if (loggedIn())
+        startTime();
+    if (!m_checkedUpdateThisProcess) {
+        m_checkedUpdateThisProcess = true;
+        checkUpdate();
+    }
 }
 
 void AppDelegate::applicationWillResignActive()
 {
+    m_applicationState = ApplicationState::Inactive;
+    if (loggedIn())
+        endTime();
 }
 
 void AppDelegate::applicationDidEnterBackground()
 {
+    m_applicationState = ApplicationState::Background;
     saveData();
+    endTime();
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
+    m_applicationState = ApplicationState::Inactive;
+    PushAlias::resetAttempts();
+    checkUpdate();
+    if (loggedIn()) {
+        sendOnLineTime();
+        startTime();
+    }
 }
 
 void AppDelegate::applicationWillTerminate()
 {
+    if (CourseHooks::shared().callPauseAllCourse())
+        holdOnASecondForDownloadTask();
     saveData();
+    endTime();
+}
+
+void AppDelegate::applicationDidReceiveMemoryWarning()
+{
+    AnswerCache::clear();
+}
+
+void AppDelegate::handleEventsForBackgroundURLSession(const QString &, std::function<void()> completionHandler)
+{
+    m_backgroundCompletionHandler = std::move(completionHandler);
+}
+
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken)
+{
+    PravixClient::shared()->registerDeviceToken(deviceToken);
+    bindPushingDevice();
+}
+
+void AppDelegate::holdOnASecondForDownloadTask()
+{
+    ApplicationRunloop::blockHereForInterval(0);
+}
+
+void AppDelegate::checkUpdate()
+{
+    CheckUpdateManager::shareManager()->checkUpdateIfNeed([](const CheckUpdateResInfo::Ptr &answer) {
+        if (answer && answer->hasNewVersion)
+            CheckUpdateManager::shareManager()->showNewVersionAlert();
+    });
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QVariantMap &payload)
+{
+    NotificationRouter::didReceiveRemoteNotification(payload, routerState(m_applicationState));
+}
+
+void AppDelegate::didReceiveLocalNotification(const QVariantMap &userInfo)
+{
+    NotificationRouter::didReceiveLocalNotification(userInfo, routerState(m_applicationState));
 }
 
 void AppDelegate::saveData()
@@ -314,6 +404,7 @@ void AppDelegate::setupPravixPush(const QVariantMap &launchOptions)
                                       {QStringLiteral("context"), QStringLiteral("minimal")},
                                       {QStringLiteral("actions"), QVariantList{accept, reject}}});
     }
+    client->setDeviceTokenHandler([this](const QByteArray &token) { didRegisterForRemoteNotificationsWithDeviceToken(token); });
     client->registerForRemoteNotifications(types, categories);
 }
 
@@ -362,17 +453,27 @@ void AppDelegate::handleLaunchOptions(const QVariantMap &launchOptions)
     routeLaunchNotification(launchOptions);
 }
 
-void AppDelegate::routeLaunchNotification(const QVariantMap &)
+void AppDelegate::routeLaunchNotification(const QVariantMap &launchOptions)
 {
+    NotificationRouter::routeLaunchOptions(launchOptions);
 }
 
-void AppDelegate::reachabilityChanged(ReachabilityMonitor::Status)
+void AppDelegate::reachabilityChanged(ReachabilityMonitor::Status status)
 {
+    ReachabilityReaction::react(status);
 }
 
 NavigationController *AppDelegate::homeNavigationController(ViewController *home)
 {
-    return embedInNavi(home);
+    OffLineNavController *stack = OffLineNavController::offLineNavController();
+    stack->setRootVC(home);
+    QPointer<OffLineNavController> guard(stack);
+    QPointer<ViewController> root(home);
+    // The tip belongs to the home screen only.
+    stack->offlineNavBar()->setShouldShowOfflineTip([guard, root] {
+        return guard && root && guard->topViewController() == root;
+    });
+    return stack;
 }
 
 void AppDelegate::setupMainScene()
@@ -506,10 +607,17 @@ void AppDelegate::sendOnLineTime()
 
 void AppDelegate::bindPushingDevice()
 {
+    PushAlias::bindPushingDevice();
 }
 
 void AppDelegate::UnbindPushingDevice()
 {
+    PushAlias::UnbindPushingDevice();
+}
+
+qint64 AppDelegate::unbindPravixTaskCountMax() const
+{
+    return PushAlias::attempts();
 }
 
 void AppDelegate::didCloseAd(AdController *)
@@ -538,9 +646,13 @@ void AppDelegate::userStateObserver(UserStateObserver *, const std::shared_ptr<U
         endTime();
         CrashCapture::setUser(QString(), QString());
     } else if (state == Login) {
-        UnbindPushingDevice();
-        bindPushingDevice();
+        // The user's fresh alias must not be taken for one of a logged-out user.
+        PushAlias::userDidLogin(user);
         startTime();
+        // A process killed later must not lose the new session.
+        UsersManager::usersManager()->save();
+        if (user)
+            user->save();
         if (user)
             CrashCapture::setUser(user->tenantCode(), user->username);
     }

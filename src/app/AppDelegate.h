@@ -94,9 +94,27 @@ public:
     virtual void startTime();
     virtual void endTime();
     virtual void sendOnLineTime();
-    // Hooks for the push alias of the logged-in user.
-    virtual void bindPushingDevice();
-    virtual void UnbindPushingDevice();
+    // The push alias of the logged-in user.
+    void bindPushingDevice();
+    void UnbindPushingDevice();
+
+    // The automatic update check; a new version is offered in an alert.
+    void checkUpdate();
+    // Lets work already queued for the main thread run before termination goes on.
+    void holdOnASecondForDownloadTask();
+    void applicationDidReceiveMemoryWarning();
+    // The platform's wake-up for background transfers: the handler waits for the download
+    // service.
+    void handleEventsForBackgroundURLSession(const QString &identifier, std::function<void()> completionHandler);
+    void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken);
+
+    // Notifications while the app runs.
+    void didReceiveRemoteNotification(const QVariantMap &payload);
+    void didReceiveLocalNotification(const QVariantMap &userInfo);
+    // Where the app is: in front and active, in front but inactive (launching, just tapped a
+    // notification, covered), or in the background.
+    enum class ApplicationState { Active, Inactive, Background };
+    ApplicationState applicationState() const { return m_applicationState; }
 
     void didCloseAd(AdController *controller) override;
     void loginSucc(LumoraLoginController *controller, const QVariant &object) override;
@@ -111,19 +129,19 @@ public:
     ViewController *leftVC() const;
     // Start of the running online period in seconds since 1970; 0 while none runs.
     double timing() const;
-    qint64 unbindPravixTaskCountMax() const { return m_unbindPravixTaskCountMax; }
-    void setUnbindPravixTaskCountMax(qint64 count) { m_unbindPravixTaskCountMax = count; }
+    // Push-alias removal attempts since the last return to the foreground.
+    qint64 unbindPravixTaskCountMax() const;
     // Kept until the download service takes it.
     std::function<void()> backgroundCompletionHandler() const { return m_backgroundCompletionHandler; }
     void setBackgroundCompletionHandler(std::function<void()> handler);
 
 protected:
-    // Hook: routes the notification the app was launched by; runs only while logged in.
+    // Routes the notification the app was launched by; runs only while logged in.
     virtual void routeLaunchNotification(const QVariantMap &launchOptions);
-    // Hook: the reaction to every new reachability report.
+    // The reaction to every new reachability report.
     virtual void reachabilityChanged(ReachabilityMonitor::Status status);
-    // Hook: the navigation stack of the home tab, a plain one until the stack that shows the
-    // offline tip has the network state it follows.
+    // The navigation stack of the home tab: it shows the offline tip while the home screen
+    // is on top.
     virtual NavigationController *homeNavigationController(ViewController *home);
 
 private:
@@ -137,5 +155,6 @@ private:
     QPointer<ViewController> m_leftVC;
     QPointer<KvDrawerController> m_drawerController;
     std::function<void()> m_backgroundCompletionHandler;
-    qint64 m_unbindPravixTaskCountMax = 0;
+    ApplicationState m_applicationState = ApplicationState::Inactive;
+    bool m_checkedUpdateThisProcess = false;
 };

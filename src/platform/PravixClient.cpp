@@ -47,6 +47,11 @@ void PravixClient::registerForRemoteNotifications(const QStringList &types, cons
 {
     record(QStringLiteral("registerForRemoteNotifications"),
            {{QStringLiteral("types"), types}, {QStringLiteral("categories"), categories}});
+    // The platform answers a registration with the device's token.
+    QTimer::singleShot(0, this, [this] {
+        if (m_tokenHandler)
+            m_tokenHandler(kDesktopDeviceToken);
+    });
 }
 
 void PravixClient::registerDeviceToken(const QByteArray &deviceToken)

@@ -36,6 +36,9 @@ public:
     // Types: "badge", "sound", "alert"; categories by identifier with their action names.
     void registerForRemoteNotifications(const QStringList &types, const QVariantList &categories);
     void registerDeviceToken(const QByteArray &deviceToken);
+    // Receives the device token the registration yields, on the next turn after it.
+    void setDeviceTokenHandler(std::function<void(const QByteArray &)> handler) { m_tokenHandler = std::move(handler); }
+    static inline const QByteArray kDesktopDeviceToken = QByteArrayLiteral("lumora-desktop-device");
     void handleRemoteNotification(const QVariantMap &payload);
     void addAlias(const QString &alias, const QString &type, AliasCompletion completion = nullptr);
     void removeAlias(const QString &alias, const QString &type, AliasCompletion completion = nullptr);
@@ -57,6 +60,7 @@ private:
     void answer(AliasCompletion completion);
 
     QList<Call> m_calls;
+    std::function<void(const QByteArray &)> m_tokenHandler;
     QStringList m_aliases;
     int m_failuresLeft = 0;
 };

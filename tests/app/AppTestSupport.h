@@ -9,6 +9,8 @@
 #include "core/log/LogUtil.h"
 #include "core/screens/LumoraLoginController.h"
 #include "core/session/UsersManager.h"
+#include "core/update/CheckUpdateManager.h"
+#include "platform/AppScoped.h"
 #include "platform/PravixClient.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
@@ -46,6 +48,16 @@ protected:
         T *raw = delegate.get();
         m_delegate = std::move(delegate);
         raw->didFinishLaunchingWithOptions(options);
+        return raw;
+    }
+
+    // A delegate that has not launched yet, for whoever launches it (an AppLifecycle).
+    template<class T = AppDelegate>
+    T *adopt()
+    {
+        auto delegate = std::make_unique<T>();
+        T *raw = delegate.get();
+        m_delegate = std::move(delegate);
         return raw;
     }
 
@@ -129,6 +141,7 @@ private:
         UsersManager::reset();
         AppConfig::reset();
         LoginStatisticsManager::dropShared();
+        resetAppScoped<CheckUpdateManager>();
         LogUtil::teardown();
         PravixClient::shared()->clearCalls();
         VXProgressHUD::setMaskType(VXProgressHUD::MaskType::None);
