@@ -61,33 +61,8 @@ void CheckUpdateManager::received(const CheckUpdateResInfo::Ptr &answer)
     m_latestResInfo = answer;
 }
 
-void CheckUpdateManager::checkUpdateIfNeed(Completion completion)
-{
-    if (m_checking || !shouldCheckUpdateOnLaunch())
-        return;
-    auto request = CheckUpdateReqInfo::create();
-    QPointer<CheckUpdateManager> self(this);
-    request->setSuccBlock([self, completion](RequestOperation *, const ResponseObject &object) {
-        if (!self)
-            return;
-        self->m_checking = false;
-        const auto answer = object.as<CheckUpdateResInfo>();
-        if (!answer)
-            return;
-        self->received(answer);
-        if (completion)
-            completion(answer);
-    });
-    // Silent: the user did not ask for this check.
-    request->setErrorBlock([self](RequestOperation *, const ErrorInfoPtr &) {
-        if (self)
-            self->m_checking = false;
-    });
-    m_checking = true;
-    request->start();
-}
-
-void CheckUpdateManager::checkUpdateManual(Completion onSucc, BaseRequestInfo::ErrorBlock onError)
+// The caller's error callback, if any, hears of a failure; no message box is shown for it.
+void CheckUpdateManager::check(Completion onSucc, BaseRequestInfo::ErrorBlock onError)
 {
     auto request = CheckUpdateReqInfo::create();
     QPointer<CheckUpdateManager> self(this);
@@ -110,6 +85,20 @@ void CheckUpdateManager::checkUpdateManual(Completion onSucc, BaseRequestInfo::E
     });
     m_checking = true;
     request->start();
+}
+
+void CheckUpdateManager::checkUpdateIfNeed(Completion completion)
+{
+    if (m_checking || !shouldCheckUpdateOnLaunch())
+        return;
+    // Silent on failure: the user did not ask for this check.
+    check(std::move(completion), nullptr);
+}
+
+void CheckUpdateManager::checkUpdateManual(Completion onSucc, BaseRequestInfo::ErrorBlock onError)
+{
+    // An automatic check in flight does not stop it.
+    check(std::move(onSucc), std::move(onError));
 }
 
 void CheckUpdateManager::showNewVersionAlert()

@@ -64,6 +64,7 @@ public:
     static QString currentVersion();
 
 private:
+    void check(Completion onSucc, BaseRequestInfo::ErrorBlock onError);
     void received(const CheckUpdateResInfo::Ptr &answer);
 
     qint64 m_env = 0;
