@@ -8,8 +8,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr double margin = 8;
@@ -44,20 +42,11 @@ ActionSheet::ActionSheet(const QString &title, const QString &cancelButtonTitle,
     m_group->addSubview(m_titleLabel);
     setTitle(title);
     if (!destructiveButtonTitle.isEmpty())
-        m_destructiveButtonIndex = addButtonWithTitle(destructiveButtonTitle);
+        setDestructiveButtonIndex(addButtonWithTitle(destructiveButtonTitle));
     for (const QString &other : otherButtonTitles)
         addButtonWithTitle(other);
     if (!cancelButtonTitle.isEmpty())
-        m_cancelButtonIndex = addButtonWithTitle(cancelButtonTitle);
-
-    QPointer<ActionSheet> guard(this);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard] {
-            if (guard && !guard->wasShown() && !guard->parent())
-                delete guard.data();
-        },
-        Qt::QueuedConnection);
+        setCancelButtonIndex(addButtonWithTitle(cancelButtonTitle));
 }
 
 ActionSheet::~ActionSheet() = default;
@@ -73,57 +62,18 @@ void ActionSheet::setTitle(const QString &title)
 
 void ActionSheet::setDelegate(QObject *owner, const Delegate &delegate)
 {
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-const ActionSheet::Delegate *ActionSheet::liveDelegate() const
-{
-    if (m_hasDelegateOwner && !m_delegateOwner)
-        return nullptr;
-    return &m_delegate;
-}
-
-int ActionSheet::addButtonWithTitle(const QString &title)
-{
-    m_buttonTitles.append(title);
-    if (m_state != State::New)
-        build();
-    return int(m_buttonTitles.size()) - 1;
-}
-
-QString ActionSheet::buttonTitleAtIndex(int index) const
-{
-    return m_buttonTitles.value(index);
-}
-
-void ActionSheet::setCancelButtonIndex(int index)
-{
-    m_cancelButtonIndex = index >= 0 && index < m_buttonTitles.size() ? index : -1;
-    if (m_state != State::New)
-        build();
+    setPanelDelegate(owner, delegate);
 }
 
 void ActionSheet::setDestructiveButtonIndex(int index)
 {
-    m_destructiveButtonIndex = index >= 0 && index < m_buttonTitles.size() ? index : -1;
-    if (m_state != State::New)
-        build();
+    m_destructiveButtonIndex = validButtonIndex(index);
+    rebuildIfShown();
 }
 
-int ActionSheet::firstOtherButtonIndex() const
+bool ActionSheet::isOtherButton(int index) const
 {
-    for (int i = 0; i < m_buttonTitles.size(); ++i) {
-        if (i != m_cancelButtonIndex && i != m_destructiveButtonIndex)
-            return i;
-    }
-    return -1;
-}
-
-Button *ActionSheet::buttonAtIndex(int index) const
-{
-    return m_buttons.value(index);
+    return OverlayPanel::isOtherButton(index) && index != m_destructiveButtonIndex;
 }
 
 BarButtonItem *ActionSheet::shownFromItem() const
@@ -133,7 +83,7 @@ BarButtonItem *ActionSheet::shownFromItem() const
 
 void ActionSheet::showInView(View *view)
 {
-    if (m_state != State::New)
+    if (state() != State::New)
         return;
     m_shownInView = view;
     present(true);
@@ -141,7 +91,7 @@ void ActionSheet::showInView(View *view)
 
 void ActionSheet::showFromBarButtonItem(BarButtonItem *item, bool animated)
 {
-    if (m_state != State::New)
+    if (state() != State::New)
         return;
     m_shownFromItem = item;
     present(animated);
@@ -149,7 +99,7 @@ void ActionSheet::showFromBarButtonItem(BarButtonItem *item, bool animated)
 
 void ActionSheet::present(bool animated)
 {
-    m_state = State::Shown;
+    setShown();
     build();
     AlertOverlay::present(this);
     layoutSubviews();
@@ -162,23 +112,11 @@ void ActionSheet::present(bool animated)
 
 void ActionSheet::build()
 {
-    for (Button *button : std::as_const(m_buttons)) {
-        button->setHidden(true);
-        button->deleteLater();
-    }
-    m_buttons.clear();
-    for (int i = 0; i < m_buttonTitles.size(); ++i) {
-        auto *button = new Button;
+    dropButtons();
+    for (int i = 0; i < numberOfButtons(); ++i) {
+        Button *button = makeButton(i, i == m_destructiveButtonIndex ? destructiveColor : buttonColor, 20);
         button->setBackgroundColor(QColor(248, 248, 248));
-        button->setTitle(m_buttonTitles.at(i));
-        const QColor color = i == m_destructiveButtonIndex ? destructiveColor : buttonColor;
-        button->setTitleColor(color);
-        button->setTitleColor(color.lighter(160), Control::Highlighted);
-        button->titleLabel()->setFont(i == m_cancelButtonIndex ? Font::boldSystemFont(20) : Font::systemFont(20));
-        button->setAccessibilityLabel(m_buttonTitles.at(i));
-        button->addTarget(this, Control::TouchUpInside, [this, i](Control *) { buttonTapped(i); });
-        (i == m_cancelButtonIndex ? m_cancelGroup : m_group)->addSubview(button);
-        m_buttons.append(button);
+        (i == cancelButtonIndex() ? m_cancelGroup : m_group)->addSubview(button);
     }
     layoutSubviews();
 }
@@ -195,63 +133,32 @@ void ActionSheet::layoutSubviews()
         m_titleLabel->setFrame(QRectF(0, 0, width, y));
     }
     m_titleLabel->setHidden(m_title.isEmpty());
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        if (i == m_cancelButtonIndex)
+    const QList<Button *> &buttons = this->buttons();
+    const int cancel = cancelButtonIndex();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (i == cancel)
             continue;
-        m_buttons.at(i)->setFrame(QRectF(0, y + 0.5, width, rowHeight - 0.5));
+        buttons.at(i)->setFrame(QRectF(0, y + 0.5, width, rowHeight - 0.5));
         y += rowHeight;
     }
     m_group->setFrame(QRectF(0, 0, width, y));
     m_group->setBackgroundColor(QColor(218, 218, 222));
     double total = y;
-    const bool hasCancel = m_cancelButtonIndex >= 0 && m_cancelButtonIndex < m_buttons.size();
+    const bool hasCancel = cancel >= 0 && cancel < buttons.size();
     if (hasCancel) {
         total += margin;
-        m_buttons.at(m_cancelButtonIndex)->setFrame(QRectF(0, 0, width, rowHeight));
+        buttons.at(cancel)->setFrame(QRectF(0, 0, width, rowHeight));
         m_cancelGroup->setFrame(QRectF(0, total, width, rowHeight));
         total += rowHeight;
     }
     m_cancelGroup->setHidden(!hasCancel);
     // While the sheet rises or falls, the animation owns its place.
-    if (m_state != State::Dismissing && !Animator::hasAnimations(this))
+    if (state() != State::Dismissing && !Animator::hasAnimations(this))
         setFrame(QRectF(margin, screen.bottom() - margin - total, width, total));
 }
 
-void ActionSheet::buttonTapped(int index)
+void ActionSheet::animateAway(const std::function<void(bool)> &done)
 {
-    if (m_state != State::Shown)
-        return;
-    QPointer<ActionSheet> self(this);
-    if (const Delegate *delegate = liveDelegate(); delegate && delegate->clickedButtonAtIndex)
-        delegate->clickedButtonAtIndex(this, index);
-    if (self)
-        dismissWithClickedButtonIndex(index, true);
-}
-
-void ActionSheet::dismissWithClickedButtonIndex(int index, bool animated)
-{
-    if (m_state != State::Shown)
-        return;
-    m_state = State::Dismissing;
-    QPointer<ActionSheet> self(this);
-    if (const Delegate *delegate = liveDelegate(); delegate && delegate->willDismissWithButtonIndex)
-        delegate->willDismissWithButtonIndex(this, index);
-    if (!self)
-        return;
-    auto finish = [self, index](bool) {
-        if (!self)
-            return;
-        self->m_state = State::Dismissed;
-        AlertOverlay::remove(self);
-        if (const Delegate *delegate = self->liveDelegate(); delegate && delegate->didDismissWithButtonIndex)
-            delegate->didDismissWithButtonIndex(self, index);
-        if (self)
-            self->deleteLater();
-    };
-    if (animated) {
-        const QRectF away = frame().translated(0, frame().height() + margin);
-        Animator::animate(animationDuration, [this, away] { setFrame(away); }, finish);
-    } else {
-        finish(true);
-    }
+    const QRectF away = frame().translated(0, frame().height() + margin);
+    Animator::animate(animationDuration, [this, away] { setFrame(away); }, done);
 }

@@ -7,8 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
-#include <QCoreApplication>
-#include <QPainter>
+#include <QPointer>
 
 namespace {
 
@@ -57,20 +56,10 @@ AlertView::AlertView(const QString &title, const QString &message, const QString
     addSubview(m_messageLabel);
     setTitle(title);
     setMessage(message);
-    if (!cancelButtonTitle.isEmpty()) {
-        m_cancelButtonIndex = addButtonWithTitle(cancelButtonTitle);
-    }
+    if (!cancelButtonTitle.isEmpty())
+        setCancelButtonIndex(addButtonWithTitle(cancelButtonTitle));
     for (const QString &other : otherButtonTitles)
         addButtonWithTitle(other);
-
-    QPointer<AlertView> guard(this);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard] {
-            if (guard && !guard->wasShown() && !guard->parent())
-                delete guard.data();
-        },
-        Qt::QueuedConnection);
 }
 
 AlertView::~AlertView() = default;
@@ -96,50 +85,7 @@ void AlertView::setMessage(const QString &message)
 
 void AlertView::setDelegate(QObject *owner, const Delegate &delegate)
 {
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-const AlertView::Delegate *AlertView::liveDelegate() const
-{
-    if (m_hasDelegateOwner && !m_delegateOwner)
-        return nullptr;
-    return &m_delegate;
-}
-
-int AlertView::addButtonWithTitle(const QString &title)
-{
-    m_buttonTitles.append(title);
-    if (m_state != State::New)
-        build();
-    return int(m_buttonTitles.size()) - 1;
-}
-
-QString AlertView::buttonTitleAtIndex(int index) const
-{
-    return m_buttonTitles.value(index);
-}
-
-void AlertView::setCancelButtonIndex(int index)
-{
-    m_cancelButtonIndex = index >= 0 && index < m_buttonTitles.size() ? index : -1;
-    if (m_state != State::New)
-        build();
-}
-
-int AlertView::firstOtherButtonIndex() const
-{
-    for (int i = 0; i < m_buttonTitles.size(); ++i) {
-        if (i != m_cancelButtonIndex)
-            return i;
-    }
-    return -1;
-}
-
-Button *AlertView::buttonAtIndex(int index) const
-{
-    return m_buttons.value(index);
+    setPanelDelegate(owner, delegate);
 }
 
 void AlertView::setPreShowHook(PreShowHook hook)
@@ -164,44 +110,32 @@ QList<AlertView *> AlertView::visibleAlerts()
 
 void AlertView::show()
 {
-    if (m_state != State::New)
+    if (state() != State::New)
         return;
     QPointer<AlertView> self(this);
     if (PreShowHook hook = hookSlot()) {
         if (!hook(this) || !self)
             return;
     }
-    if (m_state != State::New)
+    if (state() != State::New)
         return;
-    m_state = State::Shown;
+    setShown();
     AlertOverlay::present(this);
     build();
 }
 
 void AlertView::build()
 {
-    // Old parts may be handling the tap that led here; they go at the next turn.
-    for (Button *button : std::as_const(m_buttons)) {
-        button->setHidden(true);
-        button->deleteLater();
-    }
-    m_buttons.clear();
+    dropButtons();
+    // The lines go with the buttons they were drawn for.
     for (View *subview : subviews()) {
         if (dynamic_cast<Separator *>(subview)) {
             subview->setHidden(true);
             subview->deleteLater();
         }
     }
-    for (int i = 0; i < m_buttonTitles.size(); ++i) {
-        auto *button = new Button;
-        button->setTitle(m_buttonTitles.at(i));
-        button->setTitleColor(buttonColor);
-        button->setTitleColor(buttonColor.lighter(160), Control::Highlighted);
-        button->titleLabel()->setFont(i == m_cancelButtonIndex ? Font::boldSystemFont(17) : Font::systemFont(17));
-        button->setAccessibilityLabel(m_buttonTitles.at(i));
-        button->addTarget(this, Control::TouchUpInside, [this, i](Control *) { buttonTapped(i); });
-        addSubview(button);
-        m_buttons.append(button);
+    for (int i = 0; i < numberOfButtons(); ++i) {
+        addSubview(makeButton(i, buttonColor, 17));
         addSubview(new Separator);
     }
     layoutSubviews();
@@ -222,16 +156,18 @@ void AlertView::layoutSubviews()
     y += messageSize.height() + 20;
 
     // Two buttons sit side by side, cancel on the left; any other number stack, cancel last.
+    const QList<Button *> &buttons = this->buttons();
+    const int cancel = cancelButtonIndex();
     QList<int> order;
-    for (int i = 0; i < m_buttons.size(); ++i) {
-        if (i != m_cancelButtonIndex)
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (i != cancel)
             order.append(i);
     }
-    if (m_cancelButtonIndex >= 0 && m_cancelButtonIndex < m_buttons.size()) {
-        if (m_buttons.size() == 2)
-            order.prepend(m_cancelButtonIndex);
+    if (cancel >= 0 && cancel < buttons.size()) {
+        if (buttons.size() == 2)
+            order.prepend(cancel);
         else
-            order.append(m_cancelButtonIndex);
+            order.append(cancel);
     }
     QList<View *> separators;
     for (View *subview : subviews()) {
@@ -246,13 +182,13 @@ void AlertView::layoutSubviews()
     if (order.size() == 2) {
         separator(QRectF(0, y, width, 0.5));
         for (int k = 0; k < 2; ++k)
-            m_buttons.at(order.at(k))->setFrame(QRectF(k * width / 2, y, width / 2, buttonHeight));
+            buttons.at(order.at(k))->setFrame(QRectF(k * width / 2, y, width / 2, buttonHeight));
         separator(QRectF(width / 2, y, 0.5, buttonHeight));
         y += buttonHeight;
     } else {
         for (int index : std::as_const(order)) {
             separator(QRectF(0, y, width, 0.5));
-            m_buttons.at(index)->setFrame(QRectF(0, y, width, buttonHeight));
+            buttons.at(index)->setFrame(QRectF(0, y, width, buttonHeight));
             y += buttonHeight;
         }
     }
@@ -264,53 +200,12 @@ void AlertView::layoutSubviews()
     }
 }
 
-void AlertView::buttonTapped(int index)
-{
-    if (m_state != State::Shown)
-        return;
-    QPointer<AlertView> self(this);
-    if (const Delegate *delegate = liveDelegate(); delegate && delegate->clickedButtonAtIndex)
-        delegate->clickedButtonAtIndex(this, index);
-    if (self)
-        dismissWithClickedButtonIndex(index, true);
-}
-
-void AlertView::dismissWithClickedButtonIndex(int index, bool animated)
-{
-    close(index, animated, true);
-}
-
 void AlertView::dismissQuietly(bool animated)
 {
     close(-1, animated, false);
 }
 
-void AlertView::close(int index, bool animated, bool tell)
+void AlertView::animateAway(const std::function<void(bool)> &done)
 {
-    if (m_state != State::Shown)
-        return;
-    m_state = State::Dismissing;
-    QPointer<AlertView> self(this);
-    if (tell) {
-        if (const Delegate *delegate = liveDelegate(); delegate && delegate->willDismissWithButtonIndex)
-            delegate->willDismissWithButtonIndex(this, index);
-        if (!self)
-            return;
-    }
-    auto finish = [self, index, tell](bool) {
-        if (!self)
-            return;
-        self->m_state = State::Dismissed;
-        AlertOverlay::remove(self);
-        if (tell) {
-            if (const Delegate *delegate = self->liveDelegate(); delegate && delegate->didDismissWithButtonIndex)
-                delegate->didDismissWithButtonIndex(self, index);
-        }
-        if (self)
-            self->deleteLater();
-    };
-    if (animated)
-        Animator::animate(dismissDuration, [this] { setAlpha(0); }, finish);
-    else
-        finish(true);
+    Animator::animate(dismissDuration, [this] { setAlpha(0); }, done);
 }

@@ -1,6 +1,7 @@
 #include "platform/controllers/BarButtonItem.h"
 
 #include "platform/ui/View.h"
+#include "platform/ui/ViewSlot.h"
 
 BarButtonItem::BarButtonItem(View *customView, QObject *parent)
     : QObject(parent)
@@ -46,13 +47,8 @@ BarButtonItem *BarButtonItem::fixedSpace(double width)
 
 void BarButtonItem::setCustomView(View *view)
 {
-    if (view == m_customView)
+    if (!ViewSlot::replaceDeleting(m_customView, view))
         return;
-    if (View *old = m_customView) {
-        old->removeFromSuperview();
-        old->deleteLater();
-    }
-    m_customView = view;
     emit changed();
 }
 

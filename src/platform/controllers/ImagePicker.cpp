@@ -132,20 +132,6 @@ void ImagePicker::setSourceType(SourceType type)
         grid->setTitle(type == SourceType::SavedPhotosAlbum ? QStringLiteral("相机胶卷") : QStringLiteral("照片"));
 }
 
-void ImagePicker::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-const ImagePicker::Delegate *ImagePicker::liveDelegate() const
-{
-    if (m_hasDelegateOwner && !m_delegateOwner)
-        return nullptr;
-    return &m_delegate;
-}
-
 QStringList ImagePicker::photoPaths() const
 {
     if (!isSourceTypeAvailable(m_sourceType))
@@ -170,12 +156,10 @@ void ImagePicker::pickPhotoAt(int index)
         const int side = std::min(picture.width(), picture.height());
         info.editedImage = Image(picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side));
     }
-    if (const Delegate *delegate = liveDelegate(); delegate && delegate->didFinishPickingMediaWithInfo)
-        delegate->didFinishPickingMediaWithInfo(this, info);
+    m_delegate.tell(&Delegate::didFinishPickingMediaWithInfo, this, info);
 }
 
 void ImagePicker::cancel()
 {
-    if (const Delegate *delegate = liveDelegate(); delegate && delegate->didCancel)
-        delegate->didCancel(this);
+    m_delegate.tell(&Delegate::didCancel, this);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Image.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -50,7 +50,7 @@ public:
     void setAllowsEditing(bool allows) { m_allowsEditing = allows; }
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
 
     // The pictures offered, in the order shown.
     QStringList photoPaths() const;
@@ -59,11 +59,7 @@ public:
     void cancel();
 
 private:
-    const Delegate *liveDelegate() const;
-
     SourceType m_sourceType = SourceType::PhotoLibrary;
     bool m_allowsEditing = false;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
 };

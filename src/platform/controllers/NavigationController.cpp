@@ -235,20 +235,6 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
         });
 }
 
-void NavigationController::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-const NavigationController::Delegate *NavigationController::liveDelegate() const
-{
-    if (m_hasDelegateOwner && !m_delegateOwner)
-        return nullptr;
-    return &m_delegate;
-}
-
 void NavigationController::loadView()
 {
     auto *view = new ControllerView(Device::screenBounds());
@@ -420,7 +406,7 @@ void NavigationController::changeStack(const QList<ViewController *> &requested,
     transition->to = to;
     transition->animated = animated;
 
-    const Delegate *delegate = liveDelegate();
+    const Delegate *delegate = m_delegate.live();
     if (delegate && delegate->willShowViewController && to)
         delegate->willShowViewController(this, to, animated);
 
@@ -506,9 +492,8 @@ void NavigationController::finishTransition(bool completed)
             from->endAppearanceTransition();
         if (to)
             to->endAppearanceTransition();
-        const Delegate *delegate = liveDelegate();
-        if (delegate && delegate->didShowViewController && to)
-            delegate->didShowViewController(this, to, transition->animated);
+        if (to)
+            m_delegate.tell(&Delegate::didShowViewController, this, to, transition->animated);
         settleRemoved(transition->removed);
         layoutContent();
         return;

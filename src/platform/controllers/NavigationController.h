@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/controllers/ViewController.h"
 
 #include <QList>
@@ -72,8 +73,8 @@ public:
     QRectF contentFrame() const;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
 protected:
     // The bar the stack shows; subclasses give their own kind.
@@ -94,14 +95,11 @@ private:
     void layoutContent();
     void showOnlyTopView();
     void tellTabBar();
-    const Delegate *liveDelegate() const;
 
     QList<QPointer<ViewController>> m_stack;
     QPointer<NavigationBar> m_bar;
     QPointer<View> m_statusBackdrop;
     bool m_barHidden = false;
     std::unique_ptr<Transition> m_transition;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
 };

@@ -3,6 +3,7 @@
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/Ownership.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewSlot.h"
 
 namespace {
 
@@ -39,13 +40,8 @@ void NavigationItem::setTitle(const QString &title)
 
 void NavigationItem::setTitleView(View *view)
 {
-    if (view == m_titleView)
+    if (!ViewSlot::replaceDeleting(m_titleView, view))
         return;
-    if (View *old = m_titleView) {
-        old->removeFromSuperview();
-        old->deleteLater();
-    }
-    m_titleView = view;
     emit changed();
 }
 

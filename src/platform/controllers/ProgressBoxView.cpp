@@ -4,6 +4,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ViewSlot.h"
 
 #include <algorithm>
 
@@ -61,13 +62,8 @@ void ProgressBoxView::setLabelText(const QString &text)
 
 void ProgressBoxView::setCustomView(View *view)
 {
-    if (view == m_customView)
+    if (!ViewSlot::replaceDeleting(m_customView, view))
         return;
-    if (View *old = m_customView) {
-        old->removeFromSuperview();
-        old->deleteLater();
-    }
-    m_customView = view;
     if (view)
         m_box->addSubview(view);
     layoutSubviews();

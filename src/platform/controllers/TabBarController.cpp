@@ -102,7 +102,7 @@ void TabBarController::select(int index, bool fromTap)
     if (index < 0 || index >= controllers.size())
         return;
     ViewController *next = controllers.at(index);
-    const Delegate *delegate = liveDelegate();
+    const Delegate *delegate = m_delegate.live();
     if (fromTap && delegate && delegate->shouldSelectViewController && !delegate->shouldSelectViewController(this, next))
         return;
     ViewController *previous = selectedViewController();
@@ -178,20 +178,6 @@ void TabBarController::updateTabBarVisibility()
     }
     m_tabBarHidden = hidden;
     layoutContent();
-}
-
-void TabBarController::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-const TabBarController::Delegate *TabBarController::liveDelegate() const
-{
-    if (m_hasDelegateOwner && !m_delegateOwner)
-        return nullptr;
-    return &m_delegate;
 }
 
 void TabBarController::loadView()

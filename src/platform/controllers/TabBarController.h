@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/controllers/ViewController.h"
 
 #include <QList>
@@ -43,8 +44,8 @@ public:
     QRectF contentFrame() const;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     // Called by the screens inside when what decides the bar's visibility changed.
     void updateTabBarVisibility();
@@ -58,13 +59,10 @@ protected:
 private:
     void select(int index, bool fromTap);
     void layoutContent();
-    const Delegate *liveDelegate() const;
 
     QList<QPointer<ViewController>> m_controllers;
     int m_selectedIndex = -1;
     QPointer<TabBar> m_tabBar;
     bool m_tabBarHidden = false;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
 };

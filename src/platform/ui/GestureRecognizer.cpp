@@ -26,13 +26,6 @@ void GestureRecognizer::removeTarget(QObject *target)
     m_targets.removeIf([target](const Target &entry) { return entry.hasTarget && entry.target == target; });
 }
 
-void GestureRecognizer::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
 void GestureRecognizer::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
@@ -103,8 +96,7 @@ bool GestureRecognizer::beginOrRecognize()
         fail();
         return false;
     }
-    const bool delegateAnswers = m_delegate.shouldBegin && (!m_hasDelegateOwner || m_delegateOwner);
-    if ((delegateAnswers && !m_delegate.shouldBegin(this)) || !TouchRouter::instance()->allowBegin(this)) {
+    if (!m_delegate.allows(&Delegate::shouldBegin, this) || !TouchRouter::instance()->allowBegin(this)) {
         fail();
         return false;
     }

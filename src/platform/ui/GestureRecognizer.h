@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/ui/View.h"
 
 #include <QList>
@@ -41,8 +42,8 @@ public:
     void removeTarget(QObject *target);
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     View *view() const { return m_view; }
     State state() const { return m_state; }
@@ -106,9 +107,7 @@ private:
         Action action;
     };
     QList<Target> m_targets;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
     QPointer<View> m_view;
     State m_state = State::Possible;
     bool m_enabled = true;

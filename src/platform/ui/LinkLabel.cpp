@@ -12,13 +12,6 @@ LinkLabel::LinkLabel(const QRectF &frame)
 
 LinkLabel::~LinkLabel() = default;
 
-void LinkLabel::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
 void LinkLabel::setText(const QString &text)
 {
     m_links.clear();
@@ -100,8 +93,8 @@ void LinkLabel::touchesEnded(const Touch &touch)
         return;
     }
     const std::optional<Link> released = linkAtPoint(touch.locationInView(this));
-    if (released && *released == *pressed && m_delegate.didSelectLink && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didSelectLink(this, released->url);
+    if (released && *released == *pressed)
+        m_delegate.tell(&Delegate::didSelectLink, this, released->url);
 }
 
 void LinkLabel::touchesCancelled(const Touch &touch)

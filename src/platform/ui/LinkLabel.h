@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextRange.h"
-
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -37,8 +36,8 @@ public:
     explicit LinkLabel(const QRectF &frame = QRectF());
     ~LinkLabel() override;
 
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     // Setting a text removes the links.
     void setText(const QString &text);
@@ -66,7 +65,5 @@ private:
     QList<Link> m_links;
     AttributedString::Attributes m_linkAttributes;
     std::optional<Link> m_pressed;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
 };

@@ -74,15 +74,6 @@ ScrollView::ScrollView(const QRectF &frame)
 
 ScrollView::~ScrollView() = default;
 
-void ScrollView::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
-
-#define SCROLL_DELEGATE(operation) (m_delegate.operation && (!m_hasDelegateOwner || m_delegateOwner))
-
 void ScrollView::setContentSize(const QSizeF &size)
 {
     m_contentSize = size;
@@ -145,8 +136,8 @@ void ScrollView::setContentOffset(const QPointF &offset, bool animated)
         m_motion, animationDuration, 0, 1,
         [this, from, offset](double t) { setBounds(QRectF(lerp(from, offset, t), bounds().size())); },
         [this, self](bool finished) {
-            if (self && finished && SCROLL_DELEGATE(didEndScrollingAnimation))
-                m_delegate.didEndScrollingAnimation(this);
+            if (self && finished)
+                m_delegate.tell(&Delegate::didEndScrollingAnimation, this);
         });
 }
 
@@ -173,8 +164,8 @@ void ScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
 void ScrollView::boundsDidChange(const QRectF &old)
 {
     View::boundsDidChange(old);
-    if (old.topLeft() != bounds().topLeft() && SCROLL_DELEGATE(didScroll))
-        m_delegate.didScroll(this);
+    if (old.topLeft() != bounds().topLeft())
+        m_delegate.tell(&Delegate::didScroll, this);
 }
 
 // ---- dragging ----
@@ -201,8 +192,7 @@ void ScrollView::handlePan()
         stopMotion();
         m_dragging = true;
         m_dragStartOffset = contentOffset();
-        if (SCROLL_DELEGATE(willBeginDragging))
-            m_delegate.willBeginDragging(this);
+        m_delegate.tell(&Delegate::willBeginDragging, this);
         [[fallthrough]];
     case GestureRecognizer::State::Changed: {
         const QPointF moved = m_pan->translationInView(this);
@@ -264,18 +254,15 @@ void ScrollView::endDrag()
         target = clamped(current + velocity * reach);
     }
 
-    if (SCROLL_DELEGATE(willEndDragging))
-        m_delegate.willEndDragging(this, velocity, &target);
+    m_delegate.tell(&Delegate::willEndDragging, this, velocity, &target);
     const bool decelerate = target != current;
-    if (SCROLL_DELEGATE(didEndDragging))
-        m_delegate.didEndDragging(this, decelerate);
+    m_delegate.tell(&Delegate::didEndDragging, this, decelerate);
     m_dragging = false;
     if (!decelerate)
         return;
 
     m_decelerating = true;
-    if (SCROLL_DELEGATE(willBeginDecelerating))
-        m_delegate.willBeginDecelerating(this);
+    m_delegate.tell(&Delegate::willBeginDecelerating, this);
     const double distance = std::hypot(target.x() - current.x(), target.y() - current.y());
     const double speed = std::hypot(velocity.x(), velocity.y()) * 1000.0;
     double duration = animationDuration;
@@ -289,8 +276,8 @@ void ScrollView::endDrag()
             if (!self || !m_decelerating)
                 return;
             m_decelerating = false;
-            if (finished && SCROLL_DELEGATE(didEndDecelerating))
-                m_delegate.didEndDecelerating(this);
+            if (finished)
+                m_delegate.tell(&Delegate::didEndDecelerating, this);
         },
         Animator::Curve::EaseOut);
 }
@@ -299,9 +286,9 @@ void ScrollView::endDrag()
 
 View *ScrollView::zoomView() const
 {
-    if (!SCROLL_DELEGATE(viewForZooming))
+    if (!m_delegate.answers(&Delegate::viewForZooming))
         return nullptr;
-    View *view = m_delegate.viewForZooming(const_cast<ScrollView *>(this));
+    View *view = m_delegate.live()->viewForZooming(const_cast<ScrollView *>(this));
     return view && view->superview() == this ? view : nullptr;
 }
 
@@ -331,8 +318,7 @@ void ScrollView::applyZoom(double scale, const QPointF &anchor)
     m_zoomScale = scale;
     m_contentSize = size;
     setBounds(QRectF(clamped(origin + unscaled * scale - shownAt), bounds().size()));
-    if (SCROLL_DELEGATE(didZoom))
-        m_delegate.didZoom(this);
+    m_delegate.tell(&Delegate::didZoom, this);
 }
 
 void ScrollView::animateZoom(double toScale, const QPointF &toOffset)
@@ -356,12 +342,11 @@ void ScrollView::animateZoom(double toScale, const QPointF &toOffset)
         m_zoomScale = scale;
         m_contentSize = size;
         setBounds(QRectF(clamped(lerp(fromOffset, toOffset, t)), bounds().size()));
-        if (SCROLL_DELEGATE(didZoom))
-            m_delegate.didZoom(this);
+        m_delegate.tell(&Delegate::didZoom, this);
     };
     Animator::animateValue(m_motion, animationDuration, 0, 1, step, [this, self, zoomed](bool finished) {
-        if (self && finished && zoomed && SCROLL_DELEGATE(didEndZooming))
-            m_delegate.didEndZooming(this, zoomed, m_zoomScale);
+        if (self && finished && zoomed)
+            m_delegate.tell(&Delegate::didEndZooming, this, zoomed, m_zoomScale);
     });
 }
 
@@ -415,11 +400,9 @@ void ScrollView::wheelEvent(QWheelEvent *event)
                                         std::max(m_minimumZoomScale, m_maximumZoomScale));
         const QPointF anchor = event->position() / (width() > 0 ? width() / bounds().width() : 1.0) + contentOffset();
         stopMotion();
-        if (SCROLL_DELEGATE(willBeginZooming))
-            m_delegate.willBeginZooming(this, view);
+        m_delegate.tell(&Delegate::willBeginZooming, this, view);
         applyZoom(scale, anchor);
-        if (SCROLL_DELEGATE(didEndZooming))
-            m_delegate.didEndZooming(this, view, m_zoomScale);
+        m_delegate.tell(&Delegate::didEndZooming, this, view, m_zoomScale);
         return;
     }
     if (!m_scrollEnabled) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/ui/View.h"
 
 #include <QMarginsF>
-#include <QPointer>
 
 #include <functional>
 
@@ -47,8 +47,8 @@ public:
     ~ScrollView() override;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     QSizeF contentSize() const { return m_contentSize; }
     void setContentSize(const QSizeF &size);
@@ -120,9 +120,7 @@ private:
     void applyZoom(double scale, const QPointF &anchor);
     void animateZoom(double toScale, const QPointF &toOffset);
 
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
     PanGestureRecognizer *m_pan = nullptr;
     // Owner of the running move or zoom, so that stopping it leaves the view's own
     // animations alone.

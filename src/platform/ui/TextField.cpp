@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/TextInput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,19 +41,13 @@ TextRange deletionRange(const QString &text, int cursor, int selectionStart, int
 } // namespace
 
 // The line edit inside the field: it puts each change to the field before making it.
-class TextFieldEditor final : public QLineEdit
+class TextFieldEditor final : public TextInput::Editor<QLineEdit, TextField>
 {
 public:
     explicit TextFieldEditor(TextField *field)
-        : QLineEdit(field)
-        , m_field(field)
+        : Editor(field)
     {
         setFrame(false);
-        setAutoFillBackground(false);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Base, Qt::transparent);
-        palette.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
-        setPalette(palette);
         connect(this, &QLineEdit::textEdited, this, [this] { afterQtEdit(); });
         connect(this, &QLineEdit::textChanged, this, [this] {
             if (!m_applying)
@@ -70,7 +65,7 @@ public:
             del();
         m_applying = false;
         m_lastText = text();
-        m_field->userEdited();
+        m_input->userEdited();
     }
 
 protected:
@@ -83,19 +78,19 @@ protected:
         const TextRange selection{selectionStart, selectionLength};
 
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            m_field->askReturn();
+            m_input->askReturn();
             return;
         }
         if (event->matches(QKeySequence::Paste)) {
             QString clip = QGuiApplication::clipboard()->text();
             clip.remove(QLatin1Char('\r'));
             clip.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            if ((!clip.isEmpty() || selectionLength > 0) && m_field->askChange(selection, clip))
+            if ((!clip.isEmpty() || selectionLength > 0) && m_input->askChange(selection, clip))
                 replace(selection, clip);
             return;
         }
         if (event->matches(QKeySequence::Cut)) {
-            if (selectionLength > 0 && echoMode() == Normal && m_field->askChange(selection, QString())) {
+            if (selectionLength > 0 && echoMode() == Normal && m_input->askChange(selection, QString())) {
                 copy();
                 replace(selection, QString());
             }
@@ -104,13 +99,13 @@ protected:
         if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && modifiers == Qt::NoModifier) {
             const TextRange range =
                 deletionRange(text(), cursor, selectionStart, selectionLength, event->key() == Qt::Key_Delete);
-            if (range.length > 0 && m_field->askChange(range, QString()))
+            if (range.length > 0 && m_input->askChange(range, QString()))
                 replace(range, QString());
             return;
         }
         const QString typed = event->text();
         if (!typed.isEmpty() && typed.at(0).isPrint() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            if (m_field->askChange(selection, typed))
+            if (m_input->askChange(selection, typed))
                 replace(selection, typed);
             return;
         }
@@ -122,45 +117,30 @@ protected:
         const QString commit = event->commitString();
         if (commit.isEmpty() && event->replacementLength() == 0) {
             // Composing: shown, not asked about.
-            m_field->m_marked = event->preeditString();
+            m_input->m_marked = event->preeditString();
             m_applying = true;
             QLineEdit::inputMethodEvent(event);
             m_applying = false;
             return;
         }
         const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-        const TextRange range{at, m_field->m_marked.size() + selectedText().size()};
-        if (m_field->askChange(range, commit)) {
-            m_field->m_marked = event->preeditString();
+        const TextRange range{at, m_input->m_marked.size() + selectedText().size()};
+        if (m_input->askChange(range, commit)) {
+            m_input->m_marked = event->preeditString();
             m_applying = true;
             QLineEdit::inputMethodEvent(event);
             m_applying = false;
             m_lastText = text();
-            m_field->userEdited();
+            m_input->userEdited();
             return;
         }
         // Refused: the composed text goes, nothing is committed.
-        m_field->m_marked.clear();
+        m_input->m_marked.clear();
         QInputMethodEvent clear;
         m_applying = true;
         QLineEdit::inputMethodEvent(&clear);
         m_applying = false;
         m_lastText = text();
-    }
-
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QLineEdit::focusInEvent(event);
-        m_field->editorGotFocus();
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (!m_field->isFirstResponder() && !m_field->becomeFirstResponder()) {
-            event->accept();
-            return;
-        }
-        QLineEdit::mousePressEvent(event);
     }
 
 private:
@@ -183,11 +163,10 @@ private:
         m_applying = true;
         setText(before);
         m_applying = false;
-        if (m_field->askChange(range, replacement))
+        if (m_input->askChange(range, replacement))
             replace(range, replacement);
     }
 
-    TextField *m_field;
     QString m_lastText;
     bool m_applying = false;
 };
@@ -197,19 +176,12 @@ TextField::TextField(const QRectF &frame)
 {
     m_editor = new TextFieldEditor(this);
     setFont(Font::systemFont(17));
-    updateEditorLook();
+    TextInput::setTextColor(m_editor, m_textColor);
     m_editor->show();
     setNeedsLayout();
 }
 
 TextField::~TextField() = default;
-
-void TextField::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
 
 QString TextField::text() const
 {
@@ -248,7 +220,7 @@ void TextField::setFont(const QFont &font)
 void TextField::setTextColor(const QColor &color)
 {
     m_textColor = color;
-    updateEditorLook();
+    TextInput::setTextColor(m_editor, color);
 }
 
 Qt::Alignment TextField::textAlignment() const
@@ -322,37 +294,26 @@ bool TextField::canBecomeFirstResponder() const
 
 bool TextField::becomeFirstResponder()
 {
-    if (isFirstResponder())
-        return true;
-    if (!canBecomeFirstResponder())
-        return false;
-    const bool answers = m_delegate.shouldBeginEditing && (!m_hasDelegateOwner || m_delegateOwner);
-    if (answers && !m_delegate.shouldBeginEditing(this))
-        return false;
-    if (!Control::becomeFirstResponder())
-        return false;
-    m_editing = true;
-    m_editor->setFocus(Qt::OtherFocusReason);
-    if (m_delegate.didBeginEditing && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didBeginEditing(this);
-    sendActionsForControlEvents(EditingDidBegin);
-    return true;
+    return TextInput::beginEditing(
+        this, m_editor, m_delegate,
+        [this] {
+            if (!Control::becomeFirstResponder())
+                return false;
+            m_editing = true;
+            return true;
+        },
+        [this] { sendActionsForControlEvents(EditingDidBegin); });
 }
 
 bool TextField::resignFirstResponder()
 {
-    if (!isFirstResponder())
-        return true;
-    const bool answers = m_delegate.shouldEndEditing && (!m_hasDelegateOwner || m_delegateOwner);
-    if (answers && !m_delegate.shouldEndEditing(this))
-        return false;
-    Control::resignFirstResponder();
-    m_editing = false;
-    m_editor->clearFocus();
-    if (m_delegate.didEndEditing && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didEndEditing(this);
-    sendActionsForControlEvents(EditingDidEnd);
-    return true;
+    return TextInput::endEditing(
+        this, m_editor, m_delegate,
+        [this] {
+            Control::resignFirstResponder();
+            m_editing = false;
+        },
+        [this] { sendActionsForControlEvents(EditingDidEnd); });
 }
 
 bool TextField::usesKeyboard() const
@@ -367,35 +328,20 @@ QWidget *TextField::editorWidget() const
 
 bool TextField::askChange(const TextRange &range, const QString &replacement)
 {
-    const bool answers = m_delegate.shouldChangeCharacters && (!m_hasDelegateOwner || m_delegateOwner);
-    return !answers || m_delegate.shouldChangeCharacters(this, range, replacement);
+    return m_delegate.allows(&Delegate::shouldChangeCharacters, this, range, replacement);
 }
 
 bool TextField::askReturn()
 {
-    const bool answers = m_delegate.shouldReturn && (!m_hasDelegateOwner || m_delegateOwner);
-    const bool yes = !answers || m_delegate.shouldReturn(this);
+    const bool yes = m_delegate.allows(&Delegate::shouldReturn, this);
     if (yes)
         sendActionsForControlEvents(EditingDidEndOnExit);
     return yes;
 }
 
-void TextField::editorGotFocus()
-{
-    if (!isFirstResponder() && !becomeFirstResponder())
-        m_editor->clearFocus();
-}
-
 void TextField::userEdited()
 {
     sendActionsForControlEvents(EditingChanged);
-}
-
-void TextField::updateEditorLook()
-{
-    QPalette palette = m_editor->palette();
-    palette.setColor(QPalette::Text, m_textColor);
-    m_editor->setPalette(palette);
 }
 
 void TextField::layoutSubviews()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/TextRange.h"
 
 #include <QFont>
-#include <QPointer>
 
 #include <functional>
 
@@ -37,8 +37,8 @@ public:
     ~TextField() override;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     // The text with any composed text in place.
     QString text() const;
@@ -90,14 +90,10 @@ private:
     // Asks the delegate about a change of text(); whether it may go ahead.
     bool askChange(const TextRange &range, const QString &replacement);
     bool askReturn();
-    void editorGotFocus();
     void userEdited();
-    void updateEditorLook();
 
     QLineEdit *m_editor = nullptr;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
     QColor m_textColor = Qt::black;
     BorderStyle m_borderStyle = BorderStyle::None;
     int m_keyboardType = 0;

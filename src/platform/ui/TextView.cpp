@@ -1,6 +1,7 @@
 #include "platform/ui/TextView.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/TextInput.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -13,23 +14,17 @@
 
 #include <algorithm>
 
-// The editor inside the text view: it tells the view when it gets the focus.
-class TextViewEditor final : public QPlainTextEdit
+// The editor inside the text view; the view scrolls its text itself.
+class TextViewEditor final : public TextInput::Editor<QPlainTextEdit, TextView>
 {
 public:
     explicit TextViewEditor(TextView *view)
-        : QPlainTextEdit(view)
-        , m_view(view)
+        : Editor(view)
     {
         setFrameShape(QFrame::NoFrame);
-        setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Base, Qt::transparent);
-        palette.setColor(QPalette::PlaceholderText, QColor(199, 199, 205));
-        setPalette(palette);
     }
 
     // The height of the text scrolled out of sight above.
@@ -41,25 +36,6 @@ public:
             height += blockBoundingRect(block).height();
         return height;
     }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QPlainTextEdit::focusInEvent(event);
-        m_view->editorGotFocus();
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (!m_view->isFirstResponder() && !m_view->becomeFirstResponder()) {
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::mousePressEvent(event);
-    }
-
-private:
-    TextView *m_view;
 };
 
 TextView::TextView(const QRectF &frame)
@@ -77,13 +53,6 @@ TextView::TextView(const QRectF &frame)
 }
 
 TextView::~TextView() = default;
-
-void TextView::setDelegate(QObject *owner, const Delegate &delegate)
-{
-    m_delegateOwner = owner;
-    m_hasDelegateOwner = owner != nullptr;
-    m_delegate = delegate;
-}
 
 QString TextView::text() const
 {
@@ -121,9 +90,7 @@ void TextView::setFont(const QFont &font)
 void TextView::setTextColor(const QColor &color)
 {
     m_textColor = color;
-    QPalette palette = m_editor->palette();
-    palette.setColor(QPalette::Text, color);
-    m_editor->setPalette(palette);
+    TextInput::setTextColor(m_editor, color);
 }
 
 bool TextView::isEditable() const
@@ -190,33 +157,12 @@ bool TextView::canBecomeFirstResponder() const
 
 bool TextView::becomeFirstResponder()
 {
-    if (isFirstResponder())
-        return true;
-    if (!canBecomeFirstResponder())
-        return false;
-    const bool answers = m_delegate.shouldBeginEditing && (!m_hasDelegateOwner || m_delegateOwner);
-    if (answers && !m_delegate.shouldBeginEditing(this))
-        return false;
-    if (!View::becomeFirstResponder())
-        return false;
-    m_editor->setFocus(Qt::OtherFocusReason);
-    if (m_delegate.didBeginEditing && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didBeginEditing(this);
-    return true;
+    return TextInput::beginEditing(this, m_editor, m_delegate, [this] { return View::becomeFirstResponder(); });
 }
 
 bool TextView::resignFirstResponder()
 {
-    if (!isFirstResponder())
-        return true;
-    const bool answers = m_delegate.shouldEndEditing && (!m_hasDelegateOwner || m_delegateOwner);
-    if (answers && !m_delegate.shouldEndEditing(this))
-        return false;
-    View::resignFirstResponder();
-    m_editor->clearFocus();
-    if (m_delegate.didEndEditing && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didEndEditing(this);
-    return true;
+    return TextInput::endEditing(this, m_editor, m_delegate, [this] { View::resignFirstResponder(); });
 }
 
 bool TextView::usesKeyboard() const
@@ -229,16 +175,9 @@ QWidget *TextView::editorWidget() const
     return m_editor;
 }
 
-void TextView::editorGotFocus()
-{
-    if (!isFirstResponder() && !becomeFirstResponder())
-        m_editor->clearFocus();
-}
-
 void TextView::userChanged()
 {
-    if (m_delegate.didChange && (!m_hasDelegateOwner || m_delegateOwner))
-        m_delegate.didChange(this);
+    m_delegate.tell(&Delegate::didChange, this);
 }
 
 void TextView::layoutSubviews()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/GuardedDelegate.h"
 #include "platform/ui/TextRange.h"
 #include "platform/ui/View.h"
 
 #include <QFont>
-#include <QPointer>
 
 #include <functional>
 
@@ -32,8 +32,8 @@ public:
     ~TextView() override;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
-    void setDelegate(QObject *owner, const Delegate &delegate);
-    QObject *delegate() const { return m_delegateOwner; }
+    void setDelegate(QObject *owner, const Delegate &delegate) { m_delegate.set(owner, delegate); }
+    QObject *delegate() const { return m_delegate.owner(); }
 
     QString text() const;
     void setText(const QString &text);
@@ -61,15 +61,10 @@ public:
     void layoutSubviews() override;
 
 private:
-    friend class TextViewEditor;
-
-    void editorGotFocus();
     void userChanged();
 
     QPlainTextEdit *m_editor = nullptr;
-    QPointer<QObject> m_delegateOwner;
-    bool m_hasDelegateOwner = false;
-    Delegate m_delegate;
+    GuardedDelegate<Delegate> m_delegate;
     QColor m_textColor = Qt::black;
     bool m_settingText = false;
 };

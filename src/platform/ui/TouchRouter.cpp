@@ -149,9 +149,7 @@ bool TouchRouter::handlePress(QWidget *receiver, QMouseEvent *event)
                 continue;
             if (recognizer->yieldsToControls() && controlBetween(receiver, view))
                 continue;
-            const auto &ask = recognizer->m_delegate.shouldReceiveTouch;
-            const bool answers = ask && (!recognizer->m_hasDelegateOwner || recognizer->m_delegateOwner);
-            if (answers && !ask(recognizer, touch))
+            if (!recognizer->m_delegate.allows(&GestureRecognizer::Delegate::shouldReceiveTouch, recognizer, touch))
                 continue;
             m_session.participants.append(recognizer);
         }
@@ -164,21 +162,27 @@ bool TouchRouter::handlePress(QWidget *receiver, QMouseEvent *event)
     return m_session.touchesCancelled;
 }
 
-bool TouchRouter::handleMove(QMouseEvent *event)
+void TouchRouter::advanceTouch(QMouseEvent *event, void (GestureRecognizer::*deliver)(const Touch &))
 {
-    if (!m_session.active)
-        return false;
     Touch &touch = m_session.touch;
     touch.previousWindowPoint = touch.windowPoint;
-    // Moves come to the widget that took the press; the global position places them.
+    // Moves and the release come to the widget that took the press; the global position
+    // places them.
     if (View *view = m_session.touchView)
         touch.windowPoint = windowPointFromGlobal(view, event->globalPosition());
     touch.timestamp = Clock::current()->now();
     const auto participants = m_session.participants;
     for (const QPointer<GestureRecognizer> &recognizer : participants) {
         if (recognizer && recognizer->isEnabled())
-            recognizer->deliverMoved(touch);
+            (recognizer->*deliver)(touch);
     }
+}
+
+bool TouchRouter::handleMove(QMouseEvent *event)
+{
+    if (!m_session.active)
+        return false;
+    advanceTouch(event, &GestureRecognizer::deliverMoved);
     return m_session.touchesCancelled;
 }
 
@@ -186,16 +190,8 @@ bool TouchRouter::handleRelease(QMouseEvent *event)
 {
     if (!m_session.active)
         return false;
-    Touch &touch = m_session.touch;
-    touch.previousWindowPoint = touch.windowPoint;
-    if (View *view = m_session.touchView)
-        touch.windowPoint = windowPointFromGlobal(view, event->globalPosition());
-    touch.timestamp = Clock::current()->now();
-    const auto participants = m_session.participants;
-    for (const QPointer<GestureRecognizer> &recognizer : participants) {
-        if (recognizer && recognizer->isEnabled())
-            recognizer->deliverEnded(touch);
-    }
+    advanceTouch(event, &GestureRecognizer::deliverEnded);
+    const Touch &touch = m_session.touch;
     const bool eaten = m_session.touchesCancelled;
     m_lastTapTime = touch.timestamp;
     m_lastTapPoint = touch.windowPoint;

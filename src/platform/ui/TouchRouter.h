@@ -50,6 +50,8 @@ private:
     QPointF windowPointOf(QWidget *receiver, QMouseEvent *event) const;
     QPointF windowPointFromGlobal(View *view, const QPointF &global) const;
     bool handlePress(QWidget *receiver, QMouseEvent *event);
+    // Moves the session's touch to where the event is and hands it to the participants.
+    void advanceTouch(QMouseEvent *event, void (GestureRecognizer::*deliver)(const Touch &));
     bool handleMove(QMouseEvent *event);
     bool handleRelease(QMouseEvent *event);
     void endSession(bool cancelled);

@@ -17,6 +17,21 @@
 
 namespace {
 
+// Only the left button touches; the view ignores other mouse events, which go on to the
+// widget below.
+bool takesAsTouch(QMouseEvent *event, bool leftButton)
+{
+    event->setAccepted(leftButton);
+    return leftButton;
+}
+
+// A view that does not handle a touch hands it to its superview.
+void passToSuperview(View *view, void (View::*handler)(const Touch &), const Touch &touch)
+{
+    if (View *superview = view->superview())
+        (superview->*handler)(touch);
+}
+
 bool sameRect(const QRectF &a, const QRectF &b)
 {
     return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
@@ -836,32 +851,20 @@ Touch View::touchFromEvent(QMouseEvent *event) const
 
 void View::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    touchesBegan(touchFromEvent(event));
+    if (takesAsTouch(event, event->button() == Qt::LeftButton))
+        touchesBegan(touchFromEvent(event));
 }
 
 void View::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!(event->buttons() & Qt::LeftButton)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    touchesMoved(touchFromEvent(event));
+    if (takesAsTouch(event, event->buttons() & Qt::LeftButton))
+        touchesMoved(touchFromEvent(event));
 }
 
 void View::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    touchesEnded(touchFromEvent(event));
+    if (takesAsTouch(event, event->button() == Qt::LeftButton))
+        touchesEnded(touchFromEvent(event));
 }
 
 void View::mouseDoubleClickEvent(QMouseEvent *event)
@@ -872,26 +875,22 @@ void View::mouseDoubleClickEvent(QMouseEvent *event)
 
 void View::touchesBegan(const Touch &touch)
 {
-    if (View *superview = this->superview())
-        superview->touchesBegan(touch);
+    passToSuperview(this, &View::touchesBegan, touch);
 }
 
 void View::touchesMoved(const Touch &touch)
 {
-    if (View *superview = this->superview())
-        superview->touchesMoved(touch);
+    passToSuperview(this, &View::touchesMoved, touch);
 }
 
 void View::touchesEnded(const Touch &touch)
 {
-    if (View *superview = this->superview())
-        superview->touchesEnded(touch);
+    passToSuperview(this, &View::touchesEnded, touch);
 }
 
 void View::touchesCancelled(const Touch &touch)
 {
-    if (View *superview = this->superview())
-        superview->touchesCancelled(touch);
+    passToSuperview(this, &View::touchesCancelled, touch);
 }
 
 // ---- gestures ----

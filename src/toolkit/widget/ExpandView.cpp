@@ -36,20 +36,10 @@ void ExpandView::setupStuffs()
     m_autoFitContent = true;
 }
 
-ExpandViewDataSource *ExpandView::dataSource() const
-{
-    if (m_dataSourceGuarded && !m_dataSourceGuard)
-        return nullptr;
-    return m_dataSource;
-}
-
 void ExpandView::setDataSource(ExpandViewDataSource *dataSource)
 {
     m_ownedDataSource.reset();
-    m_dataSource = dataSource;
-    QObject *object = dynamic_cast<QObject *>(dataSource);
-    m_dataSourceGuard = object;
-    m_dataSourceGuarded = object != nullptr;
+    m_dataSource.reset(dataSource);
     setNeedsLayout();
 }
 

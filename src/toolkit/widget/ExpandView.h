@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/View.h"
 
 #include <QHash>
@@ -29,7 +30,7 @@ public:
 
     // Owned when set as a shared pointer; a plain pointer is not owned (one that is a
     // QObject is forgotten when it is destroyed).
-    ExpandViewDataSource *dataSource() const;
+    ExpandViewDataSource *dataSource() const { return m_dataSource.get(); }
     void setDataSource(ExpandViewDataSource *dataSource);
     void setDataSource(std::shared_ptr<ExpandViewDataSource> dataSource);
     View *placeholder() const { return m_placeholder; }
@@ -62,9 +63,7 @@ private:
     QList<QPointer<ExpandCell>> m_viewsUseing;
     QHash<QString, QList<QPointer<ExpandCell>>> m_reusePool;
     bool m_autoFitContent = true;
-    ExpandViewDataSource *m_dataSource = nullptr;
+    GuardedRef<ExpandViewDataSource> m_dataSource;
     std::shared_ptr<ExpandViewDataSource> m_ownedDataSource;
-    QPointer<QObject> m_dataSourceGuard;
-    bool m_dataSourceGuarded = false;
     QPointer<View> m_placeholder;
 };

@@ -57,19 +57,9 @@ void VRStarRatingView::setRating(float rating, bool animate)
     Animator::animate(0.3, [this, rating] { setRating(rating); });
 }
 
-StarRatingViewDelegate *VRStarRatingView::delegate() const
-{
-    if (m_delegateGuarded && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
-}
-
 void VRStarRatingView::setDelegate(StarRatingViewDelegate *delegate)
 {
-    m_delegate = delegate;
-    QObject *object = dynamic_cast<QObject *>(delegate);
-    m_delegateGuard = object;
-    m_delegateGuarded = object != nullptr;
+    m_delegate.reset(delegate);
 }
 
 void VRStarRatingView::setStarLevel(float level, bool animate)

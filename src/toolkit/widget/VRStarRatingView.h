@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/View.h"
 
-#include <QPointer>
 
 class StarRatingViewDelegate;
 
@@ -26,7 +26,7 @@ public:
     int numberOfStar() const { return m_numberOfStar; }
 
     // Not owned; one that is a QObject is forgotten when it is destroyed.
-    StarRatingViewDelegate *delegate() const;
+    StarRatingViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(StarRatingViewDelegate *delegate);
 
     View *starBackgroundView() const { return m_starBackgroundView; }
@@ -49,9 +49,7 @@ private:
 
     float m_rating = 0;
     int m_numberOfStar = 5;
-    StarRatingViewDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateGuarded = false;
+    GuardedRef<StarRatingViewDelegate> m_delegate;
     View *m_starBackgroundView = nullptr;
     View *m_starForegroundView = nullptr;
 };

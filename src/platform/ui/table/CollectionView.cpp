@@ -1,5 +1,6 @@
 #include "platform/ui/table/CollectionView.h"
 
+#include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/CollectionReusableView.h"
 #include "platform/ui/table/CollectionViewCell.h"
 #include "platform/ui/table/CollectionViewDataSource.h"
@@ -61,45 +62,22 @@ void CollectionView::setCollectionViewLayout(CollectionViewLayout *layout)
     layoutInvalidated();
 }
 
-CollectionViewDataSource *CollectionView::dataSource() const
-{
-    if (m_dataSourceGuarded && !m_dataSourceGuard)
-        return nullptr;
-    return m_dataSource;
-}
-
 void CollectionView::setDataSource(CollectionViewDataSource *dataSource)
 {
-    m_dataSource = dataSource;
-    QObject *object = dynamic_cast<QObject *>(dataSource);
-    m_dataSourceGuard = object;
-    m_dataSourceGuarded = object != nullptr;
+    m_dataSource.reset(dataSource);
     m_needsReload = true;
     setNeedsLayout();
 }
 
-CollectionViewDelegate *CollectionView::delegate() const
-{
-    if (m_delegateGuarded && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
-}
-
 void CollectionView::setDelegate(CollectionViewDelegate *delegate)
 {
-    m_delegate = delegate;
-    QObject *object = dynamic_cast<QObject *>(delegate);
-    m_delegateGuard = object;
-    m_delegateGuarded = object != nullptr;
+    m_delegate.reset(delegate);
 }
 
 void CollectionView::setBackgroundView(View *view)
 {
-    if (view == m_backgroundView)
+    if (!ViewSlot::replace(m_backgroundView, view))
         return;
-    if (m_backgroundView)
-        m_backgroundView->removeFromSuperviewAndRelease();
-    m_backgroundView = view;
     if (view) {
         insertSubview(view, 0);
         view->setFrame(bounds());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/table/CollectionViewLayoutAttributes.h"
 #include "platform/ui/table/IndexPath.h"
@@ -44,9 +45,9 @@ public:
     void setCollectionViewLayout(CollectionViewLayout *layout);
 
     // Neither is owned; one that is a QObject is forgotten when it is destroyed.
-    CollectionViewDataSource *dataSource() const;
+    CollectionViewDataSource *dataSource() const { return m_dataSource.get(); }
     void setDataSource(CollectionViewDataSource *dataSource);
-    CollectionViewDelegate *delegate() const;
+    CollectionViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(CollectionViewDelegate *delegate);
     using ScrollView::setDelegate;
 
@@ -126,12 +127,8 @@ private:
     void cellTouchCancelled(CollectionViewCell *cell);
 
     CollectionViewLayout *m_layout = nullptr;
-    CollectionViewDataSource *m_dataSource = nullptr;
-    QPointer<QObject> m_dataSourceGuard;
-    bool m_dataSourceGuarded = false;
-    CollectionViewDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateGuarded = false;
+    GuardedRef<CollectionViewDataSource> m_dataSource;
+    GuardedRef<CollectionViewDelegate> m_delegate;
     QPointer<View> m_backgroundView;
 
     QHash<QString, NibFactory> m_registrations;

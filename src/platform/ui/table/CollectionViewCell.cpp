@@ -1,5 +1,6 @@
 #include "platform/ui/table/CollectionViewCell.h"
 
+#include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/CollectionView.h"
 
 CollectionViewCell::CollectionViewCell(const QRectF &frame)
@@ -41,31 +42,14 @@ void CollectionViewCell::updateLook()
 
 void CollectionViewCell::setBackgroundView(View *view)
 {
-    if (view == m_backgroundView)
-        return;
-    if (m_backgroundView)
-        m_backgroundView->removeFromSuperviewAndRelease();
-    m_backgroundView = view;
-    if (view) {
-        view->setFrame(bounds());
-        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        insertSubview(view, 0);
-    }
+    ViewSlot::replaceFilling(this, m_backgroundView, view, 0);
 }
 
 void CollectionViewCell::setSelectedBackgroundView(View *view)
 {
-    if (view == m_selectedBackgroundView)
+    if (!ViewSlot::replaceFilling(this, m_selectedBackgroundView, view, m_backgroundView ? 1 : 0))
         return;
-    if (m_selectedBackgroundView)
-        m_selectedBackgroundView->removeFromSuperviewAndRelease();
-    m_selectedBackgroundView = view;
-    if (view) {
-        view->setFrame(bounds());
-        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        insertSubview(view, m_backgroundView ? 1 : 0);
-        updateLook();
-    }
+    updateLook();
 }
 
 void CollectionViewCell::prepareForReuse()

@@ -18,25 +18,20 @@ void KWTableViewActions::forwardingTo(TableViewDelegate *delegate)
     if (!delegate || delegate == this)
         return;
     removeForwarding(delegate);
-    Forward forward;
-    forward.delegate = delegate;
-    QObject *object = dynamic_cast<QObject *>(delegate);
-    forward.guard = object;
-    forward.guarded = object != nullptr;
-    m_forwards.append(forward);
+    m_forwards.append(GuardedRef<TableViewDelegate>(delegate));
 }
 
 void KWTableViewActions::removeForwarding(TableViewDelegate *delegate)
 {
-    m_forwards.removeIf([delegate](const Forward &forward) { return forward.delegate == delegate; });
+    m_forwards.removeIf([delegate](const GuardedRef<TableViewDelegate> &forward) { return forward.pointer() == delegate; });
 }
 
 QList<TableViewDelegate *> KWTableViewActions::forwardDelegates() const
 {
     QList<TableViewDelegate *> delegates;
-    for (const Forward &forward : m_forwards) {
-        if (!forward.guarded || forward.guard)
-            delegates.append(forward.delegate);
+    for (const GuardedRef<TableViewDelegate> &forward : m_forwards) {
+        if (!forward.expired())
+            delegates.append(forward.pointer());
     }
     return delegates;
 }

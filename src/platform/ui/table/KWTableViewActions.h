@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/table/KWActions.h"
 #include "platform/ui/table/TableViewCell.h"
 #include "platform/ui/table/TableViewDelegate.h"
@@ -59,17 +60,10 @@ protected:
     static KWCellObject *objectForRow(TableView *tableView, const IndexPath &indexPath);
 
 private:
-    struct Forward
-    {
-        TableViewDelegate *delegate = nullptr;
-        QPointer<QObject> guard;
-        bool guarded = false;
-    };
-
     // The first answer of the forward delegates.
     template<class Answer>
     Answer firstAnswer(const std::function<Answer(TableViewDelegate *)> &ask) const;
 
-    QList<Forward> m_forwards;
+    QList<GuardedRef<TableViewDelegate>> m_forwards;
     TableViewCell::SelectionStyle m_selectionStyle = TableViewCell::SelectionStyle::Blue;
 };

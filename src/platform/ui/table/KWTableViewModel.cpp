@@ -10,19 +10,9 @@ KWTableViewModel::KWTableViewModel(KWTableViewModelDelegate *delegate, QObject *
 
 KWTableViewModel::~KWTableViewModel() = default;
 
-KWTableViewModelDelegate *KWTableViewModel::delegate() const
-{
-    if (m_delegateGuarded && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
-}
-
 void KWTableViewModel::setDelegate(KWTableViewModelDelegate *delegate)
 {
-    m_delegate = delegate;
-    QObject *object = dynamic_cast<QObject *>(delegate);
-    m_delegateGuard = object;
-    m_delegateGuarded = object != nullptr;
+    m_delegate.reset(delegate);
 }
 
 KWTableViewModelSection *KWTableViewModel::sectionAt(int section) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/table/KWTableViewModelSection.h"
 #include "platform/ui/table/TableViewDataSource.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     explicit KWTableViewModel(KWTableViewModelDelegate *delegate = nullptr, QObject *parent = nullptr);
     ~KWTableViewModel() override;
 
-    KWTableViewModelDelegate *delegate() const;
+    KWTableViewModelDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(KWTableViewModelDelegate *delegate);
 
     QList<KWTableViewModelSectionPtr> sections() const { return m_sections; }
@@ -54,9 +54,7 @@ protected:
     QList<KWTableViewModelSectionPtr> m_sections;
 
 private:
-    KWTableViewModelDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateGuarded = false;
+    GuardedRef<KWTableViewModelDelegate> m_delegate;
     CanEditHook m_canEdit;
     CommitEditingHook m_commit;
 };

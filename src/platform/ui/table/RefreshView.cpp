@@ -67,6 +67,18 @@ void RefreshView::setVisible(bool visible)
     View::setVisible(visible);
 }
 
+void RefreshView::holdOpen(bool open)
+{
+    ScrollView *scroll = scrollView();
+    if (!scroll)
+        return;
+    const QMarginsF change = open ? room() : -m_heldRoom;
+    m_heldRoom = open ? room() : QMarginsF();
+    scroll->setContentInset(scroll->contentInset() + change);
+    if (!scroll->isDragging())
+        settle(scroll, open);
+}
+
 void RefreshView::panned()
 {
     if (!m_scrollView || isHidden() || m_state == State::Refreshing)
@@ -130,26 +142,18 @@ double RefreshHeaderView::pulledDistance() const
     return -(scroll->contentOffset().y() + scroll->contentInset().top());
 }
 
-void RefreshHeaderView::holdOpen(bool open)
+QMarginsF RefreshHeaderView::room() const
 {
-    ScrollView *scroll = scrollView();
-    if (!scroll)
-        return;
-    QMarginsF inset = scroll->contentInset();
-    if (open) {
-        m_heldInset = height;
-        inset.setTop(inset.top() + m_heldInset);
-        scroll->setContentInset(inset);
-        if (!scroll->isDragging())
-            scroll->setContentOffset(QPointF(scroll->contentOffset().x(), -inset.top()));
-        return;
-    }
-    inset.setTop(inset.top() - m_heldInset);
-    m_heldInset = 0;
-    scroll->setContentInset(inset);
+    return QMarginsF(0, height, 0, 0);
+}
+
+void RefreshHeaderView::settle(ScrollView *scroll, bool open)
+{
+    // Opening shows the view at once; closing takes back what is pulled beyond the top.
     const QPointF offset = scroll->contentOffset();
-    if (offset.y() < -inset.top() && !scroll->isDragging())
-        scroll->setContentOffset(QPointF(offset.x(), -inset.top()));
+    const double top = -scroll->contentInset().top();
+    if (open || offset.y() < top)
+        scroll->setContentOffset(QPointF(offset.x(), top));
 }
 
 // ---- footer ----
@@ -177,23 +181,18 @@ double RefreshFooterView::pulledDistance() const
     return scroll->contentOffset().y() - scroll->maximumContentOffset().y();
 }
 
-void RefreshFooterView::holdOpen(bool open)
+QMarginsF RefreshFooterView::room() const
 {
-    ScrollView *scroll = scrollView();
-    if (!scroll)
+    return QMarginsF(0, 0, 0, height);
+}
+
+void RefreshFooterView::settle(ScrollView *scroll, bool open)
+{
+    // Closing takes back what is pulled beyond the end.
+    if (open)
         return;
-    QMarginsF inset = scroll->contentInset();
-    if (open) {
-        m_heldInset = height;
-        inset.setBottom(inset.bottom() + m_heldInset);
-        scroll->setContentInset(inset);
-        return;
-    }
-    inset.setBottom(inset.bottom() - m_heldInset);
-    m_heldInset = 0;
-    scroll->setContentInset(inset);
     const QPointF offset = scroll->contentOffset();
     const double highest = scroll->maximumContentOffset().y();
-    if (offset.y() > highest && !scroll->isDragging())
+    if (offset.y() > highest)
         scroll->setContentOffset(QPointF(offset.x(), highest));
 }

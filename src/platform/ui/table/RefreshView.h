@@ -2,6 +2,7 @@
 
 #include "platform/ui/View.h"
 
+#include <QMarginsF>
 #include <QPointer>
 
 #include <functional>
@@ -47,17 +48,22 @@ protected:
 
     // How far the content is pulled past its resting place towards this view.
     virtual double pulledDistance() const = 0;
-    // Makes room for the view while it refreshes (or gives the room back).
-    virtual void holdOpen(bool open) = 0;
     virtual bool pointsDown() const = 0;
+    // The insets the view needs in the scroll view while it refreshes.
+    virtual QMarginsF room() const = 0;
+    // Brings the content to rest once the room is made (or given back); not while dragging.
+    virtual void settle(ScrollView *scroll, bool open) = 0;
 
 private Q_SLOTS:
     void relocate();
 
 private:
     void panned();
+    // Makes room for the view while it refreshes, or gives back exactly the room it made.
+    void holdOpen(bool open);
 
     QPointer<ScrollView> m_scrollView;
+    QMarginsF m_heldRoom;
     Callback m_callback;
     State m_state = State::Idle;
     ActivityIndicator *m_spinner = nullptr;
@@ -78,11 +84,9 @@ public:
 
 protected:
     double pulledDistance() const override;
-    void holdOpen(bool open) override;
     bool pointsDown() const override { return state() != State::Pulling; }
-
-private:
-    double m_heldInset = 0;
+    QMarginsF room() const override;
+    void settle(ScrollView *scroll, bool open) override;
 };
 
 class RefreshFooterView final : public RefreshView
@@ -100,9 +104,7 @@ public:
 
 protected:
     double pulledDistance() const override;
-    void holdOpen(bool open) override;
     bool pointsDown() const override { return state() == State::Pulling; }
-
-private:
-    double m_heldInset = 0;
+    QMarginsF room() const override;
+    void settle(ScrollView *scroll, bool open) override;
 };

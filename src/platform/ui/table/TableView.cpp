@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongPressGestureRecognizer.h"
+#include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
 
@@ -100,38 +101,16 @@ TableView::~TableView() = default;
 
 // ---- data source and delegate ----
 
-TableViewDataSource *TableView::dataSource() const
-{
-    if (m_dataSourceGuarded && !m_dataSourceGuard)
-        return nullptr;
-    return m_dataSource;
-}
-
 void TableView::setDataSource(TableViewDataSource *dataSource)
 {
-    m_dataSource = dataSource;
-    QObject *object = dynamic_cast<QObject *>(dataSource);
-    m_dataSourceGuard = object;
-    m_dataSourceGuarded = object != nullptr;
-    m_needsReload = true;
-    setNeedsLayout();
-}
-
-TableViewDelegate *TableView::delegate() const
-{
-    if (m_delegateGuarded && !m_delegateGuard)
-        return nullptr;
-    return m_delegate;
+    m_dataSource.reset(dataSource);
+    reloadLater();
 }
 
 void TableView::setDelegate(TableViewDelegate *delegate)
 {
-    m_delegate = delegate;
-    QObject *object = dynamic_cast<QObject *>(delegate);
-    m_delegateGuard = object;
-    m_delegateGuarded = object != nullptr;
-    m_needsReload = true;
-    setNeedsLayout();
+    m_delegate.reset(delegate);
+    reloadLater();
 }
 
 // ---- settings ----
@@ -139,22 +118,19 @@ void TableView::setDelegate(TableViewDelegate *delegate)
 void TableView::setRowHeight(double height)
 {
     m_rowHeight = sanitized(height);
-    m_needsReload = true;
-    setNeedsLayout();
+    reloadLater();
 }
 
 void TableView::setSectionHeaderHeight(double height)
 {
     m_sectionHeaderHeight = sanitized(height);
-    m_needsReload = true;
-    setNeedsLayout();
+    reloadLater();
 }
 
 void TableView::setSectionFooterHeight(double height)
 {
     m_sectionFooterHeight = sanitized(height);
-    m_needsReload = true;
-    setNeedsLayout();
+    reloadLater();
 }
 
 void TableView::setSeparatorStyle(SeparatorStyle style)
@@ -180,11 +156,8 @@ void TableView::setSeparatorInsetLeft(double inset)
 
 void TableView::setBackgroundView(View *view)
 {
-    if (view == m_backgroundView)
+    if (!ViewSlot::replace(m_backgroundView, view))
         return;
-    if (m_backgroundView)
-        m_backgroundView->removeFromSuperviewAndRelease();
-    m_backgroundView = view;
     if (view)
         insertSubview(view, 0);
     placeChrome();
@@ -192,27 +165,18 @@ void TableView::setBackgroundView(View *view)
 
 void TableView::setTableHeaderView(View *view)
 {
-    if (view == m_tableHeaderView)
-        return;
-    if (m_tableHeaderView)
-        m_tableHeaderView->removeFromSuperviewAndRelease();
-    m_tableHeaderView = view;
-    if (view)
-        addSubview(view);
-    if (!m_needsReload) {
-        placeRows();
-        layoutVisible();
-    }
-    placeChrome();
+    setTableEndView(m_tableHeaderView, view);
 }
 
 void TableView::setTableFooterView(View *view)
 {
-    if (view == m_tableFooterView)
+    setTableEndView(m_tableFooterView, view);
+}
+
+void TableView::setTableEndView(QPointer<View> &slot, View *view)
+{
+    if (!ViewSlot::replace(slot, view))
         return;
-    if (m_tableFooterView)
-        m_tableFooterView->removeFromSuperviewAndRelease();
-    m_tableFooterView = view;
     if (view)
         addSubview(view);
     if (!m_needsReload) {
@@ -356,6 +320,12 @@ void TableView::fadeOut(TableViewCell *cell)
 
 // ---- data ----
 
+void TableView::reloadLater()
+{
+    m_needsReload = true;
+    setNeedsLayout();
+}
+
 void TableView::ensureLoaded() const
 {
     if (m_needsReload)
@@ -405,24 +375,23 @@ double TableView::heightOfRow(const IndexPath &indexPath)
 
 double TableView::headerHeightOf(int section, const QString &title)
 {
-    if (TableViewDelegate *d = delegate()) {
-        if (const std::optional<double> height = d->heightForHeader(this, section))
-            return sanitized(*height);
-    }
-    if (m_style == Style::Grouped)
-        return title.isEmpty() ? m_sectionHeaderHeight : std::max(m_sectionHeaderHeight, groupedTitleHeight);
-    return title.isEmpty() ? 0 : m_sectionHeaderHeight;
+    TableViewDelegate *d = delegate();
+    return sectionEndHeight(d ? d->heightForHeader(this, section) : std::nullopt, title, m_sectionHeaderHeight);
 }
 
 double TableView::footerHeightOf(int section, const QString &title)
 {
-    if (TableViewDelegate *d = delegate()) {
-        if (const std::optional<double> height = d->heightForFooter(this, section))
-            return sanitized(*height);
-    }
+    TableViewDelegate *d = delegate();
+    return sectionEndHeight(d ? d->heightForFooter(this, section) : std::nullopt, title, m_sectionFooterHeight);
+}
+
+double TableView::sectionEndHeight(std::optional<double> asked, const QString &title, double standard) const
+{
+    if (asked)
+        return sanitized(*asked);
     if (m_style == Style::Grouped)
-        return title.isEmpty() ? m_sectionFooterHeight : std::max(m_sectionFooterHeight, groupedTitleHeight);
-    return title.isEmpty() ? 0 : m_sectionFooterHeight;
+        return title.isEmpty() ? standard : std::max(standard, groupedTitleHeight);
+    return title.isEmpty() ? 0 : standard;
 }
 
 void TableView::computeGeometry()
@@ -528,12 +497,7 @@ void TableView::measureRowsUpTo(const IndexPath &indexPath) const
 
 void TableView::measureAllRows() const
 {
-    if (m_unmeasured == 0)
-        return;
-    auto *self = const_cast<TableView *>(this);
-    self->measureRows([](const IndexPath &, double, double) { return true; }, INT_MAX);
-    if (!self->m_layingOut)
-        self->layoutVisible();
+    measureRowsUpTo(IndexPath{INT_MAX, INT_MAX});
 }
 
 void TableView::scheduleMeasuring()
@@ -572,8 +536,7 @@ void TableView::measureInBackground()
 void TableView::setEstimatedRowHeight(double height)
 {
     m_estimatedRowHeight = sanitized(height);
-    m_needsReload = true;
-    setNeedsLayout();
+    reloadLater();
 }
 
 void TableView::updateContentSize()
@@ -605,34 +568,31 @@ bool TableView::rowExists(const IndexPath &indexPath) const
         && indexPath.row < m_sections[size_t(indexPath.section)].rows;
 }
 
-QRectF TableView::rectForSection(int section) const
+const TableView::Section *TableView::measuredSection(int section, int throughRow) const
 {
     ensureLoaded();
     if (section < 0 || size_t(section) >= m_sections.size())
-        return QRectF();
-    measureRowsUpTo(IndexPath{section, INT_MAX});
-    const Section &s = m_sections[size_t(section)];
-    return QRectF(0, s.top, bounds().width(), s.bottom() - s.top);
+        return nullptr;
+    measureRowsUpTo(IndexPath{section, throughRow});
+    return &m_sections[size_t(section)];
+}
+
+QRectF TableView::rectForSection(int section) const
+{
+    const Section *s = measuredSection(section, INT_MAX);
+    return s ? QRectF(0, s->top, bounds().width(), s->bottom() - s->top) : QRectF();
 }
 
 QRectF TableView::rectForHeaderInSection(int section) const
 {
-    ensureLoaded();
-    if (section < 0 || size_t(section) >= m_sections.size())
-        return QRectF();
-    measureRowsUpTo(IndexPath{section, -1});
-    const Section &s = m_sections[size_t(section)];
-    return QRectF(0, s.top, bounds().width(), s.headerHeight);
+    const Section *s = measuredSection(section, -1);
+    return s ? QRectF(0, s->top, bounds().width(), s->headerHeight) : QRectF();
 }
 
 QRectF TableView::rectForFooterInSection(int section) const
 {
-    ensureLoaded();
-    if (section < 0 || size_t(section) >= m_sections.size())
-        return QRectF();
-    measureRowsUpTo(IndexPath{section, INT_MAX});
-    const Section &s = m_sections[size_t(section)];
-    return QRectF(0, s.rowsBottom(), bounds().width(), s.footerHeight);
+    const Section *s = measuredSection(section, INT_MAX);
+    return s ? QRectF(0, s->rowsBottom(), bounds().width(), s->footerHeight) : QRectF();
 }
 
 QRectF TableView::rectForRow(const IndexPath &indexPath) const
@@ -826,13 +786,11 @@ void TableView::layoutVisible()
     layoutSectionViews(firstSection, lastSection);
     if (added) {
         // New cells come in on top; the section views stay above them.
-        for (const auto &[s, view] : m_headerViews) {
-            if (view)
-                view->raise();
-        }
-        for (const auto &[s, view] : m_footerViews) {
-            if (view)
-                view->raise();
+        for (const auto *views : {&m_headerViews, &m_footerViews}) {
+            for (const auto &[s, view] : *views) {
+                if (view)
+                    view->raise();
+            }
         }
         if (m_menu)
             m_menu->raise();
@@ -855,6 +813,20 @@ View *TableView::makeSectionView(int section, bool header)
     return new SectionTitleView(title, m_style == Style::Plain, header);
 }
 
+View *TableView::shownSectionView(int section, bool header)
+{
+    std::map<int, QPointer<View>> &views = header ? m_headerViews : m_footerViews;
+    auto it = views.find(section);
+    if (it == views.end()) {
+        View *view = makeSectionView(section, header);
+        if (!view)
+            return nullptr;
+        addSubview(view);
+        it = views.emplace(section, view).first;
+    }
+    return it->second;
+}
+
 void TableView::layoutSectionViews(int firstSection, int lastSection)
 {
     auto prune = [firstSection, lastSection](std::map<int, QPointer<View>> &views) {
@@ -875,33 +847,17 @@ void TableView::layoutSectionViews(int firstSection, int lastSection)
     for (int s = std::max(0, firstSection); s <= lastSection; ++s) {
         const Section &section = m_sections[size_t(s)];
         if (section.headerHeight > 0) {
-            auto it = m_headerViews.find(s);
-            if (it == m_headerViews.end()) {
-                View *view = makeSectionView(s, true);
-                if (view) {
-                    addSubview(view);
-                    it = m_headerViews.emplace(s, view).first;
-                }
-            }
-            if (it != m_headerViews.end() && it->second) {
+            if (View *view = shownSectionView(s, true)) {
                 double y = section.top;
                 // Plain headers stay at the top while their section scrolls under them.
                 if (m_style == Style::Plain)
                     y = std::min(std::max(section.top, pinTop), section.bottom() - section.headerHeight);
-                it->second->setFrame(QRectF(0, y, width, section.headerHeight));
+                view->setFrame(QRectF(0, y, width, section.headerHeight));
             }
         }
         if (section.footerHeight > 0) {
-            auto it = m_footerViews.find(s);
-            if (it == m_footerViews.end()) {
-                View *view = makeSectionView(s, false);
-                if (view) {
-                    addSubview(view);
-                    it = m_footerViews.emplace(s, view).first;
-                }
-            }
-            if (it != m_footerViews.end() && it->second)
-                it->second->setFrame(QRectF(0, section.rowsBottom(), width, section.footerHeight));
+            if (View *view = shownSectionView(s, false))
+                view->setFrame(QRectF(0, section.rowsBottom(), width, section.footerHeight));
         }
     }
 }
@@ -974,25 +930,22 @@ void TableView::endUpdates()
 
 void TableView::insertRows(const QList<IndexPath> &indexPaths, RowAnimation animation)
 {
-    m_pending.inserted += indexPaths;
-    if (animation != RowAnimation::None)
-        m_pending.animation = animation;
-    if (m_updateDepth == 0)
-        applyUpdate(std::exchange(m_pending, Update()));
+    queueUpdate(&Update::inserted, indexPaths, animation);
 }
 
 void TableView::deleteRows(const QList<IndexPath> &indexPaths, RowAnimation animation)
 {
-    m_pending.deleted += indexPaths;
-    if (animation != RowAnimation::None)
-        m_pending.animation = animation;
-    if (m_updateDepth == 0)
-        applyUpdate(std::exchange(m_pending, Update()));
+    queueUpdate(&Update::deleted, indexPaths, animation);
 }
 
 void TableView::reloadRows(const QList<IndexPath> &indexPaths, RowAnimation animation)
 {
-    m_pending.reloaded += indexPaths;
+    queueUpdate(&Update::reloaded, indexPaths, animation);
+}
+
+void TableView::queueUpdate(QList<IndexPath> Update::*rows, const QList<IndexPath> &indexPaths, RowAnimation animation)
+{
+    m_pending.*rows += indexPaths;
     if (animation != RowAnimation::None)
         m_pending.animation = animation;
     if (m_updateDepth == 0)

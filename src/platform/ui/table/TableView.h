@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GuardedRef.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/table/IndexPath.h"
 #include "platform/ui/table/TableViewCell.h"
@@ -52,9 +53,9 @@ public:
     Style style() const { return m_style; }
 
     // Neither is owned. One that is a QObject is forgotten when it is destroyed.
-    TableViewDataSource *dataSource() const;
+    TableViewDataSource *dataSource() const { return m_dataSource.get(); }
     void setDataSource(TableViewDataSource *dataSource);
-    TableViewDelegate *delegate() const;
+    TableViewDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(TableViewDelegate *delegate);
     using ScrollView::setDelegate;
 
@@ -212,6 +213,8 @@ private:
         RowAnimation animation = RowAnimation::None;
     };
 
+    // The data is asked for again at the next layout.
+    void reloadLater();
     void ensureLoaded() const;
     void loadSections();
     void computeGeometry();
@@ -227,19 +230,30 @@ private:
     void measureInBackground();
     double headerHeightOf(int section, const QString &title);
     double footerHeightOf(int section, const QString &title);
+    // A section header's or footer's height: as the delegate answered, else from the standard
+    // height, the style and whether there is a title.
+    double sectionEndHeight(std::optional<double> asked, const QString &title, double standard) const;
+    // The section with its rows measured down to the given one; none for a section that does
+    // not exist.
+    const Section *measuredSection(int section, int throughRow) const;
     void updateContentSize();
     void layoutVisible();
     void layoutSectionViews(int firstSection, int lastSection);
     void placeChrome();
+    void setTableEndView(QPointer<View> &slot, View *view);
     TableViewCell *makeCell(const IndexPath &indexPath);
     void configureCell(TableViewCell *cell, const IndexPath &indexPath);
     void enqueue(TableViewCell *cell, const IndexPath &indexPath, bool tellDelegate);
     void fadeOut(TableViewCell *cell);
     View *makeSectionView(int section, bool header);
+    // The header or footer view shown for a section, made and added when it has none yet.
+    View *shownSectionView(int section, bool header);
     void dropSectionViews();
     bool rowExists(const IndexPath &indexPath) const;
     // A row's place as known now, without asking for heights.
     QRectF rowRect(const IndexPath &indexPath) const;
+    // Adds the rows to the pending update, applied at once outside beginUpdates and endUpdates.
+    void queueUpdate(QList<IndexPath> Update::*rows, const QList<IndexPath> &indexPaths, RowAnimation animation);
     void applyUpdate(const Update &update);
     void setCellSelected(const IndexPath &indexPath, bool selected, bool animated);
     void clearDeleteConfirmation();
@@ -257,12 +271,8 @@ private:
     void showMenu(const IndexPath &indexPath);
 
     Style m_style = Style::Plain;
-    TableViewDataSource *m_dataSource = nullptr;
-    QPointer<QObject> m_dataSourceGuard;
-    bool m_dataSourceGuarded = false;
-    TableViewDelegate *m_delegate = nullptr;
-    QPointer<QObject> m_delegateGuard;
-    bool m_delegateGuarded = false;
+    GuardedRef<TableViewDataSource> m_dataSource;
+    GuardedRef<TableViewDelegate> m_delegate;
 
     double m_rowHeight = TableViewCell::defaultHeight;
     double m_estimatedRowHeight = 0;

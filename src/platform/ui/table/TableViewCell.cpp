@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/TableView.h"
 
 #include <QPainter>
@@ -216,13 +217,8 @@ void TableViewCell::setAccessoryType(AccessoryType type)
 
 void TableViewCell::setAccessoryView(View *view)
 {
-    if (view == m_accessoryView)
+    if (!ViewSlot::replace(m_accessoryView, view))
         return;
-    if (m_accessoryView) {
-        m_accessoryView->removeFromSuperviewAndRelease();
-        m_accessoryView = nullptr;
-    }
-    m_accessoryView = view;
     if (view)
         addSubview(view);
     if (m_standardAccessory)
@@ -291,18 +287,7 @@ void TableViewCell::setIndentationWidth(double width)
 
 void TableViewCell::setBackgroundView(View *view)
 {
-    if (view == m_backgroundView)
-        return;
-    if (m_backgroundView) {
-        m_backgroundView->removeFromSuperviewAndRelease();
-        m_backgroundView = nullptr;
-    }
-    m_backgroundView = view;
-    if (view) {
-        view->setFrame(bounds());
-        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        insertSubview(view, 0);
-    }
+    ViewSlot::replaceFilling(this, m_backgroundView, view, 0);
 }
 
 View *TableViewCell::selectedBackgroundView()
@@ -318,20 +303,10 @@ View *TableViewCell::selectedBackgroundView()
 
 void TableViewCell::setSelectedBackgroundView(View *view)
 {
-    if (view == m_selectedBackgroundView)
+    if (!ViewSlot::replaceFilling(this, m_selectedBackgroundView, view, m_backgroundView ? 1 : 0))
         return;
-    if (m_selectedBackgroundView) {
-        m_selectedBackgroundView->removeFromSuperviewAndRelease();
-        m_selectedBackgroundView = nullptr;
-    }
-    m_selectedBackgroundView = view;
-    if (view) {
-        view->setFrame(bounds());
-        view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
-        insertSubview(view, m_backgroundView ? 1 : 0);
-        view->setHidden(true);
-        updateSelectionLook();
-    }
+    view->setHidden(true);
+    updateSelectionLook();
 }
 
 void TableViewCell::setEditing(bool editing, bool)

@@ -1,0 +1,132 @@
+#include "platform/controllers/OverlayPanel.h"
+
+#include "platform/controllers/AlertOverlay.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+OverlayPanel::OverlayPanel()
+{
+    QPointer<OverlayPanel> guard(this);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard] {
+            if (guard && !guard->wasShown() && !guard->parent())
+                delete guard.data();
+        },
+        Qt::QueuedConnection);
+}
+
+OverlayPanel::~OverlayPanel() = default;
+
+int OverlayPanel::addButtonWithTitle(const QString &title)
+{
+    m_buttonTitles.append(title);
+    rebuildIfShown();
+    return int(m_buttonTitles.size()) - 1;
+}
+
+QString OverlayPanel::buttonTitleAtIndex(int index) const
+{
+    return m_buttonTitles.value(index);
+}
+
+void OverlayPanel::setCancelButtonIndex(int index)
+{
+    m_cancelButtonIndex = validButtonIndex(index);
+    rebuildIfShown();
+}
+
+int OverlayPanel::firstOtherButtonIndex() const
+{
+    for (int i = 0; i < m_buttonTitles.size(); ++i) {
+        if (isOtherButton(i))
+            return i;
+    }
+    return -1;
+}
+
+Button *OverlayPanel::buttonAtIndex(int index) const
+{
+    return m_buttons.value(index);
+}
+
+int OverlayPanel::validButtonIndex(int index) const
+{
+    return index >= 0 && index < m_buttonTitles.size() ? index : -1;
+}
+
+void OverlayPanel::rebuildIfShown()
+{
+    if (m_state != State::New)
+        build();
+}
+
+void OverlayPanel::dropButtons()
+{
+    for (Button *button : std::as_const(m_buttons)) {
+        button->setHidden(true);
+        button->deleteLater();
+    }
+    m_buttons.clear();
+}
+
+Button *OverlayPanel::makeButton(int index, const QColor &color, double fontSize)
+{
+    auto *button = new Button;
+    const QString title = m_buttonTitles.at(index);
+    button->setTitle(title);
+    button->setTitleColor(color);
+    button->setTitleColor(color.lighter(160), Control::Highlighted);
+    button->titleLabel()->setFont(index == m_cancelButtonIndex ? Font::boldSystemFont(fontSize)
+                                                               : Font::systemFont(fontSize));
+    button->setAccessibilityLabel(title);
+    button->addTarget(this, Control::TouchUpInside, [this, index](Control *) { buttonTapped(index); });
+    m_buttons.append(button);
+    return button;
+}
+
+void OverlayPanel::buttonTapped(int index)
+{
+    if (m_state != State::Shown)
+        return;
+    QPointer<OverlayPanel> self(this);
+    m_delegate.tell(&Delegate::clickedButtonAtIndex, this, index);
+    if (self)
+        dismissWithClickedButtonIndex(index, true);
+}
+
+void OverlayPanel::dismissWithClickedButtonIndex(int index, bool animated)
+{
+    close(index, animated, true);
+}
+
+void OverlayPanel::close(int index, bool animated, bool tell)
+{
+    if (m_state != State::Shown)
+        return;
+    m_state = State::Dismissing;
+    QPointer<OverlayPanel> self(this);
+    if (tell) {
+        m_delegate.tell(&Delegate::willDismissWithButtonIndex, this, index);
+        if (!self)
+            return;
+    }
+    auto finish = [self, index, tell](bool) {
+        if (!self)
+            return;
+        self->m_state = State::Dismissed;
+        AlertOverlay::remove(self);
+        if (tell)
+            self->m_delegate.tell(&Delegate::didDismissWithButtonIndex, self.data(), index);
+        if (self)
+            self->deleteLater();
+    };
+    if (animated)
+        animateAway(finish);
+    else
+        finish(true);
+}
