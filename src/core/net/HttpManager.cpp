@@ -99,7 +99,7 @@ QUrl HttpManager::URLForPath(const QString &path) const
     return m_baseURL.isEmpty() ? relative : m_baseURL.resolved(relative);
 }
 
-RequestOperation *HttpManager::HTTPRequestOperationWithRequest(HttpRequestSpec request, const ModelClass *modelClass,
+RequestOperation *HttpManager::HTTPRequestOperationWithRequest(OutgoingRequest request, const ModelClass *modelClass,
                                                                const QString &keyPath,
                                                                RequestOperation::Success success,
                                                                RequestOperation::Failure failure)
@@ -141,7 +141,7 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
                                    const ModelClass *modelClass, const QString &keyPath,
                                    RequestOperation::Success success, RequestOperation::Failure failure)
 {
-    HttpRequestSpec request;
+    OutgoingRequest request;
     request.method = "GET";
     request.url = URLForPath(path);
     if (!parameters.isEmpty()) {
@@ -179,7 +179,7 @@ RequestOperation *HttpManager::POST(const QString &path, const QJsonValue &body,
                                     const QString &keyPath, RequestOperation::Success success,
                                     RequestOperation::Failure failure)
 {
-    HttpRequestSpec request;
+    OutgoingRequest request;
     request.method = "POST";
     request.url = URLForPath(path);
     request.contentType = "application/json";
@@ -194,7 +194,7 @@ RequestOperation *HttpManager::POST(const QString &path, const QVariantMap &para
                                     const ModelClass *modelClass, double, const QString &keyPath,
                                     RequestOperation::Success success, RequestOperation::Failure failure)
 {
-    HttpRequestSpec request;
+    OutgoingRequest request;
     request.method = "POST";
     request.url = URLForPath(path);
     request.timeoutSeconds = timeoutFor(path);

@@ -42,7 +42,7 @@ public:
     void setTimeout(double seconds, const QString &path);
     static constexpr double kDefaultTimeout = 15;
 
-    RequestOperation *HTTPRequestOperationWithRequest(HttpRequestSpec request, const ModelClass *modelClass,
+    RequestOperation *HTTPRequestOperationWithRequest(OutgoingRequest request, const ModelClass *modelClass,
                                                       const QString &keyPath, RequestOperation::Success success,
                                                       RequestOperation::Failure failure);
 

@@ -97,11 +97,11 @@ std::optional<QString> decodeText(const QByteArray &data, const QByteArray &cont
 
 } // namespace
 
-RequestOperation::RequestOperation(QNetworkAccessManager *network, HttpRequestSpec spec,
+RequestOperation::RequestOperation(QNetworkAccessManager *network, OutgoingRequest outgoing,
                                    std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent)
     : QObject(parent)
     , m_network(network)
-    , m_spec(std::move(spec))
+    , m_outgoing(std::move(outgoing))
     , m_serializer(std::move(serializer))
 {
 }
@@ -117,7 +117,7 @@ RequestOperation::~RequestOperation()
 
 QByteArray RequestOperation::requestHeader(const QByteArray &name) const
 {
-    for (const auto &[key, value] : m_spec.headers) {
+    for (const auto &[key, value] : m_outgoing.headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
@@ -154,24 +154,24 @@ void RequestOperation::start()
         complete({}, HttpError{UrlErrorCode::Cancelled, kUrlErrorDomain, QStringLiteral("cancelled")});
         return;
     }
-    QNetworkRequest request(m_spec.url);
+    QNetworkRequest request(m_outgoing.url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    for (const auto &[name, value] : m_spec.headers)
+    for (const auto &[name, value] : m_outgoing.headers)
         request.setRawHeader(name, value);
 
     // The body goes out through a device that cannot be rewound, so the HTTP stack never
     // sends it a second time on its own after a lost connection: an action must not run
     // twice. Retrying is this layer's decision alone.
-    QByteArray body = m_spec.body;
-    QByteArray contentType = m_spec.contentType;
-    if (m_spec.multipart) {
+    QByteArray body = m_outgoing.body;
+    QByteArray contentType = m_outgoing.contentType;
+    if (m_outgoing.multipart) {
         const QByteArray boundary = "lumora-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-        body = m_spec.multipart->encode(boundary);
+        body = m_outgoing.multipart->encode(boundary);
         contentType = "multipart/form-data; boundary=" + boundary;
     }
     QNetworkReply *reply = nullptr;
-    if (m_spec.method == "GET" && body.isEmpty()) {
+    if (m_outgoing.method == "GET" && body.isEmpty()) {
         reply = m_network->get(request);
     } else {
         if (!contentType.isEmpty())
@@ -179,7 +179,7 @@ void RequestOperation::start()
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         auto *device = new OneShotDevice(body);
-        reply = m_network->sendCustomRequest(request, m_spec.method, device);
+        reply = m_network->sendCustomRequest(request, m_outgoing.method, device);
         device->setParent(reply);
     }
     m_reply = reply;
@@ -192,7 +192,7 @@ void RequestOperation::start()
         if (m_reply)
             m_reply->abort();
     });
-    m_timeout->start(int(m_spec.timeoutSeconds * 1000));
+    m_timeout->start(int(m_outgoing.timeoutSeconds * 1000));
 }
 
 void RequestOperation::cancel()
@@ -277,7 +277,7 @@ QString RequestOperation::responseString() const
 
 bool RequestOperation::tryToLoadCache()
 {
-    m_cacheData = AnswerCache::load(m_spec.url);
+    m_cacheData = AnswerCache::load(m_outgoing.url);
     m_cacheObject.reset();
     m_isCache = !m_cacheData.isEmpty();
     return m_isCache;

@@ -19,7 +19,7 @@ class QTimer;
 class REMResponseSerializer;
 
 // Everything needed to send one HTTP request.
-struct HttpRequestSpec
+struct OutgoingRequest
 {
     QByteArray method = "GET";
     QUrl url;
@@ -41,13 +41,13 @@ public:
     using Success = std::function<void(RequestOperation *, const ResponseObject &)>;
     using Failure = std::function<void(RequestOperation *, const HttpError &)>;
 
-    RequestOperation(QNetworkAccessManager *network, HttpRequestSpec spec,
+    RequestOperation(QNetworkAccessManager *network, OutgoingRequest outgoing,
                      std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent = nullptr);
     ~RequestOperation() override;
 
-    const HttpRequestSpec &spec() const { return m_spec; }
-    QByteArray method() const { return m_spec.method; }
-    QUrl url() const { return m_spec.url; }
+    const OutgoingRequest &outgoing() const { return m_outgoing; }
+    QByteArray method() const { return m_outgoing.method; }
+    QUrl url() const { return m_outgoing.url; }
     QByteArray requestHeader(const QByteArray &name) const;
 
     void setCompletionBlocks(Success success, Failure failure);
@@ -92,7 +92,7 @@ private:
     void complete(const ResponseObject &object, const std::optional<HttpError> &error);
 
     QPointer<QNetworkAccessManager> m_network;
-    HttpRequestSpec m_spec;
+    OutgoingRequest m_outgoing;
     std::shared_ptr<const REMResponseSerializer> m_serializer;
     Success m_success;
     Failure m_failure;
