@@ -21,20 +21,7 @@ constexpr double itemFontSize = 17;
 // The chevron of the back button, drawn in the bar's tint.
 Image backChevron()
 {
-    static const Image image = [] {
-        QImage picture(13, 21, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPainterPath path;
-        path.moveTo(10.5, 2);
-        path.lineTo(2.5, 10.5);
-        path.lineTo(10.5, 19);
-        painter.drawPath(path);
-        painter.end();
-        return Image(picture).withRenderingMode(Image::RenderingMode::AlwaysTemplate);
-    }();
+    static const Image image = Image::backChevron(QSize(13, 21), 3);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
@@ -161,4 +162,23 @@ bool Image::operator==(const Image &other) const
     return m_image.cacheKey() == other.m_image.cacheKey() && m_scale == other.m_scale
         && m_capInsets == other.m_capInsets && m_resizingMode == other.m_resizingMode
         && m_renderingMode == other.m_renderingMode && m_resizable == other.m_resizable;
+}
+
+Image Image::backChevron(const QSize &pixels, double lineWidth, double scale)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The tip sits a line width from the left edge; the arms end a line width from the others.
+    const double inset = lineWidth * 0.8;
+    const double right = pixels.width() - inset - lineWidth * 0.5;
+    QPainterPath path;
+    path.moveTo(right, inset);
+    path.lineTo(inset + lineWidth * 0.5, pixels.height() / 2.0);
+    path.lineTo(right, pixels.height() - inset);
+    painter.drawPath(path);
+    painter.end();
+    return Image(picture, scale).withRenderingMode(RenderingMode::AlwaysTemplate);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <QImage>
 #include <QMarginsF>
 #include <QSizeF>
@@ -29,6 +31,9 @@ public:
     static Image fromFile(const QString &path, double scale = 1.0);
     // Forgets the pictures read so far (tests change the bundle).
     static void clearCache();
+    // A left-pointing chevron drawn in code, a template image that takes the tint: the back
+    // arrow when the bundle has no picture for it. Sizes are in pixels.
+    static Image backChevron(const QSize &pixels, double lineWidth, double scale = 1.0);
 
     bool isNull() const { return m_image.isNull(); }
     QSizeF size() const;

@@ -4,36 +4,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
-namespace {
-
-// A back arrow the size of the bundle's, drawn in the bar's tint.
-Image drawnBackArrow()
-{
-    QImage picture(24, 40, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath path;
-    path.moveTo(18, 6);
-    path.lineTo(5, 20);
-    path.lineTo(18, 34);
-    painter.drawPath(path);
-    painter.end();
-    return Image(picture, 2.0).withRenderingMode(Image::RenderingMode::AlwaysTemplate);
-}
-
-} // namespace
 
 namespace BarButtonItemCommonBack {
 
 Image backImage(bool pressed)
 {
     const Image image = Image::named(pressed ? QStringLiteral("btn_back_off") : QStringLiteral("btn_back_on"));
-    return image.isNull() ? drawnBackArrow() : image;
+    // Drawn the size of the bundle's picture when the bundle lacks it.
+    return image.isNull() ? Image::backChevron(QSize(24, 40), 4, 2.0) : image;
 }
 
 BarButtonItem *barButtonCommonBackWithTarget(QObject *target, std::function<void()> action)
