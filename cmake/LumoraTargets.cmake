@@ -20,9 +20,15 @@ function(lumora_layer target)
   lumora_warnings(${target})
 endfunction()
 
-# Without this, a header added to a globbed folder is not run through moc until the
-# autogen stamp is deleted: the stamp must follow the list of sources cmake writes.
+# Without this, a header added to a globbed folder is not run through moc: with Ninja the
+# autogen step follows only its depfile, which never names a header it has not seen. When the
+# target's list of sources changes (a re-configure after the globs changed), its stamp is
+# removed, so that the next build runs moc over the new list.
 function(lumora_autogen_follows_sources target)
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-    ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
+  get_target_property(sources ${target} SOURCES)
+  string(SHA1 digest "${sources}")
+  if(NOT "${digest}" STREQUAL "${LUMORA_SOURCES_DIGEST_${target}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(LUMORA_SOURCES_DIGEST_${target} "${digest}" CACHE INTERNAL "")
+  endif()
 endfunction()

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/PlaceholderScreens.h"
 
 #include "core/config/AppConfig.h"
 #include "core/config/AppEnvironment.h"
@@ -480,6 +481,7 @@ void AppDelegate::setupMainScene()
 {
     if (m_drawerController)
         return;
+    installPlaceholderRows();
     auto *learning = LearningCircleController::loadFromSB();
     auto *home = MyHomeController::loadFromSB();
     NavigationController *homeStack = homeNavigationController(home);

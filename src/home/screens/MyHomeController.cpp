@@ -3,7 +3,7 @@
 #include "toolkit/controller/StoryboardFast.h"
 
 MyHomeController::MyHomeController(QObject *parent)
-    : ViewController(parent)
+    : PlaceholderListController(PlaceholderRows::Tab::Home, parent)
 {
     setTitle(QStringLiteral("首页"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/controllers/ViewController.h"
+#include "toolkit/list/PlaceholderListController.h"
 
 // The home screen, root of the main scene's first tab.
-class MyHomeController : public ViewController
+class MyHomeController : public PlaceholderListController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MyHomeController)

@@ -3,7 +3,7 @@
 #include "toolkit/controller/StoryboardFast.h"
 
 MyViewController::MyViewController(QObject *parent)
-    : ViewController(parent)
+    : PlaceholderListController(PlaceholderRows::Tab::Mine, parent)
 {
     setTitle(QStringLiteral("我的"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/controllers/ViewController.h"
+#include "toolkit/list/PlaceholderListController.h"
 
 // The personal screen, root of the main scene's third tab.
-class MyViewController : public ViewController
+class MyViewController : public PlaceholderListController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MyViewController)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ViewController;
+
+// Until the real home and personal tabs exist, their placeholders list one row per built
+// screen that nothing in the product opens yet, so that a user can reach every screen. The app
+// fills the rows at start-up; a row's `open` makes the screen to push.
+struct PlaceholderRow
+{
+    QString title;
+    std::function<ViewController *()> open;
+};
+
+class PlaceholderRows final
+{
+public:
+    enum class Tab { Home, Mine };
+
+    static void add(Tab tab, const QString &title, std::function<ViewController *()> open);
+    static QList<PlaceholderRow> rows(Tab tab);
+    static void clear();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/hooks/PlaceholderRows.h"
+#include "toolkit/list/EasyTableViewController.h"
+
+// A tab's placeholder: one row per screen listed for that tab, each pushing its screen.
+class PlaceholderListController : public EasyTableViewController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlaceholderListController)
+
+public:
+    explicit PlaceholderListController(PlaceholderRows::Tab tab, QObject *parent = nullptr);
+    ~PlaceholderListController() override;
+
+protected:
+    void setupParams() override;
+    void setupCorvelModel() override;
+
+private:
+    PlaceholderRows::Tab m_tab;
+};
