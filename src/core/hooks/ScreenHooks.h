@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class ChooseToAtDelegate;
 class ViewController;
 
 // The screens of later subsystems that the app core opens (routed notifications, the offline
@@ -20,6 +21,8 @@ struct ScreenHooks
     std::function<ViewController *(const ModelPtr &course)> courseDetail;
     // The download manager (downloading and downloaded course packages).
     std::function<ViewController *()> downloadManager;
+    // The person chooser for @ mentions, answering to `delegate`.
+    std::function<ViewController *(ChooseToAtDelegate *delegate)> chooseToAt;
 
     static ScreenHooks &shared();
 };
