@@ -6,6 +6,7 @@
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
+#include "toolkit/list/PlaceholderListController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBar.h"
@@ -118,6 +119,13 @@ TEST_F(Scenes, LoginLeadsThroughTheAdvertisementToTheMainScene)
     app->centerTabVC()->setSelectedIndex(1);
     EXPECT_TRUE(screens[1]->isViewLoaded());
     EXPECT_EQ(root(), app->drawerController());
+
+    // The personal tab shows its rows under a row of tabs.
+    app->centerTabVC()->setSelectedIndex(2);
+    auto *mine = qobject_cast<MyViewController *>(screens[2]);
+    ASSERT_EQ(mine->viewControllers().size(), 2);
+    EXPECT_NE(qobject_cast<PlaceholderListController *>(mine->viewControllers().first()), nullptr);
+    EXPECT_EQ(mine->viewControllers().first()->navigationController(), mine->navigationController());
 
     app->centerTabVC()->setSelectedIndex(0);
     settle();

@@ -1,11 +1,17 @@
 #include "mine/screens/MyViewController.h"
 
 #include "toolkit/controller/StoryboardFast.h"
+#include "toolkit/list/PlaceholderListController.h"
 
 MyViewController::MyViewController(QObject *parent)
-    : PlaceholderListController(PlaceholderRows::Tab::Mine, parent)
+    : KvTabBarController(parent)
 {
     setTitle(QStringLiteral("我的"));
+    auto *mine = new PlaceholderListController(PlaceholderRows::Tab::Mine);
+    mine->setTitle(QStringLiteral("我的"));
+    auto *home = new PlaceholderListController(PlaceholderRows::Tab::Home);
+    home->setTitle(QStringLiteral("首页"));
+    setViewControllers({mine, home});
 }
 
 MyViewController::~MyViewController() = default;
