@@ -4,8 +4,8 @@
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/photo/VQPhoto.h"
 
-BrowserPhotoBrowserController::BrowserPhotoBrowserController(QObject *parent)
-    : BrowserVQPhotoBrowser(parent)
+BrowserPhotoBrowserController::BrowserPhotoBrowserController()
+    : BrowserVQPhotoBrowser()
 {
     Delegate delegate;
     delegate.numberOfPhotosInPhotoBrowser = [this](VQPhotoBrowser *) { return int(m_photoItems.size()); };

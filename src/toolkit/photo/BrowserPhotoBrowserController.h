@@ -23,7 +23,7 @@ public:
         std::function<void(BrowserPhotoBrowserController *, int)> photoBrowserControllerDidFailedLoadPhotoAtIndex;
     };
 
-    explicit BrowserPhotoBrowserController(QObject *parent = nullptr);
+    BrowserPhotoBrowserController();
     ~BrowserPhotoBrowserController() override;
 
     static BrowserPhotoBrowserController *browserWithPhotos(const QVariantList &inputs);

@@ -3,13 +3,13 @@
 #include "toolkit/photo/VQPhoto.h"
 #include "toolkit/photo/VQZoomingScrollView.h"
 
-BrowserVQPhotoBrowser::BrowserVQPhotoBrowser(QObject *parent)
-    : VQPhotoBrowser(parent)
+BrowserVQPhotoBrowser::BrowserVQPhotoBrowser()
+    : VQPhotoBrowser()
 {
 }
 
-BrowserVQPhotoBrowser::BrowserVQPhotoBrowser(const QList<VQPhoto *> &photos, QObject *parent)
-    : VQPhotoBrowser(photos, parent)
+BrowserVQPhotoBrowser::BrowserVQPhotoBrowser(const QList<VQPhoto *> &photos)
+    : VQPhotoBrowser(photos)
 {
 }
 

@@ -12,8 +12,8 @@ class BrowserVQPhotoBrowser : public VQPhotoBrowser
     Q_DISABLE_COPY_MOVE(BrowserVQPhotoBrowser)
 
 public:
-    explicit BrowserVQPhotoBrowser(QObject *parent = nullptr);
-    explicit BrowserVQPhotoBrowser(const QList<VQPhoto *> &photos, QObject *parent = nullptr);
+    BrowserVQPhotoBrowser();
+    explicit BrowserVQPhotoBrowser(const QList<VQPhoto *> &photos);
     ~BrowserVQPhotoBrowser() override;
 
     void toggleControls() override;

@@ -13,20 +13,15 @@
 
 namespace {
 
-// Two saves in the same millisecond must not pick the same name.
-QMutex namingLock;
+// Saves run one at a time, so that two in the same millisecond never pick the same name.
+QMutex savingLock;
 
-QString reserveFileName(const QString &folder)
+QString freeFileName(const QString &folder)
 {
-    QMutexLocker locker(&namingLock);
     const QString stem = QStringLiteral("IMG_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"));
     QString path = QDir(folder).filePath(stem + QStringLiteral(".png"));
     for (int n = 1; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(stem).arg(n));
-    // Claims the name at once; the picture replaces the empty file atomically.
-    QFile claim(path);
-    if (!claim.open(QIODevice::WriteOnly))
-        return {};
     return path;
 }
 
@@ -45,14 +40,14 @@ void saveImage(const QImage &image, QObject *context, std::function<void(const Q
 {
     const QString target = folder();
     Dispatch::runInBackground([image, target, guard = QPointer<QObject>(context), done = std::move(done)] {
-        QString path = image.isNull() ? QString() : reserveFileName(target);
-        if (!path.isEmpty()) {
+        QString path;
+        if (!image.isNull()) {
+            QMutexLocker locker(&savingLock);
+            path = freeFileName(target);
+            // The file appears whole or not at all.
             QSaveFile file(path);
-            const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-            if (!written) {
-                QFile::remove(path);
+            if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
                 path.clear();
-            }
         }
         Dispatch::postToMain([guard, done, path] {
             if (guard && done)

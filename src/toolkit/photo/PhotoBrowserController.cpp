@@ -4,8 +4,8 @@
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/photo/VQPhoto.h"
 
-PhotoBrowserController::PhotoBrowserController(QObject *parent)
-    : VQPhotoBrowser(parent)
+PhotoBrowserController::PhotoBrowserController()
+    : VQPhotoBrowser()
 {
     Delegate delegate;
     delegate.numberOfPhotosInPhotoBrowser = [this](VQPhotoBrowser *) { return int(m_photoItems.size()); };

@@ -22,7 +22,7 @@ public:
         std::function<void(PhotoBrowserController *, int)> photoBrowserControllerDidLoadPhotoAtIndex;
     };
 
-    explicit PhotoBrowserController(QObject *parent = nullptr);
+    PhotoBrowserController();
     ~PhotoBrowserController() override;
 
     static PhotoBrowserController *browserWithPhotos(const QVariantList &inputs);

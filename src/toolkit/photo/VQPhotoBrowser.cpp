@@ -68,8 +68,8 @@ struct VQPhotoBrowser::BarLook
     std::optional<Image> shadow;
 };
 
-VQPhotoBrowser::VQPhotoBrowser(QObject *parent)
-    : ViewController(parent)
+VQPhotoBrowser::VQPhotoBrowser()
+    : ViewController()
 {
     setHidesBottomBarWhenPushed(true);
     setAutomaticallyAdjustsScrollViewInsets(false);
@@ -77,8 +77,8 @@ VQPhotoBrowser::VQPhotoBrowser(QObject *parent)
                                                  [this](const Notification &n) { handlePhotoLoadingDidEnd(n); });
 }
 
-VQPhotoBrowser::VQPhotoBrowser(const QList<VQPhoto *> &photos, QObject *parent)
-    : VQPhotoBrowser(parent)
+VQPhotoBrowser::VQPhotoBrowser(const QList<VQPhoto *> &photos)
+    : VQPhotoBrowser()
 {
     m_hasFixedPhotos = true;
     for (VQPhoto *photo : photos) {
@@ -92,6 +92,9 @@ VQPhotoBrowser::~VQPhotoBrowser()
 {
     if (m_pagingScrollView)
         m_pagingScrollView->setDelegate(nullptr, {});
+    // A toolbar with nothing to show was never put in the view.
+    if (m_toolbar && !m_toolbar->superview())
+        delete m_toolbar.data();
     NotificationCenter::defaultCenter()->removeObserver(this);
     releaseAllUnderlyingPhotos(false);
     qDeleteAll(m_recycledPages);
@@ -102,6 +105,16 @@ VQPhotoBrowser::~VQPhotoBrowser()
 void VQPhotoBrowser::setDelegate(QObject *owner, const Delegate &delegate)
 {
     m_delegate.set(owner, delegate);
+}
+
+ScrollView *VQPhotoBrowser::pagingScrollView() const
+{
+    return m_pagingScrollView;
+}
+
+Toolbar *VQPhotoBrowser::toolbar() const
+{
+    return m_toolbar;
 }
 
 ActionSheet *VQPhotoBrowser::activityViewController() const
@@ -581,6 +594,10 @@ void VQPhotoBrowser::setCurrentPhotoIndex(int index)
         jumpToPageAtIndex(index, false);
         if (!m_viewIsActive)
             tilePages();
+        else
+            // The scroll saw no change of page, as the index was already set: the pictures
+            // of the pages left behind are let go here.
+            didStartViewingPageAtIndex(index);
     }
 }
 

@@ -66,9 +66,9 @@ public:
     static inline const QString reuseExceptionName = QStringLiteral("VQPhotoBrowser Instance Reuse");
     static inline const QString reuseExceptionReason = QStringLiteral("VQPhotoBrowser instances cannot be reused.");
 
-    explicit VQPhotoBrowser(QObject *parent = nullptr);
+    VQPhotoBrowser();
     // The browser takes the photos (the delegate is asked first when it answers).
-    explicit VQPhotoBrowser(const QList<VQPhoto *> &photos, QObject *parent = nullptr);
+    explicit VQPhotoBrowser(const QList<VQPhoto *> &photos);
     ~VQPhotoBrowser() override;
 
     // The delegate's operations apply while `owner` lives (always with a null owner).
@@ -142,8 +142,8 @@ public:
     void hideProgressHUD(bool animated);
 
     // What the screen shows, for callers and tests.
-    ScrollView *pagingScrollView() const { return m_pagingScrollView; }
-    Toolbar *toolbar() const { return m_toolbar; }
+    ScrollView *pagingScrollView() const;
+    Toolbar *toolbar() const;
     BarButtonItem *actionButton() const;
     BarButtonItem *previousButton() const;
     BarButtonItem *nextButton() const;
@@ -214,14 +214,15 @@ private:
     QList<QPointer<VQPhoto>> m_fixedPhotos;
     bool m_hasFixedPhotos = false;
 
-    ScrollView *m_pagingScrollView = nullptr;
+    // The view owns them; they go when it is released.
+    QPointer<ScrollView> m_pagingScrollView;
     QList<VQZoomingScrollView *> m_visiblePages;
     QList<VQZoomingScrollView *> m_recycledPages;
     int m_currentPageIndex = 0;
     int m_previousPageIndex = std::numeric_limits<int>::max();
     QRectF m_previousLayoutBounds;
 
-    Toolbar *m_toolbar = nullptr;
+    QPointer<Toolbar> m_toolbar;
     QPointer<Timer> m_controlVisibilityTimer;
     QPointer<BarButtonItem> m_previousButton;
     QPointer<BarButtonItem> m_nextButton;
