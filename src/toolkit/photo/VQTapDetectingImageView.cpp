@@ -1,6 +1,9 @@
 #include "toolkit/photo/VQTapDetectingImageView.h"
 
+#include "platform/Dispatch.h"
+
 #include <QPainter>
+#include <QPointer>
 
 VQTapDetectingImageView::VQTapDetectingImageView(const QRectF &frame)
     : ImageView(frame)
@@ -40,8 +43,19 @@ void VQTapDetectingImageView::drawRect(QPainter &painter, const QRectF &rect)
     }
     const qint64 key = source.cacheKey() ^ (qint64(shown.width()) << 32) ^ shown.height();
     if (m_shrunk.isNull() || m_shrunkKey != key) {
-        m_shrunk = QPixmap::fromImage(source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        // A quick sampled copy now, so that a page turn never waits on filtering a large
+        // photo; the smooth copy follows from a background thread.
+        m_shrunk = QPixmap::fromImage(source.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         m_shrunkKey = key;
+        Dispatch::runInBackground([guard = QPointer<VQTapDetectingImageView>(this), source, shown, key] {
+            QImage smooth = source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            Dispatch::postToMain([guard, key, smooth = std::move(smooth)] {
+                if (guard && guard->m_shrunkKey == key) {
+                    guard->m_shrunk = QPixmap::fromImage(smooth);
+                    guard->setNeedsDisplay();
+                }
+            });
+        });
     }
     painter.save();
     const QPointF topLeft = painter.worldTransform().map(target.topLeft());
