@@ -9,5 +9,9 @@ void installAll(DevServer &server);
 void installAccount(DevServer &server);
 void installVersion(DevServer &server);
 void installStatistics(DevServer &server);
+// Sample pictures under training/pictures/: large.jpg, small.png, tall.png, broken.jpg and
+// slow.jpg (answered after slowPictureDelayMs); no ticket needed.
+void installPictures(DevServer &server);
+extern const int slowPictureDelayMs;
 
 } // namespace Endpoints

@@ -1,0 +1,233 @@
+#include "toolkit/image/ImageLoader.h"
+
+#include "core/net/HttpManager.h"
+#include "platform/AppPaths.h"
+#include "platform/AppScoped.h"
+#include "platform/Dispatch.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkCacheMetaData>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+struct ImageLoader::Pending
+{
+    QUrl url;
+    QPointer<QObject> context;
+    Progress progress;
+    Completion completion;
+    QPointer<QNetworkReply> reply;
+};
+
+ImageLoader::ImageLoader(QObject *parent)
+    : QObject(parent)
+{
+    m_memory.setMaxCost(memoryCacheBytes);
+}
+
+ImageLoader::~ImageLoader()
+{
+    for (Pending *pending : std::as_const(m_pending)) {
+        if (pending->reply) {
+            pending->reply->disconnect(this);
+            pending->reply->abort();
+        }
+        delete pending;
+    }
+}
+
+ImageLoader *ImageLoader::shared()
+{
+    return appScoped<ImageLoader>();
+}
+
+QNetworkAccessManager *ImageLoader::network() const
+{
+    return m_network ? m_network.data() : HttpManager::shareHttp()->networkAccessManager();
+}
+
+void ImageLoader::setNetworkAccessManager(QNetworkAccessManager *network)
+{
+    m_network = network;
+}
+
+QString ImageLoader::diskCacheFolder() const
+{
+    return AppPaths::documentsFile(QStringLiteral("ImageCache"));
+}
+
+QNetworkDiskCache *ImageLoader::diskCache()
+{
+    // Made on first use: the documents folder may be moved (tests) before any picture loads.
+    if (!m_disk) {
+        m_disk = new QNetworkDiskCache(this);
+        m_disk->setCacheDirectory(diskCacheFolder());
+        m_disk->setMaximumCacheSize(diskCacheBytes);
+    }
+    return m_disk;
+}
+
+quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
+{
+    const quint64 token = m_nextToken++;
+    auto *pending = new Pending{url, context, std::move(progress), std::move(completion), {}};
+    m_pending.insert(token, pending);
+
+    if (!url.isValid() || url.isRelative()) {
+        Dispatch::postToMain([guard = QPointer<ImageLoader>(this), token] {
+            if (guard)
+                guard->finish(token, QImage());
+        });
+        return token;
+    }
+    if (const QImage *image = m_memory.object(url.toString())) {
+        Dispatch::postToMain([guard = QPointer<ImageLoader>(this), token, copy = *image] {
+            if (guard)
+                guard->finish(token, copy);
+        });
+        return token;
+    }
+    std::unique_ptr<QIODevice> cached(diskCache()->data(url));
+    if (cached) {
+        decodeAndFinish(token, cached->readAll(), false);
+        return token;
+    }
+    startDownload(token);
+    return token;
+}
+
+quint64 ImageLoader::loadFile(const QString &path, QObject *context, Completion completion)
+{
+    const quint64 token = m_nextToken++;
+    m_pending.insert(token, new Pending{QUrl::fromLocalFile(path), context, {}, std::move(completion), {}});
+    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), token, path] {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        QImage image = reader.read();
+        Dispatch::postToMain([guard, token, image = std::move(image)] {
+            if (guard)
+                guard->finish(token, image);
+        });
+    });
+    return token;
+}
+
+void ImageLoader::startDownload(quint64 token)
+{
+    Pending *pending = m_pending.value(token);
+    QNetworkRequest request(pending->url);
+    request.setTransferTimeout(int(timeoutSeconds * 1000));
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply *reply = network()->get(request);
+    pending->reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, token](qint64 received, qint64 total) {
+        Pending *p = m_pending.value(token);
+        if (p && p->context && p->progress)
+            p->progress(received, total);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, token, reply] { onFinished(token, reply); });
+}
+
+void ImageLoader::onFinished(quint64 token, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    Pending *pending = m_pending.value(token);
+    if (!pending)
+        return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        finish(token, QImage());
+        return;
+    }
+    decodeAndFinish(token, reply->readAll(), true);
+}
+
+void ImageLoader::store(const QUrl &url, const QByteArray &bytes)
+{
+    QNetworkCacheMetaData meta;
+    meta.setUrl(url);
+    meta.setSaveToDisk(true);
+    meta.setLastModified(QDateTime::currentDateTimeUtc());
+    QIODevice *device = diskCache()->prepare(meta);
+    if (!device)
+        return;
+    if (device->write(bytes) == bytes.size())
+        diskCache()->insert(device);
+    else
+        diskCache()->remove(url);
+}
+
+void ImageLoader::decodeAndFinish(quint64 token, const QByteArray &bytes, bool downloaded)
+{
+    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), token, bytes, downloaded] {
+        QImage image = decode(bytes);
+        Dispatch::postToMain([guard, token, bytes, downloaded, image = std::move(image)] {
+            if (!guard)
+                return;
+            Pending *pending = guard->m_pending.value(token);
+            // Only bytes that decode are kept: a broken answer would only fail again later.
+            if (pending && !image.isNull()) {
+                if (downloaded)
+                    guard->store(pending->url, bytes);
+                guard->m_memory.insert(pending->url.toString(), new QImage(image), image.sizeInBytes());
+            }
+            guard->finish(token, image);
+        });
+    });
+}
+
+void ImageLoader::finish(quint64 token, const QImage &image)
+{
+    Pending *pending = m_pending.take(token);
+    if (!pending)
+        return;
+    if (pending->context && pending->completion)
+        pending->completion(image);
+    delete pending;
+}
+
+void ImageLoader::cancel(quint64 token)
+{
+    Pending *pending = m_pending.take(token);
+    if (!pending)
+        return;
+    if (pending->reply) {
+        pending->reply->disconnect(this);
+        pending->reply->abort();
+        pending->reply->deleteLater();
+    }
+    delete pending;
+}
+
+QImage ImageLoader::cachedImage(const QUrl &url) const
+{
+    const QImage *image = m_memory.object(url.toString());
+    return image ? *image : QImage();
+}
+
+void ImageLoader::clearMemory()
+{
+    m_memory.clear();
+}
+
+void ImageLoader::clearDisk()
+{
+    diskCache()->clear();
+}
+
+QImage ImageLoader::decode(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
