@@ -1,6 +1,9 @@
 #include "app/PlaceholderScreens.h"
 
+#include "core/config/AppEnvironment.h"
 #include "core/hooks/PlaceholderRows.h"
+#include "toolkit/html5/H5SampleController.h"
+#include "toolkit/html5/WebViewController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -8,5 +11,7 @@ void installPlaceholderRows()
 {
     PlaceholderRows::clear();
     // ROWS BEGIN
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("桥接示例页"), [] { return new H5SampleController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("网页浏览"), [] { return new WebViewController(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/welcome.html")))); });
     // ROWS END
 }
