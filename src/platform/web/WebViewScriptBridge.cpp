@@ -56,7 +56,7 @@ WebViewScriptBridge *WebViewScriptBridge::bridgeForWebView(WebView *webView, Han
 
 WebViewScriptBridge::WebViewScriptBridge(WebView *webView, Handler defaultHandler)
     : ScriptBridge(std::move(defaultHandler), webView)
-    , m_webView(webView)
+    , m_page(webView->page())
     , m_channel(new QWebChannel(this))
     , m_object(new BridgeChannelObject(this))
 {
@@ -73,8 +73,8 @@ WebViewScriptBridge::WebViewScriptBridge(WebView *webView, Handler defaultHandle
 
 WebViewScriptBridge::~WebViewScriptBridge()
 {
-    if (m_webView && m_webView->page())
-        m_webView->page()->setWebChannel(nullptr);
+    if (m_page)
+        m_page->setWebChannel(nullptr);
 }
 
 QString WebViewScriptBridge::scriptPath()

@@ -7,6 +7,7 @@
 
 class BridgeChannelObject;
 class QWebChannel;
+class QWebEnginePage;
 class WebView;
 
 // The script bridge to the page of a web view, over a web channel. The bundle's bridge
@@ -52,7 +53,7 @@ private:
         int callbackId = 0;
     };
 
-    QPointer<WebView> m_webView;
+    QPointer<QWebEnginePage> m_page;
     QWebChannel *m_channel = nullptr;
     BridgeChannelObject *m_object = nullptr;
     bool m_ready = false;
