@@ -12,7 +12,7 @@ void prepareProcess();
 
 // The profile of every web view: cache and storage in the documents folder. Made on first
 // use, which is what starts the web engine; programs that show no web page never start it.
-// Owned by the application object.
+// Freed, after the pages of all web views, when the application quits.
 QWebEngineProfile *profile();
 
 } // namespace WebEngineSetup

@@ -31,6 +31,10 @@ public:
     QUrl url() const;
     bool isLoading() const { return m_loading; }
 
+    // Closes the page of every web view still open, as the engine wants before it shuts down
+    // with the application; the views stay, empty.
+    static void releaseAllPages();
+
 Q_SIGNALS:
     void didStartLoad();
     void didFinishLoad(bool ok);
