@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 // Opening a page host on the bundle's sample page until the page has answered "initPage",
 // beside a bare web view loading the same file until it has finished: what the bridge adds
@@ -72,39 +75,39 @@ void openHost(benchmark::State *state)
     delete window;
 }
 
-void BareWebViewUntilLoaded(benchmark::State &state)
+double median(std::vector<double> values)
 {
-    for (auto _ : state)
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The two openings take turns, so that a busy machine weighs on both alike; the medians
+// and their ratio are reported beside the time of a pair.
+void HostBesideBareView(benchmark::State &state)
+{
+    std::vector<double> bare;
+    std::vector<double> host;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
         openBare(&state);
-}
-
-void HostUntilInitPageAnswered(benchmark::State &state)
-{
-    for (auto _ : state)
+        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
         openHost(&state);
-}
-
-// Keeps the mean wall time of each run for the ratio.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const double ms = run.GetAdjustedRealTime();
-            if (run.benchmark_name().find("HostUntilInitPageAnswered") != std::string::npos)
-                g_hostMs = ms;
-            else if (run.benchmark_name().find("BareWebViewUntilLoaded") != std::string::npos)
-                g_bareMs = ms;
-        }
+        host.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-};
+    g_bareMs = median(bare);
+    g_hostMs = median(host);
+    state.counters["bare_ms"] = g_bareMs;
+    state.counters["host_ms"] = g_hostMs;
+    state.counters["ratio"] = g_bareMs > 0 ? g_hostMs / g_bareMs : 0;
+}
 
 } // namespace
 
-BENCHMARK(BareWebViewUntilLoaded)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
-BENCHMARK(HostUntilInitPageAnswered)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(HostBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
 
 int main(int argc, char **argv)
 {
@@ -117,11 +120,10 @@ int main(int argc, char **argv)
     openBare(nullptr);
     openHost(nullptr);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_bareMs > 0 && g_hostMs > 0)
-        std::printf("host / bare view: %.2f (goal <= 1.30)\n", g_hostMs / g_bareMs);
+        std::printf("host / bare view (medians): %.2f (goal <= 1.30)\n", g_hostMs / g_bareMs);
     return 0;
 }
 
