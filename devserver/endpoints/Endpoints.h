@@ -13,5 +13,6 @@ void installStatistics(DevServer &server);
 // slow.jpg (answered after slowPictureDelayMs); no ticket needed.
 void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
+void installPages(DevServer &server);
 
 } // namespace Endpoints

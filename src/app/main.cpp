@@ -1,12 +1,14 @@
 #include "app/AppDelegate.h"
 #include "app/AppLifecycle.h"
 #include "platform/ui/Application.h"
+#include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
+    WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumora"));
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));

@@ -1,3 +1,5 @@
+#include "platform/web/WebEngineSetup.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,6 +12,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());
+    // Sets flags only; the web engine starts with the first web view a test makes.
+    WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,130 @@
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebEngineSetup.h"
+#include "toolkit/html5/HtmlBaseController.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// Opening a page host on the bundle's sample page until the page has answered "initPage",
+// beside a bare web view loading the same file until it has finished: what the bridge adds
+// to the time a user waits for a page.
+namespace {
+
+const QString kModule = QStringLiteral("sample");
+
+double g_hostMs = 0;
+double g_bareMs = 0;
+
+// The sample host that notes when the page has answered its start data.
+class TimedHost final : public HtmlBaseController
+{
+    Q_OBJECT
+
+public:
+    TimedHost() { setHtmlPath(modulePagePath(kModule)); }
+    bool answered = false;
+
+    std::optional<QVariantMap> h5Param() override { return QVariantMap{{QStringLiteral("module"), kModule}}; }
+    void h5InitMessage(const QVariantMap &data) override
+    {
+        bridge()->callHandler(QStringLiteral("initPage"), data, [this](const QVariant &) { answered = true; });
+    }
+};
+
+bool spinUntil(const bool &done)
+{
+    QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return done;
+}
+
+void openBare(benchmark::State *state)
+{
+    auto *view = new QWebEngineView;
+    view->setPage(new QWebEnginePage(WebEngineSetup::profile(), view));
+    view->resize(375, 667);
+    bool done = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });
+    view->load(QUrl::fromLocalFile(HtmlBaseController::modulePagePath(kModule)));
+    view->show();
+    if (!spinUntil(done) && state)
+        state->SkipWithError("the bare view never finished");
+    delete view;
+}
+
+void openHost(benchmark::State *state)
+{
+    auto *window = new Window;
+    auto *host = new TimedHost;
+    ViewController::setRootViewController(window, host);
+    window->makeKeyAndVisible();
+    if (!spinUntil(host->answered) && state)
+        state->SkipWithError("the page never answered");
+    delete window;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The two openings take turns, so that a busy machine weighs on both alike; the medians
+// and their ratio are reported beside the time of a pair.
+void HostBesideBareView(benchmark::State &state)
+{
+    std::vector<double> bare;
+    std::vector<double> host;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        openBare(&state);
+        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        openHost(&state);
+        host.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    g_bareMs = median(bare);
+    g_hostMs = median(host);
+    state.counters["bare_ms"] = g_bareMs;
+    state.counters["host_ms"] = g_hostMs;
+    state.counters["ratio"] = g_bareMs > 0 ? g_hostMs / g_bareMs : 0;
+}
+
+} // namespace
+
+BENCHMARK(HostBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    WebEngineSetup::prepareProcess();
+    QApplication app(argc, argv);
+    // The engine's own start is the same for both; it is not what is measured.
+    openBare(nullptr);
+    openHost(nullptr);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_bareMs > 0 && g_hostMs > 0)
+        std::printf("host / bare view (medians): %.2f (goal <= 1.30)\n", g_hostMs / g_bareMs);
+    return 0;
+}
+
+#include "H5HostBench.moc"

@@ -1,0 +1,162 @@
+#include "platform/web/WebViewScriptBridge.h"
+
+#include "platform/AppPaths.h"
+#include "platform/web/BridgeChannelObject.h"
+#include "platform/web/WebView.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace {
+
+const QString kScriptName = QStringLiteral("lumora-bridge");
+const QString kChannelObjectName = QStringLiteral("lumoraNative");
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "script bridge: cannot read" << path;
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The channel's own client, then ours; put in before any script of the document runs, so a
+// page can register its handlers at once.
+void installScript(QWebEnginePage *page)
+{
+    QWebEngineScriptCollection &scripts = page->scripts();
+    if (!scripts.find(kScriptName).isEmpty())
+        return;
+    QWebEngineScript script;
+    script.setName(kScriptName);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
+                         + readText(AppPaths::bundleFile(WebViewScriptBridge::scriptPath())));
+    scripts.insert(script);
+}
+
+} // namespace
+
+WebViewScriptBridge *WebViewScriptBridge::bridgeForWebView(WebView *webView, Handler defaultHandler)
+{
+    if (!webView)
+        return nullptr;
+    return new WebViewScriptBridge(webView, std::move(defaultHandler));
+}
+
+WebViewScriptBridge::WebViewScriptBridge(WebView *webView, Handler defaultHandler)
+    : ScriptBridge(std::move(defaultHandler), webView)
+    , m_page(webView->page())
+    , m_channel(new QWebChannel(this))
+    , m_object(new BridgeChannelObject(this))
+{
+    m_channel->registerObject(kChannelObjectName, m_object);
+    QWebEnginePage *page = webView->page();
+    installScript(page);
+    page->setWebChannel(m_channel);
+    connect(m_object, &BridgeChannelObject::sent, this, &WebViewScriptBridge::onSent);
+    connect(m_object, &BridgeChannelObject::responded, this, &WebViewScriptBridge::onResponded);
+    connect(m_object, &BridgeChannelObject::pageReady, this, &WebViewScriptBridge::onPageReady);
+    // A new document has a new page side, which must report before it is called.
+    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_ready = false; });
+}
+
+WebViewScriptBridge::~WebViewScriptBridge()
+{
+    if (m_page)
+        m_page->setWebChannel(nullptr);
+}
+
+QString WebViewScriptBridge::scriptPath()
+{
+    return QStringLiteral("H5Resource.bundle/client/bridge/bridge.js");
+}
+
+QString WebViewScriptBridge::encode(const QVariant &data)
+{
+    const QJsonArray wrapped{QJsonValue::fromVariant(data)};
+    return QString::fromUtf8(QJsonDocument(wrapped).toJson(QJsonDocument::Compact));
+}
+
+QVariant WebViewScriptBridge::decode(const QString &json, bool *malformed)
+{
+    if (malformed)
+        *malformed = false;
+    if (json.isEmpty())
+        return {};
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1) {
+        if (malformed)
+            *malformed = true;
+        return {};
+    }
+    return document.array().at(0).toVariant();
+}
+
+void WebViewScriptBridge::callHandler(const QString &name, const QVariant &data, ResponseCallback callback)
+{
+    PendingCall call{name, encode(data), 0};
+    if (callback) {
+        call.callbackId = m_nextCallbackId++;
+        m_callbacks.insert(call.callbackId, std::move(callback));
+    }
+    if (!m_ready) {
+        log(QStringLiteral("call to %1 waits for the page").arg(name));
+        m_pending.append(call);
+        return;
+    }
+    log(QStringLiteral("native calls %1").arg(name));
+    Q_EMIT m_object->call(call.name, call.json, call.callbackId);
+}
+
+void WebViewScriptBridge::onSent(const QString &name, const QString &json, int callbackId)
+{
+    bool malformed = false;
+    const QVariant data = decode(json, &malformed);
+    if (malformed) {
+        // Unreadable data would reach a handler as something the page never meant.
+        qWarning().noquote() << "script bridge: dropped a malformed message for"
+                             << (name.isEmpty() ? QStringLiteral("(default)") : name);
+        return;
+    }
+    ResponseCallback respond;
+    if (callbackId > 0) {
+        QPointer<BridgeChannelObject> object(m_object);
+        respond = [object, callbackId](const QVariant &answer) {
+            if (object)
+                Q_EMIT object->answer(callbackId, encode(answer));
+        };
+    }
+    receive(name, data, respond);
+}
+
+void WebViewScriptBridge::onResponded(int callbackId, const QString &json)
+{
+    const auto found = m_callbacks.constFind(callbackId);
+    if (found == m_callbacks.constEnd())
+        return;
+    // A page answers a call once; a later answer with the same id is ignored.
+    const ResponseCallback callback = m_callbacks.take(callbackId);
+    callback(decode(json));
+}
+
+void WebViewScriptBridge::onPageReady()
+{
+    m_ready = true;
+    log(QStringLiteral("page ready, %1 waiting call(s)").arg(m_pending.size()));
+    const QList<PendingCall> pending = std::exchange(m_pending, {});
+    for (const PendingCall &call : pending)
+        Q_EMIT m_object->call(call.name, call.json, call.callbackId);
+    Q_EMIT pageReady();
+}

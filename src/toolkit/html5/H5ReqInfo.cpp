@@ -1,0 +1,84 @@
+#include "toolkit/html5/H5ReqInfo.h"
+
+#include "core/config/AppEnvironment.h"
+#include "core/model/JsonValues.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/QZHttpManager.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+H5ReqInfo::H5ReqInfo() = default;
+
+H5ReqInfo::Ptr H5ReqInfo::initWithH5Data(const QVariantMap &message, ResponseBlock responseBlock)
+{
+    auto request = create();
+    request->setMethod(message.value(QStringLiteral("method")).toString());
+    request->setPath(message.value(QStringLiteral("path")).toString());
+    request->setParams(message.value(QStringLiteral("param")).toMap());
+    request->setUseCache(false);
+    request->m_responseBlock = responseBlock;
+    request->setSuccBlock([responseBlock](RequestOperation *, const ResponseObject &object) {
+        if (!responseBlock)
+            return;
+        if (object.isNothing())
+            responseBlock(QVariantList());
+        else
+            responseBlock(object.json().toVariant());
+    });
+    request->setErrorBlock([responseBlock](RequestOperation *, const ErrorInfoPtr &error) {
+        if (!responseBlock)
+            return;
+        const QVariant code = error && error->errorCode.isValid() ? error->errorCode : QVariant(0);
+        responseBlock(errorAnswer(code, error ? error->message : QString()));
+    });
+    return request;
+}
+
+HttpManager *H5ReqInfo::httpManager() const
+{
+    return m_httpManager ? m_httpManager : AppEnvironment::httpMgrTraining();
+}
+
+RequestOperation *H5ReqInfo::start()
+{
+    if (!isRelativePath(path())) {
+        if (m_responseBlock)
+            m_responseBlock(errorAnswer(0, QStringLiteral("非法请求")));
+        return nullptr;
+    }
+    if (m_cachePolicy)
+        setUseCache(m_cachePolicy());
+    if (method().compare(QLatin1String("post"), Qt::CaseInsensitive) == 0)
+        return startHttpPost();
+    return startHttpGet();
+}
+
+RequestOperation *H5ReqInfo::startHttpGet()
+{
+    return httpManager()->GET(path(), params(), useCache(), nullptr, QString(), succBlock(), managerFailBlock(false));
+}
+
+RequestOperation *H5ReqInfo::startHttpPost()
+{
+    return httpManager()->POST(path(), JsonValues::toJson(params()), nullptr, QString(), succBlock(),
+                               managerFailBlock(false));
+}
+
+bool H5ReqInfo::isRelativePath(const QString &path)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("//")) || trimmed.startsWith(QLatin1String("\\\\")))
+        return false;
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:"));
+    if (scheme.match(trimmed).hasMatch())
+        return false;
+    const QString decoded = QUrl::fromPercentEncoding(trimmed.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0).toUtf8());
+    const QStringList segments = decoded.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return !segments.contains(QStringLiteral(".."));
+}
+
+QVariantMap H5ReqInfo::errorAnswer(const QVariant &status, const QString &message)
+{
+    return {{QStringLiteral("appcall_status"), status}, {QStringLiteral("message"), message.isNull() ? QString(QLatin1String("")) : message}};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/net/BaseRequestInfo.h"
+
+#include <QVariant>
+
+#include <functional>
+
+// A page's HTTP request, sent on its behalf: method, path and parameters come from the page's
+// message, the answer goes back to the page as raw JSON. It lives only while its owner holds
+// it, so a failed page request is not sent again: the error reaches the page at once.
+class H5ReqInfo final : public BaseRequestInfo
+{
+    Q_GADGET
+    LUMORA_REQUEST(H5ReqInfo)
+
+public:
+    using ResponseBlock = std::function<void(const QVariant &answer)>;
+    // Whether the cached answer may be used; asked once, at start.
+    using CachePolicy = std::function<bool()>;
+
+    H5ReqInfo();
+
+    // `message`: {"method", "path", "param"}. The answer, or an empty list when the answer is
+    // nothing, goes to `responseBlock`; a failure as {"appcall_status", "message"}.
+    static Ptr initWithH5Data(const QVariantMap &message, ResponseBlock responseBlock);
+
+    void setCachePolicy(CachePolicy policy) { m_cachePolicy = std::move(policy); }
+    // The training service's manager unless set.
+    void setHttpManager(HttpManager *manager) { m_httpManager = manager; }
+    HttpManager *httpManager() const override;
+
+    QString requestPath() const override { return {}; }
+    const ModelClass *responseInfoClass() const override { return nullptr; }
+
+    RequestOperation *start() override;
+    RequestOperation *startHttpGet();
+    RequestOperation *startHttpPost();
+
+    // A path below the service's address: no scheme, no leading "//", no ".." segment (also
+    // when written with percent escapes), not empty. Anything else could carry the session's
+    // ticket to another host or service.
+    static bool isRelativePath(const QString &path);
+    // What the page gets for a failure.
+    static QVariantMap errorAnswer(const QVariant &status, const QString &message);
+
+private:
+    ResponseBlock m_responseBlock;
+    CachePolicy m_cachePolicy;
+    HttpManager *m_httpManager = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/web/WebView.h"
+
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// A plain screen that shows one web address, with a thin progress bar across its top while
+// the page arrives. A page fetched once is kept as a file of the remote file cache, and later
+// visits show that file without fetching the page again. Only http and https addresses are
+// opened; a page that fails leaves the view as it was and the bar where it stood.
+class WebViewController : public ViewController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WebViewController)
+
+public:
+    explicit WebViewController(const QUrl &url, QObject *parent = nullptr);
+    ~WebViewController() override;
+
+    QUrl url() const { return m_url; }
+    WebView *webView() const { return m_webView; }
+    ProgressBar *vProgress() const { return m_vProgress; }
+
+    void loadUrl(const QUrl &url);
+    // Writes the bytes atomically to the cache file of the remote address; whether it worked.
+    static bool saveData(const QByteArray &data, const QUrl &remoteUrl);
+
+    static constexpr int timeoutMs = 50000;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void onReplyFinished(QNetworkReply *reply, const QUrl &remoteUrl);
+
+    QUrl m_url;
+    QPointer<WebView> m_webView;
+    QPointer<ProgressBar> m_vProgress;
+    QNetworkAccessManager *m_network = nullptr;
+};

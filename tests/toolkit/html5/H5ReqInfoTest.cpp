@@ -1,0 +1,181 @@
+#include "common/SessionFixture.h"
+
+#include "DevServer.h"
+#include "core/config/AppConfig.h"
+#include "core/net/RequestErrorPath.h"
+#include "toolkit/html5/H5ReqInfo.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page request against the back end; the answers the page would get.
+class H5ReqInfoTest : public SessionTest
+{
+protected:
+    void SetUp() override
+    {
+        SessionTest::SetUp();
+        AppConfig::sharedConfig()->setIsReachAble(true);
+    }
+
+    QVariantList send(const QVariantMap &message, int answersExpected = 1)
+    {
+        auto answers = std::make_shared<QVariantList>();
+        H5ReqInfo::initWithH5Data(message, [answers](const QVariant &answer) { answers->append(answer); })->start();
+        waitUntil([&] { return answers->size() >= answersExpected; });
+        return *answers;
+    }
+
+    // A route of the training service that needs no session, answering with `respond`.
+    void route(const QByteArray &method, const QString &path, DevServer::Handler respond)
+    {
+        server().route(QStringLiteral("training"), method, path, std::move(respond), false);
+    }
+
+    static QVariantMap message(const QString &method, const QString &path, const QVariantMap &param = {})
+    {
+        QVariantMap message{{QStringLiteral("method"), method}, {QStringLiteral("path"), path}};
+        if (!param.isEmpty())
+            message.insert(QStringLiteral("param"), param);
+        return message;
+    }
+};
+
+QVariantMap refused()
+{
+    return {{QStringLiteral("appcall_status"), 0}, {QStringLiteral("message"), QStringLiteral("非法请求")}};
+}
+
+} // namespace
+
+TEST_F(H5ReqInfoTest, OnlyPathsBelowTheServiceAreSent)
+{
+    const struct
+    {
+        const char *path;
+        bool relative;
+    } cases[] = {
+        {"h5/echo", true},
+        {"exam/paper/list?id=3", true},
+        {"a/..b/c", true},
+        {"", false},
+        {"http://evil.example.com/steal", false},
+        {"HTTPS://evil.example.com/", false},
+        {"javascript:alert(1)", false},
+        {"//evil.example.com/steal", false},
+        {"../account/user/detail", false},
+        {"h5/../../account/x", false},
+        {"h5/%2e%2e/%2E%2E/x", false},
+        {"h5/..", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(H5ReqInfo::isRelativePath(QString::fromUtf8(c.path)), c.relative);
+    }
+
+    // A refused request goes nowhere and the page hears why.
+    server().clearReceived();
+    EXPECT_EQ(send(message(QStringLiteral("get"), QStringLiteral("//127.0.0.1/training/h5/x"))), QVariantList{refused()});
+    EXPECT_EQ(send(message(QStringLiteral("post"), QStringLiteral("../account/x"))), QVariantList{refused()});
+    EXPECT_TRUE(server().received().isEmpty());
+}
+
+TEST_F(H5ReqInfoTest, PostInAnyCaseIsAJsonPostAndAnythingElseAGet)
+{
+    const QString path = QStringLiteral("h5test/method");
+    const auto echo = [](const DevRequest &request) {
+        return DevResponse::json(QJsonObject{{QStringLiteral("method"), QString::fromLatin1(request.method)},
+                                             {QStringLiteral("body"), request.json},
+                                             {QStringLiteral("n"), request.param(QStringLiteral("n"))}});
+    };
+    route("GET", path, echo);
+    route("POST", path, echo);
+    const QVariantMap param{{QStringLiteral("n"), 7}};
+    for (const char *method : {"POST", "Post", "post", "get", "", "PUT", "delete"}) {
+        SCOPED_TRACE(method);
+        const QVariantList answers = send(message(QString::fromLatin1(method), path, param));
+        ASSERT_EQ(answers.size(), 1);
+        const QVariantMap answer = answers.first().toMap();
+        const bool post = QByteArray(method).toLower() == "post";
+        EXPECT_EQ(answer.value(QStringLiteral("method")).toString(), post ? QStringLiteral("POST") : QStringLiteral("GET"));
+        if (post)
+            EXPECT_EQ(answer.value(QStringLiteral("body")).toMap().value(QStringLiteral("n")).toInt(), 7);
+        else
+            EXPECT_EQ(answer.value(QStringLiteral("n")).toString(), QStringLiteral("7"));
+    }
+
+    // Without "param" nothing is sent beside the path.
+    send(message(QStringLiteral("get"), path));
+    EXPECT_TRUE(server().lastReceived(QStringLiteral("training"), path)->query.isEmpty());
+}
+
+TEST_F(H5ReqInfoTest, AnswersAndFailuresReachThePageInItsShapes)
+{
+    struct Case
+    {
+        const char *name;
+        DevResponse response;
+        QVariant expected;
+    };
+    DevResponse dropped;
+    dropped.dropConnection = true;
+    const Case cases[] = {
+        {"json", DevResponse::json(QJsonObject{{QStringLiteral("a"), 1}}), QVariantMap{{QStringLiteral("a"), 1}}},
+        {"empty body", DevResponse::text("", 200, "application/json"), QVariantList()},
+        {"not json", DevResponse::text("<html>", 200, "application/json"),
+         H5ReqInfo::errorAnswer(0, RequestErrorPath::networkMessage(3840))},
+        {"service error", DevResponse::error(500, QStringLiteral("试卷已关闭"), 1203),
+         H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭"))},
+        {"transport", dropped, QVariant()},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = QStringLiteral("h5test/answer%1").arg(index++);
+        route("GET", path, [c](const DevRequest &) { return c.response; });
+        const QVariantList answers = send(message(QStringLiteral("get"), path));
+        ASSERT_EQ(answers.size(), 1);
+        if (c.expected.isValid()) {
+            EXPECT_EQ(answers.first(), c.expected);
+        } else {
+            const QVariantMap answer = answers.first().toMap();
+            EXPECT_EQ(answer.value(QStringLiteral("appcall_status")).toInt(), 0);
+            EXPECT_FALSE(answer.value(QStringLiteral("message")).toString().isEmpty());
+        }
+        // A failed page request is not sent again. (A connection closed without an answer is
+        // tried once more by the network layer itself, below this request.)
+        if (!c.response.dropConnection)
+            EXPECT_EQ(server().receivedCount(QStringLiteral("training"), path), 1);
+    }
+}
+
+TEST_F(H5ReqInfoTest, CachedAnswerFirstOnlyWhileTheNetworkIsUnreachable)
+{
+    const QString path = QStringLiteral("h5test/cached");
+    int served = 0;
+    route("GET", path, [&served](const DevRequest &) {
+        return DevResponse::json(QJsonObject{{QStringLiteral("round"), ++served}});
+    });
+    const auto sendWithPolicy = [&](int expected) {
+        auto answers = std::make_shared<QVariantList>();
+        auto request = H5ReqInfo::initWithH5Data(message(QStringLiteral("get"), path),
+                                                 [answers](const QVariant &answer) { answers->append(answer); });
+        request->setCachePolicy([] { return !AppConfig::sharedConfig()->isReachAble(); });
+        request->start();
+        request.reset();
+        waitUntil([&] { return answers->size() >= expected && served >= expected; });
+        return *answers;
+    };
+    const auto round = [](int n) { return QVariant(QVariantMap{{QStringLiteral("round"), n}}); };
+
+    // Reachable: the network answer only (and it is kept for later).
+    EXPECT_EQ(sendWithPolicy(1), QVariantList{round(1)});
+    // Unreachable: the kept answer at once, then the network's.
+    AppConfig::sharedConfig()->setIsReachAble(false);
+    EXPECT_EQ(sendWithPolicy(2), (QVariantList{round(1), round(2)}));
+}
