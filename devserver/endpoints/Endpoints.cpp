@@ -7,6 +7,7 @@ void installAll(DevServer &server)
     installAccount(server);
     installVersion(server);
     installStatistics(server);
+    installCourse(server);
 }
 
 } // namespace Endpoints

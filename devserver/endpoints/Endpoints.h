@@ -9,5 +9,6 @@ void installAll(DevServer &server);
 void installAccount(DevServer &server);
 void installVersion(DevServer &server);
 void installStatistics(DevServer &server);
+void installCourse(DevServer &server);
 
 } // namespace Endpoints
