@@ -24,8 +24,6 @@
 #include "core/session/UsersManager.h"
 #include "core/update/CheckUpdateManager.h"
 #include "course/data/CourseManager.h"
-#include "course/data/CourseStartup.h"
-#include "coursescreens/screens/CourseScreensStartup.h"
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
@@ -101,8 +99,6 @@ AppDelegate::AppDelegate(QObject *parent)
     };
     LocalNotificationScheduler::shared()->setHandler(
         [this](const LocalNotification &notification) { didReceiveLocalNotification(notification.userInfo); });
-    installCourseHooks();
-    installCourseScreenHooks();
 }
 
 AppDelegate::~AppDelegate()
