@@ -95,8 +95,30 @@ void BareSaveFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
+// The two steps of a save before the write: the property dictionary, then its text.
+void ArchiveOnly(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QVariantMap archive = ObjectArchiver::archive(*f.manager);
+        benchmark::DoNotOptimize(archive);
+    }
+}
+
+void XmlOnly(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QVariantMap archive = ObjectArchiver::archive(*f.manager);
+    for (auto _ : state) {
+        QByteArray xml = PropertyList::toXml(archive);
+        benchmark::DoNotOptimize(xml);
+    }
+}
+
 } // namespace
 
+BENCHMARK(ArchiveOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(XmlOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveManager)->Unit(benchmark::kMillisecond);
 
