@@ -9,6 +9,7 @@ void installAll(DevServer &server)
     installStatistics(server);
     installPictures(server);
     installPages(server);
+    installCourse(server);
 }
 
 } // namespace Endpoints

@@ -14,5 +14,6 @@ void installStatistics(DevServer &server);
 void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
 void installPages(DevServer &server);
+void installCourse(DevServer &server);
 
 } // namespace Endpoints

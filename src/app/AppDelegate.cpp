@@ -23,6 +23,7 @@
 #include "core/session/UserStateObserver.h"
 #include "core/session/UsersManager.h"
 #include "core/update/CheckUpdateManager.h"
+#include "course/data/CourseManager.h"
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
@@ -268,9 +269,12 @@ void AppDelegate::saveData()
     // The local database commits each statement as it runs: nothing of it waits to be saved.
     const UserModel::Ptr user = UserModel::currentUser();
     if (user && user->isLogined()) {
-        // The course and microblog managers write their archives here too once they exist.
+        // The microblog manager writes its archive here too once it exists.
         user->save();
     }
+    // Only a manager that exists: none is made for a user who is leaving.
+    if (const auto courses = CourseManager::existingManager())
+        courses->saveToFile();
     // A normal quit must lose no log entry.
     LogUtil::flush();
 }
@@ -574,7 +578,8 @@ void AppDelegate::setupDownloadService()
 
 void AppDelegate::loadUserData()
 {
-    // No per-user course state to load until course downloads are part of the app.
+    if (const auto &load = CourseHooks::shared().loadUserData)
+        load();
 }
 
 void AppDelegate::resumeUserDownloadTask()

@@ -6,6 +6,7 @@
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
+#include "coursescreens/screens/CourseListController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -16,5 +17,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("图片查看"), [] { QVariantList pictures; for (const char *name : {"large.jpg", "small.png", "tall.png", "broken.jpg", "slow.jpg"}) pictures.append(AppEnvironment::httpMgrTraining()->baseURL().resolved(QUrl(QStringLiteral("pictures/") + QLatin1String(name)))); return PhotoBrowserController::browserWithPhotos(pictures); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("桥接示例页"), [] { return new H5SampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("网页浏览"), [] { return new WebViewController(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/welcome.html")))); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("待学课程"), [] { return new CourseListController; });
     // ROWS END
 }

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppLifecycle.h"
+#include "course/data/CourseStartup.h"
+#include "coursescreens/screens/CourseScreensStartup.h"
 #include "platform/ui/Application.h"
 #include "platform/web/WebEngineSetup.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("lumora"));
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
 
+    // What the app core asks of the features, filled before anything can ask.
+    installCourseHooks();
+    installCourseScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

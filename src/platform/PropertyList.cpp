@@ -9,6 +9,7 @@
 
 #include <plist/plist.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -91,65 +92,140 @@ QVariant toVariant(plist_t node, int depth)
     }
 }
 
-plist_t fromVariant(const QVariant &value)
+// The XML form of a property list, written straight from the values.
+class XmlWriter
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-        return plist_new_bool(value.toBool());
-    case QMetaType::Int:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-        return plist_new_uint(uint64_t(value.toLongLong()));
-    case QMetaType::UInt:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-        return plist_new_uint(value.toULongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return plist_new_real(value.toDouble());
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        return plist_new_data(bytes.constData(), uint64_t(bytes.size()));
+public:
+    XmlWriter()
+    {
+        m_text.reserve(1 << 16);
+        m_text.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                      "<plist version=\"1.0\">\n");
     }
-    case QMetaType::QDateTime: {
-        const qint64 ms = value.toDateTime().toMSecsSinceEpoch() - kReferenceDateOffset * 1000;
-        const qint64 sec = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
-        return plist_new_date(int32_t(sec), int32_t((ms - sec * 1000) * 1000));
+
+    QByteArray finish()
+    {
+        m_text.append("</plist>\n");
+        return m_text;
     }
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList: {
-        plist_t array = plist_new_array();
-        for (const QVariant &item : value.toList()) {
-            if (plist_t child = fromVariant(item))
-                plist_array_append_item(array, child);
+
+    // Writes the value; false for a value that is left out (absent, or of no plist kind).
+    bool value(const QVariant &value, int depth = 0)
+    {
+        if (depth > 256)
+            return false;
+        switch (value.metaType().id()) {
+        case QMetaType::Bool:
+            m_text.append(value.toBool() ? "<true/>\n" : "<false/>\n");
+            return true;
+        case QMetaType::Int:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            element("integer", QByteArray::number(value.toLongLong()));
+            return true;
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+            element("integer", QByteArray::number(value.toULongLong()));
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            element("real", realText(value.toDouble()));
+            return true;
+        case QMetaType::QByteArray:
+            element("data", value.toByteArray().toBase64());
+            return true;
+        case QMetaType::QDateTime:
+            element("date", value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1());
+            return true;
+        case QMetaType::QString:
+            string("string", value.toString());
+            return true;
+        case QMetaType::QVariantList:
+        case QMetaType::QStringList: {
+            m_text.append("<array>\n");
+            for (const QVariant &item : value.toList())
+                this->value(item, depth + 1);
+            m_text.append("</array>\n");
+            return true;
         }
-        return array;
+        case QMetaType::QVariantMap:
+            dictionary(value.toMap(), depth);
+            return true;
+        case QMetaType::QVariantHash:
+            dictionary(value.toMap(), depth);
+            return true;
+        default:
+            break;
+        }
+        // Absent values are left out of the archive.
+        if (!value.isValid() || value.isNull())
+            return false;
+        if (value.canConvert<QString>()) {
+            string("string", value.toString());
+            return true;
+        }
+        return false;
     }
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash: {
-        plist_t dict = plist_new_dict();
-        const QVariantMap map = value.toMap();
+
+private:
+    void dictionary(const QVariantMap &map, int depth)
+    {
+        m_text.append("<dict>\n");
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            if (plist_t child = fromVariant(it.value()))
-                plist_dict_set_item(dict, it.key().toUtf8().constData(), child);
+            // The key goes only with a value that is written.
+            const qsizetype mark = m_text.size();
+            string("key", it.key());
+            if (!value(it.value(), depth + 1))
+                m_text.truncate(mark);
         }
-        return dict;
+        m_text.append("</dict>\n");
     }
-    default:
-        break;
+
+    void element(const char *name, const QByteArray &text)
+    {
+        m_text.append('<').append(name).append('>').append(text).append("</").append(name).append(">\n");
     }
-    // Absent values are left out of the archive.
-    if (!value.isValid() || value.isNull())
-        return nullptr;
-    if (value.canConvert<QString>())
-        return plist_new_string(value.toString().toUtf8().constData());
-    return nullptr;
-}
+
+    void string(const char *name, const QString &text)
+    {
+        m_text.append('<').append(name).append('>');
+        const QByteArray utf8 = text.toUtf8();
+        const char *data = utf8.constData();
+        qsizetype plain = 0;
+        for (qsizetype i = 0; i < utf8.size(); ++i) {
+            const char *escaped = nullptr;
+            switch (data[i]) {
+            case '&': escaped = "&amp;"; break;
+            case '<': escaped = "&lt;"; break;
+            case '>': escaped = "&gt;"; break;
+            default: continue;
+            }
+            m_text.append(data + plain, i - plain).append(escaped);
+            plain = i + 1;
+        }
+        m_text.append(data + plain, utf8.size() - plain);
+        m_text.append("</").append(name).append(">\n");
+    }
+
+    static QByteArray realText(double value)
+    {
+        if (std::isnan(value))
+            return "nan";
+        if (std::isinf(value))
+            return value > 0 ? "+infinity" : "-infinity";
+        return QByteArray::number(value, 'g', 17);
+    }
+
+    QByteArray m_text;
+};
 
 } // namespace
 
@@ -183,15 +259,13 @@ std::optional<QVariant> readFile(const QString &path)
 
 QByteArray toXml(const QVariant &root)
 {
-    PlistPtr node(fromVariant(root));
-    if (!node)
+    // Written directly rather than through the library's node tree: archives of thousands of
+    // records are saved while the user works, and the tree and its writer cost far more than
+    // the text. The library still reads what is written here.
+    XmlWriter writer;
+    if (!writer.value(root))
         return {};
-    char *xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(static_cast<plist_t>(node.get()), &xml, &length);
-    QByteArray bytes(xml, qsizetype(length));
-    plist_to_xml_free(xml);
-    return bytes;
+    return writer.finish();
 }
 
 bool writeFile(const QString &path, const QVariant &root,

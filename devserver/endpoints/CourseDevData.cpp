@@ -1,0 +1,240 @@
+#include "endpoints/CourseDevData.h"
+
+#include "DevServer.h"
+
+namespace {
+
+const QStringList kCourseNames{
+    QStringLiteral("高效沟通技巧"), QStringLiteral("时间管理实战"), QStringLiteral("团队协作与领导力"),
+    QStringLiteral("客户服务礼仪"), QStringLiteral("项目管理基础"), QStringLiteral("商务写作入门"),
+    QStringLiteral("安全生产规范"), QStringLiteral("财务知识普及"), QStringLiteral("销售谈判策略"),
+    QStringLiteral("产品知识培训"), QStringLiteral("新员工入职指南"), QStringLiteral("职业素养提升"),
+    QStringLiteral("情绪管理与压力调节"), QStringLiteral("数据分析思维"), QStringLiteral("演讲与表达"),
+    QStringLiteral("问题分析与解决"), QStringLiteral("企业文化解读"), QStringLiteral("合规经营要点"),
+    QStringLiteral("办公软件进阶"), QStringLiteral("会议组织技巧"), QStringLiteral("创新思维训练"),
+    QStringLiteral("绩效沟通实务"), QStringLiteral("质量管理体系"), QStringLiteral("信息安全意识"),
+    QStringLiteral("跨部门协作"), QStringLiteral("市场营销概论"), QStringLiteral("供应链管理"),
+    QStringLiteral("辅导与反馈"), QStringLiteral("商务礼仪进阶"), QStringLiteral("战略规划入门"),
+};
+
+const QString kFiles = QStringLiteral("http://127.0.0.1:18082/training/files/");
+
+QJsonObject picture(const QString &name)
+{
+    return QJsonObject{{QStringLiteral("file_url"), kFiles + name}, {QStringLiteral("file_name"), name}};
+}
+
+// A video's practices: two stops, with pictures in a question and in an option.
+QJsonArray practicesOf(const QString &nodeId)
+{
+    auto practice = [&](int second) {
+        const QString prefix = QStringLiteral("q%1_%2").arg(nodeId).arg(second);
+        QJsonObject exercise{
+            {QStringLiteral("exercise_id"), prefix},
+            {QStringLiteral("content"), QStringLiteral("本节的要点是什么？")},
+            {QStringLiteral("imgs"), QJsonArray{picture(prefix + QStringLiteral(".png"))}},
+            {QStringLiteral("options"),
+             QJsonArray{QJsonObject{{QStringLiteral("content"), QStringLiteral("倾听")},
+                                    {QStringLiteral("imgs"), QJsonArray{picture(prefix + QStringLiteral("_a.png"))}}},
+                        QJsonObject{{QStringLiteral("content"), QStringLiteral("表达")},
+                                    {QStringLiteral("imgs"), QJsonArray{}}}}},
+        };
+        return QJsonObject{{QStringLiteral("pause_point"), second},
+                           {QStringLiteral("score"), 100},
+                           {QStringLiteral("min_score"), 60},
+                           {QStringLiteral("exercise_list"), QJsonArray{exercise}}};
+    };
+    return QJsonArray{practice(30), practice(90)};
+}
+
+QJsonObject courseWare(qint64 courseId, int index, int type)
+{
+    static const QStringList kinds{QString(), QStringLiteral("视频"), QStringLiteral("文档"), QStringLiteral("练习"),
+                                   QStringLiteral("音频"), QStringLiteral("图片")};
+    static const QStringList suffixes{QString(), QStringLiteral(".mp4"), QStringLiteral(".pdf"), QString(),
+                                      QStringLiteral(".mp3"), QStringLiteral(".jpg")};
+    const QString nodeId = QString::number(courseId * 100 + index);
+    QJsonObject node{
+        {QStringLiteral("node_id"), nodeId},
+        {QStringLiteral("node_name"), QStringLiteral("第%1节 %2").arg(index).arg(kinds.at(type))},
+        {QStringLiteral("courseware_id"), courseId * 1000 + index},
+        {QStringLiteral("courseware_name"), QStringLiteral("%1课件 %2").arg(kinds.at(type)).arg(index)},
+        {QStringLiteral("courseware_type"), type},
+        {QStringLiteral("courseware_size"), QStringLiteral("%1 MB").arg(2 + index)},
+        {QStringLiteral("courseware_duration"), QStringLiteral("%1分钟").arg(5 + index)},
+        {QStringLiteral("has_read"), false},
+        {QStringLiteral("courseware_zip_name"), type == 3 ? QString() : nodeId + suffixes.at(type)},
+    };
+    if (type == 3)
+        node.insert(QStringLiteral("exercise_data_url"), kFiles + nodeId + QStringLiteral(".json"));
+    else
+        node.insert(QStringLiteral("courseware_url"), kFiles + nodeId + suffixes.at(type));
+    return node;
+}
+
+QJsonObject chapter(qint64 id, const QString &name, const QJsonArray &nodes)
+{
+    return QJsonObject{{QStringLiteral("chapter_id"), id},
+                       {QStringLiteral("chapter_name"), name},
+                       {QStringLiteral("chapter_node_list"), nodes}};
+}
+
+QJsonObject task(qint64 passType, qint64 learningType, double total, const QString &remark = QString())
+{
+    QJsonObject object{{QStringLiteral("pass_type"), passType},
+                       {QStringLiteral("learning_type"), learningType},
+                       {QStringLiteral("pass_state"), 1},
+                       {QStringLiteral("pass_level"), 1},
+                       {QStringLiteral("reward_coin"), 200},
+                       {QStringLiteral("reward_exp"), 100},
+                       {QStringLiteral("total_learn_num"), total},
+                       {QStringLiteral("finish_learn_num"), 0},
+                       {QStringLiteral("today_learn_num"), 1},
+                       {QStringLiteral("today_finish_num"), 0},
+                       {QStringLiteral("chapter_count"), 3},
+                       {QStringLiteral("chapter_read_count"), 0}};
+    if (!remark.isEmpty())
+        object.insert(QStringLiteral("remark"), remark);
+    return object;
+}
+
+} // namespace
+
+CourseDevData::CourseDevData(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("CourseDevData"));
+    for (int i = 0; i < kCourseNames.size(); ++i) {
+        const qint64 id = 101 + i;
+        Course course;
+        // The last six are learned; the others are to learn (0) or in progress (1).
+        const qint64 status = i >= 24 ? 2 : i % 2;
+        const qint64 packStatus = id == 101 ? 0 : id == 102 ? -1 : 1;
+        course.packageVersion = id == 104 ? 2 : 1;
+        course.info = QJsonObject{
+            {QStringLiteral("course_id"), id},
+            {QStringLiteral("item_id"), 5000 + i * 3},
+            {QStringLiteral("course_name"), kCourseNames.at(i)},
+            {QStringLiteral("status"), status},
+            {QStringLiteral("course_type_code"), i % 3 == 0 ? QStringLiteral("GL") : QStringLiteral("TY")},
+            {QStringLiteral("course_type_name"), i % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
+            {QStringLiteral("thumbnail_url"), kFiles + QStringLiteral("cover%1.png").arg(id)},
+            {QStringLiteral("lecturer_id"), 900 + i % 4},
+            {QStringLiteral("lecturer_name"), QStringLiteral("张老师")},
+            {QStringLiteral("course_info"), QStringLiteral("本课程讲解%1的方法与实践。").arg(kCourseNames.at(i))},
+            {QStringLiteral("learn_time"), QStringLiteral("%1学时").arg(1 + i % 4)},
+            {QStringLiteral("star_level"), 3 + i % 3},
+            {QStringLiteral("student_count"), 120 + i * 7},
+            {QStringLiteral("credit"), 1.5},
+            {QStringLiteral("reward_coin"), 20},
+            {QStringLiteral("reward_empiric"), 50},
+            {QStringLiteral("course_version"), QString::number(1)},
+            {QStringLiteral("pack_status"), packStatus},
+            {QStringLiteral("pack_size"), 1048576 * (3 + i % 5)},
+            {QStringLiteral("pack_url"), packStatus == 1 ? kFiles + QStringLiteral("pack%1.zip").arg(id) : QString()},
+        };
+        if (id == 101) {
+            // Every kind of courseware, a learning pass way and two challenges.
+            course.chapters = {chapter(1, QStringLiteral("第一章 基础"),
+                                       {courseWare(id, 1, 1), courseWare(id, 2, 2), courseWare(id, 3, 3)}),
+                               chapter(2, QStringLiteral("第二章 进阶"), {courseWare(id, 4, 4), courseWare(id, 5, 5)})};
+            course.passWay = task(1, 1, 1);
+            course.challenges = {task(4, 3, 3), task(6, 1, 5)};
+        } else if (id == 102) {
+            // Opens with an empty chapter; its pass way is of no known kind.
+            course.chapters = {chapter(1, QStringLiteral("第一章 导读"), {}),
+                               chapter(2, QStringLiteral("第二章 正文"), {courseWare(id, 1, 1), courseWare(id, 2, 2)})};
+            course.passWay = task(-1, 1, 1);
+        } else if (id == 103) {
+            // Neither chapters nor tasks.
+        } else {
+            course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 1 + i % 5), courseWare(id, 2, 2)}),
+                               chapter(2, QStringLiteral("第二章"), {courseWare(id, 3, 1 + (i + 2) % 5)})};
+            if (id == 104)
+                course.passWay = task(4, 3, 2);
+            else if (id == 105)
+                course.passWay = task(5, 3, 1, QStringLiteral("完成三次情景演练"));
+            else if (id == 106)
+                course.passWay = task(6, 1, 5);
+            else if (i % 2 == 0)
+                course.passWay = task(1, 1, 1);
+        }
+        courses.append(course);
+
+        QJsonArray rows;
+        const int evaluationCount = id == 101 ? 25 : 2;
+        for (int k = 0; k < evaluationCount; ++k) {
+            rows.append(QJsonObject{
+                {QStringLiteral("item_time"), QStringLiteral("2026-03-%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))
+                                                  + QString::number(k)},
+                {QStringLiteral("user_dept"), QStringLiteral("培训中心")},
+                {QStringLiteral("evaluation_content"), QStringLiteral("内容实用，讲解清楚 %1").arg(k + 1)},
+                {QStringLiteral("star_level"), 3 + k % 3},
+                {QStringLiteral("publish_time"), QStringLiteral("2026/03/%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))},
+                {QStringLiteral("user_id"), 30000 + k},
+                {QStringLiteral("user_name"), QStringLiteral("学员%1").arg(k + 1)},
+                {QStringLiteral("course_name"), kCourseNames.at(i)},
+                {QStringLiteral("course_id"), id},
+            });
+        }
+        evaluations.insert(id, rows);
+    }
+}
+
+CourseDevData &CourseDevData::of(DevServer &server)
+{
+    if (auto *data = server.findChild<CourseDevData *>(QStringLiteral("CourseDevData"), Qt::FindDirectChildrenOnly))
+        return *data;
+    return *new CourseDevData(&server);
+}
+
+CourseDevData::Course *CourseDevData::course(qint64 courseId)
+{
+    for (Course &candidate : courses) {
+        if (candidate.info.value(QStringLiteral("course_id")).toInteger() == courseId)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
+{
+    for (const Course &candidate : courses) {
+        for (const QJsonValue &chapterValue : candidate.chapters) {
+            for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+                if (nodeValue.toObject().value(QStringLiteral("node_id")).toString() == nodeId) {
+                    if (courseId)
+                        *courseId = candidate.info.value(QStringLiteral("course_id")).toInteger();
+                    QJsonObject found = nodeValue.toObject();
+                    const int type = found.value(QStringLiteral("courseware_type")).toInt();
+                    if (type == 1 || type == 3)
+                        found.insert(QStringLiteral("exercise_data"), practicesOf(nodeId));
+                    return found;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+void CourseDevData::setFault(const QString &path, FaultKind kind, int delayMs)
+{
+    if (kind == FaultKind::None)
+        faults.remove(path);
+    else
+        faults.insert(path, Fault{kind, delayMs});
+}
+
+void CourseDevData::readFaults(const QString &spec)
+{
+    for (const QString &item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString path = item.section(QLatin1Char('='), 0, 0).trimmed();
+        const QString what = item.section(QLatin1Char('='), 1).trimmed();
+        if (what == QLatin1String("500"))
+            setFault(path, FaultKind::ServerError);
+        else if (what == QLatin1String("drop"))
+            setFault(path, FaultKind::Drop);
+        else if (what.startsWith(QLatin1String("delay:")))
+            setFault(path, FaultKind::Delay, what.mid(6).toInt());
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class DevServer;
+
+// The training service's course data and what users did with it: favourites, read
+// coursewares, evaluations. Also the faults a test (or LUMORA_DEV_FAULTS for a manual run)
+// asks of a path. Kept as a child of the server, made fresh each time the course endpoints
+// are installed.
+class CourseDevData final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CourseDevData)
+
+public:
+    struct Course
+    {
+        QJsonObject info;
+        // Chapters as "chapter/list" answers them, without the user's read flags.
+        QJsonArray chapters;
+        // Absent when the course has none.
+        QJsonObject passWay;
+        QJsonArray challenges;
+        // The newest package version "course/download/listVersion" reports.
+        qint64 packageVersion = 1;
+    };
+
+    enum class FaultKind { None, ServerError, Drop, Delay };
+    struct Fault
+    {
+        FaultKind kind = FaultKind::None;
+        int delayMs = 0;
+    };
+
+    explicit CourseDevData(QObject *parent = nullptr);
+
+    // The data of the server's course endpoints; made when missing.
+    static CourseDevData &of(DevServer &server);
+
+    QList<Course> courses;
+    // User → ids of their favourite courses.
+    QHash<qint64, QSet<qint64>> favourites;
+    // User → node ids they have read.
+    QHash<qint64, QSet<QString>> readNodes;
+    // Course → evaluation rows, newest first.
+    QHash<qint64, QJsonArray> evaluations;
+    // Course → exam results of every user, oldest first.
+    QHash<qint64, QJsonArray> examHistory;
+    // Path below the service (e.g. "course/list") → the fault it answers with.
+    QHash<QString, Fault> faults;
+
+    Course *course(qint64 courseId);
+    // The node and the course it belongs to.
+    QJsonObject node(const QString &nodeId, qint64 *courseId = nullptr) const;
+    void setFault(const QString &path, FaultKind kind, int delayMs = 0);
+    void clearFaults() { faults.clear(); }
+    // "course/list=500,chapter/node/read=drop,course/getInfo=delay:1500"
+    void readFaults(const QString &spec);
+};

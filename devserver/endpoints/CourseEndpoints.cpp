@@ -1,0 +1,421 @@
+#include "DevServer.h"
+#include "DevState.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+const QString kTraining = QStringLiteral("training");
+
+QList<qint64> idList(const QString &joined)
+{
+    QList<qint64> ids;
+    for (const QString &part : joined.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids.append(id);
+    }
+    return ids;
+}
+
+qint64 courseIdOf(const DevRequest &request)
+{
+    return request.param(QStringLiteral("course_id")).toLongLong();
+}
+
+DevResponse unknownCourse()
+{
+    return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
+}
+
+// The course as the user sees it: with their favourite flag.
+QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
+{
+    QJsonObject info = course.info;
+    const qint64 id = info.value(QStringLiteral("course_id")).toInteger();
+    info.insert(QStringLiteral("is_favor"), data.favourites.value(userId).contains(id));
+    return info;
+}
+
+// The chapters with the user's read flags.
+QJsonArray chaptersFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
+{
+    const QSet<QString> read = data.readNodes.value(userId);
+    QJsonArray chapters;
+    for (const QJsonValue &value : course.chapters) {
+        QJsonObject chapter = value.toObject();
+        QJsonArray nodes;
+        for (const QJsonValue &nodeValue : chapter.value(QStringLiteral("chapter_node_list")).toArray()) {
+            QJsonObject node = nodeValue.toObject();
+            node.insert(QStringLiteral("has_read"), read.contains(node.value(QStringLiteral("node_id")).toString()));
+            nodes.append(node);
+        }
+        chapter.insert(QStringLiteral("chapter_node_list"), nodes);
+        chapters.append(chapter);
+    }
+    return chapters;
+}
+
+// Whether the user has read every courseware of the course.
+bool allRead(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
+{
+    const QSet<QString> read = data.readNodes.value(userId);
+    for (const QJsonValue &value : course.chapters) {
+        for (const QJsonValue &node : value.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+            if (!read.contains(node.toObject().value(QStringLiteral("node_id")).toString()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Rows after the one whose `key` is `after` (0: from the start), at most `count`.
+QJsonArray pageAfter(const QList<QJsonObject> &rows, const QString &key, qint64 after, qint64 count)
+{
+    QJsonArray page;
+    for (const QJsonObject &row : rows) {
+        if (page.size() >= count)
+            break;
+        if (after == 0 || row.value(key).toInteger() > after)
+            page.append(row);
+    }
+    return page;
+}
+
+qint64 pageCountOf(const DevRequest &request, qint64 fallback)
+{
+    const qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
+    return count > 0 ? std::min<qint64>(count, 100) : fallback;
+}
+
+} // namespace
+
+namespace Endpoints {
+
+// The training service's course endpoints, with faults on demand per path.
+void installCourse(DevServer &server)
+{
+    delete server.findChild<CourseDevData *>(QStringLiteral("CourseDevData"), Qt::FindDirectChildrenOnly);
+    CourseDevData &data = CourseDevData::of(server);
+    data.readFaults(qEnvironmentVariable("LUMORA_DEV_FAULTS"));
+
+    auto route = [&server, &data](const QByteArray &method, const QString &path, DevServer::Handler handler,
+                                  const QString &service = kTraining) {
+        server.route(service, method, path, [&data, path, handler](const DevRequest &request) {
+            const CourseDevData::Fault fault = data.faults.value(path);
+            switch (fault.kind) {
+            case CourseDevData::FaultKind::ServerError:
+                return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
+            case CourseDevData::FaultKind::Drop: {
+                DevResponse dropped;
+                dropped.dropConnection = true;
+                return dropped;
+            }
+            case CourseDevData::FaultKind::Delay: {
+                DevResponse delayed = handler(request);
+                delayed.delayMs = fault.delayMs;
+                return delayed;
+            }
+            case CourseDevData::FaultKind::None:
+                break;
+            }
+            return handler(request);
+        });
+    };
+
+    route("GET", QStringLiteral("course/list"), [&data](const DevRequest &request) {
+        const QString statusParam = request.param(QStringLiteral("status"));
+        const QList<qint64> statuses = idList(statusParam);
+        const QString type = request.param(QStringLiteral("course_type_code"));
+        QList<QJsonObject> rows;
+        for (const CourseDevData::Course &course : data.courses) {
+            const QJsonObject info = courseFor(data, course, request.userId);
+            if (!statusParam.isNull() && !statuses.contains(info.value(QStringLiteral("status")).toInteger()))
+                continue;
+            if (!type.isEmpty() && info.value(QStringLiteral("course_type_code")).toString() != type)
+                continue;
+            rows.append(info);
+        }
+        return DevResponse::json(pageAfter(rows, QStringLiteral("item_id"),
+                                           request.param(QStringLiteral("last_item_id")).toLongLong(),
+                                           pageCountOf(request, 20)));
+    });
+
+    route("GET", QStringLiteral("course/listFavorite"), [&data](const DevRequest &request) {
+        QList<QJsonObject> rows;
+        for (const CourseDevData::Course &course : data.courses) {
+            const QJsonObject info = courseFor(data, course, request.userId);
+            if (info.value(QStringLiteral("is_favor")).toBool())
+                rows.append(info);
+        }
+        return DevResponse::json(pageAfter(rows, QStringLiteral("item_id"),
+                                           request.param(QStringLiteral("last_item_id")).toLongLong(),
+                                           pageCountOf(request, 20)));
+    });
+
+    route("GET", QStringLiteral("course/listLearned"), [&data](const DevRequest &request) {
+        QJsonArray learned;
+        for (const CourseDevData::Course &course : data.courses) {
+            if (course.info.value(QStringLiteral("status")).toInteger() == 2)
+                learned.append(courseFor(data, course, request.userId));
+        }
+        const qint64 count = pageCountOf(request, 20);
+        const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
+        QJsonArray rows;
+        for (qint64 i = (page - 1) * count; i < learned.size() && rows.size() < count; ++i)
+            rows.append(learned.at(i));
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("course/getInfo"), [&data](const DevRequest &request) {
+        const CourseDevData::Course *course = data.course(courseIdOf(request));
+        return course ? DevResponse::json(courseFor(data, *course, request.userId)) : unknownCourse();
+    });
+
+    route("GET", QStringLiteral("chapter/list"), [&data](const DevRequest &request) {
+        const CourseDevData::Course *course = data.course(courseIdOf(request));
+        if (!course)
+            return unknownCourse();
+        QJsonObject answer{
+            {QStringLiteral("chapter_data"), chaptersFor(data, *course, request.userId)},
+            {QStringLiteral("read_state"), allRead(data, *course, request.userId) ? 2 : 0},
+            {QStringLiteral("challenge_list"), course->challenges},
+        };
+        if (!course->passWay.isEmpty()) {
+            QJsonObject passWay = course->passWay;
+            if (allRead(data, *course, request.userId) && !course->chapters.isEmpty())
+                passWay.insert(QStringLiteral("pass_state"), 2);
+            answer.insert(QStringLiteral("pass_way"), passWay);
+        }
+        return DevResponse::json(answer);
+    });
+
+    route("GET", QStringLiteral("chapter/node/read"), [&data](const DevRequest &request) {
+        const QString nodeId = request.param(QStringLiteral("node_id"));
+        qint64 owner = 0;
+        if (data.node(nodeId, &owner).isEmpty() || owner != courseIdOf(request))
+            return DevResponse::error(400, QStringLiteral("课件不存在"), 20002);
+        data.readNodes[request.userId].insert(nodeId);
+        const bool done = allRead(data, *data.course(owner), request.userId);
+        return DevResponse::json(QJsonObject{{QStringLiteral("to_begin"), 0},
+                                             {QStringLiteral("to_expire"), 0},
+                                             {QStringLiteral("pass_state"), done ? 2 : 1},
+                                             {QStringLiteral("read_state"), done ? 2 : 0}});
+    });
+
+    route("GET", QStringLiteral("chapter/node/getNodeResource"), [&data](const DevRequest &request) {
+        const QJsonObject node = data.node(request.param(QStringLiteral("node_id")));
+        return node.isEmpty() ? DevResponse::error(400, QStringLiteral("课件不存在"), 20002) : DevResponse::json(node);
+    });
+
+    route("GET", QStringLiteral("course/download/list"), [&data](const DevRequest &request) {
+        const CourseDevData::Course *course = data.course(courseIdOf(request));
+        if (!course)
+            return unknownCourse();
+        QJsonArray chapters;
+        for (const QJsonValue &value : course->chapters) {
+            QJsonObject chapter = value.toObject();
+            QJsonArray nodes;
+            for (const QJsonValue &node : chapter.value(QStringLiteral("chapter_node_list")).toArray())
+                nodes.append(data.node(node.toObject().value(QStringLiteral("node_id")).toString()));
+            chapter.insert(QStringLiteral("chapter_node_list"), nodes);
+            chapters.append(chapter);
+        }
+        return DevResponse::json(QJsonObject{{QStringLiteral("course_info"), courseFor(data, *course, request.userId)},
+                                             {QStringLiteral("course_data"), chapters}});
+    });
+
+    route("GET", QStringLiteral("course/download/listVersion"), [&data](const DevRequest &request) {
+        QJsonArray rows;
+        for (const qint64 id : idList(request.param(QStringLiteral("course_ids")))) {
+            const CourseDevData::Course *course = data.course(id);
+            if (!course)
+                continue;
+            rows.append(QJsonObject{{QStringLiteral("course_id"), id},
+                                    {QStringLiteral("version"), course->packageVersion},
+                                    {QStringLiteral("size"), course->info.value(QStringLiteral("pack_size"))},
+                                    {QStringLiteral("status"), course->info.value(QStringLiteral("pack_status"))},
+                                    {QStringLiteral("course_status"), course->info.value(QStringLiteral("status"))}});
+        }
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("course/getTrainingCourse"), [&data](const DevRequest &) {
+        QJsonArray rows;
+        for (int i = 0; i < 5 && i < data.courses.size(); ++i) {
+            const QJsonObject &info = data.courses.at(i).info;
+            rows.append(QJsonObject{{QStringLiteral("course_id"), info.value(QStringLiteral("course_id"))},
+                                    {QStringLiteral("course_name"), info.value(QStringLiteral("course_name"))}});
+        }
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("course/insertFavorite"), [&data](const DevRequest &request) {
+        if (!data.course(courseIdOf(request)))
+            return unknownCourse();
+        data.favourites[request.userId].insert(courseIdOf(request));
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    });
+
+    route("GET", QStringLiteral("course/deleteFavorite"), [&data](const DevRequest &request) {
+        for (const qint64 id : idList(request.param(QStringLiteral("course_id"))))
+            data.favourites[request.userId].remove(id);
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    });
+
+    route("GET", QStringLiteral("evaluation/template/get"), [&data](const DevRequest &request) {
+        const qint64 id = courseIdOf(request);
+        const CourseDevData::Course *course = data.course(id);
+        if (!course)
+            return unknownCourse();
+        QString saved;
+        for (const QJsonValue &row : data.evaluations.value(id)) {
+            if (row.toObject().value(QStringLiteral("user_id")).toInteger() == request.userId)
+                saved = row.toObject().value(QStringLiteral("evaluation_content")).toString();
+        }
+        QJsonArray items;
+        const QStringList names{QStringLiteral("内容质量"), QStringLiteral("讲师水平"), QStringLiteral("实用程度")};
+        for (int k = 0; k < names.size(); ++k)
+            items.append(QJsonObject{{QStringLiteral("content_id"), 70 + k},
+                                     {QStringLiteral("content_name"), names.at(k)},
+                                     {QStringLiteral("score"), 5}});
+        return DevResponse::json(QJsonObject{
+            {QStringLiteral("evaluation_template_id"), 7},
+            {QStringLiteral("evaluation_tmeplate_name"), QStringLiteral("课程评估")},
+            {QStringLiteral("evaluation_content"), saved},
+            {QStringLiteral("course_id"), id},
+            {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},
+            {QStringLiteral("lecture_name"), course->info.value(QStringLiteral("lecturer_name"))},
+            {QStringLiteral("evaluations_detail"),
+             QJsonArray{QJsonObject{{QStringLiteral("dimension_id"), 1},
+                                    {QStringLiteral("dimension_name"), QStringLiteral("课程评价")},
+                                    {QStringLiteral("dimension_content"), items}}}},
+        });
+    });
+
+    route("GET", QStringLiteral("evaluation/content/list"), [&data](const DevRequest &request) {
+        const QString after = request.param(QStringLiteral("last_item_time"));
+        const qint64 count = pageCountOf(request, 20);
+        QJsonArray rows;
+        bool passed = after.isEmpty();
+        for (const QJsonValue &row : data.evaluations.value(courseIdOf(request))) {
+            if (rows.size() >= count)
+                break;
+            if (passed)
+                rows.append(row);
+            else if (row.toObject().value(QStringLiteral("item_time")).toString() == after)
+                passed = true;
+        }
+        return DevResponse::json(rows);
+    });
+
+    route("POST", QStringLiteral("evaluation/content/addOrUpdate"), [&data, &server](const DevRequest &request) {
+        const qint64 id = request.json.value(QStringLiteral("course_id")).toInteger();
+        const CourseDevData::Course *course = data.course(id);
+        if (!course || !request.json.value(QStringLiteral("evaluation_detail")).isArray())
+            return DevResponse::error(400, QStringLiteral("参数错误"), 400);
+        double stars = 0;
+        const QJsonArray details = request.json.value(QStringLiteral("evaluation_detail")).toArray();
+        for (const QJsonValue &detail : details)
+            stars += detail.toObject().value(QStringLiteral("user_score")).toDouble();
+        QJsonArray &rows = data.evaluations[id];
+        for (qsizetype k = rows.size() - 1; k >= 0; --k) {
+            if (rows.at(k).toObject().value(QStringLiteral("user_id")).toInteger() == request.userId)
+                rows.removeAt(k);
+        }
+        const DevUser *user = server.state().userById(request.userId);
+        rows.prepend(QJsonObject{
+            {QStringLiteral("item_time"), QStringLiteral("2026-04-01 09:00:00%1").arg(request.userId)},
+            {QStringLiteral("evaluation_content"), request.json.value(QStringLiteral("evaluation_content"))},
+            {QStringLiteral("star_level"), details.isEmpty() ? 0 : qRound(stars / details.size())},
+            {QStringLiteral("publish_time"), QStringLiteral("2026/04/01 09:00:00")},
+            {QStringLiteral("user_id"), request.userId},
+            {QStringLiteral("user_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue()},
+            {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},
+            {QStringLiteral("course_id"), id},
+        });
+        return DevResponse::json(QJsonObject{{QStringLiteral("reward_coin"), 10},
+                                             {QStringLiteral("reward_credit"), 0},
+                                             {QStringLiteral("reward_empiric"), 20}});
+    });
+
+    route("GET", QStringLiteral("exam/getRank"), [](const DevRequest &request) {
+        const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
+        QJsonArray rows;
+        for (qint64 k = 0; k < size; ++k)
+            rows.append(QJsonObject{{QStringLiteral("staff_id"), 15000 + k},
+                                    {QStringLiteral("staff_name"), QStringLiteral("学员%1").arg(k + 1)},
+                                    {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(20 + k)},
+                                    {QStringLiteral("score"), 98.5 - k * 2.25}});
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("exam/getHistoryGrade"), [](const DevRequest &request) {
+        // Fifteen results of the user: more than one page.
+        const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("row_num")).toLongLong());
+        const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
+        QJsonArray rows;
+        for (qint64 k = from; k < 15 && rows.size() < size; ++k)
+            rows.append(QJsonObject{{QStringLiteral("score"), 60 + k * 2.5},
+                                    {QStringLiteral("end_time"), QStringLiteral("2026-02-%1 15:30:00").arg(k + 1, 2, 10, QLatin1Char('0'))},
+                                    {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 - k)}});
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("course/getCourseReward"), [&data](const DevRequest &request) {
+        if (!data.course(courseIdOf(request)))
+            return unknownCourse();
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
+                                             {QStringLiteral("reward_type"), request.param(QStringLiteral("reward_type")).toInt()},
+                                             {QStringLiteral("reward_coin"), 10}});
+    });
+
+    route("GET", QStringLiteral("course/count"), [&data](const DevRequest &request) {
+        const QList<qint64> statuses = idList(request.param(QStringLiteral("status")));
+        qint64 count = 0;
+        for (const CourseDevData::Course &course : data.courses)
+            count += statuses.contains(course.info.value(QStringLiteral("status")).toInteger()) ? 1 : 0;
+        return DevResponse::json(QJsonObject{{QStringLiteral("count"), count}});
+    });
+
+    route("GET", QStringLiteral("course/listCourseType"), [](const DevRequest &) {
+        return DevResponse::json(QJsonArray{
+            QJsonObject{{QStringLiteral("course_type_code"), QStringLiteral("GL")}, {QStringLiteral("course_type_name"), QStringLiteral("管理")}},
+            QJsonObject{{QStringLiteral("course_type_code"), QStringLiteral("TY")}, {QStringLiteral("course_type_name"), QStringLiteral("通用")}},
+        });
+    });
+
+    route("POST", QStringLiteral("course/updateStatus"), [&data](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(request.json.value(QStringLiteral("course_id")).toString().toLongLong());
+        if (!course)
+            return unknownCourse();
+        course->info.insert(QStringLiteral("status"), request.json.value(QStringLiteral("status")).toInteger());
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    });
+
+    // The client asks for it from the root of the host, not below the service.
+    route("GET", QStringLiteral("getBasicInfo"), [&data](const DevRequest &request) {
+        if (!data.course(courseIdOf(request)))
+            return unknownCourse();
+        return DevResponse::json(QJsonObject{{QStringLiteral("exam_title"), QStringLiteral("结业考试")},
+                                             {QStringLiteral("time_limit"), QStringLiteral("60分钟")},
+                                             {QStringLiteral("exercise_count"), 20},
+                                             {QStringLiteral("single_choice_count"), 10},
+                                             {QStringLiteral("multi_choice_count"), 5},
+                                             {QStringLiteral("judgement_count"), 5},
+                                             {QStringLiteral("short_answer_count"), 0},
+                                             {QStringLiteral("completion_count"), 0},
+                                             {QStringLiteral("is_showduetime"), true},
+                                             {QStringLiteral("is_showscore"), true},
+                                             {QStringLiteral("pass_grade"), 60}});
+    }, QStringLiteral("exam"));
+}
+
+} // namespace Endpoints

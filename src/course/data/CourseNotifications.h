@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Notices of the course data, each named by its own value; "course_id" in the user info
+// holds the course's id.
+inline const QString QZNotiCoursePassed = QStringLiteral("QZNotiCoursePassed");
+inline const QString QZNotiCourseDownloaded = QStringLiteral("QZNotiCourseDownloaded");
+inline const QString QZNotiCourseDownloadTerminal = QStringLiteral("QZNotiCourseDownloadTerminal");
+inline const QString QZNotiCourseDownloadResume = QStringLiteral("QZNotiCourseDownloadResume");

@@ -1,0 +1,5 @@
+#pragma once
+
+// Hands the app core what it asks of the course data (the CourseHooks) and re-sends the
+// queued read reports when the network comes back. Called once at start-up.
+void installCourseHooks();

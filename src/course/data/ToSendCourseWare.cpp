@@ -1,0 +1,3 @@
+#include "course/data/ToSendCourseWare.h"
+
+LUMORA_REGISTER_MODEL(ToSendCourseWare)

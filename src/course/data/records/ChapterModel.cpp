@@ -1,0 +1,3 @@
+#include "course/data/records/ChapterModel.h"
+
+LUMORA_REGISTER_MODEL(ChapterModel)

@@ -1,0 +1,3 @@
+#include "course/data/records/ChapterReadModel.h"
+
+LUMORA_REGISTER_MODEL(ChapterReadModel)

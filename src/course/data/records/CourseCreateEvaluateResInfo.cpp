@@ -1,0 +1,3 @@
+#include "course/data/records/CourseCreateEvaluateResInfo.h"
+
+LUMORA_REGISTER_MODEL(CourseCreateEvaluateResInfo)

@@ -1,0 +1,3 @@
+#include "course/data/records/CourseEvaluateModel.h"
+
+LUMORA_REGISTER_MODEL(CourseEvaluateModel)

@@ -1,0 +1,3 @@
+#include "course/data/records/CourseEvaluateTemplateResInfo.h"
+
+LUMORA_REGISTER_MODEL(CourseEvaluateTemplateResInfo)

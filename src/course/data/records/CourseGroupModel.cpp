@@ -1,0 +1,3 @@
+#include "course/data/records/CourseGroupModel.h"
+
+LUMORA_REGISTER_MODEL(CourseGroupModel)

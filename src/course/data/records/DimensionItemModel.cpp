@@ -1,0 +1,3 @@
+#include "course/data/records/DimensionItemModel.h"
+
+LUMORA_REGISTER_MODEL(DimensionItemModel)

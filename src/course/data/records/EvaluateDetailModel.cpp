@@ -1,0 +1,3 @@
+#include "course/data/records/EvaluateDetailModel.h"
+
+LUMORA_REGISTER_MODEL(EvaluateDetailModel)

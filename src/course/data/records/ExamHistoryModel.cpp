@@ -1,0 +1,3 @@
+#include "course/data/records/ExamHistoryModel.h"
+
+LUMORA_REGISTER_MODEL(ExamHistoryModel)

@@ -1,0 +1,3 @@
+#include "course/data/records/ExamInfoModel.h"
+
+LUMORA_REGISTER_MODEL(ExamInfoModel)

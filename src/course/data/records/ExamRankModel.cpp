@@ -1,0 +1,3 @@
+#include "course/data/records/ExamRankModel.h"
+
+LUMORA_REGISTER_MODEL(ExamRankModel)

@@ -1,0 +1,3 @@
+#include "course/data/records/PraxisesModel.h"
+
+LUMORA_REGISTER_MODEL(PraxisesModel)

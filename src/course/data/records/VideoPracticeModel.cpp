@@ -1,0 +1,3 @@
+#include "course/data/records/VideoPracticeModel.h"
+
+LUMORA_REGISTER_MODEL(VideoPracticeModel)

@@ -1,0 +1,3 @@
+#include "course/data/requests/CourseChapterResInfo.h"
+
+LUMORA_REGISTER_MODEL(CourseChapterResInfo)

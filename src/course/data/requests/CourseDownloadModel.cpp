@@ -1,0 +1,3 @@
+#include "course/data/requests/CourseDownloadModel.h"
+
+LUMORA_REGISTER_MODEL(CourseDownloadModel)

@@ -1,0 +1,3 @@
+#include "course/data/requests/CourseToDownResInfo.h"
+
+LUMORA_REGISTER_MODEL(CourseToDownResInfo)

@@ -1,0 +1,3 @@
+#include "course/data/requests/PracticesModel.h"
+
+LUMORA_REGISTER_MODEL(PracticesModel)
