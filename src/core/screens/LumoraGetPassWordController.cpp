@@ -92,9 +92,11 @@ void LumoraGetPassWordController::buildForm()
     m_passwordTextField->setSecureTextEntry(true);
     m_certificateTextField = addField(QStringLiteral("证件号码"));
     m_phoneNumTextField = addField(QStringLiteral("手机号码"));
+    TextField::Delegate fieldDelegate;
+    fieldDelegate.shouldReturn = [this](TextField *field) { return textFieldShouldReturn(field); };
     for (TextField *field : {m_cardNumTextField.data(), m_passwordTextField.data(), m_certificateTextField.data(),
                              m_phoneNumTextField.data()})
-        field->setDelegate(this, TextField::Delegate{.shouldReturn = [this](TextField *f) { return textFieldShouldReturn(f); }});
+        field->setDelegate(this, fieldDelegate);
 
     m_errorMsgLabel = new Label(QRectF(kMargin, y, width, 24));
     m_errorMsgLabel->setFont(Font::systemFont(13));

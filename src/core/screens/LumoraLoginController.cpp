@@ -155,9 +155,11 @@ void LumoraLoginController::buildForm()
     m_txtPassword = addField(m_scrollview, y, QStringLiteral("密码"));
     m_txtPassword->setSecureTextEntry(true);
     y += kRowHeight;
+    TextField::Delegate fieldDelegate;
+    fieldDelegate.shouldReturn = [this](TextField *field) { return textFieldShouldReturn(field); };
     for (TextField *field : {m_txtEnterpriseID.data(), m_txtUserName.data(), m_txtPassword.data()}) {
         if (field)
-            field->setDelegate(this, TextField::Delegate{.shouldReturn = [this](TextField *f) { return textFieldShouldReturn(f); }});
+            field->setDelegate(this, fieldDelegate);
     }
 
     const double width = screen.width() - 2 * kMargin;

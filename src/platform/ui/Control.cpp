@@ -1,6 +1,7 @@
 #include "platform/ui/Control.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -85,7 +86,7 @@ void Control::keyPressEvent(QKeyEvent *event)
 void Control::paintEvent(QPaintEvent *event)
 {
     View::paintEvent(event);
-    if (!hasFocus() || !(focusPolicy() & Qt::TabFocus))
+    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus))
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -94,6 +95,12 @@ void Control::paintEvent(QPaintEvent *event)
     const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double radius = std::min(std::max(cornerRadius(), 3.0), std::min(ring.width(), ring.height()) / 2);
     painter.drawRoundedRect(ring, radius, radius);
+}
+
+void Control::focusInEvent(QFocusEvent *event)
+{
+    m_ringsFocus = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::MouseFocusReason;
+    View::focusInEvent(event);
 }
 
 void Control::setSelected(bool selected)

@@ -76,6 +76,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     struct Target
@@ -90,4 +91,7 @@ private:
     bool m_highlighted = false;
     bool m_tracking = false;
     bool m_touchInside = false;
+    // The focus came by the keyboard (or went back to where the keyboard had put it), not
+    // by the window becoming active: only then is it ringed.
+    bool m_ringsFocus = false;
 };

@@ -140,8 +140,9 @@ TEST(Accessibility, ButtonsFieldsAndLabelsSayWhatTheyAre)
     EXPECT_EQ(editor->role(), QAccessible::EditableText);
     EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("密码"));
     EXPECT_FALSE(editor->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
-    if (QAccessibleTextInterface *text = editor->textInterface())
+    if (QAccessibleTextInterface *text = editor->textInterface()) {
         EXPECT_FALSE(text->text(0, text->characterCount()).contains(QStringLiteral("s3cret")));
+    }
     EXPECT_EQ(accessible(user->editorWidget())->text(QAccessible::Name), QStringLiteral("帐号"));
     user->setAccessibilityLabel(QStringLiteral("用户名"));
     EXPECT_EQ(accessible(user)->text(QAccessible::Name), QStringLiteral("用户名"));
