@@ -52,6 +52,11 @@ public:
         return qobject_cast<TabBar *>(control()->parentWidget()) ? QAccessible::PageTab : QAccessible::Button;
     }
 
+    // A control is read as one thing: the title and picture views inside it are its name.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
     QString text(QAccessible::Text t) const override
     {
         QString text = QAccessibleWidget::text(t);
