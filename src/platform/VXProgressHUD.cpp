@@ -60,9 +60,8 @@ Image drawnMark(bool tick)
     return Image(picture, 2.0);
 }
 
-Image kitImage(const QString &name, bool tick)
+Image kitImage(Image image, bool tick)
 {
-    Image image = Image::named(name);
     if (image.isNull())
         image = drawnMark(tick);
     return image.withRenderingMode(Image::RenderingMode::AlwaysTemplate);
@@ -165,12 +164,12 @@ VXProgressHUD::MaskType VXProgressHUD::maskType()
 
 Image VXProgressHUD::successImage()
 {
-    return kitImage(QStringLiteral("VXProgressHUD.bundle/success"), true);
+    return kitImage(Image::named(QStringLiteral("VXProgressHUD.bundle/success")), true);
 }
 
 Image VXProgressHUD::errorImage()
 {
-    return kitImage(QStringLiteral("VXProgressHUD.bundle/error"), false);
+    return kitImage(Image::named(QStringLiteral("VXProgressHUD.bundle/error")), false);
 }
 
 void VXProgressHUD::hudDisable()

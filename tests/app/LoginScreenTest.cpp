@@ -9,8 +9,11 @@
 #include "platform/ui/Label.h"
 #include "toolkit/controller/KvDrawerController.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTest>
 
 namespace {
 
@@ -213,4 +216,93 @@ TEST_F(LoginScreen, TheGetPasswordControlPresentsPasswordRetrievalInAStackOfItsO
     auto *retrieval = qobject_cast<LumoraGetPassWordController *>(stack->topViewController());
     ASSERT_NE(retrieval, nullptr);
     EXPECT_EQ(stack->viewControllers().size(), 1);
+}
+
+namespace {
+
+bool activateMain()
+{
+    QWidget *main = Application::shared()->mainWidget();
+    main->show();
+    main->activateWindow();
+    return QTest::qWaitForWindowActive(main);
+}
+
+// Types into whatever has the keyboard focus, as a keyboard would.
+void type(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the keyboard focus";
+    if (!text.isEmpty())
+        QTest::keyClicks(target, text);
+}
+
+void key(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : Application::shared()->mainWidget(), key);
+}
+
+} // namespace
+
+TEST_F(LoginScreen, ReturnMovesThroughTheFormAndLogsInFromTheLastField)
+{
+    LumoraLoginController *login = showLogin();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(activateMain());
+    ASSERT_EQ(QApplication::focusWidget(), login->txtEnterpriseID()->editorWidget());
+
+    // The same check as the button's: an empty password is named and nothing is sent.
+    type(QStringLiteral("T01"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(login->txtUserName()->isFirstResponder());
+    type(QStringLiteral("li"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(login->txtPassword()->isFirstResponder());
+    key(Qt::Key_Return);
+    EXPECT_EQ(login->errorMsgLabel()->text(), QStringLiteral("密码不能为空"));
+    EXPECT_FALSE(login->isLoggingIn());
+
+    type(QStringLiteral("123456"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(login->isLoggingIn());
+    EXPECT_TRUE(login->errorMsgLabel()->text().isEmpty());
+    // A second Return while the first login is out starts none.
+    QTest::keyClick(login->txtPassword()->editorWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    EXPECT_EQ(received(kLoginPath), 1);
+    EXPECT_EQ(lastLoginBody().value(QStringLiteral("user_name")).toString(), QStringLiteral("li"));
+}
+
+TEST_F(LoginScreen, TabToTheButtonAndSpaceOrAScreenReadersPressLogsIn)
+{
+    LumoraLoginController *login = showLogin();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(activateMain());
+
+    // A screen reader finds "登录" as a push button and can press it.
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(login->loginButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("登录"));
+    ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(login->errorMsgLabel()->text(), QStringLiteral("企业ID不能为空")) << "pressed as a tap";
+    EXPECT_EQ(received(kLoginPath), 0);
+
+    login->txtEnterpriseID()->becomeFirstResponder();
+    type(QStringLiteral("T01"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("li"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("123456"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), login->loginButton()) << "the button follows the last field";
+    EXPECT_TRUE(composed().save(UiTest::screenFile(QStringLiteral("login_keyboard_focus.png"))));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(login->isLoggingIn());
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    EXPECT_EQ(received(kLoginPath), 1) << "one login however often the button is pressed";
 }

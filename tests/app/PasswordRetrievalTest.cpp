@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 
 #include <QJsonArray>
+#include <QTest>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -221,4 +222,25 @@ TEST_F(PasswordRetrieval, TheBackButtonClosesTheWholeStack)
     EXPECT_EQ(root(), m_login.data());
     ControllerTest::nextTurn();
     EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(PasswordRetrieval, ReturnMovesThroughTheFieldsAndAsksFromTheLast)
+{
+    LumoraGetPassWordController *screen = open();
+    ASSERT_NE(screen, nullptr);
+    const QList<TextField *> fields{screen->cardNumTextField(), screen->passwordTextField(),
+                                    screen->certificateTextField(), screen->phoneNumTextField()};
+    fill(screen, Identity());
+    for (int i = 0; i + 1 < fields.size(); ++i) {
+        ASSERT_TRUE(fields.at(i)->isFirstResponder()) << i;
+        QTest::keyClick(fields.at(i)->editorWidget(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(fields.last()->isFirstResponder());
+    EXPECT_EQ(received(kPath), 0) << "only the last field asks";
+    QTest::keyClick(fields.last()->editorWidget(), Qt::Key_Return);
+    EXPECT_TRUE(screen->isRequesting());
+    // As "确定" does: the same check, and one request at a time.
+    QTest::keyClick(fields.last()->editorWidget(), Qt::Key_Return);
+    ASSERT_TRUE(answered(screen));
+    EXPECT_EQ(received(kPath), 1);
 }

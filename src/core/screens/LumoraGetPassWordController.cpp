@@ -92,6 +92,11 @@ void LumoraGetPassWordController::buildForm()
     m_passwordTextField->setSecureTextEntry(true);
     m_certificateTextField = addField(QStringLiteral("证件号码"));
     m_phoneNumTextField = addField(QStringLiteral("手机号码"));
+    TextField::Delegate fieldDelegate;
+    fieldDelegate.shouldReturn = [this](TextField *field) { return textFieldShouldReturn(field); };
+    for (TextField *field : {m_cardNumTextField.data(), m_passwordTextField.data(), m_certificateTextField.data(),
+                             m_phoneNumTextField.data()})
+        field->setDelegate(this, fieldDelegate);
 
     m_errorMsgLabel = new Label(QRectF(kMargin, y, width, 24));
     m_errorMsgLabel->setFont(Font::systemFont(13));
@@ -138,6 +143,18 @@ bool LumoraGetPassWordController::validInputInfo()
         message = QStringLiteral("手机号码不能为空");
     showErrorMsg(message);
     return message.isEmpty();
+}
+
+bool LumoraGetPassWordController::textFieldShouldReturn(TextField *field)
+{
+    // Return moves on to the next field; in the last one it asks, as "确定" does.
+    const QList<TextField *> fields{m_cardNumTextField, m_passwordTextField, m_certificateTextField, m_phoneNumTextField};
+    const qsizetype at = fields.indexOf(field);
+    if (at >= 0 && at + 1 < fields.size() && fields.at(at + 1))
+        fields.at(at + 1)->becomeFirstResponder();
+    else if (at + 1 == fields.size())
+        getPassWordAction();
+    return false;
 }
 
 void LumoraGetPassWordController::resignAll()

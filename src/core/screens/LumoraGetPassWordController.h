@@ -29,6 +29,8 @@ public:
 
     // The "确定" button of the navigation bar.
     void getPassWordAction();
+    // Return in a field of the form.
+    bool textFieldShouldReturn(TextField *field);
     // Puts the keyboards away and closes the whole stack.
     void actionAutoBack(QObject *sender) override;
     // An empty text hides the line.

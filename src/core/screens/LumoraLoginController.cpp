@@ -155,6 +155,12 @@ void LumoraLoginController::buildForm()
     m_txtPassword = addField(m_scrollview, y, QStringLiteral("密码"));
     m_txtPassword->setSecureTextEntry(true);
     y += kRowHeight;
+    TextField::Delegate fieldDelegate;
+    fieldDelegate.shouldReturn = [this](TextField *field) { return textFieldShouldReturn(field); };
+    for (TextField *field : {m_txtEnterpriseID.data(), m_txtUserName.data(), m_txtPassword.data()}) {
+        if (field)
+            field->setDelegate(this, fieldDelegate);
+    }
 
     const double width = screen.width() - 2 * kMargin;
     m_errorMsgLabel = new Label(QRectF(kMargin, y, width, 24));
@@ -216,6 +222,18 @@ void LumoraLoginController::showErrorMsg(const QString &text)
     m_errorMsgLabel->setText(line);
     // Read out by assistive tools, which do not see drawn text.
     m_errorMsgLabel->setAccessibilityLabel(line);
+}
+
+bool LumoraLoginController::textFieldShouldReturn(TextField *field)
+{
+    // Return moves on to the next field; in the last one it logs in, as the button does.
+    if (field == m_txtEnterpriseID && m_txtUserName)
+        m_txtUserName->becomeFirstResponder();
+    else if (field == m_txtUserName && m_txtPassword)
+        m_txtPassword->becomeFirstResponder();
+    else if (field == m_txtPassword)
+        actionLogin();
+    return false;
 }
 
 bool LumoraLoginController::validLoginInfo()

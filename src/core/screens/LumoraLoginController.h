@@ -46,6 +46,8 @@ public:
 
     // The login button.
     void actionLogin();
+    // Return in a field of the form.
+    bool textFieldShouldReturn(TextField *field);
     void login(bool force);
     // Presents password retrieval in a navigation stack of its own.
     void getPassword();

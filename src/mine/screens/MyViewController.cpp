@@ -1,5 +1,7 @@
 #include "mine/screens/MyViewController.h"
 
+#include "platform/controllers/TabBarItem.h"
+#include "platform/ui/Image.h"
 #include "toolkit/controller/StoryboardFast.h"
 #include "toolkit/list/PlaceholderListController.h"
 
@@ -12,6 +14,8 @@ MyViewController::MyViewController(QObject *parent)
     auto *home = new PlaceholderListController(PlaceholderRows::Tab::Home);
     home->setTitle(QStringLiteral("首页"));
     setViewControllers({mine, home});
+    tabBarItem()->setImage(Image::named(QStringLiteral("tab_mine")));
+    tabBarItem()->setSelectedImage(Image::named(QStringLiteral("tab_mine_selected")));
 }
 
 MyViewController::~MyViewController() = default;

@@ -5,8 +5,11 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
+
+#include <utility>
 
 OverlayPanel::OverlayPanel()
 {
@@ -47,6 +50,65 @@ int OverlayPanel::firstOtherButtonIndex() const
             return i;
     }
     return -1;
+}
+
+int OverlayPanel::preferredButtonIndex() const
+{
+    for (int i = int(m_buttonTitles.size()) - 1; i >= 0; --i) {
+        if (i != m_cancelButtonIndex)
+            return i;
+    }
+    return m_cancelButtonIndex;
+}
+
+void OverlayPanel::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    int index = -1;
+    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        index = preferredButtonIndex();
+    else if (modifiers == Qt::NoModifier && event->key() == Qt::Key_Escape)
+        index = m_cancelButtonIndex;
+    else {
+        View::keyPressEvent(event);
+        return;
+    }
+    // Keys meant for the panel never reach what lies below it.
+    event->accept();
+    if (index >= 0 && !event->isAutoRepeat())
+        buttonTapped(index);
+}
+
+void OverlayPanel::showEvent(QShowEvent *event)
+{
+    View::showEvent(event);
+    if (m_state != State::Shown)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus))
+        m_focusBefore = focus;
+    setFocus(Qt::PopupFocusReason);
+}
+
+void OverlayPanel::hideEvent(QHideEvent *event)
+{
+    View::hideEvent(event);
+    QWidget *focus = QApplication::focusWidget();
+    const bool hadFocus = !focus || focus == this || isAncestorOf(focus);
+    const QPointer<QWidget> before = std::exchange(m_focusBefore, nullptr);
+    if (!hadFocus || !before || !before->isVisible())
+        return;
+    // The editor inside a text input that stopped editing meanwhile stays unfocused: focusing
+    // it would begin editing again.
+    for (QWidget *up = before->parentWidget(); up; up = up->parentWidget()) {
+        auto *view = qobject_cast<View *>(up);
+        if (!view)
+            continue;
+        if (view->usesKeyboard() && !view->isFirstResponder())
+            return;
+        break;
+    }
+    before->setFocus(Qt::PopupFocusReason);
 }
 
 Button *OverlayPanel::buttonAtIndex(int index) const

@@ -4,6 +4,7 @@
 #include "platform/ui/View.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,10 @@ struct OverlayPanelDelegate
 // What alerts and action sheets share: a modal panel at the alert level with buttons
 // numbered from 0, one of which may be the cancel button. A tapped button is reported to the
 // delegate and closes the panel; closing tells the delegate before and after.
+//
+// While it is up the panel takes the keyboard: Return chooses the preferred button, Escape the
+// cancel button when there is one, Tab goes through its buttons; the focus goes back where it
+// was when the panel leaves.
 //
 // Lifetime: a panel on screen belongs to the overlay, which deletes it after it is dismissed.
 // One never shown is deleted at the event loop's next turn, so callers that keep one hold a
@@ -45,6 +50,9 @@ public:
     void setCancelButtonIndex(int index);
     // The first button that is neither the cancel button nor set apart otherwise, or -1.
     int firstOtherButtonIndex() const;
+    // What Return chooses: the last button other than the cancel button, else the cancel
+    // button; -1 without buttons.
+    int preferredButtonIndex() const;
 
     // On screen now: shown and not yet dismissed.
     bool isShowing() const { return m_state == State::Shown; }
@@ -92,6 +100,10 @@ protected:
     // Moves the panel out of sight, then calls `done`.
     virtual void animateAway(const std::function<void(bool)> &done) = 0;
 
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     using Delegate = OverlayPanelDelegate<OverlayPanel>;
 
@@ -102,6 +114,8 @@ private:
     State m_state = State::New;
     GuardedDelegate<Delegate> m_delegate;
     QList<Button *> m_buttons;
+    // Where the keyboard focus was before the panel took it.
+    QPointer<QWidget> m_focusBefore;
 };
 
 template<class Panel>

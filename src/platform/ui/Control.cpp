@@ -1,10 +1,20 @@
 #include "platform/ui/Control.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kFocusRing(0, 122, 255);
+
+} // namespace
 
 Control::Control(const QRectF &frame)
     : View(frame)
 {
+    setFocusPolicy(Qt::TabFocus);
 }
 
 Control::~Control() = default;
@@ -36,6 +46,61 @@ void Control::sendActionsForControlEvents(unsigned events)
             continue;
         entry.action(this);
     }
+}
+
+bool Control::isActionable() const
+{
+    if (!isEnabled())
+        return false;
+    for (const View *view = this; view; view = view->superview()) {
+        if (!view->isUserInteractionEnabled())
+            return false;
+    }
+    return true;
+}
+
+void Control::activate()
+{
+    if (!isActionable())
+        return;
+    const QPointer<Control> self(this);
+    sendActionsForControlEvents(TouchDown);
+    if (self)
+        sendActionsForControlEvents(TouchUpInside);
+}
+
+void Control::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // A held key taps once.
+        if (!event->isAutoRepeat())
+            activate();
+        event->accept();
+        return;
+    }
+    View::keyPressEvent(event);
+}
+
+void Control::paintEvent(QPaintEvent *event)
+{
+    View::paintEvent(event);
+    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus))
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kFocusRing, 2));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const double radius = std::min(std::max(cornerRadius(), 3.0), std::min(ring.width(), ring.height()) / 2);
+    painter.drawRoundedRect(ring, radius, radius);
+}
+
+void Control::focusInEvent(QFocusEvent *event)
+{
+    m_ringsFocus = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::MouseFocusReason;
+    View::focusInEvent(event);
 }
 
 void Control::setSelected(bool selected)

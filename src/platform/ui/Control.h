@@ -9,6 +9,9 @@
 
 // A view that turns touches into events for its targets: touch down, touch up inside, value
 // changed and the like. A disabled control (QWidget::setEnabled) takes no touches.
+//
+// Controls take the keyboard focus by Tab (not by a click, which leaves the focus in the
+// text being edited); the focused control is ringed, and Space or Return acts on it as a tap.
 class Control : public View
 {
     Q_OBJECT
@@ -47,6 +50,11 @@ public:
     // Removes the target's actions for the events; a null target removes every action.
     void removeTarget(QObject *target, unsigned events = AllEvents);
     void sendActionsForControlEvents(unsigned events);
+    // A tap from the keyboard or an assistive tool: touch down, then touch up inside. Nothing
+    // happens while the control is disabled or does not take touches.
+    virtual void activate();
+    // Whether the control can be used now: enabled, and it and the views above it take touches.
+    bool isActionable() const;
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
@@ -66,6 +74,9 @@ protected:
     // Highlight, selection or enabling changed.
     virtual void stateDidChange();
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     struct Target
@@ -80,4 +91,7 @@ private:
     bool m_highlighted = false;
     bool m_tracking = false;
     bool m_touchInside = false;
+    // The focus came by the keyboard (or went back to where the keyboard had put it), not
+    // by the window becoming active: only then is it ringed.
+    bool m_ringsFocus = false;
 };

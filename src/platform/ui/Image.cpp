@@ -1,26 +1,63 @@
 #include "platform/ui/Image.h"
 
 #include "platform/AppPaths.h"
+#include "platform/ui/PictureTable.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <optional>
+
+Q_LOGGING_CATEGORY(lcImage, "lumora.image")
 
 namespace {
 
+// What named() has found so far; cleared with clearCache.
+struct NamedPictures
+{
+    std::optional<PictureTable> table;
+    QHash<QString, Image> images;
+    // Names already reported as missing, so that a list redrawing a blank says so once.
+    QSet<QString> reported;
+};
+
+NamedPictures &namedPictures()
+{
+    static NamedPictures pictures;
+    return pictures;
+}
+
 QHash<QString, Image> &cache()
 {
-    static QHash<QString, Image> images;
-    return images;
+    return namedPictures().images;
+}
+
+const PictureTable &table()
+{
+    std::optional<PictureTable> &table = namedPictures().table;
+    if (!table) {
+        table = PictureTable::fromBundle();
+        for (const QString &error : table->errors())
+            qCWarning(lcImage) << "pictures.txt" << error;
+    }
+    return *table;
+}
+
+double devicePixelRatio()
+{
+    return qGuiApp ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0;
 }
 
 QImage tinted(const QImage &source, const QColor &tint)
@@ -49,6 +86,26 @@ Image Image::named(const QString &name)
         return it.value();
 
     Image found;
+    if (const PictureTable::Entry *entry = table().find(name)) {
+        const double ratio = devicePixelRatio();
+        found = Image(table().render(*entry, ratio), ratio);
+        if (found.isNull())
+            qCWarning(lcImage) << "picture" << name << "could not be drawn from" << entry->source;
+    }
+    if (found.isNull())
+        found = fromBundleFile(name);
+    if (!found.isNull())
+        cache().insert(name, found);
+    else if (!namedPictures().reported.contains(name)) {
+        namedPictures().reported.insert(name);
+        qCDebug(lcImage) << "no picture named" << name;
+    }
+    return found;
+}
+
+Image Image::fromBundleFile(const QString &name)
+{
+    Image found;
     const bool hasSuffix = !QFileInfo(name).suffix().isEmpty();
     for (const QString &folder : {QString(), QStringLiteral("images/")}) {
         struct Candidate { QString file; double scale; };
@@ -71,8 +128,6 @@ Image Image::named(const QString &name)
         if (!found.isNull())
             break;
     }
-    if (!found.isNull())
-        cache().insert(name, found);
     return found;
 }
 
@@ -86,7 +141,7 @@ Image Image::fromFile(const QString &path, double scale)
 
 void Image::clearCache()
 {
-    cache().clear();
+    namedPictures() = NamedPictures();
 }
 
 QSizeF Image::size() const

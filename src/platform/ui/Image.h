@@ -25,8 +25,10 @@ public:
     // `scale` pixels per point.
     explicit Image(const QImage &image, double scale = 1.0);
 
-    // The bundle file of that name: tried as given, then with "@2x.png" (two pixels a point)
-    // and ".png" added, first at the bundle's top and then in its "images" folder.
+    // The picture of that name in the bundle's picture table, drawn at the table's size and
+    // the device's pixel ratio. A name the table lacks is looked up as a bundle file: as
+    // given, then with "@2x.png" (two pixels a point) and ".png" added, first at the bundle's
+    // top and then in its "images" folder. Found pictures are kept; a missing one is null.
     static Image named(const QString &name);
     static Image fromFile(const QString &path, double scale = 1.0);
     // Forgets the pictures read so far (tests change the bundle).
@@ -59,6 +61,8 @@ public:
     bool operator==(const Image &other) const;
 
 private:
+    static Image fromBundleFile(const QString &name);
+
     QImage m_image;
     double m_scale = 1.0;
     QMarginsF m_capInsets;

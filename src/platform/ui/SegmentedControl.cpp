@@ -3,8 +3,10 @@
 #include "platform/ui/Font.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 SegmentedControl::SegmentedControl(const QStringList &titles)
@@ -93,6 +95,25 @@ void SegmentedControl::touchesEnded(const Touch &touch)
         update();
         sendActionsForControlEvents(ValueChanged);
     }
+}
+
+void SegmentedControl::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier) {
+        Control::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (m_titles.isEmpty() || !isActionable())
+        return;
+    const int from = m_selected == noSegment ? (step > 0 ? -1 : int(m_titles.size())) : m_selected;
+    const int index = std::clamp(from + step, 0, int(m_titles.size()) - 1);
+    if (index == m_selected)
+        return;
+    m_selected = index;
+    update();
+    sendActionsForControlEvents(ValueChanged);
 }
 
 void SegmentedControl::drawRect(QPainter &painter, const QRectF &rect)

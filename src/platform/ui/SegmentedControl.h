@@ -38,6 +38,10 @@ public:
     void touchesEnded(const Touch &touch) override;
     void drawRect(QPainter &painter, const QRectF &rect) override;
 
+protected:
+    // Left and Right choose the neighbouring segment, as a tap on it would.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QStringList m_titles;
     int m_selected = noSegment;

@@ -174,6 +174,8 @@ private:
 TextField::TextField(const QRectF &frame)
     : Control(frame)
 {
+    // The line edit inside takes the keyboard focus, not the field around it.
+    setFocusPolicy(Qt::NoFocus);
     m_editor = new TextFieldEditor(this);
     setFont(Font::systemFont(17));
     TextInput::setTextColor(m_editor, m_textColor);
@@ -205,6 +207,17 @@ QString TextField::placeholder() const
 void TextField::setPlaceholder(const QString &placeholder)
 {
     m_editor->setPlaceholderText(placeholder);
+    nameEditor();
+}
+
+void TextField::accessibilityLabelDidChange()
+{
+    nameEditor();
+}
+
+void TextField::nameEditor()
+{
+    m_editor->setAccessibleName(accessibilityLabel().isEmpty() ? placeholder() : accessibilityLabel());
 }
 
 QFont TextField::font() const

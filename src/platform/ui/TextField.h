@@ -91,6 +91,13 @@ private:
     bool askChange(const TextRange &range, const QString &replacement);
     bool askReturn();
     void userEdited();
+    // The line edit inside takes the focus, so screen readers read its name.
+    void nameEditor();
+
+protected:
+    void accessibilityLabelDidChange() override;
+
+private:
 
     QLineEdit *m_editor = nullptr;
     GuardedDelegate<Delegate> m_delegate;

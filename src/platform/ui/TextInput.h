@@ -22,8 +22,11 @@ template<class Input, class Delegate>
 bool beginEditing(Input *input, QWidget *editor, const GuardedDelegate<Delegate> &delegate,
                   const std::function<bool()> &become, const std::function<void()> &began = {})
 {
-    if (input->isFirstResponder())
+    if (input->isFirstResponder()) {
+        // Still editing, but the keyboard focus may have moved on to a button by Tab.
+        editor->setFocus(Qt::OtherFocusReason);
         return true;
+    }
     if (!input->canBecomeFirstResponder())
         return false;
     if (!delegate.allows(&Delegate::shouldBeginEditing, input))

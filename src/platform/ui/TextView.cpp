@@ -43,6 +43,8 @@ TextView::TextView(const QRectF &frame)
 {
     m_editor = new TextViewEditor(this);
     m_editor->setFont(Font::systemFont(12));
+    // Tab moves on to the next control, as in every form, instead of typing a tab.
+    m_editor->setTabChangesFocus(true);
     connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             userChanged();

@@ -1,8 +1,10 @@
 #include "platform/ui/View.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/TouchRouter.h"
 #include "platform/ui/Window.h"
 
@@ -136,6 +138,8 @@ View::View(const QRectF &frame)
     , m_frame(frame)
 {
     TouchRouter::ensureInstalled();
+    KeyboardFocus::ensureInstalled();
+    AccessibleViews::ensureInstalled();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_NoSystemBackground, false);
     placeWidget();
@@ -225,6 +229,10 @@ void View::setBounds(const QRectF &bounds)
 }
 
 void View::boundsDidChange(const QRectF &)
+{
+}
+
+void View::accessibilityLabelDidChange()
 {
 }
 
@@ -571,6 +579,7 @@ void View::setAccessibilityLabel(const QString &label)
 {
     m_accessibilityLabel = label;
     setAccessibleName(label);
+    accessibilityLabelDidChange();
 }
 
 void View::setContentMode(ContentMode mode)

@@ -208,6 +208,7 @@ public:
 protected:
     // The bounds changed; `old` is the former bounds.
     virtual void boundsDidChange(const QRectF &old);
+    virtual void accessibilityLabelDidChange();
     // Puts the widget on the rounded frame as drawn now.
     void placeWidget();
 

@@ -15,11 +15,10 @@ VRStarRatingView::VRStarRatingView(const QRectF &frame, int numberOfStar)
 
 VRStarRatingView::~VRStarRatingView() = default;
 
-View *VRStarRatingView::buildStarRow(const QString &imageName)
+View *VRStarRatingView::buildStarRow(const Image &image)
 {
     auto *row = new View(bounds());
     row->setClipsToBounds(true);
-    const Image image = Image::named(imageName);
     const double width = bounds().width();
     const double height = bounds().height();
     for (int i = 0; i < m_numberOfStar; ++i) {
@@ -33,8 +32,8 @@ View *VRStarRatingView::buildStarRow(const QString &imageName)
 
 void VRStarRatingView::setupStarsUI()
 {
-    m_starBackgroundView = buildStarRow(QStringLiteral("stars_gray_m"));
-    m_starForegroundView = buildStarRow(QStringLiteral("stars_gold_m"));
+    m_starBackgroundView = buildStarRow(Image::named(QStringLiteral("stars_gray_m")));
+    m_starForegroundView = buildStarRow(Image::named(QStringLiteral("stars_gold_m")));
     addSubview(m_starBackgroundView);
     addSubview(m_starForegroundView);
     setBackgroundColor(Qt::transparent);

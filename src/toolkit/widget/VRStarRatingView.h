@@ -44,7 +44,7 @@ public:
 
 private:
     void setupStarsUI();
-    View *buildStarRow(const QString &imageName);
+    View *buildStarRow(const Image &image);
     void rateAt(const QPointF &point);
 
     float m_rating = 0;

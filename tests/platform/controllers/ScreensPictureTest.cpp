@@ -103,6 +103,20 @@ TEST(ScreensPicture, NavigationStackAlertAndMessageBox)
     EXPECT_EQ(withBox.pixelColor(int(box.left()) + 4, int(box.center().y())), QColor(65, 65, 65));
     EXPECT_TRUE(withBox.save(UiTest::screenFile(QStringLiteral("message_box.png"))));
     VXProgressHUD::dismiss();
+    stage.settle();
+
+    // The busy box's success look: the bundle's tick, in the box's white.
+    VXProgressHUD::showSuccessWithStatus(QStringLiteral("登录成功"));
+    const QImage withTick = composed();
+    const QRectF mark = ProgressHUDView::sharedView()->hudView()->frame();
+    int white = 0;
+    for (int y = int(mark.top()); y < int(mark.center().y()); ++y) {
+        for (int x = int(mark.left()); x < int(mark.right()); ++x)
+            white += withTick.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    }
+    EXPECT_GT(white, 20) << "the tick is drawn above the text";
+    EXPECT_TRUE(withTick.save(UiTest::screenFile(QStringLiteral("success_box.png"))));
+    VXProgressHUD::dismiss();
     VXProgressHUD::setBackend(nullptr);
     stage.settle();
 }

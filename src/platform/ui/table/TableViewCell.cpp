@@ -485,6 +485,16 @@ void TableViewCell::layoutStandardViews(const QRectF &content)
         m_detailLabel->setFrame(QRectF(x + width, 0, 0, content.height()));
 }
 
+void TableViewCell::tap()
+{
+    if (!m_tableView)
+        return;
+    const QPointer<TableViewCell> self(this);
+    m_tableView->cellTouchBegan(this);
+    if (self && m_tableView)
+        m_tableView->cellTouchEnded(this, true);
+}
+
 void TableViewCell::touchesBegan(const Touch &touch)
 {
     if (m_tableView) {

@@ -40,6 +40,9 @@ public:
     void setReuseIdentifier(const QString &identifier) { m_reuseIdentifier = identifier; }
     // The table the cell is shown in, if any.
     TableView *tableView() const;
+    // A tap on the row from the keyboard or an assistive tool: the table highlights and
+    // selects it as for a finger.
+    void tap();
 
     // Where subclasses put their views; it leaves room for the accessory and the editing control.
     View *contentView() const { return m_contentView; }

@@ -1,0 +1,13 @@
+#pragma once
+
+// What assistive tools (screen readers) are told about the platform's views: each kind of
+// view reports the role of what it is, its text as its name and, where it can be tapped, a
+// press action that taps it. Buttons are push buttons, text fields editable texts (a
+// password field never gives its text away), labels static texts, table views lists of
+// rows, alerts alert messages and action sheets dialogs, the tab bar a list of page tabs.
+namespace AccessibleViews {
+
+// Registers the views' accessibility factory with Qt once; views call it when made.
+void ensureInstalled();
+
+} // namespace AccessibleViews

@@ -1,0 +1,134 @@
+#include "platform/ui/KeyboardFocus.h"
+
+#include "platform/AppScoped.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the widget and every view above it take touches: a view that lets touches through
+// to what lies below must not be reached by the keyboard either.
+bool takesInput(QWidget *widget)
+{
+    for (QWidget *current = widget; current; current = current->parentWidget()) {
+        if (auto *view = qobject_cast<View *>(current); view && !view->isUserInteractionEnabled())
+            return false;
+    }
+    return true;
+}
+
+bool isCandidate(QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()
+        && !widget->visibleRegion().isEmpty() && takesInput(widget);
+}
+
+QList<QWidget *> candidatesIn(Window *window)
+{
+    QList<QWidget *> found;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (isCandidate(widget))
+            found.append(widget);
+    }
+    std::stable_sort(found.begin(), found.end(), [window](QWidget *a, QWidget *b) {
+        const QPoint pa = a->mapTo(window, QPoint(0, 0));
+        const QPoint pb = b->mapTo(window, QPoint(0, 0));
+        if (pa.y() != pb.y())
+            return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    return found;
+}
+
+bool isTabKey(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+KeyboardFocus::KeyboardFocus(QObject *parent)
+    : QObject(parent)
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+KeyboardFocus::~KeyboardFocus() = default;
+
+KeyboardFocus *KeyboardFocus::instance()
+{
+    return appScoped<KeyboardFocus>();
+}
+
+void KeyboardFocus::ensureInstalled()
+{
+    if (QCoreApplication::instance())
+        instance();
+}
+
+QList<QWidget *> KeyboardFocus::chain()
+{
+    Application *application = Application::existing();
+    if (!application)
+        return {};
+    const QList<Window *> windows = application->windows();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        Window *window = *it;
+        if (!window->isVisible() || !window->isUserInteractionEnabled())
+            continue;
+        const QList<QWidget *> found = candidatesIn(window);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+bool KeyboardFocus::moveFocus(bool forward)
+{
+    const QList<QWidget *> widgets = chain();
+    if (widgets.isEmpty())
+        return false;
+    QWidget *current = QApplication::focusWidget();
+    qsizetype at = widgets.indexOf(current);
+    // The focus may sit on something inside a control, or on a panel holding controls.
+    for (QWidget *up = current; at < 0 && up; up = up->parentWidget())
+        at = widgets.indexOf(up);
+    qsizetype next;
+    if (at < 0)
+        next = forward ? 0 : widgets.size() - 1;
+    else
+        next = (at + (forward ? 1 : widgets.size() - 1)) % widgets.size();
+    widgets.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (!isTabKey(key))
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    Application *application = Application::existing();
+    if (!application || widget->window() != application->mainWidget())
+        return false;
+    // A web page moves through its own fields and hands the focus back at its end.
+    for (QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up->inherits("QWebEngineView"))
+            return false;
+    }
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    moveFocus(forward);
+    // Taken even with nothing to move to: the focus never wanders to what the user cannot see.
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QWidget;
+class Window;
+
+// Tab and Shift+Tab for the whole application: the focus moves through the controls of the
+// front-most window that has any, in the order they are laid out (top to bottom, then left
+// to right) and round again, whatever order the widgets were made in. A control counts when
+// it takes focus by Tab and can be used now: shown, enabled, taking touches and not clipped
+// away. An alert's window is in front, so the focus stays in the alert while it is up.
+class KeyboardFocus final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(KeyboardFocus)
+
+public:
+    explicit KeyboardFocus(QObject *parent = nullptr);
+    ~KeyboardFocus() override;
+
+    static KeyboardFocus *instance();
+    static void ensureInstalled();
+
+    // The controls Tab goes through now, in order.
+    static QList<QWidget *> chain();
+    // Moves the focus to the next (or previous) control of the chain; false when it is empty.
+    static bool moveFocus(bool forward);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

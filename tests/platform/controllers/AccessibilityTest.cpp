@@ -1,0 +1,234 @@
+#include "platform/controllers/ControllerTestSupport.h"
+
+#include "platform/controllers/ActionSheet.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/TabBar.h"
+#include "platform/controllers/TabBarItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/table/TableView.h"
+#include "platform/ui/table/TableViewCell.h"
+#include "platform/ui/table/TableViewDataSource.h"
+#include "platform/ui/table/TableViewDelegate.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using ControllerTest::Stage;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList actionsOf(QAccessibleInterface *iface)
+{
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    return actions ? actions->actionNames() : QStringList();
+}
+
+void press(QAccessibleInterface *iface)
+{
+    if (QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr)
+        actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The interfaces below `iface`, depth first.
+QList<QAccessibleInterface *> descendants(QAccessibleInterface *iface)
+{
+    QList<QAccessibleInterface *> found;
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        found << child << descendants(child);
+    }
+    return found;
+}
+
+struct Rows : TableViewDataSource, TableViewDelegate
+{
+    QList<IndexPath> selected;
+
+    int numberOfRows(TableView *, int) override { return 3; }
+    TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
+    {
+        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("Row"));
+        if (!cell)
+            cell = new TableViewCell(TableViewCell::CellStyle::Subtitle, QStringLiteral("Row"));
+        cell->textLabel()->setText(QStringLiteral("课程 %1").arg(path.row + 1));
+        cell->detailTextLabel()->setText(QStringLiteral("已学 %1%").arg(path.row * 10));
+        return cell;
+    }
+    void didSelectRow(TableView *, const IndexPath &path) override { selected << path; }
+};
+
+} // namespace
+
+TEST(Accessibility, ButtonsFieldsAndLabelsSayWhatTheyAre)
+{
+    Stage stage;
+    View *root = stage.window();
+    int taps = 0;
+    auto *login = new Button(QRectF(20, 300, 300, 44));
+    login->setTitle(QStringLiteral("登录"));
+    login->setAccessibilityLabel(QStringLiteral("登录"));
+    login->addTarget(nullptr, Control::TouchUpInside, [&taps](Control *) { ++taps; });
+    root->addSubview(login);
+    auto *untitled = new Button(QRectF(20, 360, 100, 30));
+    untitled->setTitle(QStringLiteral("获取密码"));
+    root->addSubview(untitled);
+    auto *off = new Button(QRectF(20, 400, 100, 30));
+    off->setTitle(QStringLiteral("停用"));
+    off->setEnabled(false);
+    off->addTarget(nullptr, Control::TouchUpInside, [&taps](Control *) { ++taps; });
+    root->addSubview(off);
+    auto *user = new TextField(QRectF(20, 100, 300, 44));
+    user->setPlaceholder(QStringLiteral("帐号"));
+    user->setText(QStringLiteral("li"));
+    root->addSubview(user);
+    auto *password = new TextField(QRectF(20, 160, 300, 44));
+    password->setPlaceholder(QStringLiteral("密码"));
+    password->setSecureTextEntry(true);
+    password->setText(QStringLiteral("s3cret"));
+    root->addSubview(password);
+    auto *label = new Label(QRectF(20, 220, 300, 20));
+    label->setText(QStringLiteral("帐号不能为空"));
+    root->addSubview(label);
+    stage.settle();
+
+    struct Case
+    {
+        QObject *object;
+        QAccessible::Role role;
+        QString name;
+        bool pressable;
+    };
+    const QList<Case> cases{
+        {login, QAccessible::Button, QStringLiteral("登录"), true},
+        {untitled, QAccessible::Button, QStringLiteral("获取密码"), true},
+        {off, QAccessible::Button, QStringLiteral("停用"), false},
+        {user, QAccessible::EditableText, QStringLiteral("帐号"), false},
+        {password, QAccessible::EditableText, QStringLiteral("密码"), false},
+        {label, QAccessible::StaticText, QStringLiteral("帐号不能为空"), false},
+    };
+    for (const Case &item : cases) {
+        QAccessibleInterface *iface = accessible(item.object);
+        ASSERT_NE(iface, nullptr) << item.name.toStdString();
+        EXPECT_EQ(iface->role(), item.role) << item.name.toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), item.name);
+        EXPECT_EQ(actionsOf(iface).contains(QAccessibleActionInterface::pressAction()), item.pressable)
+            << item.name.toStdString();
+    }
+
+    press(accessible(login));
+    EXPECT_EQ(taps, 1) << "a press taps the button";
+    press(accessible(off));
+    EXPECT_EQ(taps, 1) << "a disabled button stays untouched";
+    EXPECT_TRUE(accessible(off)->state().disabled);
+
+    // The text of a field is its value; a password's is never given, not even its length.
+    EXPECT_EQ(accessible(user)->text(QAccessible::Value), QStringLiteral("li"));
+    QAccessibleInterface *secret = accessible(password);
+    EXPECT_TRUE(secret->state().passwordEdit);
+    EXPECT_TRUE(secret->text(QAccessible::Value).isEmpty());
+    // The line edit inside, which takes the focus, is named like its field and keeps the secret too.
+    QAccessibleInterface *editor = accessible(password->editorWidget());
+    EXPECT_EQ(editor->role(), QAccessible::EditableText);
+    EXPECT_EQ(editor->text(QAccessible::Name), QStringLiteral("密码"));
+    EXPECT_FALSE(editor->text(QAccessible::Value).contains(QStringLiteral("s3cret")));
+    if (QAccessibleTextInterface *text = editor->textInterface()) {
+        EXPECT_FALSE(text->text(0, text->characterCount()).contains(QStringLiteral("s3cret")));
+    }
+    EXPECT_EQ(accessible(user->editorWidget())->text(QAccessible::Name), QStringLiteral("帐号"));
+    user->setAccessibilityLabel(QStringLiteral("用户名"));
+    EXPECT_EQ(accessible(user)->text(QAccessible::Name), QStringLiteral("用户名"));
+    EXPECT_EQ(accessible(user->editorWidget())->text(QAccessible::Name), QStringLiteral("用户名"));
+}
+
+TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
+{
+    Stage stage;
+    Rows rows;
+    auto *table = new TableView(QRectF(0, 0, 375, 400));
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    stage.window()->addSubview(table);
+    table->reloadData();
+    stage.settle();
+
+    QAccessibleInterface *list = accessible(table);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 3);
+    QAccessibleInterface *second = list->child(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->role(), QAccessible::ListItem);
+    EXPECT_EQ(second->text(QAccessible::Name), QStringLiteral("课程 2 已学 10%"));
+    EXPECT_EQ(second->parent(), list);
+    EXPECT_EQ(list->indexOfChild(second), 1);
+    press(second);
+    EXPECT_EQ(rows.selected, QList<IndexPath>{(IndexPath{0, 1})});
+    EXPECT_TRUE(second->state().selected);
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
+TEST(Accessibility, AlertsSheetsAndTheTabBarWithTheirButtons)
+{
+    Stage stage;
+    QPointer<AlertView> alert =
+        new AlertView(QStringLiteral("提示"), QStringLiteral("确定要删除吗？"), QStringLiteral("取消"), {QStringLiteral("确定")});
+    QList<int> clicked;
+    AlertView::Delegate delegate;
+    delegate.clickedButtonAtIndex = [&clicked](AlertView *, int index) { clicked << index; };
+    alert->setDelegate(nullptr, delegate);
+    alert->show();
+    stage.settle();
+    QAccessibleInterface *panel = accessible(alert);
+    EXPECT_EQ(panel->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("提示"));
+    EXPECT_EQ(panel->text(QAccessible::Description), QStringLiteral("确定要删除吗？"));
+    QAccessibleInterface *ok = nullptr;
+    for (QAccessibleInterface *child : descendants(panel)) {
+        if (child->role() == QAccessible::Button && child->text(QAccessible::Name) == QStringLiteral("确定"))
+            ok = child;
+    }
+    ASSERT_NE(ok, nullptr) << "the alert's buttons are in its tree";
+    press(ok);
+    stage.settle();
+    EXPECT_EQ(clicked, QList<int>{1});
+
+    QPointer<ActionSheet> sheet = new ActionSheet(QStringLiteral("选择头像"), QStringLiteral("取消"), {}, {QStringLiteral("拍照")});
+    sheet->showInView(stage.window());
+    stage.settle();
+    EXPECT_EQ(accessible(sheet)->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(sheet)->text(QAccessible::Name), QStringLiteral("选择头像"));
+    sheet->dismissWithClickedButtonIndex(sheet->cancelButtonIndex(), false);
+    stage.settle();
+
+    auto *bar = new TabBar(QRectF(0, 618, 375, 49));
+    stage.window()->addSubview(bar);
+    auto *home = new TabBarItem(QStringLiteral("首页"), {}, {}, bar);
+    auto *mine = new TabBarItem(QStringLiteral("我的"), {}, {}, bar);
+    bar->setItems({home, mine});
+    int tapped = -1;
+    bar->setOnTap([&tapped](int index) { tapped = index; });
+    bar->setSelectedIndex(0);
+    QAccessibleInterface *tabs = accessible(bar);
+    EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+    QList<QAccessibleInterface *> pages;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        if (tabs->child(i)->role() == QAccessible::PageTab)
+            pages << tabs->child(i);
+    }
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages.at(1)->text(QAccessible::Name), QStringLiteral("我的"));
+    EXPECT_TRUE(pages.at(0)->state().selected);
+    EXPECT_FALSE(pages.at(1)->state().selected);
+    press(pages.at(1));
+    EXPECT_EQ(tapped, 1);
+}

@@ -1,0 +1,211 @@
+#include "platform/controllers/ControllerTestSupport.h"
+
+#include "platform/controllers/ActionSheet.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/UiTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using ControllerTest::nextTurn;
+using ControllerTest::Stage;
+
+namespace {
+
+// The application's window shown and active, so that the keyboard focus is real.
+bool activateMain()
+{
+    QWidget *main = Application::shared()->mainWidget();
+    main->show();
+    main->activateWindow();
+    return QTest::qWaitForWindowActive(main);
+}
+
+Button *addButton(View *parent, const QRectF &frame, const QString &title, int *taps)
+{
+    auto *button = new Button(frame);
+    button->setTitle(title);
+    button->setBackgroundColor(QColor(40, 155, 98));
+    button->setAccessibilityLabel(title);
+    button->addTarget(nullptr, Control::TouchUpInside, [taps](Control *) { ++*taps; });
+    parent->addSubview(button);
+    return button;
+}
+
+// Where a key goes: the focused widget, as a keyboard would send it.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = Application::shared()->mainWidget();
+    QTest::keyClick(target, key, modifiers);
+}
+
+} // namespace
+
+TEST(Keyboard, TabFollowsTheLayoutAndSpaceOrReturnTapsTheFocusedControl)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int lowerTaps = 0, middleTaps = 0, others = 0;
+    // Made bottom first: the order of making must not matter.
+    Button *lower = addButton(root, QRectF(20, 400, 120, 44), QStringLiteral("下"), &lowerTaps);
+    auto *field = new TextField(QRectF(20, 100, 300, 44));
+    field->setPlaceholder(QStringLiteral("帐号"));
+    root->addSubview(field);
+    Button *middle = addButton(root, QRectF(20, 250, 120, 44), QStringLiteral("中"), &middleTaps);
+    Button *right = addButton(root, QRectF(200, 250, 120, 44), QStringLiteral("右"), &others);
+    Button *disabled = addButton(root, QRectF(20, 300, 120, 44), QStringLiteral("停用"), &others);
+    disabled->setEnabled(false);
+    Button *hidden = addButton(root, QRectF(20, 320, 120, 44), QStringLiteral("隐藏"), &others);
+    hidden->setHidden(true);
+    auto *inert = new View(QRectF(0, 340, 375, 50));
+    inert->setUserInteractionEnabled(false);
+    root->addSubview(inert);
+    addButton(inert, QRectF(20, 0, 120, 44), QStringLiteral("穿透"), &others);
+    addButton(root, QRectF(20, 900, 120, 44), QStringLiteral("窗外"), &others);
+    auto *label = new Label(QRectF(20, 200, 300, 20));
+    label->setText(QStringLiteral("说明"));
+    root->addSubview(label);
+    stage.settle();
+
+    const QList<QWidget *> expected{field->editorWidget(), middle, right, lower};
+    EXPECT_EQ(KeyboardFocus::chain(), expected);
+    QList<QWidget *> visited;
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Tab);
+        visited << QApplication::focusWidget();
+    }
+    EXPECT_EQ(visited, QList<QWidget *>({field->editorWidget(), middle, right, lower, field->editorWidget()}));
+    EXPECT_TRUE(field->isFirstResponder()) << "Tab into a field begins editing";
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), lower);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), right);
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lower);
+    // The focus is drawn: a ring on the focused button's edge, none on the others.
+    const QImage shot = Application::shared()->mainWidget()->grab().toImage();
+    const QPoint lowerEdge = lower->mapTo(Application::shared()->mainWidget(), QPoint(1, 22));
+    const QPoint middleEdge = middle->mapTo(Application::shared()->mainWidget(), QPoint(1, 22));
+    EXPECT_EQ(shot.pixelColor(lowerEdge), QColor(0, 122, 255));
+    EXPECT_EQ(shot.pixelColor(middleEdge), QColor(40, 155, 98));
+
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(lowerTaps, 3);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(lower, &repeat);
+    EXPECT_EQ(lowerTaps, 3) << "a held key taps once";
+    press(Qt::Key_A);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(lowerTaps, 3);
+
+    // A click does not take the focus from the text being edited.
+    field->becomeFirstResponder();
+    ASSERT_EQ(QApplication::focusWidget(), field->editorWidget());
+    UiTest::click(middle);
+    EXPECT_EQ(middleTaps, 1);
+    EXPECT_EQ(QApplication::focusWidget(), field->editorWidget());
+    EXPECT_EQ(others, 0);
+}
+
+TEST(Keyboard, AnAlertTakesTheKeyboardWhileItIsUp)
+{
+    struct Case
+    {
+        const char *name;
+        QString cancel;
+        QStringList others;
+        bool sheet;
+        Qt::Key key;
+        // The button the key chooses, or -1 when the panel stays.
+        int chosen;
+    };
+    const QList<Case> cases{
+        {"Return takes the last other button", QStringLiteral("取消"), {QStringLiteral("确定"), QStringLiteral("稍后")}, false,
+         Qt::Key_Return, 2},
+        {"Escape takes the cancel button", QStringLiteral("取消"), {QStringLiteral("确定")}, false, Qt::Key_Escape, 0},
+        {"Escape without a cancel button does nothing", QString(), {QStringLiteral("确定")}, false, Qt::Key_Escape, -1},
+        {"Return with only a cancel button takes it", QStringLiteral("确定"), {}, false, Qt::Key_Return, 0},
+        {"Return in a sheet takes its last other button", QStringLiteral("取消"),
+         {QStringLiteral("拍照"), QStringLiteral("从相册选择")}, true, Qt::Key_Return, 1},
+        {"Escape in a sheet takes its cancel button", QStringLiteral("取消"), {QStringLiteral("拍照")}, true, Qt::Key_Escape,
+         1},
+    };
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    auto *field = new TextField(QRectF(20, 100, 300, 44));
+    stage.window()->addSubview(field);
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.name);
+        field->becomeFirstResponder();
+        ASSERT_EQ(QApplication::focusWidget(), field->editorWidget());
+        QList<int> clicked;
+        QPointer<OverlayPanel> panel;
+        if (item.sheet) {
+            auto *sheet = new ActionSheet(QStringLiteral("选择"), item.cancel, {}, item.others);
+            ActionSheet::Delegate delegate;
+            delegate.clickedButtonAtIndex = [&clicked](ActionSheet *, int index) { clicked << index; };
+            sheet->setDelegate(nullptr, delegate);
+            sheet->showInView(stage.window());
+            panel = sheet;
+        } else {
+            auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("确定吗？"), item.cancel, item.others);
+            AlertView::Delegate delegate;
+            delegate.clickedButtonAtIndex = [&clicked](AlertView *, int index) { clicked << index; };
+            alert->setDelegate(nullptr, delegate);
+            alert->show();
+            panel = alert;
+        }
+        stage.settle();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(QApplication::focusWidget(), panel.data()) << "typing no longer reaches the field below";
+        QList<QWidget *> buttons;
+        for (int i = 0; i < panel->numberOfButtons(); ++i)
+            buttons << panel->buttonAtIndex(i);
+        QList<QWidget *> chain = KeyboardFocus::chain();
+        std::sort(chain.begin(), chain.end());
+        std::sort(buttons.begin(), buttons.end());
+        EXPECT_EQ(chain, buttons) << "Tab stays among the panel's buttons";
+
+        press(item.key);
+        stage.settle();
+        if (item.chosen < 0) {
+            EXPECT_TRUE(clicked.isEmpty());
+            EXPECT_TRUE(panel && panel->isShowing());
+            panel->dismissWithClickedButtonIndex(0, false);
+            stage.settle();
+        } else {
+            EXPECT_EQ(clicked, QList<int>{item.chosen});
+            EXPECT_TRUE(!panel || !panel->isShowing());
+        }
+        nextTurn();
+        EXPECT_EQ(QApplication::focusWidget(), field->editorWidget()) << "the focus is back in the field";
+    }
+
+    // A button focused by Tab is what Return or Space chooses.
+    QList<int> clicked;
+    auto *alert = new AlertView(QStringLiteral("提示"), QString(), QStringLiteral("取消"), {QStringLiteral("确定")});
+    AlertView::Delegate delegate;
+    delegate.clickedButtonAtIndex = [&clicked](AlertView *, int index) { clicked << index; };
+    alert->setDelegate(nullptr, delegate);
+    alert->show();
+    stage.settle();
+    for (int i = 0; i < 3 && QApplication::focusWidget() != alert->buttonAtIndex(0); ++i)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), alert->buttonAtIndex(0));
+    press(Qt::Key_Space);
+    stage.settle();
+    EXPECT_EQ(clicked, QList<int>{0});
+}
