@@ -322,11 +322,10 @@ void VQPhotoBrowser::viewDidLoad()
     m_toolbar->setAccessibilityLabel(QStringLiteral("工具栏"));
 
     if (m_displayNavArrows) {
-        const QString arrow = QStringLiteral("VQPhotoBrowser.bundle/images/UIBarButtonItemArrowOutline%1.png");
-        m_previousButton = new BarButtonItem(Image::named(arrow.arg(QStringLiteral("Left"))),
+        m_previousButton = new BarButtonItem(Image::named(QStringLiteral("VQPhotoBrowser.bundle/images/UIBarButtonItemArrowOutlineLeft.png")),
                                              BarButtonItem::Style::Plain, this, [this](BarButtonItem *) { gotoPreviousPage(); },
                                              this);
-        m_nextButton = new BarButtonItem(Image::named(arrow.arg(QStringLiteral("Right"))), BarButtonItem::Style::Plain,
+        m_nextButton = new BarButtonItem(Image::named(QStringLiteral("VQPhotoBrowser.bundle/images/UIBarButtonItemArrowOutlineRight.png")), BarButtonItem::Style::Plain,
                                          this, [this](BarButtonItem *) { gotoNextPage(); }, this);
     }
     if (m_displayActionButton) {
