@@ -98,8 +98,10 @@ void XPAssetsGroupViewController::enumerate(unsigned types)
                 self->m_groups.append(group);
         },
         [self](const QString &) {
-            if (self)
-                self->showAccessNotice();
+            if (!self)
+                return;
+            --self->m_enumerating;
+            self->showAccessNotice();
         });
 }
 

@@ -24,6 +24,8 @@ public:
     // Whether the notice of refused access, or of an empty library, is shown.
     bool showsAccessNotice() const { return m_notice == Notice::Access; }
     bool showsNoPhotosNotice() const { return m_notice == Notice::NoPhotos; }
+    // Whether the library is still being listed.
+    bool isEnumerating() const { return m_enumerating > 0; }
 
     int numberOfRows(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;

@@ -62,7 +62,7 @@ FoundFolder readFolder(XPAssetsGroup::Type type, const QString &name, const QStr
     QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable);
     std::sort(entries.begin(), entries.end(),
               [&](const QFileInfo &a, const QFileInfo &b) { return collator.compare(a.fileName(), b.fileName()) < 0; });
-    const FoundFile *newestPhoto = nullptr;
+    qsizetype newestPhoto = -1;
     for (const QFileInfo &entry : entries) {
         FoundFile file{XPAsset::Type::Photo, entry.filePath(), entry.lastModified(), {}};
         if (suffixes.contains(entry.suffix().toLower())) {
@@ -77,11 +77,12 @@ FoundFolder readFolder(XPAssetsGroup::Type type, const QString &name, const QStr
             continue;
         }
         folder.files.append(file);
-        if (file.type == XPAsset::Type::Photo && (!newestPhoto || file.date > newestPhoto->date))
-            newestPhoto = &folder.files.last();
+        if (file.type == XPAsset::Type::Photo && (newestPhoto < 0 || file.date > folder.files.at(newestPhoto).date))
+            newestPhoto = folder.files.size() - 1;
     }
-    if (newestPhoto) {
-        const XPAsset poster(XPAsset::Type::Photo, newestPhoto->path, newestPhoto->date, newestPhoto->dimensions, 0);
+    if (newestPhoto >= 0) {
+        const FoundFile &newest = folder.files.at(newestPhoto);
+        const XPAsset poster(XPAsset::Type::Photo, newest.path, newest.date, newest.dimensions, 0);
         folder.posterPhoto = XPThumbnailLoader::makeThumbnail(poster, XPThumbnailLoader::thumbnailPixels());
     }
     return folder;

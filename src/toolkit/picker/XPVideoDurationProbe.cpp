@@ -48,25 +48,26 @@ void XPVideoDurationProbe::next()
                 continue;
             }
             m_current = path;
-            if (!m_player) {
-                m_player = new QMediaPlayer(this);
-                connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-                    if (m_current.isEmpty() || m_settling)
-                        return;
-                    if (status == QMediaPlayer::LoadedMedia) {
-                        qint64 ms = m_player->duration();
-                        if (ms <= 0)
-                            ms = m_player->metaData().value(QMediaMetaData::Duration).toLongLong();
-                        settle(ms > 0 ? std::optional<double>(ms / 1000.0) : std::nullopt);
-                    } else if (status == QMediaPlayer::InvalidMedia) {
-                        settle(std::nullopt);
-                    }
-                });
-                connect(m_player, &QMediaPlayer::errorOccurred, this, [this] {
-                    if (!m_current.isEmpty() && !m_settling)
-                        settle(std::nullopt);
-                });
-            }
+            // A player of its own for every file: one that met an error may carry it over
+            // to the next file.
+            m_player = new QMediaPlayer(this);
+            QMediaPlayer *player = m_player;
+            connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
+                if (player != m_player || m_settling)
+                    return;
+                if (status == QMediaPlayer::LoadedMedia) {
+                    qint64 ms = player->duration();
+                    if (ms <= 0)
+                        ms = player->metaData().value(QMediaMetaData::Duration).toLongLong();
+                    settle(ms > 0 ? std::optional<double>(ms / 1000.0) : std::nullopt);
+                } else if (status == QMediaPlayer::InvalidMedia) {
+                    settle(std::nullopt);
+                }
+            });
+            connect(player, &QMediaPlayer::errorOccurred, this, [this, player] {
+                if (player == m_player && !m_settling)
+                    settle(std::nullopt);
+            });
             m_timeout->start();
             m_player->setSource(QUrl::fromLocalFile(path));
             return;
@@ -88,8 +89,12 @@ void XPVideoDurationProbe::settle(const std::optional<double> &duration)
         [this, path, duration] {
             m_current.clear();
             m_settling = false;
-            if (m_player)
+            if (m_player) {
+                m_player->disconnect(this);
                 m_player->setSource(QUrl());
+                m_player->deleteLater();
+                m_player = nullptr;
+            }
             m_memory.insert(memoryKey(path), duration);
             if (!m_jobs.isEmpty()) {
                 m_jobs.first().found.insert(path, duration);
