@@ -12,6 +12,11 @@ TZViewController::TZViewController(QObject *parent)
 
 TZViewController::~TZViewController() = default;
 
+TZTreeView *TZViewController::treeView() const
+{
+    return m_treeView.data();
+}
+
 void TZViewController::loadData()
 {
     raiseMethodNotImplement("TZViewController::loadData");

@@ -24,7 +24,7 @@ public:
 
     QList<TZItem> data() const { return m_data; }
     void setData(const QList<TZItem> &data) { m_data = data; }
-    TZTreeView *treeView() const { return m_treeView.data(); }
+    TZTreeView *treeView() const;
     // The item a full reload shows open; none by default.
     TZItem expanded() const { return m_expanded; }
     void setExpanded(const TZItem &item) { m_expanded = item; }
