@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
 
@@ -51,10 +52,15 @@ QSet<QString> pictureSuffixes()
 }
 
 // The pictures and videos of one folder, in name order, with the thumbnail of the newest photo.
-FoundFolder readFolder(XPAssetsGroup::Type type, const QString &name, const QString &path)
+const QSet<QString> &suffixesOfPictures()
 {
     static const QSet<QString> suffixes = pictureSuffixes();
-    const QMimeDatabase mimes;
+    return suffixes;
+}
+
+FoundFolder readFolder(XPAssetsGroup::Type type, const QString &name, const QString &path)
+{
+    const QSet<QString> &suffixes = suffixesOfPictures();
     FoundFolder folder{type, name, path, {}, {}};
     QDir dir(path);
     QCollator collator;
@@ -62,22 +68,29 @@ FoundFolder readFolder(XPAssetsGroup::Type type, const QString &name, const QStr
     QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable);
     std::sort(entries.begin(), entries.end(),
               [&](const QFileInfo &a, const QFileInfo &b) { return collator.compare(a.fileName(), b.fileName()) < 0; });
+    // Reading the first bytes of every file is most of the work: done on all cores.
+    const QList<std::optional<FoundFile>> checked = QtConcurrent::blockingMapped(
+        entries, [&suffixes](const QFileInfo &entry) -> std::optional<FoundFile> {
+            FoundFile file{XPAsset::Type::Photo, entry.filePath(), entry.lastModified(), {}};
+            if (suffixes.contains(entry.suffix().toLower())) {
+                // The name says picture; the first bytes must agree.
+                QImageReader reader(file.path);
+                if (!reader.canRead())
+                    return std::nullopt;
+                file.dimensions = reader.size();
+            } else if (QMimeDatabase().mimeTypeForFile(entry, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("video/"))) {
+                file.type = XPAsset::Type::Video;
+            } else {
+                return std::nullopt;
+            }
+            return file;
+        });
     qsizetype newestPhoto = -1;
-    for (const QFileInfo &entry : entries) {
-        FoundFile file{XPAsset::Type::Photo, entry.filePath(), entry.lastModified(), {}};
-        if (suffixes.contains(entry.suffix().toLower())) {
-            // The name says picture; the first bytes must agree.
-            QImageReader reader(file.path);
-            if (!reader.canRead())
-                continue;
-            file.dimensions = reader.size();
-        } else if (mimes.mimeTypeForFile(entry, QMimeDatabase::MatchExtension).name().startsWith(QLatin1String("video/"))) {
-            file.type = XPAsset::Type::Video;
-        } else {
+    for (const std::optional<FoundFile> &file : checked) {
+        if (!file)
             continue;
-        }
-        folder.files.append(file);
-        if (file.type == XPAsset::Type::Photo && (newestPhoto < 0 || file.date > folder.files.at(newestPhoto).date))
+        folder.files.append(*file);
+        if (file->type == XPAsset::Type::Photo && (newestPhoto < 0 || file->date > folder.files.at(newestPhoto).date))
             newestPhoto = folder.files.size() - 1;
     }
     if (newestPhoto >= 0) {
