@@ -1,6 +1,8 @@
 #include "app/PlaceholderScreens.h"
 
 #include "core/config/AppEnvironment.h"
+#include "app/PhotoPickerSampleController.h"
+#include "app/TreeSampleController.h"
 #include "core/hooks/PlaceholderRows.h"
 #include "core/net/QZHttpManager.h"
 #include "toolkit/photo/PhotoBrowserController.h"
@@ -18,5 +20,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("桥接示例页"), [] { return new H5SampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("网页浏览"), [] { return new WebViewController(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/welcome.html")))); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("待学课程"), [] { return new CourseListController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
     // ROWS END
 }

@@ -1,0 +1,203 @@
+#include "platform/AppScoped.h"
+#include "platform/controllers/ImagePicker.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/table/CollectionView.h"
+#include "toolkit/picker/XPAssetsGroupViewController.h"
+#include "toolkit/picker/XPAssetsPickerController.h"
+#include "toolkit/picker/XPAssetsViewCell.h"
+#include "toolkit/picker/XPAssetsViewController.h"
+#include "toolkit/picker/XPThumbnailLoader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+// A pictures folder of 2,000 small photos: how long the multi-picker takes from being
+// presented to a grid whose first screenful shows its thumbnails, beside listing the folder
+// alone; and what a step of scrolling through the whole grid costs while thumbnails are
+// still being made.
+namespace {
+
+constexpr int photoCount = 2000;
+
+QTemporaryDir &picturesFolder()
+{
+    static QTemporaryDir folder;
+    static bool written = false;
+    if (!written) {
+        written = true;
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        for (int i = 0; i < photoCount; ++i) {
+            // A gradient, so that decoding does real work.
+            QImage picture(320, 240, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            QLinearGradient shade(0, 0, 320, 240);
+            shade.setColorAt(0, QColor::fromHsv((i * 37) % 360, 200, 220));
+            shade.setColorAt(1, QColor::fromHsv((i * 91) % 360, 160, 90));
+            painter.fillRect(picture.rect(), shade);
+            painter.end();
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+            picture.save(path, "JPG", 85);
+            QFile file(path);
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
+        }
+        ImagePicker::setPhotoLibraryFolder(folder.path());
+    }
+    return folder;
+}
+
+bool runUntil(const std::function<bool()> &condition, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool firstScreenfulShown(XPAssetsViewController *grid)
+{
+    const QList<CollectionViewCell *> cells = grid->collectionView()->visibleCells();
+    if (cells.isEmpty())
+        return false;
+    return std::all_of(cells.begin(), cells.end(), [](CollectionViewCell *cell) {
+        return !static_cast<XPAssetsViewCell *>(cell)->image().isNull();
+    });
+}
+
+struct Stage
+{
+    Window *window = new Window;
+    ViewController *home = new ViewController;
+    XPAssetsPickerController *picker = nullptr;
+    XPAssetsViewController *grid = nullptr;
+
+    Stage()
+    {
+        window->makeKeyAndVisible();
+        ViewController::setRootViewController(window, home);
+        window->layoutIfNeeded();
+    }
+    ~Stage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Presents the picker, waits for the album list and opens the saved photos.
+    bool open()
+    {
+        picker = new XPAssetsPickerController;
+        picker->setMaximumNumberOfSelection(9);
+        home->presentViewController(picker, false);
+        auto *albums = qobject_cast<XPAssetsGroupViewController *>(picker->topViewController());
+        albums->view();
+        if (!runUntil([albums] { return !albums->isEnumerating(); }) || albums->groups().isEmpty())
+            return false;
+        grid = new XPAssetsViewController(albums->groups().first());
+        picker->pushViewController(grid, false);
+        window->layoutIfNeeded();
+        return runUntil([this] { return firstScreenfulShown(grid); });
+    }
+};
+
+// The peer: reading the folder's names alone.
+void ListFolderAlone(benchmark::State &state)
+{
+    const QString path = picturesFolder().path();
+    for (auto _ : state) {
+        const QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
+        if (names.size() != photoCount)
+            state.SkipWithError("the folder lost files");
+        benchmark::DoNotOptimize(names.size());
+    }
+}
+
+// From presenting the picker to the grid's first screenful of thumbnails, with nothing kept
+// from earlier runs.
+void OpenGridFirstScreenful(benchmark::State &state)
+{
+    picturesFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetAppScoped<XPThumbnailLoader>();
+        auto stage = std::make_unique<Stage>();
+        state.ResumeTiming();
+        if (!stage->open())
+            state.SkipWithError("the grid did not show its thumbnails");
+        state.PauseTiming();
+        state.counters["cells"] = double(stage->grid->collectionView()->visibleCells().size());
+        state.counters["assets"] = double(stage->grid->assets().size());
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+
+// One step of scrolling (a quarter screen) through the whole grid right after it opened,
+// while thumbnails further down are still being made: the step never decodes; cells whose
+// thumbnail is not ready yet show blank and fill in when it is.
+void ScrollStep(benchmark::State &state)
+{
+    picturesFolder();
+    resetAppScoped<XPThumbnailLoader>();
+    Stage stage;
+    if (!stage.open()) {
+        state.SkipWithError("the grid did not open");
+        return;
+    }
+    CollectionView *grid = stage.grid->collectionView();
+    const double end = grid->maximumContentOffset().y();
+    const double step = grid->bounds().height() / 4;
+    double offset = 0;
+    double slowest = 0;
+    qint64 blank = 0;
+    qint64 shown = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        offset = offset + step > end ? 0 : offset + step;
+        grid->setContentOffset(QPointF(0, offset));
+        grid->layoutIfNeeded();
+        QCoreApplication::processEvents();
+        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        for (CollectionViewCell *cell : grid->visibleCells()) {
+            ++shown;
+            blank += static_cast<XPAssetsViewCell *>(cell)->image().isNull() ? 1 : 0;
+        }
+    }
+    state.counters["slowest step ms"] = slowest;
+    state.counters["blank cells %"] = shown ? 100.0 * double(blank) / double(shown) : 0;
+    XPThumbnailLoader::shared()->waitForDone();
+}
+
+} // namespace
+
+BENCHMARK(ListFolderAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

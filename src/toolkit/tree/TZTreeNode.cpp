@@ -1,0 +1,113 @@
+#include "toolkit/tree/TZTreeNode.h"
+
+#include "toolkit/tree/TZTreeNodeInfo.h"
+
+TZTreeNode::TZTreeNode(const TZItem &item, const Ptr &parent, bool expanded)
+    : m_item(item)
+    , m_parent(parent)
+    , m_expanded(expanded)
+{
+}
+
+TZTreeNode::~TZTreeNode() = default;
+
+qint64 TZTreeNode::treeDepthLevel()
+{
+    // A depth once found is kept; a top-level node keeps asking, which costs nothing.
+    if (m_depth == 0) {
+        qint64 depth = 0;
+        for (Ptr up = parent(); up && up->parent(); up = up->parent())
+            ++depth;
+        m_depth = depth;
+    }
+    return m_depth;
+}
+
+std::shared_ptr<TZTreeNodeInfo> TZTreeNode::treeNodeInfo()
+{
+    if (!m_info)
+        m_info = std::shared_ptr<TZTreeNodeInfo>(new TZTreeNodeInfo(shared_from_this()));
+    m_info->m_item = m_item;
+    m_info->m_expanded = m_expanded;
+    return m_info;
+}
+
+qint64 TZTreeNode::numberOfVisibleDescendants() const
+{
+    if (!m_expanded)
+        return 0;
+    qint64 count = 0;
+    for (const Ptr &child : m_children)
+        count += 1 + child->numberOfVisibleDescendants();
+    return count;
+}
+
+QList<TZTreeNode::Ptr> TZTreeNode::visibleDescendants() const
+{
+    QList<Ptr> result;
+    appendVisibleDescendants(result);
+    return result;
+}
+
+void TZTreeNode::appendVisibleDescendants(QList<Ptr> &into) const
+{
+    if (!m_expanded)
+        return;
+    for (const Ptr &child : m_children) {
+        into.append(child);
+        child->appendVisibleDescendants(into);
+    }
+}
+
+qint64 TZTreeNode::startIndex() const
+{
+    const Ptr up = parent();
+    if (!up)
+        return -1;
+    // The root's children start at row 0; a deeper node one row below its parent.
+    qint64 index = up->parent() ? up->startIndex() + 1 : 0;
+    for (const Ptr &sibling : up->children()) {
+        if (sibling.get() == this)
+            break;
+        index += 1 + sibling->numberOfVisibleDescendants();
+    }
+    return index;
+}
+
+qint64 TZTreeNode::endIndex() const
+{
+    return startIndex() + numberOfVisibleDescendants();
+}
+
+void TZTreeNode::addChild(const Ptr &child)
+{
+    child->m_parent = weak_from_this();
+    m_children.append(child);
+    if (child->isExpanded())
+        child->expandWithAncestors();
+}
+
+void TZTreeNode::expandWithAncestors()
+{
+    for (TZTreeNode *node = this; node; node = node->parent().get())
+        node->m_expanded = true;
+}
+
+void TZTreeNode::collapseWithDescendants()
+{
+    m_expanded = false;
+    for (const Ptr &child : m_children)
+        child->collapseWithDescendants();
+}
+
+bool TZTreeNode::isInTree(const TZTreeNode *root) const
+{
+    const TZTreeNode *node = this;
+    while (node != root) {
+        const Ptr up = node->parent();
+        if (!up || !up->m_children.contains(std::const_pointer_cast<TZTreeNode>(node->shared_from_this())))
+            return false;
+        node = up.get();
+    }
+    return true;
+}
