@@ -55,6 +55,7 @@
 #include "toolkit/hud/ViewControllerRestVXProgressTime.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QVersionNumber>
 
@@ -422,6 +423,10 @@ void AppDelegate::setupCoreData()
     QSqlDatabase database = QSqlDatabase::contains()
                                 ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
                                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    // SQLite gives its journals the mode of the database file: make that owner-only first.
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (database.databaseName() != path) {
         database.close();
         database.setDatabaseName(path);

@@ -1,3 +1,4 @@
+#include "common/SessionFixture.h"
 #include "common/TestSupport.h"
 
 #include "core/crash/CollectionGuards.h"
@@ -71,6 +72,27 @@ TEST_F(Logging, LaterFlushesAppendAndNothingIsLoggedWithoutSetup)
     LogUtil::teardown();
     LogUtil::error(QStringLiteral("three"));
     EXPECT_FALSE(todaysLog(home).contains(QStringLiteral("three")));
+}
+
+// The log holds user names and server answers: owner-only. Entries that could not be
+// appended wait for the next flush.
+TEST_F(Logging, TheLogIsOwnerOnlyAndAFailedAppendKeepsItsEntries)
+{
+    const QString path = home.file(QStringLiteral("log/") + FileLogger::fileNameForDay(QDate::currentDate()));
+    // A folder in the file's place makes every append fail.
+    ASSERT_TRUE(QDir().mkpath(path));
+    LogUtil::error(QStringLiteral("first"));
+    LogUtil::flush();
+    EXPECT_EQ(LogUtil::shared()->fileLogger()->pendingCount(), 1);
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    LogUtil::error(QStringLiteral("second"));
+    LogUtil::flush();
+    EXPECT_EQ(LogUtil::shared()->fileLogger()->pendingCount(), 0);
+    const QString log = todaysLog(home);
+    EXPECT_TRUE(log.contains(QStringLiteral("first")) && log.contains(QStringLiteral("second"))) << log.toStdString();
+    EXPECT_FALSE(reachesBeyondOwner(path));
+    EXPECT_FALSE(reachesBeyondOwner(home.file(QStringLiteral("log"))));
 }
 
 TEST(CollectionGuards, MisusesAreHarmless)
