@@ -30,6 +30,7 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -369,6 +370,27 @@ TEST_F(Startup, TheDesktopLifecycleReachesTheDelegateAsAPhoneWouldTellIt)
         EXPECT_TRUE(ending.take().isEmpty()) << "once";
         EXPECT_EQ(ended, 1);
     }
+}
+
+// A termination signal arriving while the pipe to the event loop is full (many signals at
+// once) leaves errno as the interrupted code had it.
+TEST_F(Startup, ATerminationSignalLeavesErrnoAsItWas)
+{
+    endRun();
+    LifecycleDelegate delegate;
+    int ended = 0;
+    AppLifecycle lifecycle(&delegate);
+    lifecycle.setQuit([&ended] { ++ended; });
+    lifecycle.launch();
+    int changed = 0;
+    // More signals than a pipe holds bytes.
+    for (int i = 0; i < 70000 && changed == 0; ++i) {
+        errno = 0;
+        std::raise(SIGTERM);
+        changed += errno != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 0);
+    ASSERT_TRUE(waitUntil([&ended] { return ended == 1; }));
 }
 
 // The app as its own process, with a session restored from disk: SIGTERM ends it cleanly

@@ -138,16 +138,21 @@ ProbeRun runProbe(const QString &mode)
 
 } // namespace
 
+// On the main thread, and on a pool thread whose stack overflowed (the handler runs on a
+// stack of its own there too).
 TEST(CrashCapture, ASignalWritesItsLineAndEndsTheProcessBySignal)
 {
-    const ProbeRun run = runProbe(QStringLiteral("segv"));
-    EXPECT_EQ(run.status, QProcess::CrashExit);
-    EXPECT_EQ(run.code, SIGSEGV);
-    EXPECT_TRUE(run.log.startsWith(QStringLiteral("[CRASH][T01-li][")));
-    EXPECT_TRUE(run.log.contains(QStringLiteral(
-        "-[name:UncaughtExceptionHandlerSignalExceptionName], [reason:Signal 11 was raised.], [userInfo:")))
-        << run.log.toStdString();
-    EXPECT_FALSE(run.saved) << "no state is saved from a signal handler";
+    for (const QString &mode : {QStringLiteral("segv"), QStringLiteral("overflow-pool")}) {
+        SCOPED_TRACE(mode.toStdString());
+        const ProbeRun run = runProbe(mode);
+        EXPECT_EQ(run.status, QProcess::CrashExit);
+        EXPECT_EQ(run.code, SIGSEGV);
+        EXPECT_TRUE(run.log.startsWith(QStringLiteral("[CRASH][T01-li][")));
+        EXPECT_TRUE(run.log.contains(QStringLiteral(
+            "-[name:UncaughtExceptionHandlerSignalExceptionName], [reason:Signal 11 was raised.], [userInfo:")))
+            << run.log.toStdString();
+        EXPECT_FALSE(run.saved) << "no state is saved from a signal handler";
+    }
 }
 
 TEST(CrashCapture, UncaughtExceptionsAreLoggedAndStateSavedOnTheMainThread)
