@@ -64,7 +64,12 @@ void present(View *panel)
     o.panels.removeAll(panel);
     o.panels.append(panel);
     w->addSubview(panel);
-    QObject::connect(panel, &QObject::destroyed, w, [] { refresh(); });
+    // A widget tells of its end before its guarded pointers clear: forget the dying panel by
+    // its address first, or the dimmed layer would stay up for it and block all input.
+    QObject::connect(panel, &QObject::destroyed, w, [panel] {
+        overlay().panels.removeIf([panel](const QPointer<View> &held) { return held.data() == panel; });
+        refresh();
+    });
     refresh();
 }
 
