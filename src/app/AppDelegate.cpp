@@ -56,6 +56,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QVersionNumber>
 
@@ -97,8 +98,12 @@ AppDelegate::AppDelegate(QObject *parent)
     hooks.setApplicationIconBadgeNumber = [](qint64 number) {
         Application::shared()->setApplicationIconBadgeNumber(number);
     };
+    // The scheduler and the push client outlive any one delegate (tests make several).
     LocalNotificationScheduler::shared()->setHandler(
-        [this](const LocalNotification &notification) { didReceiveLocalNotification(notification.userInfo); });
+        [self = QPointer<AppDelegate>(this)](const LocalNotification &notification) {
+            if (self)
+                self->didReceiveLocalNotification(notification.userInfo);
+        });
 }
 
 AppDelegate::~AppDelegate()
@@ -406,7 +411,11 @@ void AppDelegate::setupPravixPush(const QVariantMap &launchOptions)
                                       {QStringLiteral("context"), QStringLiteral("minimal")},
                                       {QStringLiteral("actions"), QVariantList{accept, reject}}});
     }
-    client->setDeviceTokenHandler([this](const QByteArray &token) { didRegisterForRemoteNotificationsWithDeviceToken(token); });
+    // The token comes on a later turn, when this delegate may be gone.
+    client->setDeviceTokenHandler([self = QPointer<AppDelegate>(this)](const QByteArray &token) {
+        if (self)
+            self->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    });
     client->registerForRemoteNotifications(types, categories);
 }
 

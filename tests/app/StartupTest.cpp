@@ -15,6 +15,7 @@
 #include "core/update/CheckUpdateManager.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PravixClient.h"
 #include "platform/PropertyList.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -370,6 +371,28 @@ TEST_F(Startup, TheDesktopLifecycleReachesTheDelegateAsAPhoneWouldTellIt)
         EXPECT_TRUE(ending.take().isEmpty()) << "once";
         EXPECT_EQ(ended, 1);
     }
+}
+
+// The push client and the reminder scheduler outlive the delegate that registered with them:
+// what they deliver afterwards reaches nobody.
+TEST_F(Startup, CallbacksArrivingAfterTheDelegateIsGoneReachNobody)
+{
+    launch();
+    endRun();
+    PravixClient::shared()->clearCalls();
+    PravixClient::shared()->registerForRemoteNotifications({}, {});
+    LocalNotification reminder;
+    reminder.fireDate = LocalNotificationScheduler::shared()->now().addSecs(-1);
+    reminder.userInfo = {{QStringLiteral("type"), 1}};
+    LocalNotificationScheduler::shared()->scheduleLocalNotification(reminder);
+    LocalNotificationScheduler::shared()->fireDueNotifications();
+    settle(1);
+    ASSERT_TRUE(waitUntil([] {
+        return !PravixClient::shared()->calls().isEmpty();
+    }));
+    QCoreApplication::processEvents();
+    for (const PravixClient::Call &call : PravixClient::shared()->calls())
+        EXPECT_NE(call.name, QStringLiteral("registerDeviceToken"));
 }
 
 // A termination signal arriving while the pipe to the event loop is full (many signals at
