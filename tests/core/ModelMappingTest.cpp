@@ -211,20 +211,23 @@ TEST(ModelMapping, PropertyTablesOfNewClassesAreSafeFromManyThreads)
     std::atomic<int> ready{0};
     QList<QThread *> threads;
     for (int t = 0; t < kThreads; ++t) {
-        threads.append(QThread::create([&, t] {
+        threads.append(QThread::create([&] {
             ++ready;
             while (ready.load() < kThreads) {
             }
-            for (qsizetype i = 0; i < classes.size(); ++i) {
-                const QMetaObject *meta = classes.at((i * (t + 1) + t) % classes.size());
+            // All in the same order, so that threads meet each class together; each keeps
+            // reading its table a while, as a mapping does.
+            for (const QMetaObject *meta : classes) {
                 const QList<BaseModel::PropertyInfo> &infos = BaseModel::propertyInfos(meta);
-                if (infos.size() != meta->propertyCount()) {
-                    ++mismatches;
-                    continue;
-                }
-                for (const BaseModel::PropertyInfo &info : infos) {
-                    if (info.key != QLatin1String(meta->property(info.index).name()))
+                for (int round = 0; round < 20; ++round) {
+                    if (infos.size() != meta->propertyCount()) {
                         ++mismatches;
+                        break;
+                    }
+                    for (const BaseModel::PropertyInfo &info : infos) {
+                        if (info.key != QLatin1String(meta->property(info.index).name()))
+                            ++mismatches;
+                    }
                 }
             }
         }));
