@@ -56,6 +56,8 @@
 #include "toolkit/hud/ViewControllerRestVXProgressTime.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QVersionNumber>
 
@@ -97,8 +99,12 @@ AppDelegate::AppDelegate(QObject *parent)
     hooks.setApplicationIconBadgeNumber = [](qint64 number) {
         Application::shared()->setApplicationIconBadgeNumber(number);
     };
+    // The scheduler and the push client outlive any one delegate (tests make several).
     LocalNotificationScheduler::shared()->setHandler(
-        [this](const LocalNotification &notification) { didReceiveLocalNotification(notification.userInfo); });
+        [self = QPointer<AppDelegate>(this)](const LocalNotification &notification) {
+            if (self)
+                self->didReceiveLocalNotification(notification.userInfo);
+        });
 }
 
 AppDelegate::~AppDelegate()
@@ -409,7 +415,11 @@ void AppDelegate::setupPravixPush(const QVariantMap &launchOptions)
                                       {QStringLiteral("context"), QStringLiteral("minimal")},
                                       {QStringLiteral("actions"), QVariantList{accept, reject}}});
     }
-    client->setDeviceTokenHandler([this](const QByteArray &token) { didRegisterForRemoteNotificationsWithDeviceToken(token); });
+    // The token comes on a later turn, when this delegate may be gone.
+    client->setDeviceTokenHandler([self = QPointer<AppDelegate>(this)](const QByteArray &token) {
+        if (self)
+            self->didRegisterForRemoteNotificationsWithDeviceToken(token);
+    });
     client->registerForRemoteNotifications(types, categories);
 }
 
@@ -426,6 +436,10 @@ void AppDelegate::setupCoreData()
     QSqlDatabase database = QSqlDatabase::contains()
                                 ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
                                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    // SQLite gives its journals the mode of the database file: make that owner-only first.
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (database.databaseName() != path) {
         database.close();
         database.setDatabaseName(path);

@@ -11,6 +11,10 @@ QString documentsDir();
 // A path inside the documents folder.
 QString documentsFile(const QString &relativePath);
 
+// Makes the folder and any missing folders above it readable by the owner only (what the
+// app keeps may hold user names, tickets and server answers). True when the folder exists.
+bool makeOwnerOnlyFolder(const QString &path);
+
 // LUMORA_BUNDLE when set, else the folder "bundle" beside the executable.
 QString bundleDir();
 // A path inside the bundle.

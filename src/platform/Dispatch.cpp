@@ -1,5 +1,7 @@
 #include "platform/Dispatch.h"
 
+#include "platform/SignalStack.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
@@ -35,8 +37,13 @@ void postToMain(std::function<void()> task)
 
 void runInBackground(std::function<void()> task)
 {
-    if (task)
-        QThreadPool::globalInstance()->start(std::move(task));
+    if (!task)
+        return;
+    QThreadPool::globalInstance()->start([task = std::move(task)] {
+        // A crash on a pool thread, a stack overflow too, must still be recorded.
+        SignalStack::ensureForCurrentThread();
+        task();
+    });
 }
 
 void after(double seconds, const QObject *context, std::function<void()> task)

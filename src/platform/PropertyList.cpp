@@ -1,5 +1,7 @@
 #include "platform/PropertyList.h"
 
+#include "platform/AppPaths.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -235,11 +237,12 @@ std::optional<QVariant> fromBytes(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > std::numeric_limits<int32_t>::max())
         return std::nullopt;
-    plist_t raw = nullptr;
+    // The app writes XML only. The binary reader accepts dictionary keys that its own
+    // accessors then abort the process on, so a damaged binary file is refused unread.
     if (plist_is_binary(bytes.constData(), uint32_t(bytes.size())))
-        plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &raw);
-    else
-        plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &raw);
+        return std::nullopt;
+    plist_t raw = nullptr;
+    plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &raw);
     PlistPtr root(raw);
     if (!root)
         return std::nullopt;
@@ -274,11 +277,12 @@ bool writeFile(const QString &path, const QVariant &root,
     const QByteArray xml = toXml(root);
     if (xml.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!AppPaths::makeOwnerOnlyFolder(QFileInfo(path).absolutePath()))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (permissions && !file.setPermissions(*permissions))
+    if (!file.setPermissions(permissions.value_or(ownerOnly)))
         return false;
     if (file.write(xml) != xml.size())
         return false;

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Property-list files: dictionaries, arrays, strings, numbers, booleans, dates and data as
-// QVariant values. Reads XML and binary lists; writes XML, atomically.
+// QVariant values, in XML, written atomically. Binary lists are refused.
 namespace PropertyList {
 
 // The file's root value, or nothing when the file is missing or not a property list.
@@ -16,8 +16,8 @@ std::optional<QVariant> fromBytes(const QByteArray &bytes);
 
 QByteArray toXml(const QVariant &root);
 
-// Replaces the file in one step, so a crash never leaves half a file. `permissions`, when
-// given, apply to the new file (owner-only for files that hold secrets).
+// Replaces the file in one step, so a crash never leaves half a file. The new file gets
+// `permissions`, owner-only when none are given; missing folders are made owner-only.
 bool writeFile(const QString &path, const QVariant &root,
                std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QSettings>
 
@@ -25,8 +26,13 @@ QSettings &store()
 {
     auto &slot = storeSlot();
     if (!slot) {
-        slot = std::make_unique<QSettings>(AppPaths::documentsFile(QStringLiteral("settings.ini")),
-                                           QSettings::IniFormat);
+        const QString path = AppPaths::documentsFile(QStringLiteral("settings.ini"));
+        // Rewrites keep the mode of the file they replace, so an owner-only file made first
+        // stays owner-only.
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        slot = std::make_unique<QSettings>(path, QSettings::IniFormat);
     }
     return *slot;
 }

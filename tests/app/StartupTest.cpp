@@ -15,6 +15,7 @@
 #include "core/update/CheckUpdateManager.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PravixClient.h"
 #include "platform/PropertyList.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -30,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -369,6 +371,49 @@ TEST_F(Startup, TheDesktopLifecycleReachesTheDelegateAsAPhoneWouldTellIt)
         EXPECT_TRUE(ending.take().isEmpty()) << "once";
         EXPECT_EQ(ended, 1);
     }
+}
+
+// The push client and the reminder scheduler outlive the delegate that registered with them:
+// what they deliver afterwards reaches nobody.
+TEST_F(Startup, CallbacksArrivingAfterTheDelegateIsGoneReachNobody)
+{
+    launch();
+    endRun();
+    PravixClient::shared()->clearCalls();
+    PravixClient::shared()->registerForRemoteNotifications({}, {});
+    LocalNotification reminder;
+    reminder.fireDate = LocalNotificationScheduler::shared()->now().addSecs(-1);
+    reminder.userInfo = {{QStringLiteral("type"), 1}};
+    LocalNotificationScheduler::shared()->scheduleLocalNotification(reminder);
+    LocalNotificationScheduler::shared()->fireDueNotifications();
+    settle(1);
+    ASSERT_TRUE(waitUntil([] {
+        return !PravixClient::shared()->calls().isEmpty();
+    }));
+    QCoreApplication::processEvents();
+    for (const PravixClient::Call &call : PravixClient::shared()->calls())
+        EXPECT_NE(call.name, QStringLiteral("registerDeviceToken"));
+}
+
+// A termination signal arriving while the pipe to the event loop is full (many signals at
+// once) leaves errno as the interrupted code had it.
+TEST_F(Startup, ATerminationSignalLeavesErrnoAsItWas)
+{
+    endRun();
+    LifecycleDelegate delegate;
+    int ended = 0;
+    AppLifecycle lifecycle(&delegate);
+    lifecycle.setQuit([&ended] { ++ended; });
+    lifecycle.launch();
+    int changed = 0;
+    // More signals than a pipe holds bytes.
+    for (int i = 0; i < 70000 && changed == 0; ++i) {
+        errno = 0;
+        std::raise(SIGTERM);
+        changed += errno != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 0);
+    ASSERT_TRUE(waitUntil([&ended] { return ended == 1; }));
 }
 
 // The app as its own process, with a session restored from disk: SIGTERM ends it cleanly

@@ -7,15 +7,21 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/log/LogUtil.h"
 #include "core/net/RequestErrorPath.h"
+#include "platform/AppPaths.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "toolkit/foundation/NotImplemented.h"
 
+#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTcpServer>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -189,8 +195,8 @@ TEST_F(HttpLayer, CachedAnswerFirstAndTheNetworkAnswerOnlyWhenItDiffers)
     EXPECT_EQ(noCache->fromCache, QList<bool>{false});
     auto stored = run(true);
     ASSERT_FALSE(stored->successes.isEmpty());
-    EXPECT_EQ(stored->successes.first().json().toObject().value("v").toInt(), 3)
-        << "an answer fetched without the cache is still stored";
+    EXPECT_EQ(stored->successes.first().json().toObject().value("v").toInt(), 2)
+        << "only cache-aware requests store their answers: the others may change something";
 }
 
 TEST_F(HttpLayer, OnlyJsonArraysAndObjectsAreCached)
@@ -251,6 +257,8 @@ TEST_F(HttpLayer, GetIsSentAgainOnceAfterATransportFailure)
     EXPECT_EQ(failed.errors.first()->httpCode, 0);
     EXPECT_EQ(failed.errors.first()->message, QStringLiteral("网络不可用，请检查网络设置"));
     EXPECT_EQ(request->requestCount(), 2u) << "sent again once";
+    // The transport sends nothing again on its own: many GETs change something on the server.
+    EXPECT_EQ(received("test/answer"), 2);
 }
 
 TEST_F(HttpLayer, PostIsSentAgainOnlyWhenItNeverReachedTheServer)
@@ -591,4 +599,109 @@ TEST_F(HttpLayer, MockingAnswersFromCannedDataOnlyWhenSwitchedOn)
     failing->start();
     MockController::setGlobalMockAble(false);
     EXPECT_TRUE(failed);
+}
+
+// The ticket never follows a redirect to another origin; within the same one it does.
+TEST_F(HttpLayer, RedirectsAreFollowedOnlyWithinTheSameOrigin)
+{
+    DevServer &server = testServer();
+    const QUrl away = server.baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("test/echo")));
+    const QUrl here = server.baseUrl(QStringLiteral("circle")).resolved(QUrl(QStringLiteral("test/echo")));
+    server.route(QStringLiteral("training"), "GET", QStringLiteral("test/echo"), echo, false);
+    auto redirectTo = [](const QUrl &target) {
+        return [target](const DevRequest &) {
+            DevResponse response = DevResponse::text("", 302);
+            response.headers.append({"Location", target.toString().toUtf8()});
+            return response;
+        };
+    };
+    server.route(QStringLiteral("circle"), "GET", QStringLiteral("test/away"), redirectTo(away), false);
+    server.route(QStringLiteral("circle"), "GET", QStringLiteral("test/here"), redirectTo(here), false);
+    AppEnvironment::httpMgrColleaguecircle()->httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("t-1"));
+
+    Outcome refused;
+    auto request = TestGetReqInfo::create();
+    request->route = QStringLiteral("test/away");
+    request->setUseCache(false);
+    attach(request, refused);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return refused.done(); }));
+    EXPECT_EQ(refused.errors.size(), 1);
+    EXPECT_EQ(server.receivedCount(QStringLiteral("training"), QStringLiteral("test/echo")), 0)
+        << "another port is another origin";
+
+    Outcome followed;
+    request = TestGetReqInfo::create();
+    request->route = QStringLiteral("test/here");
+    request->setUseCache(false);
+    attach(request, followed);
+    request->start();
+    ASSERT_TRUE(waitUntil([&] { return followed.done(); }));
+    ASSERT_TRUE(followed.errors.isEmpty());
+    EXPECT_EQ(echoOf(followed).value("headers").toObject().value("ticket").toString(), QStringLiteral("t-1"));
+}
+
+// What the cache keeps: cache-aware first pages of the session that sent them, within a
+// bounded size.
+TEST_F(HttpLayer, TheAnswerCacheKeepsOnlyWhatCanBeReadBackWithinItsCapacity)
+{
+    script().fallback = DevResponse::json(QJsonArray{1});
+    auto paged = TestPagedReqInfo::create();
+    paged->page = 2;
+    ASSERT_TRUE(startAndWait(paged));
+    EXPECT_FALSE(QDir(AppPaths::documentsFile(QStringLiteral("AnswerCache"))).exists())
+        << "a continuation page is never read back";
+
+    // An answer arriving after the session it was asked in has ended (the next user's login
+    // cleared the cache meanwhile) is not stored.
+    DevResponse slow = DevResponse::json(QJsonArray{QStringLiteral("earlier user")});
+    slow.delayMs = 150;
+    script().answers = {slow};
+    Outcome late;
+    auto request = TestGetReqInfo::create();
+    attach(request, late);
+    QPointer<RequestOperation> operation = request->start();
+    AnswerCache::clear();
+    ASSERT_TRUE(waitUntil([&] { return operation.isNull(); }));
+    EXPECT_EQ(late.successes.size(), 1);
+    EXPECT_TRUE(AnswerCache::load(AppEnvironment::httpMgrColleaguecircle()->URLForPath(QStringLiteral("test/answer")))
+                    .isEmpty());
+
+    const QByteArray body = "[\"" + QByteArray(AnswerCache::kCapacityBytes / 6, 'x') + "\"]";
+    for (int i = 0; i < 10; ++i)
+        AnswerCache::store(QUrl(QStringLiteral("http://127.0.0.1/list?n=%1").arg(i)), body);
+    qint64 total = 0;
+    for (const QFileInfo &file : QDir(AppPaths::documentsFile(QStringLiteral("AnswerCache"))).entryInfoList(QDir::Files))
+        total += file.size();
+    EXPECT_LE(total, AnswerCache::kCapacityBytes);
+    EXPECT_FALSE(AnswerCache::load(QUrl(QStringLiteral("http://127.0.0.1/list?n=9"))).isEmpty()) << "the newest stays";
+    EXPECT_TRUE(AnswerCache::load(QUrl(QStringLiteral("http://127.0.0.1/list?n=0"))).isEmpty()) << "the oldest goes";
+}
+
+// Cancelled while its answer is mapped off the main thread, an operation calls nothing.
+TEST_F(HttpLayer, ACancelledOperationCallsNothingEvenWhileItsAnswerIsMapped)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore hold;
+    pool->start([&hold] { hold.acquire(); });
+
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    request->modelClass = ModelClass::of<SampleCourse>();
+    attach(request, outcome);
+    QPointer<RequestOperation> operation = request->start();
+    ASSERT_TRUE(waitUntil([&] { return operation && operation->hasResponse(); }));
+    operation->cancel();
+    hold.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    // The mapped answer comes back to the main thread, where nobody may hear it.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(operation.isNull());
+    EXPECT_TRUE(outcome.successes.isEmpty());
+    EXPECT_TRUE(outcome.errors.isEmpty());
 }

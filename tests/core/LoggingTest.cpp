@@ -1,3 +1,4 @@
+#include "common/SessionFixture.h"
 #include "common/TestSupport.h"
 
 #include "core/crash/CollectionGuards.h"
@@ -73,6 +74,27 @@ TEST_F(Logging, LaterFlushesAppendAndNothingIsLoggedWithoutSetup)
     EXPECT_FALSE(todaysLog(home).contains(QStringLiteral("three")));
 }
 
+// The log holds user names and server answers: owner-only. Entries that could not be
+// appended wait for the next flush.
+TEST_F(Logging, TheLogIsOwnerOnlyAndAFailedAppendKeepsItsEntries)
+{
+    const QString path = home.file(QStringLiteral("log/") + FileLogger::fileNameForDay(QDate::currentDate()));
+    // A folder in the file's place makes every append fail.
+    ASSERT_TRUE(QDir().mkpath(path));
+    LogUtil::error(QStringLiteral("first"));
+    LogUtil::flush();
+    EXPECT_EQ(LogUtil::shared()->fileLogger()->pendingCount(), 1);
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    LogUtil::error(QStringLiteral("second"));
+    LogUtil::flush();
+    EXPECT_EQ(LogUtil::shared()->fileLogger()->pendingCount(), 0);
+    const QString log = todaysLog(home);
+    EXPECT_TRUE(log.contains(QStringLiteral("first")) && log.contains(QStringLiteral("second"))) << log.toStdString();
+    EXPECT_FALSE(reachesBeyondOwner(path));
+    EXPECT_FALSE(reachesBeyondOwner(home.file(QStringLiteral("log"))));
+}
+
 TEST(CollectionGuards, MisusesAreHarmless)
 {
     QList<int> list{1, 2, 3};
@@ -116,16 +138,21 @@ ProbeRun runProbe(const QString &mode)
 
 } // namespace
 
+// On the main thread, and on a pool thread whose stack overflowed (the handler runs on a
+// stack of its own there too).
 TEST(CrashCapture, ASignalWritesItsLineAndEndsTheProcessBySignal)
 {
-    const ProbeRun run = runProbe(QStringLiteral("segv"));
-    EXPECT_EQ(run.status, QProcess::CrashExit);
-    EXPECT_EQ(run.code, SIGSEGV);
-    EXPECT_TRUE(run.log.startsWith(QStringLiteral("[CRASH][T01-li][")));
-    EXPECT_TRUE(run.log.contains(QStringLiteral(
-        "-[name:UncaughtExceptionHandlerSignalExceptionName], [reason:Signal 11 was raised.], [userInfo:")))
-        << run.log.toStdString();
-    EXPECT_FALSE(run.saved) << "no state is saved from a signal handler";
+    for (const QString &mode : {QStringLiteral("segv"), QStringLiteral("overflow-pool")}) {
+        SCOPED_TRACE(mode.toStdString());
+        const ProbeRun run = runProbe(mode);
+        EXPECT_EQ(run.status, QProcess::CrashExit);
+        EXPECT_EQ(run.code, SIGSEGV);
+        EXPECT_TRUE(run.log.startsWith(QStringLiteral("[CRASH][T01-li][")));
+        EXPECT_TRUE(run.log.contains(QStringLiteral(
+            "-[name:UncaughtExceptionHandlerSignalExceptionName], [reason:Signal 11 was raised.], [userInfo:")))
+            << run.log.toStdString();
+        EXPECT_FALSE(run.saved) << "no state is saved from a signal handler";
+    }
 }
 
 TEST(CrashCapture, UncaughtExceptionsAreLoggedAndStateSavedOnTheMainThread)

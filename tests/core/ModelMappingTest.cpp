@@ -3,10 +3,50 @@
 #include "core/model/JRNJSONAdapter.h"
 #include "core/net/CommonErrorResInfo.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDial>
+#include <QDialog>
+#include <QGroupBox>
 #include <QJsonArray>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaProperty>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -145,4 +185,60 @@ TEST(ModelMapping, StatusAnswerReadsSuccessLeniently)
     }
     CommonResInfo written;
     EXPECT_EQ(written.toJSONDictionary().value("status").toString(), QStringLiteral("Success"));
+}
+
+// Tables of classes met for the first time on several threads at once stay whole and in
+// place: answers are mapped on the pool while cached ones are mapped on the main thread.
+TEST(ModelMapping, PropertyTablesOfNewClassesAreSafeFromManyThreads)
+{
+    const QList<const QMetaObject *> classes{
+        &QWidget::staticMetaObject, &QAbstractButton::staticMetaObject, &QPushButton::staticMetaObject,
+        &QCheckBox::staticMetaObject, &QRadioButton::staticMetaObject, &QToolButton::staticMetaObject,
+        &QLabel::staticMetaObject, &QLineEdit::staticMetaObject, &QTextEdit::staticMetaObject,
+        &QPlainTextEdit::staticMetaObject, &QComboBox::staticMetaObject, &QSpinBox::staticMetaObject,
+        &QDoubleSpinBox::staticMetaObject, &QSlider::staticMetaObject, &QScrollBar::staticMetaObject,
+        &QProgressBar::staticMetaObject, &QFrame::staticMetaObject, &QAbstractScrollArea::staticMetaObject,
+        &QScrollArea::staticMetaObject, &QListView::staticMetaObject, &QTreeView::staticMetaObject,
+        &QTableView::staticMetaObject, &QTabWidget::staticMetaObject, &QTabBar::staticMetaObject,
+        &QStackedWidget::staticMetaObject, &QSplitter::staticMetaObject, &QGroupBox::staticMetaObject,
+        &QDialog::staticMetaObject, &QMainWindow::staticMetaObject, &QMenu::staticMetaObject,
+        &QMenuBar::staticMetaObject, &QStatusBar::staticMetaObject, &QToolBar::staticMetaObject,
+        &QDateTimeEdit::staticMetaObject, &QCalendarWidget::staticMetaObject, &QDial::staticMetaObject,
+        &QLCDNumber::staticMetaObject, &QTimer::staticMetaObject, &QThread::staticMetaObject,
+        &QAction::staticMetaObject, &QMimeData::staticMetaObject, &QSortFilterProxyModel::staticMetaObject};
+    constexpr int kThreads = 8;
+    std::atomic<int> mismatches{0};
+    std::atomic<int> ready{0};
+    QList<QThread *> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.append(QThread::create([&] {
+            ++ready;
+            while (ready.load() < kThreads) {
+            }
+            // All in the same order, so that threads meet each class together; each keeps
+            // reading its table a while, as a mapping does.
+            for (const QMetaObject *meta : classes) {
+                const QList<BaseModel::PropertyInfo> &infos = BaseModel::propertyInfos(meta);
+                for (int round = 0; round < 20; ++round) {
+                    if (infos.size() != meta->propertyCount()) {
+                        ++mismatches;
+                        break;
+                    }
+                    for (const BaseModel::PropertyInfo &info : infos) {
+                        if (info.key != QLatin1String(meta->property(info.index).name()))
+                            ++mismatches;
+                    }
+                }
+            }
+        }));
+    }
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    EXPECT_EQ(mismatches.load(), 0);
+    for (const QMetaObject *meta : classes)
+        EXPECT_EQ(&BaseModel::propertyInfos(meta), &BaseModel::propertyInfos(meta)) << "one table per class";
 }

@@ -1,6 +1,7 @@
 #include "core/crash/CrashCapture.h"
 #include "core/log/LogUtil.h"
 #include "platform/AppPaths.h"
+#include "platform/Dispatch.h"
 #include "platform/NotificationCenter.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,26 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 // A program that crashes on purpose, the way the app is set up: crash capture installed,
 // logging on, and an observer of the crash notice that logs it and saves state.
-// Usage: crash_probe segv | abort | exception-main | exception-thread
+// Usage: crash_probe segv | overflow-pool | pipe | exception-main | exception-thread
+namespace {
+
+// Recurses until the stack runs out; the frame's buffer keeps each call from being folded.
+int overflow(int depth)
+{
+    volatile char frame[1024];
+    if (depth < 0)
+        return 0;
+    std::memset(const_cast<char *>(frame), depth & 0xff, sizeof(frame));
+    return overflow(depth + 1) + frame[depth % sizeof(frame)];
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -32,6 +48,8 @@ int main(int argc, char **argv)
     QTimer::singleShot(0, &app, [mode] {
         if (mode == QLatin1String("segv")) {
             std::raise(SIGSEGV);
+        } else if (mode == QLatin1String("overflow-pool")) {
+            Dispatch::runInBackground([] { overflow(0); });
         } else if (mode == QLatin1String("pipe")) {
             std::raise(SIGPIPE);
             QCoreApplication::exit(3);

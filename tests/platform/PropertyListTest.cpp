@@ -55,3 +55,36 @@ TEST(PropertyList, UnreadableInputGivesNothingAndAFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(PropertyList::writeFile(home.file("blocked.plist"), QVariantMap{{"v", 2}}));
     EXPECT_EQ(PropertyList::readFile(path)->toMap().value("v").toInt(), 1);
 }
+
+// A damaged archive is a fresh state, never the end of the process: every mutation of a
+// written file reads as nothing or as some value. A binary list whose key holds a NUL
+// character made the reader abort.
+TEST(PropertyList, DamagedFilesNeverEndTheProcess)
+{
+    static const char binaryWithNulKey[] =
+        "\x62\x70\x6c\x69\x73\x74\x30\x30\xd1\x01\x02\x63\x00\xe9\x00\x00\x00\x62\x10\x01\x08\x0b\x12\x00\x00"
+        "\x00\x00\x00\x00\x01\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x14";
+    EXPECT_FALSE(PropertyList::fromBytes(QByteArray(binaryWithNulKey, sizeof(binaryWithNulKey) - 1)));
+
+    TempHome home;
+    const QString path = home.file("UsersManager.plist");
+    ASSERT_TRUE(PropertyList::writeFile(
+        path, QVariantMap{{"users", QVariantList{QVariantMap{{"$class", "UserModel"}, {"userName", "li"}, {"id", 5}}}},
+                          {"current", QVariantMap{{"userName", QStringLiteral("中文")}}}}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    // Truncations, and single bytes replaced through the whole file.
+    for (qsizetype cut = 0; cut < written.size(); cut += 7)
+        PropertyList::fromBytes(written.left(cut));
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        for (const char replacement : {'\0', '<', '>', '&', '\xff'}) {
+            QByteArray damaged = written;
+            damaged[at] = replacement;
+            PropertyList::fromBytes(damaged);
+        }
+    }
+    SUCCEED();
+}

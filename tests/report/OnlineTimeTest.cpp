@@ -2,10 +2,17 @@
 
 #include "DevServer.h"
 #include "DevState.h"
+#include "core/log/LogUtil.h"
+#include "core/net/AnswerCache.h"
 #include "core/session/UserStateObserver.h"
+#include "platform/AppPaths.h"
+#include "platform/SettingsStore.h"
 #include "report/data/LoginStatisticsManager.h"
 #include "report/data/OnlineTimeClock.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -136,4 +143,35 @@ TEST_F(OnlineTime, EachUserKeepsTheirOwnTable)
 
     loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     EXPECT_DOUBLE_EQ(LoginStatisticsManager::shareManager()->statistics.value("2026-12-11").toDouble(), 120);
+}
+
+// Everything written under the documents folder is the owner's alone: the user's folder with
+// its online-time table, the users' archive, the settings, the answer cache and the log.
+TEST_F(OnlineTime, EveryFileAndFolderWrittenIsOwnerOnly)
+{
+    LogUtil::setup();
+    const UserModel::Ptr li = loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    period(now, now.addSecs(120));
+    ASSERT_TRUE(LoginStatisticsManager::shareManager()->writeToFile());
+    SettingsStore::setValue(QStringLiteral("owner.only"), 1);
+    SettingsStore::sync();
+    AnswerCache::store(QUrl(QStringLiteral("http://127.0.0.1/a?page=1")), "[]");
+    LogUtil::error(QStringLiteral("file modes"));
+    LogUtil::flush();
+    logout(li);
+    LogUtil::teardown();
+
+    const QString userFolder = li->userRootDir();
+    ASSERT_TRUE(QFileInfo::exists(QDir(userFolder).filePath(LoginStatisticsManager::kFileName)));
+    QStringList seen;
+    QDirIterator walk(AppPaths::documentsDir(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        seen.append(QDir(AppPaths::documentsDir()).relativeFilePath(path));
+        EXPECT_FALSE(reachesBeyondOwner(path)) << path.toStdString();
+    }
+    EXPECT_FALSE(reachesBeyondOwner(AppPaths::documentsDir()));
+    for (const char *expected : {"settings.ini", "AnswerCache", "log"})
+        EXPECT_TRUE(seen.contains(QString::fromLatin1(expected))) << expected;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/NotificationCenter.h"
+#include "platform/SignalStack.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <exception>
+#include <functional>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <memory>
@@ -25,18 +27,19 @@ constexpr int kSignals[] = {SIGABRT, SIGILL, SIGSEGV, SIGFPE, SIGBUS};
 constexpr int kFirstFrame = 4;
 constexpr int kFrameCount = 5;
 
-std::atomic<int> g_crashCount{0};
-
-// What the signal handler needs, prepared on the main thread: plain buffers it only reads.
-struct SignalState
+// What the signal handler needs: plain buffers it only reads. A change publishes a whole new
+// copy by one atomic swap, so a handler on any thread reads either the old or the new, never
+// half of each. Copies are never freed: a handler may still be reading one, and they change
+// only with the day or the user.
+struct SignalText
 {
     char logPath[4096] = {};
     char prefix[512] = "[CRASH][-]";
-    std::atomic<long> utcOffsetSeconds{0};
 };
-SignalState g_signal;
+std::atomic<const SignalText *> g_text{new SignalText};
+std::atomic<long> g_utcOffsetSeconds{0};
+std::atomic<int> g_crashCount{0};
 std::atomic<bool> g_installed{false};
-alignas(16) char g_alternateStack[64 * 1024];
 
 void copyInto(char *target, size_t size, const QByteArray &text)
 {
@@ -45,9 +48,19 @@ void copyInto(char *target, size_t size, const QByteArray &text)
     target[count] = '\0';
 }
 
+void publish(const std::function<void(SignalText &)> &change)
+{
+    const SignalText *current = g_text.load();
+    auto next = std::make_unique<SignalText>(*current);
+    change(*next);
+    if (std::strcmp(next->logPath, current->logPath) == 0 && std::strcmp(next->prefix, current->prefix) == 0)
+        return;
+    g_text.store(next.release());
+}
+
 void refreshUtcOffset()
 {
-    g_signal.utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    g_utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
 }
 
 // Async-signal-safe output helpers.
@@ -89,7 +102,7 @@ void writeTimestamp(int fd)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    const long long local = now.tv_sec + g_signal.utcOffsetSeconds.load();
+    const long long local = now.tv_sec + g_utcOffsetSeconds.load();
     long long days = local / 86400;
     long long seconds = local % 86400;
     if (seconds < 0) {
@@ -130,10 +143,11 @@ void restoreDefaultHandlers()
 
 void SignalHandler(int signalNumber)
 {
-    if (g_crashCount.fetch_add(1) + 1 <= CrashCapture::kMaxHandledCrashes && g_signal.logPath[0] != '\0') {
-        const int fd = ::open(g_signal.logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const SignalText *text = g_text.load();
+    if (g_crashCount.fetch_add(1) + 1 <= CrashCapture::kMaxHandledCrashes && text->logPath[0] != '\0') {
+        const int fd = ::open(text->logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0) {
-            writeText(fd, g_signal.prefix);
+            writeText(fd, text->prefix);
             writeText(fd, "[");
             writeTimestamp(fd);
             writeText(fd, "]-[name:UncaughtExceptionHandlerSignalExceptionName], [reason:Signal ");
@@ -217,10 +231,7 @@ void InstallUncaughtExceptionHandler()
     void *warmUp[4];
     ::backtrace(warmUp, 4);
 
-    stack_t alternate{};
-    alternate.ss_sp = g_alternateStack;
-    alternate.ss_size = sizeof(g_alternateStack);
-    ::sigaltstack(&alternate, nullptr);
+    SignalStack::ensureForCurrentThread();
 
     std::set_terminate(HandleException);
     struct sigaction action{};
@@ -234,14 +245,15 @@ void InstallUncaughtExceptionHandler()
 
 void setLogFilePath(const QString &path)
 {
-    copyInto(g_signal.logPath, sizeof(g_signal.logPath), path.toLocal8Bit());
+    const QByteArray bytes = path.toLocal8Bit();
+    publish([&bytes](SignalText &text) { copyInto(text.logPath, sizeof(text.logPath), bytes); });
     refreshUtcOffset();
 }
 
 void setUser(const QString &tenantCode, const QString &userName)
 {
-    copyInto(g_signal.prefix, sizeof(g_signal.prefix),
-             QStringLiteral("[CRASH][%1-%2]").arg(tenantCode, userName).toUtf8());
+    const QByteArray bytes = QStringLiteral("[CRASH][%1-%2]").arg(tenantCode, userName).toUtf8();
+    publish([&bytes](SignalText &text) { copyInto(text.prefix, sizeof(text.prefix), bytes); });
 }
 
 QStringList backtrace()

@@ -5,14 +5,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 
 FileLogger::FileLogger(QObject *parent)
     : QObject(parent)
     , m_fileDir(AppPaths::documentsFile(QStringLiteral("log")))
 {
-    QDir().mkpath(m_fileDir);
+    AppPaths::makeOwnerOnlyFolder(m_fileDir);
     setupTimer();
     CrashCapture::setLogFilePath(QDir(m_fileDir).filePath(fileNameForDay(QDate::currentDate())));
 }
@@ -44,22 +43,25 @@ void FileLogger::saveNow()
     QString text;
     for (const LogModel &entry : std::as_const(m_logs))
         text += entry.description() + QLatin1Char('\n');
-    m_logs.clear();
 
     const QString path = QDir(m_fileDir).filePath(fileNameForDay(QDate::currentDate()));
     // The crash handler writes to the file of the current day too.
     CrashCapture::setLogFilePath(path);
-    const QByteArray bytes = text.toUtf8();
-    QFile existing(path);
-    if (existing.exists()) {
-        if (existing.open(QIODevice::WriteOnly | QIODevice::Append))
-            existing.write(bytes);
-        return;
-    }
-    QDir().mkpath(m_fileDir);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(bytes);
-        file.commit();
-    }
+    // Entries that could not be written wait for the next flush rather than being lost.
+    if (appendToFile(path, text.toUtf8()))
+        m_logs.clear();
+}
+
+bool FileLogger::appendToFile(const QString &path, const QByteArray &bytes) const
+{
+    // The entries hold user names and server answers: the folder and files are the owner's.
+    if (!AppPaths::makeOwnerOnlyFolder(m_fileDir))
+        return false;
+    QFile file(path);
+    const bool created = !file.exists();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    if (created)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.write(bytes) == bytes.size() && file.flush();
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void setupTimer();
+    bool appendToFile(const QString &path, const QByteArray &bytes) const;
 
     QString m_fileDir;
     QList<LogModel> m_logs;

@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -285,15 +287,18 @@ BaseModel::DataType BaseModel::checkDataType(const QString &key) const
 
 const QList<BaseModel::PropertyInfo> &BaseModel::propertyInfos(const QMetaObject *meta)
 {
+    // Answers are mapped on pool threads and cached ones on the main thread, so two threads
+    // may meet a class for the first time together. Each table lives in its own allocation
+    // that never moves and is never replaced: a reference handed out stays valid for good.
     static QReadWriteLock lock;
-    static QHash<const QMetaObject *, QList<PropertyInfo>> cache;
+    static std::unordered_map<const QMetaObject *, std::unique_ptr<const QList<PropertyInfo>>> cache;
     {
         QReadLocker read(&lock);
-        const auto it = cache.constFind(meta);
-        if (it != cache.constEnd())
-            return it.value();
+        const auto it = cache.find(meta);
+        if (it != cache.end())
+            return *it->second;
     }
-    QList<PropertyInfo> infos;
+    auto infos = std::make_unique<QList<PropertyInfo>>();
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         PropertyInfo info;
@@ -303,11 +308,12 @@ const QList<BaseModel::PropertyInfo> &BaseModel::propertyInfos(const QMetaObject
         info.kind = checkDataType(info.type);
         info.pointerClass = ModelClass::forPointerType(info.type);
         info.listClass = ModelClass::forListType(info.type);
-        infos.append(info);
+        infos->append(info);
     }
     QWriteLocker write(&lock);
-    // Entries are never removed, so the reference stays valid.
-    return *cache.insert(meta, infos);
+    // Another thread may have made the table meanwhile; the first one stays.
+    const auto [it, inserted] = cache.try_emplace(meta, std::move(infos));
+    return *it->second;
 }
 
 QStringList BaseModel::propertyKeys() const

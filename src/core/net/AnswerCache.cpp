@@ -5,9 +5,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<quint64> g_session{1};
 
 QString folder()
 {
@@ -19,6 +24,21 @@ QString fileFor(const QUrl &url)
     const QByteArray digest = QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(),
                                                        QCryptographicHash::Sha1).toHex();
     return QDir(folder()).filePath(QString::fromLatin1(digest));
+}
+
+// Drops the oldest answers until the folder fits the capacity.
+void trim()
+{
+    const QFileInfoList files = QDir(folder()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo &file : files)
+        total += file.size();
+    for (const QFileInfo &file : files) {
+        if (total <= AnswerCache::kCapacityBytes)
+            break;
+        if (QFile::remove(file.absoluteFilePath()))
+            total -= file.size();
+    }
 }
 
 } // namespace
@@ -35,18 +55,37 @@ QByteArray load(const QUrl &url)
 
 void store(const QUrl &url, const QByteArray &body)
 {
-    QDir().mkpath(folder());
+    if (body.size() > kCapacityBytes || !AppPaths::makeOwnerOnlyFolder(folder()))
+        return;
     QSaveFile file(fileFor(url));
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(body);
-    file.commit();
+    if (file.commit())
+        trim();
+}
+
+void store(const QUrl &url, const QByteArray &body, quint64 session)
+{
+    if (session == g_session.load())
+        store(url, body);
 }
 
 void clear()
 {
+    endSession();
     QDir(folder()).removeRecursively();
+}
+
+quint64 session()
+{
+    return g_session.load();
+}
+
+void endSession()
+{
+    ++g_session;
 }
 
 } // namespace AnswerCache

@@ -155,11 +155,16 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
 
     RequestOperation *operation =
         HTTPRequestOperationWithRequest(std::move(request), modelClass, keyPath, success, std::move(failure));
-    const QUrl url = operation->url();
-    operation->setAnswerStore([url](const QByteArray &body) {
-        if (validateData(body))
-            AnswerCache::store(url, body);
-    });
+    // Only what can be read back is kept: a cache-aware GET (never a continuation page nor a
+    // request that changes something), and only while the session it was sent in lasts.
+    if (useCache) {
+        const QUrl url = operation->url();
+        const quint64 session = AnswerCache::session();
+        operation->setAnswerStore([url, session](const QByteArray &body) {
+            if (validateData(body))
+                AnswerCache::store(url, body, session);
+        });
+    }
 
     if (useCache && operation->tryToLoadCache() && validateData(operation->cacheResponseData()) && success) {
         const ResponseObject cached = operation->cacheResponseObject();

@@ -156,13 +156,15 @@ void RequestOperation::start()
     }
     QNetworkRequest request(m_outgoing.url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is checked here: the session headers must not follow it to another host.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     for (const auto &[name, value] : m_outgoing.headers)
         request.setRawHeader(name, value);
 
-    // The body goes out through a device that cannot be rewound, so the HTTP stack never
-    // sends it a second time on its own after a lost connection: an action must not run
-    // twice. Retrying is this layer's decision alone.
+    // Every request, a GET too, goes out with a body device that cannot be rewound, so the
+    // HTTP stack never sends it a second time on its own after a lost connection (it re-sends
+    // only what it can rewind): an action must not run twice, and many GETs of the services
+    // change something. Retrying is this layer's decision alone.
     QByteArray body = m_outgoing.body;
     QByteArray contentType = m_outgoing.contentType;
     if (m_outgoing.multipart) {
@@ -170,18 +172,14 @@ void RequestOperation::start()
         body = m_outgoing.multipart->encode(boundary);
         contentType = "multipart/form-data; boundary=" + boundary;
     }
-    QNetworkReply *reply = nullptr;
-    if (m_outgoing.method == "GET" && body.isEmpty()) {
-        reply = m_network->get(request);
-    } else {
-        if (!contentType.isEmpty())
-            request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto *device = new OneShotDevice(body);
-        reply = m_network->sendCustomRequest(request, m_outgoing.method, device);
-        device->setParent(reply);
-    }
+    if (!contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OneShotDevice(body);
+    QNetworkReply *reply = m_network->sendCustomRequest(request, m_outgoing.method, device);
+    device->setParent(reply);
+    connect(reply, &QNetworkReply::redirected, this, &RequestOperation::onRedirected);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, &RequestOperation::onReplyFinished);
 
@@ -197,11 +195,45 @@ void RequestOperation::start()
 
 void RequestOperation::cancel()
 {
-    if (m_reply) {
-        m_reply->abort();
+    if (m_finished)
+        return;
+    // A cancelled operation calls nothing, even when its answer is already being mapped.
+    m_cancelled = true;
+    m_started = true;
+    m_finished = true;
+    m_success = nullptr;
+    m_failure = nullptr;
+    m_store = nullptr;
+    m_error = HttpError{UrlErrorCode::Cancelled, kUrlErrorDomain, QStringLiteral("cancelled")};
+    if (m_timeout)
+        m_timeout->stop();
+    if (QNetworkReply *reply = m_reply) {
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    Q_EMIT finished();
+    deleteLater();
+}
+
+void RequestOperation::onRedirected(const QUrl &target)
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    // Only within the origin of the request: the ticket and the other session headers are
+    // copied onto the redirected request.
+    const QUrl &from = m_outgoing.url;
+    const int defaultPort = from.scheme() == QLatin1String("https") ? 443 : 80;
+    const bool sameOrigin = target.scheme() == from.scheme() && target.host() == from.host()
+                            && target.port(defaultPort) == from.port(defaultPort);
+    if (sameOrigin) {
+        Q_EMIT reply->redirectAllowed();
         return;
     }
-    failBeforeSending(HttpError{UrlErrorCode::Cancelled, kUrlErrorDomain, QStringLiteral("cancelled")});
+    m_redirectRefused = true;
+    reply->abort();
 }
 
 void RequestOperation::failBeforeSending(const HttpError &error)
@@ -229,6 +261,11 @@ void RequestOperation::onReplyFinished()
         m_responseHeaders = reply->rawHeaderPairs();
         m_responseData = reply->readAll();
     } else {
+        if (m_redirectRefused) {
+            complete({}, HttpError{UrlErrorCode::BadServerResponse, kUrlErrorDomain,
+                                   QStringLiteral("redirect to another host refused"), 0});
+            return;
+        }
         const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->error());
         complete({}, HttpError{code, kUrlErrorDomain, reply->errorString(), 0});
         return;

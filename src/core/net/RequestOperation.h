@@ -58,6 +58,7 @@ public:
 
     // Sends the request (the manager's queue). A second call does nothing.
     void start();
+    // Stops the request; no callback runs afterwards, whatever stage it had reached.
     void cancel();
     // Ends an operation that was refused before it was sent, with that error.
     void failBeforeSending(const HttpError &error);
@@ -89,6 +90,7 @@ Q_SIGNALS:
 
 private:
     void onReplyFinished();
+    void onRedirected(const QUrl &target);
     void complete(const ResponseObject &object, const std::optional<HttpError> &error);
 
     QPointer<QNetworkAccessManager> m_network;
@@ -103,6 +105,8 @@ private:
     bool m_started = false;
     bool m_finished = false;
     bool m_timedOut = false;
+    bool m_cancelled = false;
+    bool m_redirectRefused = false;
 
     bool m_hasResponse = false;
     int m_statusCode = 0;

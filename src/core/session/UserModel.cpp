@@ -364,6 +364,8 @@ void UserModel::onLogout()
     UserStateObserver::shareObserver()->notifyUserLogout(me);
     setTicket(QString());
     removeSessionHeaders();
+    // Answers of this user's requests still in flight are not kept for whoever comes next.
+    AnswerCache::endSession();
     save();
     setCurrentUser(nullptr);
     if (hooks.cancelAllLocalNotifications)

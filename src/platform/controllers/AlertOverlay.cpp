@@ -11,6 +11,9 @@ struct Overlay
     QPointer<Window> window;
     QPointer<View> dim;
     QList<QPointer<View>> panels;
+    // The panels' addresses, in step with `panels`: a dying panel is known by its address
+    // alone, since it is no longer a whole View then.
+    QList<const QObject *> addresses;
 };
 
 Overlay &overlay()
@@ -19,10 +22,25 @@ Overlay &overlay()
     return instance;
 }
 
+void forget(const QObject *panel)
+{
+    Overlay &o = overlay();
+    const qsizetype at = o.addresses.indexOf(panel);
+    if (at < 0)
+        return;
+    o.addresses.removeAt(at);
+    o.panels.removeAt(at);
+}
+
 void refresh()
 {
     Overlay &o = overlay();
-    o.panels.removeAll(nullptr);
+    for (qsizetype i = o.panels.size() - 1; i >= 0; --i) {
+        if (o.panels.at(i).isNull()) {
+            o.panels.removeAt(i);
+            o.addresses.removeAt(i);
+        }
+    }
     if (!o.window)
         return;
     for (qsizetype i = 0; i < o.panels.size(); ++i)
@@ -51,6 +69,7 @@ Window *window()
         o.window->addSubview(dim);
         o.dim = dim;
         o.panels.clear();
+        o.addresses.clear();
     }
     return o.window;
 }
@@ -61,19 +80,26 @@ void present(View *panel)
         return;
     Window *w = window();
     Overlay &o = overlay();
-    o.panels.removeAll(panel);
+    forget(panel);
     o.panels.append(panel);
+    o.addresses.append(panel);
     w->addSubview(panel);
-    QObject::connect(panel, &QObject::destroyed, w, [] { refresh(); });
+    // A widget tells of its end before its guarded pointers clear: forget the dying panel by
+    // its address first, or the dimmed layer would stay up for it and block all input.
+    const QObject *address = panel;
+    QObject::connect(panel, &QObject::destroyed, w, [address] {
+        forget(address);
+        refresh();
+    });
     refresh();
 }
 
 void remove(View *panel)
 {
     Overlay &o = overlay();
-    if (!panel || !o.panels.contains(panel))
+    if (!panel || !o.addresses.contains(panel))
         return;
-    o.panels.removeAll(panel);
+    forget(panel);
     panel->removeFromSuperview();
     refresh();
 }

@@ -224,8 +224,10 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
     Animator::animate(
         hideShowBarDuration,
         [this, bar, hidden, shown, away] {
-            bar->setFrame(hidden ? away : shown);
+            // The content first: with no track on the bar yet, laying it out puts the bar in
+            // its place, which must not be the last word on the bar's frame here.
             layoutContent();
+            bar->setFrame(hidden ? away : shown);
         },
         [self, guard, hidden, shown](bool) {
             if (!self || !guard || self->m_barHidden != hidden)

@@ -243,7 +243,8 @@ void ProgressHUDView::layoutSubviews()
     const QRectF b = bounds();
     const bool hasText = !m_statusLabel->text().isEmpty();
     const QSizeF text = hasText ? m_statusLabel->sizeThatFits(QSizeF(textMaximumWidth, 0)) : QSizeF();
-    QSizeF top;
+    QSizeF top(0, 0);
+    // The spinner keeps the size of its style; only its place follows the box.
     if (!m_spinner->isHidden())
         top = m_spinner->frame().size();
     else if (!m_imageView->isHidden())
@@ -256,7 +257,7 @@ void ProgressHUDView::layoutSubviews()
     const double contentHeight = top.height() + text.height() + (hasText && !top.isEmpty() ? 8 : 0);
     double y = (height - contentHeight) / 2;
     const QRectF topRect((width - top.width()) / 2, y, top.width(), top.height());
-    m_spinner->setFrame(topRect);
+    m_spinner->setCenter(topRect.center());
     m_imageView->setFrame(topRect);
     if (!top.isEmpty())
         y += top.height() + 8;

@@ -404,17 +404,20 @@ void ViewController::presentViewController(ViewController *controller, bool anim
 
     QPointer<ViewController> presented(controller);
     QPointer<ViewController> presenter(host);
-    auto finish = [presented, presenter, inView, completion = std::move(completion)](bool) {
+    auto finish = [presented, presenter, inView, completion = std::move(completion)](bool finished) {
+        // A dismissal that began while the screen still slid in took over: its own
+        // appearance calls follow when it ends, and the presenter stays shown.
+        const bool dismissing = presented && presented->m_beingDismissed;
         if (presented) {
             presented->m_beingPresented = false;
-            if (inView)
+            if (inView && !dismissing)
                 presented->endAppearanceTransition();
         }
         if (presenter) {
-            if (inView)
+            if (inView && !dismissing)
                 presenter->endAppearanceTransition();
             // A full-screen presentation covers the presenter, which is no longer drawn.
-            if (presenter->m_presented == presented && presenter->m_view)
+            if (finished && !dismissing && presenter->m_presented == presented && presenter->m_view)
                 presenter->m_view->setHidden(true);
         }
         if (completion)

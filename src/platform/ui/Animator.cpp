@@ -88,6 +88,9 @@ struct Engine
     std::vector<Recording> recordings;
     Clock::Id tick = 0;
     bool ticking = false;
+    // While a step runs, callbacks may remove tracks the step still walks over: removal only
+    // marks them then, and the step destroys them when it is done.
+    int stepping = 0;
     // The clock the pending step waits on; compared only, never used once replaced.
     const Clock *tickClock = nullptr;
 };
@@ -182,16 +185,14 @@ void removeTracks(const std::function<bool(const Track &)> &matches)
 {
     Engine &e = engine();
     std::vector<std::shared_ptr<Group>> done;
-    std::vector<std::unique_ptr<Track>> kept;
-    std::vector<std::unique_ptr<Track>> removed;
+    std::vector<Track *> removed;
     for (auto &track : e.tracks) {
-        if (!track->removed && matches(*track))
-            removed.push_back(std::move(track));
-        else
-            kept.push_back(std::move(track));
+        if (!track->removed && matches(*track)) {
+            track->removed = true;
+            removed.push_back(track.get());
+        }
     }
-    e.tracks = std::move(kept);
-    for (auto &track : removed) {
+    for (Track *track : removed) {
         clearPresentation(track->view, track->kind);
         if (track->group) {
             track->group->finished = false;
@@ -199,6 +200,9 @@ void removeTracks(const std::function<bool(const Track &)> &matches)
             finishGroupIfDone(track->group, done);
         }
     }
+    // Completions may add tracks; marked ones stay in place until no step walks over them.
+    if (e.stepping == 0)
+        std::erase_if(e.tracks, [](const std::unique_ptr<Track> &track) { return track->removed; });
     runCompletions(done);
 }
 
@@ -262,6 +266,7 @@ void tick()
     Engine &e = engine();
     e.tick = 0;
     e.ticking = false;
+    ++e.stepping;
     const double now = Clock::current()->now();
     std::vector<std::shared_ptr<Group>> done;
     std::vector<std::function<void()>> starts;
@@ -272,6 +277,9 @@ void tick()
         current.push_back(track.get());
     std::vector<Track *> ended;
     for (Track *track : current) {
+        // Removed by a callback earlier in this step.
+        if (track->removed)
+            continue;
         const bool ownerGone = (track->kind == Kind::Value || track->kind == Kind::Keyframes) ? !track->owner : !track->view;
         if (ownerGone) {
             track->removed = true;
@@ -291,6 +299,8 @@ void tick()
         const bool over = now >= track->start + track->duration - 1e-9;
         const double fraction = over ? 1.0 : std::clamp((now - track->start) / track->duration, 0.0, 1.0);
         applyTrack(*track, fraction);
+        if (track->removed)
+            continue;
         if (fraction >= 1.0) {
             track->removed = true;
             ended.push_back(track);
@@ -306,8 +316,10 @@ void tick()
             finishGroupIfDone(track->group, done);
         }
     }
-    std::erase_if(e.tracks, [](const std::unique_ptr<Track> &track) { return track->removed; });
     runCompletions(done);
+    --e.stepping;
+    if (e.stepping == 0)
+        std::erase_if(e.tracks, [](const std::unique_ptr<Track> &track) { return track->removed; });
     scheduleTick();
 }
 

@@ -119,6 +119,16 @@ bool ScrollView::canScrollVertically() const
 void ScrollView::stopMotion()
 {
     Animator::removeAllAnimations(m_motion);
+    m_motionShift = QPointF();
+}
+
+void ScrollView::shiftContentOffset(const QPointF &delta)
+{
+    if (delta.isNull())
+        return;
+    if (Animator::hasAnimations(m_motion))
+        m_motionShift += delta;
+    setBounds(QRectF(contentOffset() + delta, bounds().size()));
 }
 
 void ScrollView::setContentOffset(const QPointF &offset, bool animated)
@@ -134,7 +144,7 @@ void ScrollView::setContentOffset(const QPointF &offset, bool animated)
     const QPointer<ScrollView> self(this);
     Animator::animateValue(
         m_motion, animationDuration, 0, 1,
-        [this, from, offset](double t) { setBounds(QRectF(lerp(from, offset, t), bounds().size())); },
+        [this, from, offset](double t) { setBounds(QRectF(lerp(from, offset, t) + m_motionShift, bounds().size())); },
         [this, self](bool finished) {
             if (self && finished)
                 m_delegate.tell(&Delegate::didEndScrollingAnimation, this);
@@ -262,6 +272,7 @@ void ScrollView::endDrag()
         return;
 
     m_decelerating = true;
+    m_motionShift = QPointF();
     m_delegate.tell(&Delegate::willBeginDecelerating, this);
     const double distance = std::hypot(target.x() - current.x(), target.y() - current.y());
     const double speed = std::hypot(velocity.x(), velocity.y()) * 1000.0;
@@ -271,7 +282,7 @@ void ScrollView::endDrag()
     const QPointer<ScrollView> self(this);
     Animator::animateValue(
         m_motion, duration, 0, 1,
-        [this, current, target](double t) { setBounds(QRectF(lerp(current, target, t), bounds().size())); },
+        [this, current, target](double t) { setBounds(QRectF(lerp(current, target, t) + m_motionShift, bounds().size())); },
         [this, self](bool finished) {
             if (!self || !m_decelerating)
                 return;

@@ -101,6 +101,10 @@ public:
     PanGestureRecognizer *panGestureRecognizer() const { return m_pan; }
 
 protected:
+    // Moves the content by `delta` without stopping a running move: the move goes on from the
+    // new place, to a target shifted alike, and its delegate calls follow as usual. For
+    // corrections of the layout under the content, which the user must not notice.
+    void shiftContentOffset(const QPointF &delta);
     void boundsDidChange(const QRectF &old) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -125,6 +129,8 @@ private:
     // Owner of the running move or zoom, so that stopping it leaves the view's own
     // animations alone.
     QObject *m_motion = nullptr;
+    // How far corrections moved the content since the running move began.
+    QPointF m_motionShift;
 
     QSizeF m_contentSize;
     QMarginsF m_contentInset;

@@ -137,8 +137,14 @@ double ExpandView::widthForSubView() const
 void ExpandView::layoutSubviews()
 {
     View::layoutSubviews();
-    // The cells of the pass before go back first: a data source that dequeues reuses them.
-    pushCellsToReuseStack();
+    // The cells of the pass before go back to their stacks first, so a data source that
+    // dequeues reuses them; they stay on the strip meanwhile. Taking them off and putting them
+    // back would ask for another pass every time, and the strip would never settle.
+    const QList<QPointer<ExpandCell>> previous = std::exchange(m_viewsUseing, {});
+    for (const QPointer<ExpandCell> &cell : previous) {
+        if (cell)
+            reuseQueueForIdentier(cell->identifier()).append(cell);
+    }
     ExpandViewDataSource *source = dataSource();
     const int count = numberOfViews();
     const double gap = paddingForSubViews();
@@ -151,8 +157,14 @@ void ExpandView::layoutSubviews()
         for (auto &stack : m_reusePool)
             stack.removeAll(cell);
         pushCellToUseingStack(cell);
-        addSubview(cell);
+        if (cell->superview() != this)
+            addSubview(cell);
         cell->setFrame(QRectF(start + (gap + side) * i, 0, side, side));
+    }
+    // Cells of the pass before that this one did not use leave the strip.
+    for (const QPointer<ExpandCell> &cell : previous) {
+        if (cell && !m_viewsUseing.contains(cell) && cell->superview() == this)
+            cell->removeFromSuperview();
     }
     // A data source that makes new cells every time leaves the old ones waiting; no more
     // wait than the strip could use.

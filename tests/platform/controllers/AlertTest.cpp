@@ -127,6 +127,23 @@ TEST(AlertView, NewestOfSeveralIsTheOneShown)
     nextTurn();
 }
 
+// Deleting alerts that are on screen takes the dimmed layer away with the last one, and
+// brings back the one below in the meantime.
+TEST(AlertView, DeletingAnAlertOnScreenLeavesNoOverlayBehind)
+{
+    auto *first = new AlertView(QStringLiteral("1"), {}, QStringLiteral("OK"));
+    auto *second = new AlertView(QStringLiteral("2"), {}, QStringLiteral("OK"));
+    first->show();
+    second->show();
+    delete second;
+    EXPECT_FALSE(first->isHidden());
+    EXPECT_FALSE(AlertOverlay::window()->isHidden());
+    delete first;
+    EXPECT_TRUE(AlertOverlay::panels().isEmpty());
+    EXPECT_TRUE(AlertOverlay::window()->isHidden());
+    nextTurn();
+}
+
 TEST(ActionSheet, NumbersDestructiveOthersCancelAndShowsTheCancelApart)
 {
     ScopedManualClock clock;

@@ -172,3 +172,27 @@ TEST(ProgressBoxView, StaysUpForItsMinimumTimeAndKeepsItsMinimumSize)
     EXPECT_FALSE(box->isShown());
     clock.advance(1);
 }
+
+// The spinner keeps its size whatever the box showed before it: a tick, or only a text.
+TEST(ProgressHUDView, TheSpinnerKeepsItsSizeAfterOtherBoxes)
+{
+    BoxFixture f;
+    const QSizeF spinner = f.hud->spinnerView()->frame().size();
+    ASSERT_EQ(spinner, QSizeF(37, 37));
+    const QList<std::pair<const char *, std::function<void()>>> before{
+        {"after a success box", [] { VXProgressHUD::showSuccessWithStatus(QStringLiteral("成功")); }},
+        {"after a text-only box", [] { VXProgressHUD::showImage(Image(), QStringLiteral("只有文字")); }},
+    };
+    for (const auto &[name, show] : before) {
+        SCOPED_TRACE(name);
+        show();
+        f.hud->layoutIfNeeded();
+        VXProgressHUD::show(QStringLiteral("加载中..."));
+        f.hud->layoutIfNeeded();
+        EXPECT_EQ(f.hud->spinnerView()->frame().size(), spinner);
+        EXPECT_TRUE(f.hud->hudView()->frame().contains(
+            f.hud->spinnerView()->frame().translated(f.hud->hudView()->frame().topLeft())));
+        VXProgressHUD::dismiss();
+        f.clock.advance(1);
+    }
+}

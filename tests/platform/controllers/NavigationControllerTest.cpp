@@ -237,6 +237,10 @@ TEST(NavigationController, HidingTheBarGivesTheTopScreenTheWholeView)
     f.navigation->setNavigationBarHidden(true, true);
     EXPECT_EQ(f.a->view()->frame(), QRectF(0, 0, 375, 667));
     EXPECT_FALSE(f.navigation->navigationBar()->isHidden()) << "still sliding away";
+    f.stage.clock().advance(NavigationController::hideShowBarDuration / 2);
+    const double halfway = f.navigation->navigationBar()->presentationFrame().y();
+    EXPECT_LT(halfway, 20) << "the bar moves up";
+    EXPECT_GT(halfway, -44);
     f.stage.settle();
     EXPECT_TRUE(f.navigation->navigationBar()->isHidden());
     EXPECT_TRUE(f.navigation->isNavigationBarHidden());

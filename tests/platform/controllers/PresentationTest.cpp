@@ -184,3 +184,28 @@ TEST(Storyboard, BuildsScreensByNameAndIdentifier)
     EXPECT_EQ(Storyboard::storyboardWithName(QStringLiteral("Nothing")).instantiateInitialViewController(), nullptr);
     Storyboard::unregisterStoryboard(QStringLiteral("Course"));
 }
+
+// Dismissed while it still slides in, a screen leaves the presenter shown, and the presenter
+// hears it appear only when the dismissal has ended.
+TEST(Presentation, DismissingWhileSlidingInLeavesThePresenterShown)
+{
+    Stage stage;
+    QStringList log;
+    auto *a = new LoggingScreen(QStringLiteral("A"), &log);
+    stage.setRoot(a);
+    stage.settle();
+    auto *b = new LoggingScreen(QStringLiteral("B"), &log);
+    int completions = 0;
+    a->presentViewController(b, true, [&] { ++completions; });
+    stage.clock().advance(0.1);
+    log.clear();
+    a->dismissViewControllerAnimated(true, [&] { ++completions; });
+    EXPECT_FALSE(log.contains(QStringLiteral("A.didAppear"))) << "not at the start of the dismissal";
+    stage.settle();
+    EXPECT_FALSE(a->view()->isHidden());
+    EXPECT_EQ(a->presentedViewController(), nullptr);
+    EXPECT_EQ(log.count(QStringLiteral("A.didAppear")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("B.didDisappear")), 1);
+    EXPECT_EQ(log.last(), QStringLiteral("B.didDisappear"));
+    EXPECT_EQ(completions, 2);
+}

@@ -400,6 +400,30 @@ TEST_F(TableFixture, EstimatedRowsAreMeasuredNearTheScreenFirstAndTheRestLater)
     EXPECT_TRUE(table->allRowsMeasured());
 }
 
+// Measuring rows above the screen while an animated scroll runs moves the content under it,
+// but the scroll goes on to the same rows and ends as usual.
+TEST_F(TableFixture, AHeightCorrectionLetsARunningScrollEnd)
+{
+    rows.fill({600});
+    table->setEstimatedRowHeight(44);
+    table->layoutIfNeeded();
+    table->setContentOffset(QPointF(0, 13000));
+    int ended = 0;
+    ScrollView::Delegate scrolling;
+    scrolling.didEndScrollingAnimation = [&ended](ScrollView *) { ++ended; };
+    static_cast<ScrollView *>(table)->setDelegate(nullptr, scrolling);
+    table->setContentOffset(QPointF(0, 12000), true);
+    clock.advance(ScrollView::animationDuration / 3);
+    const double before = table->contentOffset().y();
+    ASSERT_TRUE(waitUntil([this] { return table->allRowsMeasured(); }));
+    const double shift = table->contentOffset().y() - before;
+    EXPECT_NE(shift, 0) << "rows above were taller than estimated";
+    clock.advance(ScrollView::animationDuration);
+    EXPECT_EQ(ended, 1);
+    // Its target moved with the rows (by this correction and any made on the way before).
+    EXPECT_GE(table->contentOffset().y(), 12000 + shift);
+}
+
 TEST_F(TableFixture, ALongPressOffersTheEditMenuOnlyWhereTheDelegateWantsIt)
 {
     rows.menuRows = {IndexPath{0, 2}};

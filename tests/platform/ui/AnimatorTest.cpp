@@ -120,3 +120,42 @@ TEST(Animator, ValuesKeyframesAndTransitionsRunOnTheClock)
     clock.advance(1);
     EXPECT_EQ(calls2, 1);
 }
+
+// A step callback that stops animations, its own included, or sets a value outside an
+// animation (as a scroll step that corrects an offset does) leaves the step it runs in
+// sound: removed tracks are not stepped again and each completion runs once, with NO.
+TEST(Animator, CallbacksMayRemoveTracksTheRunningStepStillWalks)
+{
+    ScopedManualClock clock;
+    View view(QRectF(0, 0, 10, 10));
+    QObject first;
+    QObject second;
+    QList<bool> firstDone;
+    QList<bool> secondDone;
+    int secondSteps = 0;
+    int firstSteps = 0;
+    Animator::animateValue(
+        &first, 1.0, 0, 1,
+        [&](double) {
+            if (++firstSteps < 2)
+                return;
+            Animator::removeAllAnimations(&second);
+            Animator::removeAllAnimations(&first);
+            view.setAlpha(0.3);
+        },
+        [&](bool done) { firstDone.append(done); });
+    Animator::animateValue(&second, 1.0, 0, 1, [&](double) { ++secondSteps; },
+                           [&](bool done) { secondDone.append(done); });
+    Animator::animate(1.0, [&] { view.setAlpha(0.5); }, [&](bool done) { firstDone.append(done); });
+    const int stepsBefore = secondSteps;
+
+    clock.advance(0.1);
+    EXPECT_EQ(secondSteps, stepsBefore) << "removed before its turn in the step";
+    EXPECT_EQ(firstDone, (QList<bool>{false, false}));
+    EXPECT_EQ(secondDone, QList<bool>{false});
+    EXPECT_FALSE(Animator::hasAnimations(&first));
+    EXPECT_FALSE(Animator::hasAnimations(&view));
+    clock.advance(1.0);
+    EXPECT_EQ(secondSteps, stepsBefore);
+    EXPECT_EQ(secondDone.size(), 1);
+}

@@ -21,8 +21,13 @@ struct Steps : ExpandViewDataSource
     std::optional<double> gap = 4;
     bool dequeues = true;
     int made = 0;
+    int asked = 0;
 
-    int expandViewNumberOfViews() override { return count; }
+    int expandViewNumberOfViews() override
+    {
+        ++asked;
+        return count;
+    }
     ExpandCell *expandView(ExpandView *view, int) override
     {
         if (dequeues) {
@@ -162,4 +167,33 @@ TEST(ViewKvBadge, DefaultBadgeWaitsHiddenAtTheTopRight)
     EXPECT_TRUE(badge->isHidden());
     ViewKvBadge::setBadge(&button, nullptr);
     EXPECT_EQ(ViewKvBadge::badge(&button), badge);
+}
+
+// A strip whose data did not change settles: idle turns of the event loop lay it out no more.
+TEST(ExpandView, AStripWithUnchangedDataSettlesInOnePass)
+{
+    ScopedManualClock clock;
+    View root(QRectF(0, 0, 375, 100));
+    auto *strip = new ExpandView(QRectF(0, 0, 300, 30));
+    root.addSubview(strip);
+    auto steps = std::make_shared<Steps>();
+    strip->setDataSource(steps);
+    QCoreApplication::processEvents();
+    steps->asked = 0;
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(steps->asked, 0);
+    EXPECT_EQ(strip->viewsUseing().size(), 4);
+
+    // A change still lays it out again, reusing the cells it has.
+    steps->count = 2;
+    strip->reloadData();
+    QCoreApplication::processEvents();
+    steps->asked = 0;
+    for (int turn = 0; turn < 50; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(steps->asked, 0);
+    EXPECT_EQ(strip->viewsUseing().size(), 2);
+    EXPECT_EQ(strip->subviews().size(), 2);
+    EXPECT_EQ(steps->made, 4);
 }

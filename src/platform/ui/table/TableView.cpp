@@ -478,7 +478,8 @@ bool TableView::measureRows(const std::function<bool(const IndexPath &, double t
         const double moved = m_sections[size_t(anchor->section)].rowTops[size_t(anchor->row)] - anchorTop;
         if (moved != 0) {
             const bool layingOut = std::exchange(m_layingOut, true);
-            setContentOffset(contentOffset() + QPointF(0, moved));
+            // A fling or an animated scroll under way carries on from the corrected place.
+            shiftContentOffset(QPointF(0, moved));
             m_layingOut = layingOut;
         }
     }
