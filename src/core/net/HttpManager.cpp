@@ -139,7 +139,8 @@ RequestOperation *HttpManager::queue(RequestOperation *operation)
 
 RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &parameters, bool useCache,
                                    const ModelClass *modelClass, const QString &keyPath,
-                                   RequestOperation::Success success, RequestOperation::Failure failure)
+                                   RequestOperation::Success success, RequestOperation::Failure failure,
+                                   bool keepAnswer)
 {
     OutgoingRequest request;
     request.method = "GET";
@@ -157,7 +158,7 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
         HTTPRequestOperationWithRequest(std::move(request), modelClass, keyPath, success, std::move(failure));
     // Only what can be read back is kept: a cache-aware GET (never a continuation page nor a
     // request that changes something), and only while the session it was sent in lasts.
-    if (useCache) {
+    if (useCache || keepAnswer) {
         const QUrl url = operation->url();
         const quint64 session = AnswerCache::session();
         operation->setAnswerStore([url, session](const QByteArray &body) {

@@ -46,9 +46,12 @@ public:
                                                       const QString &keyPath, RequestOperation::Success success,
                                                       RequestOperation::Failure failure);
 
+    // `keepAnswer`: store the answer for a later call that reads the cache even though this
+    // one does not (a page that reads the cache only while the network is down).
     RequestOperation *GET(const QString &path, const QVariantMap &parameters, bool useCache,
                           const ModelClass *modelClass, const QString &keyPath,
-                          RequestOperation::Success success, RequestOperation::Failure failure);
+                          RequestOperation::Success success, RequestOperation::Failure failure,
+                          bool keepAnswer = false);
     RequestOperation *POST(const QString &path, const QVariantMap &parameters, const ModelClass *modelClass,
                            const QString &keyPath, RequestOperation::Success success,
                            RequestOperation::Failure failure);

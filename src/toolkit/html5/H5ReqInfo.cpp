@@ -56,7 +56,9 @@ RequestOperation *H5ReqInfo::start()
 
 RequestOperation *H5ReqInfo::startHttpGet()
 {
-    return httpManager()->GET(path(), params(), useCache(), nullptr, QString(), succBlock(), managerFailBlock(false));
+    // A page with a cache policy reads the kept answer later (while offline), so keep it.
+    return httpManager()->GET(path(), params(), useCache(), nullptr, QString(), succBlock(), managerFailBlock(false),
+                              m_cachePolicy != nullptr);
 }
 
 RequestOperation *H5ReqInfo::startHttpPost()
