@@ -1,5 +1,7 @@
 #include "platform/controllers/ImagePicker.h"
 
+#include "platform/AppPaths.h"
+
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Control.h"
@@ -99,12 +101,17 @@ QString ImagePicker::photoLibraryFolder()
     const QByteArray fromEnvironment = qgetenv("LUMORA_PICTURES");
     if (!fromEnvironment.isEmpty())
         return QString::fromLocal8Bit(fromEnvironment);
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // One photo library for the whole app: what "save to album" writes, the pickers offer.
+    return AppPaths::documentsFile(QStringLiteral("Pictures"));
 }
 
 void ImagePicker::setPhotoLibraryFolder(const QString &path)
 {
-    folderOverride() = path;
+    // An empty path goes back to the usual folder.
+    if (path.isEmpty())
+        folderOverride().reset();
+    else
+        folderOverride() = path;
 }
 
 ImagePicker::ImagePicker(QObject *parent)

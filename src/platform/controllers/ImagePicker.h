@@ -36,7 +36,7 @@ public:
 
     // The camera never; the library and the saved photos while their folder exists.
     static bool isSourceTypeAvailable(SourceType type);
-    // LUMORA_PICTURES when set, else the machine's pictures folder, unless set here.
+    // LUMORA_PICTURES when set, else the "Pictures" folder of the documents folder, unless set here.
     static QString photoLibraryFolder();
     static void setPhotoLibraryFolder(const QString &path);
 

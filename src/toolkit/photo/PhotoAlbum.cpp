@@ -1,6 +1,6 @@
 #include "toolkit/photo/PhotoAlbum.h"
 
-#include "platform/AppPaths.h"
+#include "platform/controllers/ImagePicker.h"
 #include "platform/Dispatch.h"
 
 #include <QDateTime>
@@ -31,7 +31,7 @@ namespace PhotoAlbum {
 
 QString folder()
 {
-    const QString path = AppPaths::documentsFile(QStringLiteral("Pictures"));
+    const QString path = ImagePicker::photoLibraryFolder();
     QDir().mkpath(path);
     return path;
 }

@@ -7,8 +7,9 @@
 class QImage;
 class QObject;
 
-// The photo album of this machine: a "Pictures" folder in the documents folder, where saved
-// photos go as PNG files.
+// The photo album of this machine: the photo library folder the pickers offer (a "Pictures"
+// folder in the documents folder unless LUMORA_PICTURES names another), where saved photos go
+// as PNG files.
 namespace PhotoAlbum {
 
 QString folder();
