@@ -8,6 +8,7 @@ void installAll(DevServer &server)
     installVersion(server);
     installStatistics(server);
     installPictures(server);
+    installBlog(server);
 }
 
 } // namespace Endpoints

@@ -1,5 +1,6 @@
 #pragma once
 
+class BlogServerStore;
 class DevServer;
 
 // The endpoints of each service, installed into a server.
@@ -13,5 +14,10 @@ void installStatistics(DevServer &server);
 // slow.jpg (answered after slowPictureDelayMs); no ticket needed.
 void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
+// The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
+// each time it is installed.
+void installBlog(DevServer &server);
+// The store behind the microblog endpoints of a server (after installBlog).
+BlogServerStore &blogStore(const DevServer &server);
 
 } // namespace Endpoints
