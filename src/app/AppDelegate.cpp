@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/PlaceholderScreens.h"
 
+#include "blog/data/BlogManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/AppEnvironment.h"
 #include "core/config/AppInfo.h"
@@ -268,8 +269,9 @@ void AppDelegate::saveData()
     // The local database commits each statement as it runs: nothing of it waits to be saved.
     const UserModel::Ptr user = UserModel::currentUser();
     if (user && user->isLogined()) {
-        // The course and microblog managers write their archives here too once they exist.
+        // The course manager writes its archive here too once it exists.
         user->save();
+        BlogManager::shareBlogManager()->saveToFile();
     }
     // A normal quit must lose no log entry.
     LogUtil::flush();

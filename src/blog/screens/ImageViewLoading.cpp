@@ -1,0 +1,56 @@
+#include "blog/screens/ImageViewLoading.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+
+// The view's load under way, kept on the view itself.
+constexpr const char *tokenKey = "lumoraImageLoadToken";
+
+void cancelPending(ImageView *view)
+{
+    const quint64 token = view->property(tokenKey).toULongLong();
+    if (token)
+        ImageLoader::shared()->cancel(token);
+    view->setProperty(tokenKey, QVariant());
+}
+
+} // namespace
+
+namespace ImageViewLoading {
+
+void setImageWithURL(ImageView *view, const QUrl &url, const QString &placeholderName)
+{
+    if (!view)
+        return;
+    cancelPending(view);
+    const QImage cached = url.isValid() ? ImageLoader::shared()->cachedImage(url) : QImage();
+    if (!cached.isNull()) {
+        view->setImage(Image(cached));
+        return;
+    }
+    view->setImage(placeholderName.isEmpty() ? Image() : Image::named(placeholderName));
+    if (!url.isValid() || url.isEmpty())
+        return;
+    const quint64 token = ImageLoader::shared()->load(url, view, nullptr, [view](const QImage &image) {
+        view->setProperty(tokenKey, QVariant());
+        if (!image.isNull())
+            view->setImage(Image(image));
+    });
+    view->setProperty(tokenKey, token);
+}
+
+void clear(ImageView *view)
+{
+    if (!view)
+        return;
+    cancelPending(view);
+    view->setImage(Image());
+}
+
+} // namespace ImageViewLoading
