@@ -32,6 +32,8 @@ void BlogRowsPreviewController::loadView()
     m_tableView = new TableView(QRectF(0, 0, BaseBlogCell::sceneWidth, 600));
     m_tableView->setAccessibilityLabel(QStringLiteral("同事圈"));
     m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    // Rows far from the screen are measured on later turns, so a long timeline opens at once.
+    m_tableView->setEstimatedRowHeight(BlogRowsPreviewController::estimatedRowHeight);
     m_tableView->registerNib(TableView::nibOfClass<ColleagueBlogCell>(), cellIdentifier);
     setView(m_tableView);
 }

@@ -16,6 +16,8 @@ class BlogRowsPreviewController : public ViewController, public TableViewDataSou
     Q_DISABLE_COPY_MOVE(BlogRowsPreviewController)
 
 public:
+    static constexpr double estimatedRowHeight = 250;
+
     explicit BlogRowsPreviewController(QObject *parent = nullptr);
     ~BlogRowsPreviewController() override;
 

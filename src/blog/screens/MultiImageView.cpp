@@ -13,18 +13,21 @@ MultiImageView::MultiImageView(const QRectF &frame)
     m_containerView = new View;
     m_containerView->setClipsToBounds(true);
     addSubview(m_containerView);
-    for (int i = 0; i < maxImages; ++i) {
-        auto *thumb = new ImageView;
-        thumb->setContentMode(ContentMode::ScaleAspectFill);
-        thumb->setClipsToBounds(true);
-        thumb->setUserInteractionEnabled(true);
-        thumb->setTag(i);
-        thumb->setAccessibilityLabel(QStringLiteral("图片%1").arg(i + 1));
-        thumb->addGestureRecognizer(new TapGestureRecognizer(this, [this, i](GestureRecognizer *) { tapped(i); }));
-        thumb->setVisible(false);
-        m_containerView->addSubview(thumb);
-        m_thumbnails[i] = thumb;
-    }
+}
+
+ImageView *MultiImageView::makeThumbnail(int index)
+{
+    auto *thumb = new ImageView;
+    thumb->setContentMode(ContentMode::ScaleAspectFill);
+    thumb->setClipsToBounds(true);
+    thumb->setUserInteractionEnabled(true);
+    thumb->setTag(index);
+    thumb->setAccessibilityLabel(QStringLiteral("图片%1").arg(index + 1));
+    thumb->addGestureRecognizer(new TapGestureRecognizer(this, [this, index](GestureRecognizer *) { tapped(index); }));
+    thumb->setVisible(false);
+    m_containerView->addSubview(thumb);
+    m_thumbnails[index] = thumb;
+    return thumb;
 }
 
 MultiImageView::~MultiImageView() = default;
@@ -35,9 +38,11 @@ void MultiImageView::awakeFromNib()
     setBackgroundColor(Qt::transparent);
 }
 
-ImageView *MultiImageView::thumbnail(int index) const
+ImageView *MultiImageView::thumbnail(int index)
 {
-    return index >= 0 && index < maxImages ? m_thumbnails[index] : nullptr;
+    if (index < 0 || index >= maxImages)
+        return nullptr;
+    return m_thumbnails[index] ? m_thumbnails[index] : makeThumbnail(index);
 }
 
 void MultiImageView::setImages(const QVariantList &images)
@@ -58,7 +63,8 @@ void MultiImageView::setContentInset(const QMarginsF &inset)
 void MultiImageView::prepareForReuse()
 {
     for (int i = 0; i < maxImages; ++i) {
-        ImageViewLoading::clear(m_thumbnails[i]);
+        if (m_thumbnails[i])
+            ImageViewLoading::clear(m_thumbnails[i]);
         m_requested[i] = QVariant();
     }
 }
@@ -105,13 +111,13 @@ void MultiImageView::layoutSubviews()
                                      bounds.width() - m_contentInset.left() - m_contentInset.right(),
                                      bounds.height() - m_contentInset.top() - m_contentInset.bottom()));
     for (int i = 0; i < maxImages; ++i) {
-        ImageView *thumb = m_thumbnails[i];
         if (i < m_images.size()) {
+            ImageView *thumb = thumbnail(i);
             thumb->setVisible(true);
             thumb->setFrame(QRectF(pitch * (i % 3), pitch * (i / 3), thumbSide, thumbSide));
             requestPicture(i);
-        } else {
-            thumb->setVisible(false);
+        } else if (m_thumbnails[i]) {
+            m_thumbnails[i]->setVisible(false);
         }
     }
 }

@@ -19,7 +19,8 @@ struct MultiImageViewDelegate
 };
 
 // Up to nine pictures as square 75-point thumbnails, three to a row on a pitch of 80, inside
-// a margin of 10. Its size follows from the number of pictures alone, so a list can measure
+// a margin of 10. A thumbnail view is made the first time a list needs it and then reused,
+// so rows without pictures carry none. Its size follows from the number of pictures alone, so a list can measure
 // a row before the row exists. Entries are picture addresses (texts or QUrls); local files
 // come as file URLs and are read off the main thread.
 class MultiImageView : public View
@@ -43,7 +44,8 @@ public:
     QMarginsF contentInset() const { return m_contentInset; }
     void setContentInset(const QMarginsF &inset);
     View *containerView() const { return m_containerView; }
-    ImageView *thumbnail(int index) const;
+    // The thumbnail view of an entry, made on first use and kept for every later list.
+    ImageView *thumbnail(int index);
 
     void setDelegate(QObject *owner, const MultiImageViewDelegate &delegate) { m_delegate.set(owner, delegate); }
     void setTapImageBlock(TapBlock block) { m_doImageTap = std::move(block); }
@@ -64,6 +66,7 @@ public:
     void layoutSubviews() override;
 
 private:
+    ImageView *makeThumbnail(int index);
     void requestPicture(int index);
     void tapped(int index);
 
