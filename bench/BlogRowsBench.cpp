@@ -15,7 +15,8 @@
 
 // 1,000 posts as rows (text only, nine pictures, mentions, a shared question, long text),
 // measured on one kept cell, against the lists benchmark's 1,000 generic measured rows in the
-// same run: the first layout, and each screenful scrolled in sixteen steps.
+// same run: the first layout, and each screenful scrolled in sixteen steps; each with the
+// layout passes alone and with the event loop's turn that follows them.
 namespace {
 
 using namespace BenchNotes;
@@ -129,6 +130,9 @@ void firstLayout(benchmark::State &state)
         auto stage = std::make_unique<AnyStage>();
         state.ResumeTiming();
         stage->show();
+        // The first frame: what the event loop delivers at once (painting, picture loads).
+        if (state.range(0))
+            QCoreApplication::processEvents();
         benchmark::DoNotOptimize(stage->table()->contentSize());
         state.PauseTiming();
         if (stage->table()->numberOfRows(0) != rowCount)
@@ -157,11 +161,10 @@ void scrolledScreenful(benchmark::State &state)
             table->setContentOffset(QPointF(0, offset));
             table->layoutIfNeeded();
         }
+        // With the event loop's turn (painting, picture loads that ended) or the layout alone.
+        if (state.range(0))
+            QCoreApplication::processEvents();
         benchmark::DoNotOptimize(table->visibleCells().size());
-        // Picture loads that ended on the way come back on the event loop.
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     state.counters["content height"] = table->contentSize().height();
 }
@@ -185,10 +188,11 @@ void PostRowsPerScrolledScreenful(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(GenericRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(PostRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenericRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(PostRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+// Argument 0: the layout passes alone; 1: with the event loop's turn after them.
+BENCHMARK(GenericRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -52,7 +52,7 @@ CellHeader::CellHeader(const QRectF &frame)
     addSubview(m_lblDepartment);
 
     // Over the avatar and the name: opens the person's blog home.
-    m_btnIndex = new Button(QRectF(10, 10, nameLeft - 10 + maxNameWidth, 40));
+    m_btnIndex = new Control(QRectF(10, 10, nameLeft - 10 + maxNameWidth, 40));
     m_btnIndex->setAccessibilityLabel(QStringLiteral("个人主页"));
     m_btnIndex->addTarget(this, Control::TouchUpInside, [this](Control *) {
         if (m_doIndex)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Button;
+class Control;
 class ImageView;
 class Label;
 
@@ -18,6 +19,7 @@ class CellHeader : public View
 
 public:
     using ButtonBlock = std::function<void(Button *)>;
+    using ControlBlock = std::function<void(Control *)>;
 
     static constexpr double height = 60;
     static constexpr double maxNameWidth = 103;
@@ -31,7 +33,8 @@ public:
     Label *lblTimestamp() const { return m_lblTimestamp; }
     Label *lblDepartment() const { return m_lblDepartment; }
     Button *btnMore() const { return m_btnMore; }
-    Button *btnIndex() const { return m_btnIndex; }
+    // A bare control over the avatar and the name: it draws nothing of its own.
+    Control *btnIndex() const { return m_btnIndex; }
 
     CellHeaderModel::Ptr cellHeaderModel() const { return m_cellHeaderModel; }
     void setCellHeaderModel(const CellHeaderModel::Ptr &model);
@@ -41,7 +44,7 @@ public:
     // The "more" button was tapped; dropped at reuse.
     void setReportBlock(ButtonBlock block) { m_doReport = std::move(block); }
     // The avatar or name was tapped; kept until replaced.
-    void setIndexBlock(ButtonBlock block) { m_doIndex = std::move(block); }
+    void setIndexBlock(ControlBlock block) { m_doIndex = std::move(block); }
 
     void prepareForReuse();
 
@@ -52,8 +55,8 @@ private:
     Label *m_lblTimestamp = nullptr;
     Label *m_lblDepartment = nullptr;
     Button *m_btnMore = nullptr;
-    Button *m_btnIndex = nullptr;
+    Control *m_btnIndex = nullptr;
     CellHeaderModel::Ptr m_cellHeaderModel;
     ButtonBlock m_doReport;
-    ButtonBlock m_doIndex;
+    ControlBlock m_doIndex;
 };

@@ -26,10 +26,17 @@ ColleagueBlogCell::~ColleagueBlogCell() = default;
 void ColleagueBlogCell::awakeFromNib()
 {
     BaseBlogCell::awakeFromNib();
-    m_vQuestion = new BlogQuestionView(QRectF(lblContent()->frame().left(), 0, lblContent()->frame().width(), 80));
-    TableView::awakeTree(m_vQuestion);
-    m_vQuestion->setVisible(false);
-    rootView()->addSubview(m_vQuestion);
+}
+
+BlogQuestionView *ColleagueBlogCell::vQuestion() const
+{
+    if (!m_vQuestion) {
+        m_vQuestion = new BlogQuestionView(QRectF(lblContent()->frame().left(), 0, lblContent()->frame().width(), 80));
+        TableView::awakeTree(m_vQuestion);
+        m_vQuestion->setVisible(false);
+        rootView()->addSubview(m_vQuestion);
+    }
+    return m_vQuestion;
 }
 
 void ColleagueBlogCell::prepareForReuse()
@@ -43,8 +50,10 @@ void ColleagueBlogCell::loadData()
     BaseBlogCell::loadData();
     const BlogCellModel::Ptr model = cellModel();
     m_vImageContainer->setImages(model ? asEntries(model->images) : QVariantList());
-    if (m_vQuestion)
-        m_vQuestion->setQuestion(model ? model->questionModel : nullptr);
+    if (model && model->questionModel)
+        vQuestion()->setQuestion(model->questionModel);
+    else if (m_vQuestion)
+        m_vQuestion->setQuestion(nullptr);
 }
 
 void ColleagueBlogCell::layoutSubviews()
@@ -62,15 +71,14 @@ void ColleagueBlogCell::layoutSubviews()
         m_vImageContainer->setNeedsLayout();
         y += grid.height();
     }
-    if (m_vQuestion) {
-        if (model && model->questionModel) {
-            m_vQuestion->setVisible(true);
-            m_vQuestion->setFrame(QRectF(text.left(), y, m_vQuestion->frame().width(),
-                                         double(m_vQuestion->heightForData(model->questionModel.get()))));
-            m_vQuestion->setNeedsLayout();
-        } else {
-            m_vQuestion->setVisible(false);
-        }
+    if (model && model->questionModel) {
+        BlogQuestionView *question = vQuestion();
+        question->setVisible(true);
+        question->setFrame(QRectF(text.left(), y, question->frame().width(),
+                                  double(question->heightForData(model->questionModel.get()))));
+        question->setNeedsLayout();
+    } else if (m_vQuestion) {
+        m_vQuestion->setVisible(false);
     }
 }
 
@@ -79,7 +87,7 @@ float ColleagueBlogCell::heightForData(const BlogCellModel &model) const
     float height = BaseBlogCell::heightForData(model);
     const float grid = float(MultiImageView::sizeForContent(model.images.size()).height());
     height += grid > 0 ? grid : 10.0f;
-    if (model.questionModel && m_vQuestion)
-        height += m_vQuestion->heightForData(model.questionModel.get());
+    if (model.questionModel)
+        height += vQuestion()->heightForData(model.questionModel.get());
     return height;
 }

@@ -16,7 +16,8 @@ public:
     ~ColleagueBlogCell() override;
 
     MultiImageView *vImageContainer() const { return m_vImageContainer; }
-    BlogQuestionView *vQuestion() const { return m_vQuestion; }
+    // Made the first time the cell shows (or measures) a shared question, then kept.
+    BlogQuestionView *vQuestion() const;
 
     float heightForData(const BlogCellModel &model) const override;
 
@@ -29,5 +30,5 @@ protected:
 
 private:
     MultiImageView *m_vImageContainer = nullptr;
-    BlogQuestionView *m_vQuestion = nullptr;
+    mutable BlogQuestionView *m_vQuestion = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "toolkit/image/ImageLoader.h"
 
+#include <QHash>
 #include <QUrl>
 #include <QVariant>
 
@@ -11,6 +12,19 @@ namespace {
 
 // The view's load under way, kept on the view itself.
 constexpr const char *tokenKey = "lumoraImageLoadToken";
+
+// Placeholders are asked for by every row; a name the bundle lacks would be searched for on
+// disk each time.
+Image placeholder(const QString &name)
+{
+    static QHash<QString, Image> looked;
+    if (name.isEmpty())
+        return {};
+    auto it = looked.constFind(name);
+    if (it == looked.constEnd())
+        it = looked.insert(name, Image::named(name));
+    return it.value();
+}
 
 void cancelPending(ImageView *view)
 {
@@ -34,7 +48,7 @@ void setImageWithURL(ImageView *view, const QUrl &url, const QString &placeholde
         view->setImage(Image(cached));
         return;
     }
-    view->setImage(placeholderName.isEmpty() ? Image() : Image::named(placeholderName));
+    view->setImage(placeholder(placeholderName));
     if (!url.isValid() || url.isEmpty())
         return;
     const quint64 token = ImageLoader::shared()->load(url, view, nullptr, [view](const QImage &image) {
