@@ -1,5 +1,7 @@
 #include "BenchNotes.h"
 
+#include "DevServer.h"
+
 #include "blog/data/BlogCellModel.h"
 #include "blog/data/BlogModel.h"
 #include "blog/screens/BlogRowsPreviewController.h"
@@ -21,8 +23,21 @@ namespace {
 
 using namespace BenchNotes;
 
+// The development back end in this process, serving the sample pictures the rows show.
+DevServer &pictureServer()
+{
+    static DevServer *server = [] {
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        return made;
+    }();
+    return *server;
+}
+
 QList<BlogModel::Ptr> samplePosts()
 {
+    const QString pictures = pictureServer().baseUrl(QStringLiteral("circle")).toString()
+                             + QStringLiteral("microblog/image/%1.jpg");
     static const QString sentence = QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。");
     QList<BlogModel::Ptr> posts;
     for (int i = 0; i < rowCount; ++i) {
@@ -37,9 +52,9 @@ QList<BlogModel::Ptr> samplePosts()
         post->content = sentence;
         switch (i % 5) {
         case 1:
-            // Addresses nothing answers: each row's loads start and fail as on a bad network.
+            // The back end's sample photos: loaded once, then from the loader's caches.
             for (int p = 0; p < 9; ++p)
-                post->attachments.append(QStringLiteral("http://127.0.0.1:9/p/%1.jpg").arg(p));
+                post->attachments.append(pictures.arg(6 + p));
             break;
         case 2:
             post->content += QStringLiteral(" @韩梅梅 @李雷 一起来看看吧");
