@@ -1,5 +1,6 @@
 #pragma once
 
+class BlogServerStore;
 class DevServer;
 
 // The endpoints of each service, installed into a server.
@@ -15,5 +16,10 @@ void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
 void installPages(DevServer &server);
 void installCourse(DevServer &server);
+// The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
+// each time it is installed.
+void installBlog(DevServer &server);
+// The store behind the microblog endpoints of a server (after installBlog).
+BlogServerStore &blogStore(const DevServer &server);
 
 } // namespace Endpoints

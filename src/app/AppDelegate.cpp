@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/PlaceholderScreens.h"
 
+#include "blog/data/BlogManager.h"
 #include "core/config/AppConfig.h"
 #include "core/config/AppEnvironment.h"
 #include "core/config/AppInfo.h"
@@ -275,8 +276,8 @@ void AppDelegate::saveData()
     // The local database commits each statement as it runs: nothing of it waits to be saved.
     const UserModel::Ptr user = UserModel::currentUser();
     if (user && user->isLogined()) {
-        // The microblog manager writes its archive here too once it exists.
         user->save();
+        BlogManager::shareBlogManager()->saveToFile();
     }
     // Only a manager that exists: none is made for a user who is leaving.
     if (const auto courses = CourseManager::existingManager())

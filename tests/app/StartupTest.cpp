@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "app/AppLifecycle.h"
+#include "blog/data/BlogManager.h"
 #include "core/config/AppEnvironment.h"
 #include "core/config/AppInfo.h"
 #include "core/crash/CollectionGuards.h"
@@ -253,6 +254,7 @@ TEST_F(Startup, ACrashIsLoggedAndTheStateSaved)
     loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     const UserModel::Ptr user = UserModel::currentUser();
     user->moduleUseTimesPlusOne(QStringLiteral("CrashScreen"));
+    BlogManager::shareBlogManager()->setLastItemIdWithBlog(QStringLiteral("45"));
     const QUrl cached(QStringLiteral("http://127.0.0.1:1/cached"));
     AnswerCache::store(cached, "{\"a\":1}");
     ASSERT_FALSE(AnswerCache::load(cached).isEmpty());
@@ -269,6 +271,11 @@ TEST_F(Startup, ACrashIsLoggedAndTheStateSaved)
     const auto saved = PropertyList::readFile(user->userResPath(UserModel::kUserInfoFileName));
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->toMap().value(QStringLiteral("moduleUseTimes")).toMap().value(QStringLiteral("CrashScreen")).toInt(), 1);
+    // The newest post the user has seen survives too.
+    const auto marker = PropertyList::readFile(user->userResPath(BlogManager::kFileName));
+    ASSERT_TRUE(marker.has_value());
+    EXPECT_EQ(marker->toMap().value(QStringLiteral("blogLastItemIdDic")).toMap().value(QStringLiteral("10001")).toString(),
+              QStringLiteral("45"));
     EXPECT_TRUE(AnswerCache::load(cached).isEmpty());
 }
 

@@ -212,7 +212,10 @@ void View::setBounds(const QRectF &bounds)
         return;
     if (bounds.topLeft() != m_boundsOrigin) {
         m_boundsOrigin = bounds.topLeft();
-        placeSubviewWidgets();
+        // Only the direct subviews move: deeper views sit relative to their own superviews,
+        // whose origins and scales are unchanged. (A scroll moves every row this way.)
+        for (View *subview : subviews())
+            subview->placeWidget();
         update();
     }
     if (bounds.size() != m_frame.size()) {
@@ -359,6 +362,8 @@ void View::attachTo(View *superview)
     if (old && old != superview)
         old->setNeedsLayout();
     superview->setNeedsLayout();
+    if (m_needsLayout || m_subtreeNeedsLayout)
+        markAncestorsForLayout();
     didMoveToSuperview();
 }
 
@@ -657,6 +662,7 @@ void View::setNeedsLayout()
     if (m_needsLayout)
         return;
     m_needsLayout = true;
+    markAncestorsForLayout();
     LayoutQueue &queue = layoutQueue();
     queue.views.append(this);
     if (!queue.posted && QCoreApplication::instance()) {
@@ -667,16 +673,31 @@ void View::setNeedsLayout()
 
 void View::layoutIfNeeded()
 {
+    // Subtrees with nothing pending are skipped: a long list's rows hold many views, and a
+    // scroll asks for layout at every step.
+    if (!m_needsLayout && !m_subtreeNeedsLayout)
+        return;
+    m_subtreeNeedsLayout = false;
     if (m_needsLayout) {
         m_needsLayout = false;
         layoutSubviews();
     }
     const QList<View *> views = subviews();
-    QList<QPointer<View>> guarded(views.begin(), views.end());
+    QList<QPointer<View>> guarded;
+    for (View *view : views) {
+        if (view->m_needsLayout || view->m_subtreeNeedsLayout)
+            guarded.append(view);
+    }
     for (const QPointer<View> &subview : guarded) {
         if (subview && subview->superview() == this)
             subview->layoutIfNeeded();
     }
+}
+
+void View::markAncestorsForLayout()
+{
+    for (View *view = superview(); view; view = view->superview())
+        view->m_subtreeNeedsLayout = true;
 }
 
 void View::layoutSubviews()

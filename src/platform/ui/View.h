@@ -231,6 +231,8 @@ private:
     void placeSubviewWidgets();
     void applyAutoresizing(const QSizeF &oldSize, const QSizeF &newSize);
     void setUntransformedFrame(const QRectF &frame);
+    // Tells every superview up the tree that something below it waits for layout.
+    void markAncestorsForLayout();
     void updateMouseTransparency();
     void updateOpacity();
     void updateMask();
@@ -272,6 +274,8 @@ private:
     AutoresizingMask m_autoresizingMask = FlexibleNone;
     bool m_autoresizesSubviews = true;
     bool m_needsLayout = false;
+    // A view below this one waits for layout.
+    bool m_subtreeNeedsLayout = false;
 
     QList<QPointer<GestureRecognizer>> m_gestureRecognizers;
 };

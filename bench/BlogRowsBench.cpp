@@ -1,0 +1,220 @@
+#include "BenchNotes.h"
+
+#include "DevServer.h"
+
+#include "blog/data/BlogCellModel.h"
+#include "blog/data/BlogModel.h"
+#include "blog/screens/BlogRowsPreviewController.h"
+#include "blog/screens/ColleagueBlogCell.h"
+#include "platform/ui/table/TableViewDataSource.h"
+#include "platform/ui/table/TableViewDelegate.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// 1,000 posts as rows (text only, nine pictures, mentions, a shared question, long text),
+// measured on one kept cell, against the lists benchmark's 1,000 generic measured rows in the
+// same run: the first layout, and each screenful scrolled in sixteen steps; each with the
+// layout passes alone and with the event loop's turn that follows them.
+namespace {
+
+using namespace BenchNotes;
+
+// The development back end in this process, serving the sample pictures the rows show.
+DevServer &pictureServer()
+{
+    static DevServer *server = [] {
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        return made;
+    }();
+    return *server;
+}
+
+QList<BlogModel::Ptr> samplePosts()
+{
+    const QString pictures = pictureServer().baseUrl(QStringLiteral("circle")).toString()
+                             + QStringLiteral("microblog/image/%1.jpg");
+    static const QString sentence = QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。");
+    QList<BlogModel::Ptr> posts;
+    for (int i = 0; i < rowCount; ++i) {
+        auto post = BlogModel::create();
+        post->blogId = rowCount - i;
+        post->authorId = 10001 + i % 5;
+        post->authorName = QStringLiteral("同事%1").arg(i % 37);
+        post->department = QStringLiteral("研发部");
+        post->relaseTime = QStringLiteral("2026-12-01 08:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'));
+        post->commentCount = i % 13;
+        post->likeCount = i % 29;
+        post->content = sentence;
+        switch (i % 5) {
+        case 1:
+            // The back end's sample photos: loaded once, then from the loader's caches.
+            for (int p = 0; p < 9; ++p)
+                post->attachments.append(pictures.arg(6 + p));
+            break;
+        case 2:
+            post->content += QStringLiteral(" @韩梅梅 @李雷 一起来看看吧");
+            post->receivers = {Receiver::make(10002, QStringLiteral("韩梅梅")), Receiver::make(10001, QStringLiteral("李雷"))};
+            break;
+        case 3:
+            post->questionId = qint64(500 + i);
+            post->questionContent = QStringLiteral("如何在三个月内快速熟悉公司的业务流程？");
+            post->questionAnswerCount = i % 7;
+            break;
+        case 4:
+            post->content = sentence.repeated(8);
+            break;
+        default:
+            break;
+        }
+        posts.append(post);
+    }
+    return posts;
+}
+
+// The timeline's rows over a list of posts, as the preview screen shows them.
+class BlogListScreen : public ViewController, public TableViewDataSource, public TableViewDelegate
+{
+public:
+    QList<BlogModel::Ptr> posts;
+
+    TableView *table() const { return m_table; }
+
+    int numberOfRows(TableView *, int) override { return int(posts.size()); }
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override
+    {
+        auto *cell = static_cast<ColleagueBlogCell *>(tableView->dequeueReusableCell(QStringLiteral("ColleagueBlogCell"), indexPath));
+        cell->setCellModel(BlogCellModel::initWithBlog(*posts.at(indexPath.row), true));
+        return cell;
+    }
+    std::optional<double> heightForRow(TableView *, const IndexPath &indexPath) override
+    {
+        return double(m_prototype->heightForData(*BlogCellModel::initWithBlog(*posts.at(indexPath.row), true)));
+    }
+    ~BlogListScreen() override { delete m_prototype; }
+
+protected:
+    void loadView() override
+    {
+        m_table = new TableView(QRectF(0, 0, BaseBlogCell::sceneWidth, 600));
+        m_table->setSeparatorStyle(TableView::SeparatorStyle::None);
+        m_table->setEstimatedRowHeight(BlogRowsPreviewController::estimatedRowHeight);
+        m_table->registerNib(TableView::nibOfClass<ColleagueBlogCell>(), QStringLiteral("ColleagueBlogCell"));
+        m_prototype = static_cast<ColleagueBlogCell *>(TableView::nibOfClass<ColleagueBlogCell>()());
+        m_table->setDataSource(this);
+        m_table->setDelegate(this);
+        setView(m_table);
+    }
+
+private:
+    TableView *m_table = nullptr;
+    ColleagueBlogCell *m_prototype = nullptr;
+};
+
+struct BlogStage
+{
+    Window *window = new Window;
+    BlogListScreen *screen = new BlogListScreen;
+    QList<BlogModel::Ptr> posts = samplePosts();
+
+    BlogStage() { window->makeKeyAndVisible(); }
+    ~BlogStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return screen->table(); }
+    void show()
+    {
+        ViewController::setRootViewController(window, screen);
+        screen->posts = posts;
+        table()->reloadData();
+        window->layoutIfNeeded();
+    }
+};
+
+template<class AnyStage>
+void firstLayout(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<AnyStage>();
+        state.ResumeTiming();
+        stage->show();
+        // The first frame: what the event loop delivers at once (painting, picture loads).
+        if (state.range(0))
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage->table()->contentSize());
+        state.PauseTiming();
+        if (stage->table()->numberOfRows(0) != rowCount)
+            state.SkipWithError("the table lost rows");
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+
+template<class AnyStage>
+void scrolledScreenful(benchmark::State &state)
+{
+    AnyStage stage;
+    stage.show();
+    TableView *table = stage.table();
+    while (!table->allRowsMeasured())
+        QCoreApplication::processEvents();
+    const double screenful = table->bounds().height();
+    const double end = table->maximumContentOffset().y();
+    double offset = 0;
+    for (auto _ : state) {
+        for (int step = 1; step <= 16; ++step) {
+            offset += screenful / 16;
+            if (offset > end)
+                offset = 0;
+            table->setContentOffset(QPointF(0, offset));
+            table->layoutIfNeeded();
+        }
+        // With the event loop's turn (painting, picture loads that ended) or the layout alone.
+        if (state.range(0))
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(table->visibleCells().size());
+    }
+    state.counters["content height"] = table->contentSize().height();
+}
+
+void GenericRowsFirstLayout(benchmark::State &state)
+{
+    firstLayout<Stage>(state);
+}
+void PostRowsFirstLayout(benchmark::State &state)
+{
+    firstLayout<BlogStage>(state);
+}
+void GenericRowsPerScrolledScreenful(benchmark::State &state)
+{
+    scrolledScreenful<Stage>(state);
+}
+void PostRowsPerScrolledScreenful(benchmark::State &state)
+{
+    scrolledScreenful<BlogStage>(state);
+}
+
+} // namespace
+
+// Argument 0: the layout passes alone; 1: with the event loop's turn after them.
+BENCHMARK(GenericRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

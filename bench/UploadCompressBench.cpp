@@ -1,0 +1,84 @@
+#include "platform/ui/Image.h"
+#include "toolkit/image/ImageCompress.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+// A camera photo of 4000 × 3000 compressed for a post's upload (JPEG of at most 300 KB,
+// drawn smaller in steps until it fits) against one JPEG encode of it at quality 80.
+namespace {
+
+// Gradients with noise: as hard to compress as a photo, so the loop takes its real steps.
+const QImage &photo()
+{
+    static const QImage image = [] {
+        QImage drawn(4000, 3000, QImage::Format_RGB32);
+        QPainter painter(&drawn);
+        QLinearGradient gradient(0, 0, drawn.width(), drawn.height());
+        gradient.setColorAt(0, QColor(30, 90, 160));
+        gradient.setColorAt(0.5, QColor(200, 120, 40));
+        gradient.setColorAt(1, QColor(40, 155, 98));
+        painter.fillRect(drawn.rect(), gradient);
+        painter.end();
+        QRandomGenerator random(7);
+        for (int y = 0; y < drawn.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int noise = int(random.bounded(48)) - 24;
+                const QRgb pixel = line[x];
+                line[x] = qRgb(std::clamp(qRed(pixel) + noise, 0, 255), std::clamp(qGreen(pixel) + noise, 0, 255),
+                               std::clamp(qBlue(pixel) + noise, 0, 255));
+            }
+        }
+        return drawn;
+    }();
+    return image;
+}
+
+void OneJpegEncodeAtQuality80(benchmark::State &state)
+{
+    const QImage &image = photo();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 80);
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+void ImageWithScaledToLength307200(benchmark::State &state)
+{
+    const Image image(photo());
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray data = ImageCompress::imageWithScaledToLength(image, 307200);
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+} // namespace
+
+BENCHMARK(OneJpegEncodeAtQuality80)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,417 @@
+#include "endpoints/BlogServerStore.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString timeText(const QDateTime &time)
+{
+    return time.toString(timeFormat);
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return bytes;
+}
+
+// A sample photo: a gradient of the pattern's colours with a white mark; no text, as the
+// server runs without fonts.
+QImage drawnSample(int sample)
+{
+    static const QColor colours[] = {QColor(40, 155, 98), QColor(30, 90, 160), QColor(200, 120, 40),
+                                     QColor(160, 40, 40), QColor(120, 40, 140), QColor(20, 140, 160),
+                                     QColor(90, 90, 90), QColor(180, 150, 30), QColor(60, 60, 170)};
+    const int count = int(std::size(colours));
+    QImage image(QSize(480, 360), QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, image.width(), image.height());
+    gradient.setColorAt(0, colours[sample % count]);
+    gradient.setColorAt(1, colours[(sample + 4) % count].darker(150));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QRect mark(190, 130, 100, 100);
+    if (sample % 2)
+        painter.drawEllipse(mark);
+    else
+        painter.drawRect(mark);
+    return image;
+}
+
+} // namespace
+
+BlogServerStore::BlogServerStore(const QString &pictureBase)
+    : m_pictureBase(pictureBase)
+{
+    authors = {
+        {10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("学习达人"), QStringLiteral("每天进步一点点")},
+        {10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("学霸"), QStringLiteral("学而不思则罔")},
+        {20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师"), QStringLiteral("教学相长")},
+        {10003, QStringLiteral("张伟"), QStringLiteral("人事部"), QStringLiteral("新手"), QString()},
+        {10004, QStringLiteral("赵敏"), QStringLiteral("财务部"), QStringLiteral("学习达人"), QStringLiteral("数字会说话")},
+    };
+    seed();
+}
+
+const BlogServerStore::Author *BlogServerStore::author(qint64 userId) const
+{
+    for (const Author &candidate : authors) {
+        if (candidate.userId == userId)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+BlogServerStore::Post *BlogServerStore::post(qint64 blogId)
+{
+    for (Post &candidate : posts) {
+        if (candidate.blogId == blogId)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QString BlogServerStore::pictureAddress(qint64 pictureId) const
+{
+    return m_pictureBase + QStringLiteral("microblog/image/%1.jpg").arg(pictureId);
+}
+
+std::optional<BlogServerStore::Picture> BlogServerStore::pictureBytes(qint64 pictureId, bool thumbnail)
+{
+    auto found = pictures.find(pictureId);
+    if (found == pictures.end())
+        return std::nullopt;
+    if (found->data.isEmpty() && found->sample >= 0)
+        found->data = jpeg(drawnSample(found->sample));
+    Picture picture = *found;
+    if (thumbnail) {
+        const QImage image = QImage::fromData(picture.data);
+        if (!image.isNull()) {
+            picture.data = jpeg(image.scaled(154, 154, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                                    .copy(0, 0, 154, 154));
+            picture.contentType = "image/jpeg";
+        }
+    }
+    return picture;
+}
+
+QStringList BlogServerStore::refusedIn(const QString &text) const
+{
+    QStringList found;
+    for (const QString &word : refusedWords) {
+        if (text.contains(word, Qt::CaseInsensitive))
+            found.append(word);
+    }
+    return found;
+}
+
+qint64 BlogServerStore::avatarOf(qint64 userId) const
+{
+    return m_avatars.value(userId, 0);
+}
+
+QString BlogServerStore::avatarAddress(qint64 userId) const
+{
+    return avatarOf(userId) ? pictureAddress(avatarOf(userId)) : QString();
+}
+
+QJsonObject BlogServerStore::postJson(const Post &post, qint64 viewer) const
+{
+    const Author *writer = author(post.authorId);
+    QJsonArray receivers;
+    for (qint64 id : post.receivers) {
+        const Author *mentioned = author(id);
+        receivers.append(QJsonObject{{QStringLiteral("userId"), id},
+                                     {QStringLiteral("userName"), mentioned ? mentioned->name : QString()}});
+    }
+    bool liked = false;
+    for (const Praise &praise : post.praises)
+        liked = liked || praise.userId == viewer;
+    QJsonObject json{
+        {QStringLiteral("blog_id"), post.blogId},
+        {QStringLiteral("content"), post.content},
+        {QStringLiteral("comment_count"), post.comments.size()},
+        {QStringLiteral("like_count"), post.praises.size()},
+        {QStringLiteral("author_id"), post.authorId},
+        {QStringLiteral("author_name"), writer ? writer->name : QString()},
+        {QStringLiteral("author_department"), writer ? writer->department : QString()},
+        {QStringLiteral("author_header_url"), avatarAddress(post.authorId)},
+        {QStringLiteral("attachments"), QJsonArray::fromStringList(post.attachments)},
+        {QStringLiteral("post_time"), timeText(post.time)},
+        {QStringLiteral("is_like"), liked ? 1 : 0},
+        {QStringLiteral("receivers"), receivers},
+    };
+    if (post.questionId) {
+        json.insert(QStringLiteral("question_id"), *post.questionId);
+        json.insert(QStringLiteral("question_content"), post.questionContent);
+        json.insert(QStringLiteral("question_answer_count"), post.questionAnswerCount);
+        json.insert(QStringLiteral("question_has_image"), post.questionHasImage ? 1 : 0);
+    }
+    return json;
+}
+
+QJsonObject BlogServerStore::commentJson(const Post &post, const Comment &comment) const
+{
+    const auto find = [&post](qint64 id) -> const Comment * {
+        for (const Comment &candidate : post.comments) {
+            if (candidate.commentId == id)
+                return &candidate;
+        }
+        return nullptr;
+    };
+    const auto nameOf = [this](qint64 id) {
+        const Author *person = author(id);
+        return person ? person->name : QString();
+    };
+    const Author *writer = author(comment.authorId);
+    QJsonArray receivers;
+    for (qint64 id : comment.receivers)
+        receivers.append(QJsonObject{{QStringLiteral("userId"), id}, {QStringLiteral("userName"), nameOf(id)}});
+    QJsonObject json{
+        {QStringLiteral("comment_id"), comment.commentId},
+        {QStringLiteral("blog_id"), comment.blogId},
+        {QStringLiteral("content"), comment.content},
+        {QStringLiteral("receivers"), receivers},
+        {QStringLiteral("comment_author_id"), comment.authorId},
+        {QStringLiteral("comment_author_name"), writer ? writer->name : QString()},
+        {QStringLiteral("comment_author_department"), writer ? writer->department : QString()},
+        {QStringLiteral("comment_author_header_url"),
+         avatarAddress(comment.authorId)},
+        {QStringLiteral("comment_time"), timeText(comment.time)},
+    };
+    if (comment.replyCommentId) {
+        json.insert(QStringLiteral("reply_comment_id"), comment.replyCommentId);
+        if (const Comment *answered = find(comment.replyCommentId)) {
+            const Author *answeredAuthor = author(answered->authorId);
+            json.insert(QStringLiteral("reply_comment_author_id"), answered->authorId);
+            json.insert(QStringLiteral("reply_comment_author_name"), nameOf(answered->authorId));
+            json.insert(QStringLiteral("reply_comment_author_department"),
+                        answeredAuthor ? answeredAuthor->department : QString());
+            json.insert(QStringLiteral("reply_comment_content"), answered->content);
+            if (answered->replyCommentId) {
+                if (const Comment *further = find(answered->replyCommentId)) {
+                    json.insert(QStringLiteral("reply_comment_reply_author_id"), further->authorId);
+                    json.insert(QStringLiteral("reply_comment_reply_author_name"), nameOf(further->authorId));
+                }
+            }
+        }
+    }
+    return json;
+}
+
+QJsonObject BlogServerStore::praiseJson(const Praise &praise) const
+{
+    const Author *liker = author(praise.userId);
+    return QJsonObject{
+        {QStringLiteral("like_id"), praise.likeId},
+        {QStringLiteral("blog_id"), praise.blogId},
+        {QStringLiteral("like_user_id"), praise.userId},
+        {QStringLiteral("like_user_name"), liker ? liker->name : QStringLiteral("同事%1").arg(praise.userId % 100)},
+        {QStringLiteral("like_user_department"), liker ? liker->department : QStringLiteral("运营部")},
+        {QStringLiteral("like_user_header_url"),
+         avatarAddress(praise.userId)},
+        {QStringLiteral("like_time"), timeText(praise.time)},
+    };
+}
+
+QJsonObject BlogServerStore::noticeJson(const Notice &notice) const
+{
+    QJsonObject json{{QStringLiteral("notice_id"), notice.noticeId},
+                     {QStringLiteral("notice_time"), timeText(notice.time)}};
+    auto *self = const_cast<BlogServerStore *>(this);
+    if (Post *target = self->post(notice.blogId)) {
+        json.insert(QStringLiteral("micro_blog"), postJson(*target, notice.userId));
+        for (const Comment &comment : target->comments) {
+            if (notice.commentId && comment.commentId == notice.commentId)
+                json.insert(QStringLiteral("micro_blog_comment"), commentJson(*target, comment));
+        }
+        for (const Praise &praise : target->praises) {
+            if (notice.likeId && praise.likeId == notice.likeId)
+                json.insert(QStringLiteral("micro_blog_like"), praiseJson(praise));
+        }
+    }
+    return json;
+}
+
+QJsonArray BlogServerStore::withInvalidRows(QJsonArray rows, const QString &idKey) const
+{
+    if (!invalidRows)
+        return rows;
+    if (rows.size() > 1) {
+        QJsonObject row = rows.at(1).toObject();
+        row.insert(idKey, 0);
+        rows.replace(1, row);
+    }
+    if (rows.size() > 3) {
+        QJsonObject row = rows.at(3).toObject();
+        row.remove(idKey);
+        rows.replace(3, row);
+    }
+    return rows;
+}
+
+qint64 BlogServerStore::addPost(qint64 authorId, const QString &content, const QStringList &attachments,
+                                const QList<qint64> &receivers, std::optional<qint64> questionId)
+{
+    Post created;
+    created.blogId = nextBlogId++;
+    created.authorId = authorId;
+    created.content = content;
+    created.attachments = attachments;
+    created.receivers = receivers;
+    created.questionId = questionId;
+    if (questionId) {
+        created.questionContent = QStringLiteral("新员工入职培训有哪些必修课程？");
+        created.questionAnswerCount = 3;
+    }
+    created.time = QDateTime::currentDateTime();
+    posts.prepend(created);
+    for (qint64 id : receivers)
+        notify(id, NoticeKind::At, created.blogId, 0, 0, authorId);
+    return created.blogId;
+}
+
+qint64 BlogServerStore::addComment(Post &target, qint64 authorId, const QString &content,
+                                   const QList<qint64> &receivers, qint64 replyCommentId, qint64 replyToUserId)
+{
+    Comment comment;
+    comment.commentId = nextCommentId++;
+    comment.blogId = target.blogId;
+    comment.authorId = authorId;
+    comment.content = content;
+    comment.receivers = receivers;
+    comment.replyCommentId = replyCommentId;
+    comment.time = QDateTime::currentDateTime();
+    target.comments.prepend(comment);
+    notify(target.authorId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId);
+    if (replyToUserId && replyToUserId != target.authorId)
+        notify(replyToUserId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId);
+    for (qint64 id : receivers)
+        notify(id, NoticeKind::At, target.blogId, comment.commentId, 0, authorId);
+    return comment.commentId;
+}
+
+qint64 BlogServerStore::addPraise(Post &target, qint64 userId)
+{
+    Praise praise;
+    praise.likeId = nextLikeId++;
+    praise.blogId = target.blogId;
+    praise.userId = userId;
+    praise.time = QDateTime::currentDateTime();
+    target.praises.prepend(praise);
+    notify(target.authorId, NoticeKind::Like, target.blogId, 0, praise.likeId, userId);
+    return praise.likeId;
+}
+
+void BlogServerStore::notify(qint64 userId, NoticeKind kind, qint64 blogId, qint64 commentId, qint64 likeId,
+                             qint64 actor)
+{
+    if (userId == actor || userId <= 0)
+        return;
+    Notice notice;
+    notice.noticeId = nextNoticeId++;
+    notice.userId = userId;
+    notice.kind = kind;
+    notice.blogId = blogId;
+    notice.commentId = commentId;
+    notice.likeId = likeId;
+    notice.time = QDateTime::currentDateTime();
+    notices.prepend(notice);
+}
+
+qint64 BlogServerStore::storePicture(const QString &fileName, const QByteArray &contentType, const QByteArray &data)
+{
+    const qint64 id = nextPictureId++;
+    pictures.insert(id, Picture{fileName, contentType, data});
+    return id;
+}
+
+void BlogServerStore::seed()
+{
+    for (const Author &person : authors) {
+        const qint64 id = nextPictureId++;
+        pictures.insert(id, Picture{QStringLiteral("avatar.jpg"), "image/jpeg", {}, int(person.userId % 9)});
+        m_avatars.insert(person.userId, id);
+    }
+    QList<qint64> photos;
+    for (int i = 0; i < 9; ++i) {
+        const qint64 id = nextPictureId++;
+        pictures.insert(id, Picture{QStringLiteral("%1.jpg").arg(i), "image/jpeg", {}, i});
+        photos.append(id);
+    }
+
+    static const QStringList sentences{
+        QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。"),
+        QStringLiteral("新产品培训资料已上传，大家记得按时学习。"),
+        QStringLiteral("周末的户外拓展活动报名开始啦，欢迎参加！"),
+        QStringLiteral("分享一个提高工作效率的小方法：每天早上列出三件最重要的事。"),
+        QStringLiteral("本月的学习积分排行榜出来了，恭喜各位同事。"),
+        QStringLiteral("客户拜访回来，总结了几点经验，和大家交流一下。"),
+        QStringLiteral("新的考勤制度下周一开始执行，请大家留意邮件通知。"),
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    constexpr int postCount = 45;
+    for (int i = 1; i <= postCount; ++i) {
+        const Author &writer = authors.at(i % authors.size());
+        QString content = sentences.at(i % sentences.size());
+        QList<qint64> receivers;
+        if (i % 3 == 0) {
+            const Author &first = authors.at((i + 1) % authors.size());
+            const Author &second = authors.at((i + 2) % authors.size());
+            content += QStringLiteral(" @%1 @%2 一起来看看吧").arg(first.name, second.name);
+            receivers = {first.userId, second.userId};
+        }
+        if (i % 11 == 0)
+            content += QStringLiteral("\n") + sentences.join(QString());
+        QStringList attachments;
+        for (int p = 0; p < i % 10; ++p)
+            attachments.append(pictureAddress(photos.at((i + p) % photos.size())));
+        std::optional<qint64> question;
+        if (i % 7 == 0)
+            question = 500 + i;
+        const qint64 blogId = addPost(writer.userId, content, attachments, receivers, question);
+        Post *created = post(blogId);
+        created->time = now.addSecs(-qint64(postCount - i + 1) * 37 * 60);
+        if (question) {
+            created->questionContent = QStringLiteral("如何在三个月内快速熟悉公司的业务流程？");
+            created->questionAnswerCount = i % 5;
+            created->questionHasImage = i % 2;
+        }
+        // Comments, a reply and a reply to the reply on some posts.
+        const int commentCount = i == postCount ? 25 : i % 4;
+        for (int c = 0; c < commentCount; ++c) {
+            const Author &commenter = authors.at((i + c + 1) % authors.size());
+            qint64 replyTo = 0;
+            qint64 replyUser = 0;
+            if (c > 0 && c % 3 != 0) {
+                replyTo = created->comments.first().commentId;
+                replyUser = created->comments.first().authorId;
+            }
+            addComment(*created, commenter.userId, QStringLiteral("说得好，第%1条评论。").arg(c + 1), {}, replyTo,
+                       replyUser);
+            created->comments.first().time = created->time.addSecs(60 * (c + 1));
+        }
+        // Praises: many on the newest post, a few elsewhere.
+        const int praiseCount = i == postCount ? 22 : i % 3;
+        for (int l = 0; l < praiseCount; ++l) {
+            const qint64 liker = l < authors.size() ? authors.at((i + l + 1) % authors.size()).userId : 30000 + l;
+            if (liker == writer.userId)
+                continue;
+            addPraise(*created, liker);
+            created->praises.first().time = created->time.addSecs(90 * (l + 1));
+        }
+    }
+    // The older half of every user's notices has been read.
+    for (int n = notices.size() / 2; n < notices.size(); ++n)
+        notices[n].read = true;
+}

@@ -1,0 +1,3 @@
+#include "blog/data/BlogIndexModel.h"
+
+LUMORA_REGISTER_MODEL(BlogIndexModel)

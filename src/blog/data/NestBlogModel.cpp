@@ -1,0 +1,3 @@
+#include "blog/data/NestBlogModel.h"
+
+LUMORA_REGISTER_MODEL(NestBlogModel)

@@ -1,0 +1,3 @@
+#include "blog/data/requests/UploadImageResInfo.h"
+
+LUMORA_REGISTER_MODEL(UploadImageResInfo)

@@ -1,0 +1,16 @@
+#pragma once
+
+class ImageView;
+class QString;
+class QUrl;
+
+// Pictures from the service in image views, through the image loader's caches.
+namespace ImageViewLoading {
+
+// Shows the named placeholder, then the picture once it arrives (the placeholder stays when
+// it fails). A later call for the same view, or clear(), supersedes the load.
+void setImageWithURL(ImageView *view, const QUrl &url, const QString &placeholderName);
+// Drops the picture and stops a load under way.
+void clear(ImageView *view);
+
+} // namespace ImageViewLoading
