@@ -174,9 +174,9 @@ bool CourseFileManager::saveCourseDataToJsonInUnzip(const std::shared_ptr<Course
         return false;
     const QString folder = dirForUnzipsWithCourse(course);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        // Makes the folder of the record's own version, which is the one written only when
-        // it is also the newest downloaded version.
-        if (!createDirForUnzipsForCourse(course) || folder.isEmpty())
+        // Makes the folder of the record's own version; the record is written only where
+        // the newest downloaded version is unpacked, never into a folder made up for it.
+        if (!createDirForUnzipsForCourse(course) || folder.isEmpty() || !QFileInfo(folder).isDir())
             return false;
     }
     return ObjectArchiver::archiveToFile(QDir(folder).filePath(courseJsonNameInUnzipDir()),
