@@ -3,6 +3,9 @@
 #include "course/data/cipher/CipherFormat.h"
 #include "course/data/cipher/HeadJournal.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace CipherFormat;
 
 CipheredMediaDevice::CipheredMediaDevice(const QString &path, QObject *parent) : QIODevice(parent), m_file(path) {}
@@ -19,7 +22,7 @@ bool CipheredMediaDevice::open(OpenMode mode)
         setErrorString(QStringLiteral("An interrupted cipher run could not be put back"));
         return false;
     }
-    if (!m_file.open(ReadOnly)) {
+    if (!m_file.open(ReadOnly | Unbuffered)) {
         setErrorString(m_file.errorString());
         return false;
     }
@@ -58,11 +61,18 @@ qint64 CipheredMediaDevice::readData(char *data, qint64 maxSize)
     const qint64 wanted = qMin(maxSize, m_dataSize - from);
     if (wanted <= 0)
         return 0;
-    if (m_file.pos() != from && !m_file.seek(from))
-        return -1;
-    const qint64 read = m_file.read(data, wanted);
-    if (read <= 0)
-        return read;
+    // One positioned read: no second buffer and no seek between the device and the disk.
+    qint64 read = 0;
+    while (read < wanted) {
+        const ssize_t got = ::pread(m_file.handle(), data + read, size_t(wanted - read), off_t(from + read));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return read > 0 ? read : -1;
+        if (got == 0)
+            break;
+        read += got;
+    }
     for (qint64 i = from; i < qMin(from + read, m_headLength); ++i)
         data[i - from] = char(data[i - from] ^ m_key);
     return read;
