@@ -2,6 +2,7 @@
 // without a valid enciphered trailer comes out of Decode unchanged, and a plain file
 // enciphered and deciphered again reads as it was through the reading device.
 #include "course/data/cipher/CFileCrypt.h"
+#include "course/data/cipher/CipherFormat.h"
 #include "course/data/cipher/CipheredMediaDevice.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-const unsigned char kIdent[10] = {'Q', 'Z', 'V', '3', '3', 'g', 'h', 0x96, 0x99, 0xAA};
 
 QByteArray readAll(const QString &path)
 {
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     file.close();
 
-    const bool marked = size >= 1024 && memcmp(data + size - 1024, kIdent, sizeof kIdent) == 0;
+    const bool marked = size >= 1024 && CipherFormat::identMatches(data + size - 1024);
     const bool markedEnciphered = marked && data[size - 1024 + 10] == 1;
     CFileCrypt *cipher = CFileCrypt::getInstance();
     const QByteArray name8 = path.toUtf8();
