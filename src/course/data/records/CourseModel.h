@@ -4,9 +4,9 @@
 #include "course/data/records/ChapterModel.h"
 #include "course/data/records/CourseEvaluateModel.h"
 #include "course/data/records/CourseEvaluateTemplateResInfo.h"
+#include "course/data/records/CourseShareDataModel.h"
 #include "course/data/records/DimensionItemModel.h"
 #include "course/data/records/ExamInfoModel.h"
-#include "course/data/records/CourseShareDataModel.h"
 #include "course/data/records/NewTaskModel.h"
 #include "course/data/records/TaskModel.h"
 
