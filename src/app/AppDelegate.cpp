@@ -25,6 +25,7 @@
 #include "core/session/UsersManager.h"
 #include "core/update/CheckUpdateManager.h"
 #include "course/data/CourseManager.h"
+#include "course/data/LocalDatabase.h"
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
@@ -445,10 +446,12 @@ void AppDelegate::setupCoreData()
         database.close();
         database.setDatabaseName(path);
     }
-    // The download records' owners create and migrate their tables; start-up goes on
-    // whatever the store reports.
+    // Start-up goes on whatever the store reports; without the tables the course files and
+    // download records simply find nothing.
     if (!database.isOpen() && !database.open())
         qWarning().noquote() << "The local database could not be opened:" << path;
+    else if (!LocalDatabase::migrate(database))
+        qWarning().noquote() << "The local database's tables could not be made:" << path;
 }
 
 void AppDelegate::setupNotificationCenter()

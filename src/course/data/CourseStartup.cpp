@@ -3,9 +3,11 @@
 #include "core/hooks/CourseHooks.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/RequestErrorPath.h"
+#include "core/session/SessionHooks.h"
 #include "core/session/UserModel.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseWareManager.h"
+#include "course/data/files/CourseFileManager.h"
 #include "platform/ReachabilityMonitor.h"
 
 #include <QObject>
@@ -80,6 +82,10 @@ void installCourseHooks()
     hooks.loadUserData = [] {
         CourseManager::shareCourseManager();
         CourseWareManager::shareCourseWareManager();
+    };
+    // The course folders follow every login.
+    SessionHooks::shared().setupCurrentUser = [](const UserModel::Ptr &user) {
+        CourseFileManager::setupCurrentUser(user);
     };
     resendWhenReachable();
 }

@@ -16,16 +16,23 @@ QString folder()
     return path;
 }
 
-QString filePathForUrl(const QUrl &url)
+QString fileNameForUrl(const QUrl &url, const QString &name)
 {
     if (!url.isValid() || url.isEmpty())
         return {};
-    const QString last = url.fileName();
-    if (last.contains(QLatin1Char('/')) || last.contains(QLatin1Char('\\')))
+    const QString last = name.isNull() ? url.fileName() : name;
+    if (last.contains(QLatin1Char('/')) || last.contains(QLatin1Char('\\')) || last == QLatin1String(".")
+        || last == QLatin1String("..") || last.contains(QChar(0)))
         return {};
     const QByteArray digest =
         QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Md5).toHex();
-    return QDir(folder()).filePath(QString::fromLatin1(digest) + QLatin1Char('_') + last);
+    return QString::fromLatin1(digest) + QLatin1Char('_') + last;
+}
+
+QString filePathForUrl(const QUrl &url, const QString &name)
+{
+    const QString fileName = fileNameForUrl(url, name);
+    return fileName.isEmpty() ? QString() : QDir(folder()).filePath(fileName);
 }
 
 QString existingFilePathForUrl(const QUrl &url)

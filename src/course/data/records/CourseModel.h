@@ -1,14 +1,19 @@
 #pragma once
 
+#include "core/net/BaseRequestInfo.h"
 #include "course/data/records/ChapterModel.h"
+#include "course/data/records/CourseEvaluateModel.h"
+#include "course/data/records/CourseEvaluateTemplateResInfo.h"
 #include "course/data/records/CourseShareDataModel.h"
+#include "course/data/records/DimensionItemModel.h"
+#include "course/data/records/ExamInfoModel.h"
 #include "course/data/records/NewTaskModel.h"
 #include "course/data/records/TaskModel.h"
 
 // A course as the training service describes it, changed locally as the user learns (read
 // flags, unlock status, pass state) and downloads it. Numbers the service may leave out are
 // QVariants that stay invalid when absent.
-class CourseModel : public BaseModel
+class CourseModel : public BaseModel, public std::enable_shared_from_this<CourseModel>
 {
     Q_GADGET
     LUMORA_MODEL(CourseModel)
@@ -54,6 +59,11 @@ class CourseModel : public BaseModel
     Q_PROPERTY(NewTaskModel::Ptr pass_way READ pass_way WRITE setPass_way)
     Q_PROPERTY(qint64 read_state MEMBER read_state)
     Q_PROPERTY(bool evaluation_state MEMBER evaluation_state)
+    Q_PROPERTY(ExamInfoModel::Ptr examInfo MEMBER examInfo)
+    Q_PROPERTY(QList<CourseEvaluateModel::Ptr> arrCourseEvaluate MEMBER arrCourseEvaluate)
+    Q_PROPERTY(QString last_item_time MEMBER last_item_time)
+    Q_PROPERTY(CourseEvaluateTemplateResInfo::Ptr evaluateTemplate MEMBER evaluateTemplate)
+    Q_PROPERTY(qint64 lastHistoryGradeIndex MEMBER lastHistoryGradeIndex)
 
 public:
     // `downloadState` values.
@@ -110,6 +120,15 @@ public:
     bool savedToLocal = false;
     qint64 read_state = 0;
     bool evaluation_state = false;
+    // Read by the course exam page; nothing here fills it.
+    ExamInfoModel::Ptr examInfo;
+    // The evaluations loaded so far, and the `item_time` of the last one: the next page's
+    // cursor.
+    QList<CourseEvaluateModel::Ptr> arrCourseEvaluate;
+    QString last_item_time;
+    CourseEvaluateTemplateResInfo::Ptr evaluateTemplate;
+    // The row the next page of exam history starts at.
+    qint64 lastHistoryGradeIndex = 0;
 
     // Same title; two records without a title are not equal. The download lists never use
     // it: two courses may share a title.
@@ -163,6 +182,29 @@ public:
     NewTaskModel::Ptr findTaskWithPassType(qint64 passType, quint64 passState) const;
     // A practice finished in a page of the course; the task that passed, if any.
     NewTaskModel::Ptr taskFinishedByH5(bool finished);
+
+    // Requests that fill and extend the record. Callbacks run on the main thread; an error
+    // leaves the record as it was.
+    using Success = BaseRequestInfo::SuccessBlock;
+    using Error = BaseRequestInfo::ErrorBlock;
+    // The chapters, pass way, challenges and read state. While the network is unreachable a
+    // downloaded (or downloading) copy answers at once, before this returns, with no
+    // request; the record then shares that copy's chapter and courseware objects.
+    void fetchCourseChapterOnSuc(Success onSucc, Error onError);
+    void fetchCourseResourceWithNodeID(const QString &nodeId, Success onSucc, Error onError);
+    void getCourseRewardWithTask(const TaskModel::Ptr &task, Success onSucc, Error onError);
+    void fetchEvaluateTemplate(Success onSucc, Error onError);
+    void fetchCourseEvaluateOnSuc(Success onSucc, Error onError);
+    void loadMoreCourseEvaluateOnSuc(Success onSucc, Error onError);
+    void addEvaluateContent(const QString &content, const QList<DimensionItemModel::Ptr> &dimensions,
+                            Success onSucc, Error onError);
+    void fetchExamRankOnSuc(Success onSucc, Error onError);
+    void fetchExamHistoryOnSuc(Success onSucc, Error onError);
+    void loadMoreHistoryOnSuc(Success onSucc, Error onError);
+    // Reward type of a task: 1 all read (and anything unknown), 2 practice, 3 exam.
+    static qint64 rewardTypeOfTask(const TaskModel::Ptr &task);
+    // Remote address to local path of the course's single downloaded files that exist.
+    QVariantMap urlMapping() const;
 
 private:
     bool m_is_favor = false;

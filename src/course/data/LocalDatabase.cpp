@@ -1,0 +1,81 @@
+#include "course/data/LocalDatabase.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// One entry per version; entry i brings the database from version i to i + 1. Steps are
+// only ever appended.
+const QList<QStringList> &steps()
+{
+    static const QList<QStringList> all = {
+        // 1: single files of a course fetched by older downloads; other programs fill it.
+        {QStringLiteral("CREATE TABLE IF NOT EXISTS CourseFileModel (course_id TEXT, file_url TEXT, file_name TEXT)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS CourseFileModel_course_id ON CourseFileModel (course_id)")},
+    };
+    return all;
+}
+
+int userVersion(QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    return query.exec(QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+bool runStep(QSqlDatabase &database, int version)
+{
+    if (!database.transaction())
+        return false;
+    QSqlQuery query(database);
+    for (const QString &statement : steps().at(version)) {
+        if (!query.exec(statement)) {
+            qWarning().noquote() << "Local database step" << version + 1 << "failed:" << query.lastError().text();
+            database.rollback();
+            return false;
+        }
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1)) || !database.commit()) {
+        database.rollback();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace LocalDatabase {
+
+int schemaVersion()
+{
+    return int(steps().size());
+}
+
+bool migrate(QSqlDatabase &database)
+{
+    if (!database.isOpen())
+        return false;
+    int version = userVersion(database);
+    if (version < 0)
+        return false;
+    if (version > schemaVersion()) {
+        qWarning() << "The local database is newer than this program:" << version;
+        return false;
+    }
+    for (; version < schemaVersion(); ++version) {
+        if (!runStep(database, version))
+            return false;
+    }
+    return true;
+}
+
+bool migrateDefault()
+{
+    QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    return migrate(database);
+}
+
+} // namespace LocalDatabase

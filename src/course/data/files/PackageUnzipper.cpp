@@ -1,0 +1,240 @@
+#include "course/data/files/PackageUnzipper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
+#include <QStringDecoder>
+
+#include <unzip.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr qint64 kReadSize = 256 * 1024;
+constexpr unsigned long kUtf8NameFlag = 1UL << 11;
+constexpr unsigned long kEncryptedFlag = 1UL << 0;
+constexpr unsigned long kUnixFileTypeMask = 0170000;
+constexpr unsigned long kUnixSymlink = 0120000;
+
+struct ArchiveCloser
+{
+    void operator()(void *archive) const { unzClose(archive); }
+};
+using Archive = std::unique_ptr<void, ArchiveCloser>;
+
+struct Entry
+{
+    QString name;
+    unz_file_info64 info{};
+};
+
+bool readEntry(unzFile archive, Entry &entry)
+{
+    if (unzGetCurrentFileInfo64(archive, &entry.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    QByteArray raw(qsizetype(entry.info.size_filename), Qt::Uninitialized);
+    if (unzGetCurrentFileInfo64(archive, &entry.info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0)
+        != UNZ_OK)
+        return false;
+    entry.name = PackageUnzipper::entryName(raw, entry.info.flag);
+    return true;
+}
+
+bool isDirectoryEntry(const Entry &entry)
+{
+    return entry.name.endsWith(QLatin1Char('/'));
+}
+
+bool isSymlink(const Entry &entry)
+{
+    return ((entry.info.external_fa >> 16) & kUnixFileTypeMask) == kUnixSymlink;
+}
+
+// The nearest folder that exists, for asking about free space before anything is made.
+QString existingAncestor(const QString &path)
+{
+    QFileInfo info(path);
+    while (!info.exists() && !info.isRoot()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            break;
+        info = QFileInfo(parent);
+    }
+    return info.absoluteFilePath();
+}
+
+bool fitsFreeSpace(unzFile archive, const QString &targetDir)
+{
+    quint64 declared = 0;
+    for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
+        if (declared + info.uncompressed_size < declared)
+            return false;
+        declared += info.uncompressed_size;
+    }
+    const QStorageInfo storage(existingAncestor(targetDir));
+    return storage.isValid() && declared <= quint64(qMax<qint64>(0, storage.bytesAvailable()));
+}
+
+// Whether `folder` really lies under the target, after following links that were there
+// before the unpack started.
+class FolderGuard
+{
+public:
+    explicit FolderGuard(const QString &targetDir) : m_root(QFileInfo(targetDir).canonicalFilePath()) {}
+
+    bool makeInside(const QString &folder)
+    {
+        if (m_checked.contains(folder))
+            return true;
+        if (!QDir().mkpath(folder))
+            return false;
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (m_root.isEmpty() || (canonical != m_root && !canonical.startsWith(m_root + QLatin1Char('/'))))
+            return false;
+        m_checked.insert(folder);
+        return true;
+    }
+
+private:
+    QString m_root;
+    QSet<QString> m_checked;
+};
+
+// Opens a fresh temporary file beside `path`.
+bool openTemporary(const QString &path, QFile &file)
+{
+    const QFileInfo info(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                         + QStringLiteral(".%1.unzipping").arg(attempt));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
+bool writeCurrentEntry(unzFile archive, const Entry &entry, const QString &path, QByteArray &buffer)
+{
+    if (unzOpenCurrentFile(archive) != UNZ_OK)
+        return false;
+    QFile file;
+    if (!openTemporary(path, file)) {
+        unzCloseCurrentFile(archive);
+        return false;
+    }
+    bool ok = true;
+    quint64 written = 0;
+    for (;;) {
+        const int read = unzReadCurrentFile(archive, buffer.data(), unsigned(buffer.size()));
+        if (read < 0) {
+            ok = false;
+            break;
+        }
+        if (read == 0)
+            break;
+        written += quint64(read);
+        if (written > entry.info.uncompressed_size || file.write(buffer.constData(), read) != read) {
+            ok = false;
+            break;
+        }
+    }
+    // Reading stops at the declared size; the checksum then tells a stream that was cut.
+    if (unzCloseCurrentFile(archive) != UNZ_OK)
+        ok = false;
+    if (written != entry.info.uncompressed_size)
+        ok = false;
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        ok = false;
+    if (ok)
+        ok = std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        file.remove();
+    return ok;
+}
+
+} // namespace
+
+QString PackageUnzipper::entryName(const QByteArray &raw, unsigned long flag)
+{
+    if (flag & kUtf8NameFlag)
+        return QString::fromUtf8(raw);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(raw);
+    if (!utf8.hasError())
+        return asUtf8;
+    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
+    if (gb18030.isValid()) {
+        const QString asGb = gb18030.decode(raw);
+        if (!gb18030.hasError())
+            return asGb;
+    }
+    return QString::fromLatin1(raw);
+}
+
+QString PackageUnzipper::safeTargetPath(const QString &targetDir, const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return {};
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter())
+        return {};
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return {};
+    }
+    const QStringList segments = name.split(QLatin1Char('/'));
+    if (segments.contains(QStringLiteral("..")))
+        return {};
+    const QString root = QDir::cleanPath(QDir(targetDir).absolutePath());
+    const QString path = QDir::cleanPath(root + QLatin1Char('/') + name);
+    if (!path.startsWith(root + QLatin1Char('/')))
+        return {};
+    return path;
+}
+
+bool PackageUnzipper::unzip(const QString &archivePath, const QString &targetDir)
+{
+    if (archivePath.isEmpty() || targetDir.isEmpty())
+        return false;
+    const Archive archive(unzOpen64(QFile::encodeName(archivePath).constData()));
+    if (!archive)
+        return false;
+    if (!fitsFreeSpace(archive.get(), targetDir) || !QDir().mkpath(targetDir))
+        return false;
+
+    FolderGuard folders(targetDir);
+    QByteArray buffer(kReadSize, Qt::Uninitialized);
+    bool ok = true;
+    int status = unzGoToFirstFile(archive.get());
+    for (; status == UNZ_OK; status = unzGoToNextFile(archive.get())) {
+        Entry entry;
+        if (!readEntry(archive.get(), entry)) {
+            ok = false;
+            continue;
+        }
+        const QString path = safeTargetPath(targetDir, entry.name);
+        if (path.isEmpty() || isSymlink(entry) || (entry.info.flag & kEncryptedFlag)) {
+            ok = false;
+            continue;
+        }
+        if (isDirectoryEntry(entry)) {
+            ok = folders.makeInside(path) && ok;
+            continue;
+        }
+        if (!folders.makeInside(QFileInfo(path).absolutePath()) || QFileInfo(path).isDir()) {
+            ok = false;
+            continue;
+        }
+        ok = writeCurrentEntry(archive.get(), entry, path, buffer) && ok;
+    }
+    return ok && status == UNZ_END_OF_LIST_OF_FILE;
+}
