@@ -25,6 +25,11 @@ struct ArchivedProperty
     QMetaProperty property;
     QString key;
     QByteArray keyElement;
+    // For texts, flags and numbers: the class's own read, straight into a value of the
+    // property's type, without a variant made and dropped for each of thousands of records.
+    int typeId = QMetaType::UnknownType;
+    decltype(QMetaObject::Data::static_metacall) read = nullptr;
+    int readIndex = -1;
 };
 
 // What writing one class needs, worked out once: its properties in the order a dictionary
@@ -53,7 +58,22 @@ const ArchivedClass &archivedClass(const QMetaObject *meta)
                                        [&key](const ArchivedProperty &p) { return p.key == key; });
         if (same != cls->properties.end())
             cls->properties.erase(same);
-        cls->properties.push_back({property, key, PropertyListWriter::keyElement(key)});
+        ArchivedProperty archived{property, key, PropertyListWriter::keyElement(key)};
+        switch (property.metaType().id()) {
+        case QMetaType::QString:
+        case QMetaType::Bool:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            archived.typeId = property.metaType().id();
+            archived.read = property.enclosingMetaObject()->d.static_metacall;
+            archived.readIndex = property.relativePropertyIndex();
+            break;
+        default:
+            break;
+        }
+        cls->properties.push_back(std::move(archived));
     }
     std::sort(cls->properties.begin(), cls->properties.end(),
               [](const ArchivedProperty &a, const ArchivedProperty &b) { return a.key < b.key; });
@@ -83,6 +103,10 @@ public:
         for (const ArchivedProperty &p : cls.properties) {
             if (excluding && m_options.excludedKeys.contains(p.key))
                 continue;
+            if (p.read) {
+                plainValue(p, model.gadget());
+                continue;
+            }
             const qsizetype before = m_writer.mark();
             m_writer.append(p.keyElement);
             if (!value(p.property.readOnGadget(model.gadget()), depth + 1))
@@ -184,6 +208,54 @@ public:
     }
 
 private:
+    template<class T>
+    static T readPlain(const ArchivedProperty &p, const void *gadget)
+    {
+        T value{};
+        int status = -1;
+        void *argv[] = {&value, nullptr, &status};
+        // Gadgets read their properties through the static call, on the instance's address.
+        p.read(reinterpret_cast<QObject *>(const_cast<void *>(gadget)), QMetaObject::ReadProperty, p.readIndex, argv);
+        return value;
+    }
+
+    // Written as the general path writes these types: a null text is left out.
+    void plainValue(const ArchivedProperty &p, const void *gadget)
+    {
+        switch (p.typeId) {
+        case QMetaType::QString: {
+            const QString text = readPlain<QString>(p, gadget);
+            if (text.isNull())
+                return;
+            m_writer.append(p.keyElement);
+            m_writer.string(text);
+            return;
+        }
+        case QMetaType::Bool:
+            m_writer.append(p.keyElement);
+            m_writer.boolean(readPlain<bool>(p, gadget));
+            return;
+        case QMetaType::LongLong:
+            m_writer.append(p.keyElement);
+            m_writer.integer(readPlain<qint64>(p, gadget));
+            return;
+        case QMetaType::ULongLong:
+            m_writer.append(p.keyElement);
+            m_writer.unsignedInteger(readPlain<quint64>(p, gadget));
+            return;
+        case QMetaType::Int:
+            m_writer.append(p.keyElement);
+            m_writer.integer(readPlain<int>(p, gadget));
+            return;
+        case QMetaType::Double:
+            m_writer.append(p.keyElement);
+            m_writer.real(readPlain<double>(p, gadget));
+            return;
+        default:
+            return;
+        }
+    }
+
     bool optionalModel(const ModelPtr &item, int depth)
     {
         if (!item)
