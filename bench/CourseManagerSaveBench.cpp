@@ -1,5 +1,8 @@
 // What saving the course manager costs, beside writing the same bytes with a bare QSaveFile:
-// the manager is saved at every courseware opened, player left and PDF finished.
+// the manager is saved at every courseware opened, player left and PDF finished. The main
+// thread's share (SaveManager) must stay within a frame; the whole save to disk
+// (SaveManagerToDisk) is compared with the bare write.
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
 #include "course/data/CourseManager.h"
 #include "platform/PropertyList.h"
@@ -70,12 +73,28 @@ Fixture &fixture()
     return instance;
 }
 
+// What the main thread spends on a save: the archive's text is made, the write is queued.
 void SaveManager(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        const bool written = f.manager->saveToFile();
-        benchmark::DoNotOptimize(written);
+        const bool queued = f.manager->saveToFile();
+        benchmark::DoNotOptimize(queued);
+        state.PauseTiming();
+        ArchiveWriteQueue::shared().waitForWrites();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+// A save until its file is on disk, on both threads together.
+void SaveManagerToDisk(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        const bool queued = f.manager->saveToFile();
+        ArchiveWriteQueue::shared().waitForWrites();
+        benchmark::DoNotOptimize(queued);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -95,7 +114,17 @@ void BareSaveFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// The two steps of a save before the write: the property dictionary, then its text.
+// What a save does before the write: the archive's text, made straight from the manager.
+void ArchiveXml(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QByteArray xml = ObjectArchiver::archiveXml(*f.manager, {}, f.bytes.size());
+        benchmark::DoNotOptimize(xml);
+    }
+}
+
+// The general path, through a dictionary of variants and then its text, for comparison.
 void ArchiveOnly(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -117,10 +146,12 @@ void XmlOnly(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(ArchiveXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArchiveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(XmlOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveManager)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveManagerToDisk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -10,6 +10,7 @@
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
 #include "core/log/LogUtil.h"
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/net/AnswerCache.h"
 #include "core/net/QZHttpManager.h"
 #include "core/net/RequestErrorPath.h"
@@ -283,6 +284,8 @@ void AppDelegate::saveData()
     // Only a manager that exists: none is made for a user who is leaving.
     if (const auto courses = CourseManager::existingManager())
         courses->saveToFile();
+    // Archives are written off the main thread; the process may end after this returns.
+    ArchiveWriteQueue::shared().waitForWrites();
     // A normal quit must lose no log entry.
     LogUtil::flush();
 }

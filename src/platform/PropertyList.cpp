@@ -1,6 +1,7 @@
 #include "platform/PropertyList.h"
 
 #include "platform/AppPaths.h"
+#include "platform/PropertyListWriter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -94,141 +95,6 @@ QVariant toVariant(plist_t node, int depth)
     }
 }
 
-// The XML form of a property list, written straight from the values.
-class XmlWriter
-{
-public:
-    XmlWriter()
-    {
-        m_text.reserve(1 << 16);
-        m_text.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-                      "<plist version=\"1.0\">\n");
-    }
-
-    QByteArray finish()
-    {
-        m_text.append("</plist>\n");
-        return m_text;
-    }
-
-    // Writes the value; false for a value that is left out (absent, or of no plist kind).
-    bool value(const QVariant &value, int depth = 0)
-    {
-        if (depth > 256)
-            return false;
-        switch (value.metaType().id()) {
-        case QMetaType::Bool:
-            m_text.append(value.toBool() ? "<true/>\n" : "<false/>\n");
-            return true;
-        case QMetaType::Int:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-            element("integer", QByteArray::number(value.toLongLong()));
-            return true;
-        case QMetaType::UInt:
-        case QMetaType::ULong:
-        case QMetaType::ULongLong:
-        case QMetaType::UShort:
-        case QMetaType::UChar:
-            element("integer", QByteArray::number(value.toULongLong()));
-            return true;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            element("real", realText(value.toDouble()));
-            return true;
-        case QMetaType::QByteArray:
-            element("data", value.toByteArray().toBase64());
-            return true;
-        case QMetaType::QDateTime:
-            element("date", value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1());
-            return true;
-        case QMetaType::QString:
-            string("string", value.toString());
-            return true;
-        case QMetaType::QVariantList:
-        case QMetaType::QStringList: {
-            m_text.append("<array>\n");
-            for (const QVariant &item : value.toList())
-                this->value(item, depth + 1);
-            m_text.append("</array>\n");
-            return true;
-        }
-        case QMetaType::QVariantMap:
-            dictionary(value.toMap(), depth);
-            return true;
-        case QMetaType::QVariantHash:
-            dictionary(value.toMap(), depth);
-            return true;
-        default:
-            break;
-        }
-        // Absent values are left out of the archive.
-        if (!value.isValid() || value.isNull())
-            return false;
-        if (value.canConvert<QString>()) {
-            string("string", value.toString());
-            return true;
-        }
-        return false;
-    }
-
-private:
-    void dictionary(const QVariantMap &map, int depth)
-    {
-        m_text.append("<dict>\n");
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            // The key goes only with a value that is written.
-            const qsizetype mark = m_text.size();
-            string("key", it.key());
-            if (!value(it.value(), depth + 1))
-                m_text.truncate(mark);
-        }
-        m_text.append("</dict>\n");
-    }
-
-    void element(const char *name, const QByteArray &text)
-    {
-        m_text.append('<').append(name).append('>').append(text).append("</").append(name).append(">\n");
-    }
-
-    void string(const char *name, const QString &text)
-    {
-        m_text.append('<').append(name).append('>');
-        const QByteArray utf8 = text.toUtf8();
-        const char *data = utf8.constData();
-        qsizetype plain = 0;
-        for (qsizetype i = 0; i < utf8.size(); ++i) {
-            const char *escaped = nullptr;
-            switch (data[i]) {
-            case '&': escaped = "&amp;"; break;
-            case '<': escaped = "&lt;"; break;
-            case '>': escaped = "&gt;"; break;
-            default: continue;
-            }
-            m_text.append(data + plain, i - plain).append(escaped);
-            plain = i + 1;
-        }
-        m_text.append(data + plain, utf8.size() - plain);
-        m_text.append("</").append(name).append(">\n");
-    }
-
-    static QByteArray realText(double value)
-    {
-        if (std::isnan(value))
-            return "nan";
-        if (std::isinf(value))
-            return value > 0 ? "+infinity" : "-infinity";
-        return QByteArray::number(value, 'g', 17);
-    }
-
-    QByteArray m_text;
-};
-
 } // namespace
 
 namespace PropertyList {
@@ -265,7 +131,7 @@ QByteArray toXml(const QVariant &root)
     // Written directly rather than through the library's node tree: archives of thousands of
     // records are saved while the user works, and the tree and its writer cost far more than
     // the text. The library still reads what is written here.
-    XmlWriter writer;
+    PropertyListWriter writer;
     if (!writer.value(root))
         return {};
     return writer.finish();
@@ -274,7 +140,11 @@ QByteArray toXml(const QVariant &root)
 bool writeFile(const QString &path, const QVariant &root,
                std::optional<QFileDevice::Permissions> permissions)
 {
-    const QByteArray xml = toXml(root);
+    return writeXml(path, toXml(root), permissions);
+}
+
+bool writeXml(const QString &path, const QByteArray &xml, std::optional<QFileDevice::Permissions> permissions)
+{
     if (xml.isEmpty())
         return false;
     if (!AppPaths::makeOwnerOnlyFolder(QFileInfo(path).absolutePath()))

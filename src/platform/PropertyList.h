@@ -20,6 +20,10 @@ QByteArray toXml(const QVariant &root);
 // `permissions`, owner-only when none are given; missing folders are made owner-only.
 bool writeFile(const QString &path, const QVariant &root,
                std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+// The same for a text already made (by `toXml` or a PropertyListWriter); an empty text is
+// refused.
+bool writeXml(const QString &path, const QByteArray &xml,
+              std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Owner read and write only.
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -2,6 +2,7 @@
 
 #include "core/config/AppConfig.h"
 #include "core/hooks/CourseHooks.h"
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "course/data/CourseStartup.h"
 #include "course/data/records/MemoryTaskModel.h"
@@ -167,6 +168,7 @@ TEST_F(CourseManagers, PerCourseRecordsAndTheDownloadListsSurviveTheArchive)
     manager->wifiAutoDownload = true;
     manager->coursewareFinishedWithNodeId("v");
     manager->learningCourseWare(video, updating);
+    ArchiveWriteQueue::shared().waitForWrites();
     ASSERT_TRUE(QFile::exists(li->userResPath(CourseManager::kFileName)));
 
     CourseManager::dropShared();

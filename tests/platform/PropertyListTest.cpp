@@ -88,3 +88,18 @@ TEST(PropertyList, DamagedFilesNeverEndTheProcess)
     }
     SUCCEED();
 }
+
+// Reals keep the text they have always had: Qt's 17 significant digits, including the values
+// that lie exactly halfway between two 17-digit texts (rounded up) and negative zero ("0").
+TEST(PropertyList, WritesRealsWithSeventeenDigitsAsBefore)
+{
+    const double reals[] = {0.0, -0.0, 0.1, 1.0 / 3, 120.5, -30.25, 1e-5, 1e16, 1e17, 1e22, 123456789012345678.0,
+                            6372381070845.65625, 1238149735313913.25, -96055494236683.0625, 2.2250738585072014e-308,
+                            4.9e-324, 1.7976931348623157e308, 1e100, -2.5e-310};
+    for (const double value : reals) {
+        const QByteArray expected = "<real>" + QByteArray::number(value, 'g', 17) + "</real>";
+        EXPECT_TRUE(PropertyList::toXml(QVariantList{value}).contains(expected)) << expected.constData();
+    }
+    const QByteArray special = PropertyList::toXml(QVariantList{qQNaN(), qInf(), -qInf()});
+    EXPECT_TRUE(special.contains("<real>nan</real>\n<real>+infinity</real>\n<real>-infinity</real>"));
+}

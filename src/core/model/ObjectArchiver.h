@@ -31,6 +31,11 @@ void unarchive(const QVariantMap &archive, BaseModel &model);
 // subclass of it, else `declared`.
 ModelPtr unarchiveModel(const QVariantMap &archive, const ModelClass *declared);
 
+// The XML text of `archive(model, options)` as a property list, written straight from the
+// model (no dictionary in between, so large managers save quickly). `sizeHint` reserves the
+// text, e.g. the size of the last archive of the same file.
+QByteArray archiveXml(const BaseModel &model, const Options &options = {}, qsizetype sizeHint = 0);
+
 // Whole files, written atomically; `permissions` apply to the new file.
 bool archiveToFile(const QString &path, const QVariantMap &archive,
                    std::optional<QFileDevice::Permissions> permissions = std::nullopt);

@@ -1,6 +1,7 @@
 #include "course/data/CourseManager.h"
 
 #include "core/config/AppConfig.h"
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
@@ -49,6 +50,8 @@ public:
             if (slot)
                 slot->saveToFile();
             slot.reset();
+            // The leaving user's records are on disk before anything else happens.
+            ArchiveWriteQueue::shared().waitForWrites();
         }
     }
 };
@@ -100,6 +103,8 @@ std::shared_ptr<CourseManager> CourseManager::loadFromFile(const QString &path)
     manager->m_filePath = path;
     if (path.isEmpty())
         return manager;
+    // A save of this file may still be on its way to the disk.
+    ArchiveWriteQueue::shared().waitForWrites();
     if (const auto archive = ObjectArchiver::readFile(path))
         ObjectArchiver::unarchive(*archive, *manager);
     return manager;
@@ -111,7 +116,13 @@ bool CourseManager::saveToFile() const
     // folder, whoever is current when it is saved.
     if (m_filePath.isEmpty())
         return false;
-    return ObjectArchiver::archiveToFile(m_filePath, ObjectArchiver::archive(*this));
+    // The text is made here, a snapshot of the manager as it is now; only the write waits
+    // for the queue's thread. Sized like the last archive, so the text is not copied as it
+    // grows.
+    const QByteArray xml = ObjectArchiver::archiveXml(*this, {}, m_archiveSize + m_archiveSize / 8);
+    m_archiveSize = xml.size();
+    ArchiveWriteQueue::shared().write(m_filePath, xml);
+    return true;
 }
 
 QVariantMap CourseManager::mappingForArchive() const

@@ -53,8 +53,10 @@ public:
     static void dropShared();
     // The archive at `path`, or a fresh manager when it is missing or unreadable.
     static std::shared_ptr<CourseManager> loadFromFile(const QString &path);
-    // Writes the archive into the folder of the user the manager belongs to; whether it was
-    // written.
+    // Writes the archive into the folder of the user the manager belongs to: the text is
+    // made at once, the file is written off the main thread through ArchiveWriteQueue (whose
+    // waitForWrites() returns once it is on disk). Whether a write was queued: false for a
+    // manager of nobody.
     bool saveToFile() const;
     // The file the manager belongs to; empty for a manager of nobody.
     QString filePath() const { return m_filePath; }
@@ -128,4 +130,5 @@ private:
 
     QHash<QString, CourseAdditionalInfoModel::Ptr> m_additions;
     QString m_filePath;
+    mutable qsizetype m_archiveSize = 0;
 };
