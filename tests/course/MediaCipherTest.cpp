@@ -186,8 +186,9 @@ TEST_F(MediaCipher, FailedOpensAndWritesAnswerNoAndDamageNothing)
     EXPECT_FALSE(QZFileCryptHelper::fileCrypt_Decode(m_dir.filePath(QStringLiteral("missing.mp4"))));
     EXPECT_FALSE(QZFileCryptHelper::fileCrypt_encode(m_dir.path())) << "a folder is no file";
     // Every write to this device fails as on a full disk.
-    if (QFile::exists(QStringLiteral("/dev/full")))
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
         EXPECT_FALSE(QZFileCryptHelper::fileCrypt_encode(QStringLiteral("/dev/full")));
+    }
 }
 
 TEST_F(MediaCipher, PrintsItsLogLinesOnStandardOutput)

@@ -23,10 +23,12 @@ void VQTapDetectingImageView::touchesEnded(const Touch &touch)
 
 void VQTapDetectingImageView::drawRect(QPainter &painter, const QRectF &rect)
 {
-    const QImage &source = image().toImage();
+    // Held here: the picture the view hands out is a copy, and the pixels must outlive the paint.
+    const Image picture = image();
+    const QImage &source = picture.toImage();
     if (source.isNull())
         return;
-    const QRectF target = imageRect(image().size(), bounds(), contentMode());
+    const QRectF target = imageRect(picture.size(), bounds(), contentMode());
     const double scale = painter.worldTransform().m11();
     const QSize shown = (target.size() * scale).toSize();
     if (scale >= 1 || shown.isEmpty()) {
