@@ -196,26 +196,7 @@ bool CFileCrypt::encodeOpened(void *handle, const char *path)
         m_failed = true;
         return false;
     }
-    if (!HeadJournal::write(QString::fromUtf8(path), fileSize, head)) {
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::JournalWritten))
-        return false;
-    for (char &byte : head)
-        byte = char(byte ^ m_key);
-    if (!writeAt(file, 0, head.constData(), headLength) || !sync(file)) {
-        logFailure("the head could not be written", path);
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::HeadWritten))
-        return false;
-    if (!HeadJournal::remove(QString::fromUtf8(path))) {
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::JournalRemoved))
+    if (!rewriteHead(file, path, fileSize, head, m_key))
         return false;
     printf(">>>>>>>>>>> Encode, nCryType = %d\r\n", m_nCryType);
     if (m_nCryType != 0) {
@@ -230,6 +211,33 @@ bool CFileCrypt::encodeOpened(void *handle, const char *path)
             return false;
     }
     return true;
+}
+
+// The old head stays in the journal until its XORed replacement is synced, so a stop at any
+// step leaves a file that plays and a journal the next call writes back.
+bool CFileCrypt::rewriteHead(void *handle, const char *path, qint64 fileSize, QByteArray head, unsigned char key)
+{
+    FILE *file = asFile(handle);
+    if (!HeadJournal::write(QString::fromUtf8(path), fileSize, head)) {
+        m_failed = true;
+        return false;
+    }
+    if (!reached(Step::JournalWritten))
+        return false;
+    for (char &byte : head)
+        byte = char(byte ^ key);
+    if (!writeAt(file, 0, head.constData(), head.size()) || !sync(file)) {
+        logFailure("the head could not be written", path);
+        m_failed = true;
+        return false;
+    }
+    if (!reached(Step::HeadWritten))
+        return false;
+    if (!HeadJournal::remove(QString::fromUtf8(path))) {
+        m_failed = true;
+        return false;
+    }
+    return reached(Step::JournalRemoved);
 }
 
 bool CFileCrypt::completeFlag(const char *path)
@@ -309,26 +317,7 @@ bool CFileCrypt::decodeOpened(void *handle, const char *path)
     const unsigned char key = keyFor(first, trailerKey);
     if (first[0] == first[1] && first[1] == first[2])
         m_key = key;
-    if (!HeadJournal::write(QString::fromUtf8(path), size, head)) {
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::JournalWritten))
-        return false;
-    for (char &byte : head)
-        byte = char(byte ^ key);
-    if (!writeAt(file, 0, head.constData(), headLength) || !sync(file)) {
-        logFailure("the head could not be written", path);
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::HeadWritten))
-        return false;
-    if (!HeadJournal::remove(QString::fromUtf8(path))) {
-        m_failed = true;
-        return false;
-    }
-    if (!reached(Step::JournalRemoved))
+    if (!rewriteHead(file, path, size, head, key))
         return false;
     m_state = 0;
     const unsigned char flag = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <functional>
@@ -50,6 +51,8 @@ private:
     bool reached(Step step) const { return !m_stepHook || m_stepHook(step); }
     bool encodeOpened(void *file, const char *path);
     bool decodeOpened(void *file, const char *path);
+    // Journals `head`, writes it back XORed with `key` and drops the journal, checking each step.
+    bool rewriteHead(void *file, const char *path, qint64 fileSize, QByteArray head, unsigned char key);
     bool completeFlag(const char *path);
 
     std::mutex m_mutex;
