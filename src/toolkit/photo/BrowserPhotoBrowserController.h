@@ -1,12 +1,14 @@
 #pragma once
 
 #include "toolkit/photo/BrowserVQPhotoBrowser.h"
+#include "toolkit/photo/PhotoBrowserEntry.h"
 
 #include <QVariantList>
 
 // The entry point of the embedded photo viewer, for screens that keep their own bars: as
 // PhotoBrowserController, and it also tells its reader of single taps and failed loads.
-class BrowserPhotoBrowserController : public BrowserVQPhotoBrowser
+class BrowserPhotoBrowserController : public BrowserVQPhotoBrowser,
+                                      public PhotoBrowserEntry<BrowserPhotoBrowserController>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BrowserPhotoBrowserController)
@@ -26,21 +28,12 @@ public:
     BrowserPhotoBrowserController();
     ~BrowserPhotoBrowserController() override;
 
-    static BrowserPhotoBrowserController *browserWithPhotos(const QVariantList &inputs);
-    // Replaces the photos and starts again from the entry point's options.
-    void openPhotos(const QVariantList &inputs);
-
     // The reader's operations apply while `owner` lives.
     void setReaderDelete(QObject *owner, const ReaderDelegate &reader) { m_reader.set(owner, reader); }
     QObject *readerDelete() const { return m_reader.owner(); }
 
-    QList<VQPhoto *> photos() const { return m_photoItems; }
-    void setPhotos(const QList<VQPhoto *> &photos) { m_photoItems = photos; }
-    QList<VQPhoto *> thumbs() const { return m_thumbs; }
-    void setThumbs(const QList<VQPhoto *> &thumbs) { m_thumbs = thumbs; }
-
 private:
+    friend class PhotoBrowserEntry<BrowserPhotoBrowserController>;
+
     GuardedDelegate<ReaderDelegate> m_reader;
-    QList<VQPhoto *> m_photoItems;
-    QList<VQPhoto *> m_thumbs;
 };

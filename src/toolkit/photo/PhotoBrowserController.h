@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/photo/PhotoBrowserEntry.h"
 #include "toolkit/photo/VQPhotoBrowser.h"
 
 #include <QVariantList>
@@ -7,7 +8,7 @@
 // The entry point of the full-screen photo viewer: give it addresses, file addresses or
 // pictures (see PhotoBrowserInputs) and push it; it is its own data source and tells its
 // reader when a photo loaded and when the user is done.
-class PhotoBrowserController : public VQPhotoBrowser
+class PhotoBrowserController : public VQPhotoBrowser, public PhotoBrowserEntry<PhotoBrowserController>
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PhotoBrowserController)
@@ -25,21 +26,12 @@ public:
     PhotoBrowserController();
     ~PhotoBrowserController() override;
 
-    static PhotoBrowserController *browserWithPhotos(const QVariantList &inputs);
-    // Replaces the photos and starts again from the entry point's options.
-    void openPhotos(const QVariantList &inputs);
-
     // The reader's operations apply while `owner` lives.
     void setReaderDelete(QObject *owner, const ReaderDelegate &reader) { m_reader.set(owner, reader); }
     QObject *readerDelete() const { return m_reader.owner(); }
 
-    QList<VQPhoto *> photos() const { return m_photoItems; }
-    void setPhotos(const QList<VQPhoto *> &photos) { m_photoItems = photos; }
-    QList<VQPhoto *> thumbs() const { return m_thumbs; }
-    void setThumbs(const QList<VQPhoto *> &thumbs) { m_thumbs = thumbs; }
-
 private:
+    friend class PhotoBrowserEntry<PhotoBrowserController>;
+
     GuardedDelegate<ReaderDelegate> m_reader;
-    QList<VQPhoto *> m_photoItems;
-    QList<VQPhoto *> m_thumbs;
 };
