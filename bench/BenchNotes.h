@@ -17,6 +17,10 @@
 
 #include <QCoreApplication>
 
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
 // A course note with a title, a summary of one to three lines and a line of details.
 namespace BenchNotes {
 
@@ -123,5 +127,78 @@ struct Stage
         window->layoutIfNeeded();
     }
 };
+
+// Scrolls a table a screenful at a time in sixteen steps, as a finger moves it frame by frame,
+// top to bottom and round again. Every row is measured first, so that the end stays put.
+class ScreenfulScroller
+{
+public:
+    explicit ScreenfulScroller(TableView *table)
+        : m_table(table)
+    {
+        while (!table->allRowsMeasured())
+            QCoreApplication::processEvents();
+        m_screenful = table->bounds().height();
+        m_end = table->maximumContentOffset().y();
+    }
+
+    void scrollScreenful()
+    {
+        for (int step = 1; step <= 16; ++step) {
+            m_offset += m_screenful / 16;
+            if (m_offset > m_end)
+                m_offset = 0;
+            m_table->setContentOffset(QPointF(0, m_offset));
+            m_table->layoutIfNeeded();
+        }
+    }
+
+private:
+    TableView *m_table;
+    double m_screenful = 0;
+    double m_end = 0;
+    double m_offset = 0;
+};
+
+
+// From a filled model to a table laid out, on a new stage each time: the rows near the screen
+// measured, the first screenful of cells made. With `withEventLoopTurn` the first frame counts
+// too: what the event loop delivers at once (painting, picture loads).
+template<class AnyStage>
+void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<AnyStage>();
+        state.ResumeTiming();
+        stage->show();
+        if (withEventLoopTurn)
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage->table()->contentSize());
+        state.PauseTiming();
+        if (stage->table()->numberOfRows(0) != rowCount)
+            state.SkipWithError("the table lost rows");
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Each screenful scrolled, with the event loop's turn after it (painting, picture loads that
+// ended) or the layout alone.
+template<class AnyStage>
+void timeScrolledScreenful(benchmark::State &state, bool withEventLoopTurn)
+{
+    AnyStage stage;
+    stage.show();
+    TableView *table = stage.table();
+    ScreenfulScroller scroller(table);
+    for (auto _ : state) {
+        scroller.scrollScreenful();
+        if (withEventLoopTurn)
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(table->visibleCells().size());
+    }
+    state.counters["content height"] = table->contentSize().height();
+}
 
 } // namespace BenchNotes

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchNotes.h"
 
 #include "DevServer.h"
@@ -137,68 +138,21 @@ struct BlogStage
     }
 };
 
-template<class AnyStage>
-void firstLayout(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<AnyStage>();
-        state.ResumeTiming();
-        stage->show();
-        // The first frame: what the event loop delivers at once (painting, picture loads).
-        if (state.range(0))
-            QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != rowCount)
-            state.SkipWithError("the table lost rows");
-        stage.reset();
-        state.ResumeTiming();
-    }
-}
-
-template<class AnyStage>
-void scrolledScreenful(benchmark::State &state)
-{
-    AnyStage stage;
-    stage.show();
-    TableView *table = stage.table();
-    while (!table->allRowsMeasured())
-        QCoreApplication::processEvents();
-    const double screenful = table->bounds().height();
-    const double end = table->maximumContentOffset().y();
-    double offset = 0;
-    for (auto _ : state) {
-        for (int step = 1; step <= 16; ++step) {
-            offset += screenful / 16;
-            if (offset > end)
-                offset = 0;
-            table->setContentOffset(QPointF(0, offset));
-            table->layoutIfNeeded();
-        }
-        // With the event loop's turn (painting, picture loads that ended) or the layout alone.
-        if (state.range(0))
-            QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(table->visibleCells().size());
-    }
-    state.counters["content height"] = table->contentSize().height();
-}
-
 void GenericRowsFirstLayout(benchmark::State &state)
 {
-    firstLayout<Stage>(state);
+    timeFirstLayout<Stage>(state, state.range(0) != 0);
 }
 void PostRowsFirstLayout(benchmark::State &state)
 {
-    firstLayout<BlogStage>(state);
+    timeFirstLayout<BlogStage>(state, state.range(0) != 0);
 }
 void GenericRowsPerScrolledScreenful(benchmark::State &state)
 {
-    scrolledScreenful<Stage>(state);
+    timeScrolledScreenful<Stage>(state, state.range(0) != 0);
 }
 void PostRowsPerScrolledScreenful(benchmark::State &state)
 {
-    scrolledScreenful<BlogStage>(state);
+    timeScrolledScreenful<BlogStage>(state, state.range(0) != 0);
 }
 
 } // namespace
@@ -211,10 +165,5 @@ BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

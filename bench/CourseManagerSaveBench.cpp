@@ -2,6 +2,8 @@
 // the manager is saved at every courseware opened, player left and PDF finished. The main
 // thread's share (SaveManager) must stay within a frame; the whole save to disk
 // (SaveManagerToDisk) is compared with the bare write.
+#include "BenchMain.h"
+
 #include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
 #include "course/data/CourseManager.h"
@@ -155,9 +157,5 @@ BENCHMARK(SaveManagerToDisk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run<QCoreApplication>(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchNotes.h"
 
 #include <QApplication>
@@ -14,18 +15,7 @@ using namespace BenchNotes;
 // screenful of cells made.
 void TimeToFirstLayout(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<Stage>();
-        state.ResumeTiming();
-        stage->show();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != rowCount)
-            state.SkipWithError("the table lost rows");
-        stage.reset();
-        state.ResumeTiming();
-    }
+    timeFirstLayout<Stage>(state, false);
 }
 
 // Until every row's height is known: the first layout and the measuring that follows it on
@@ -49,26 +39,8 @@ void TimeToMeasureEveryRow(benchmark::State &state)
 // and round again.
 void TimePerScrolledScreenful(benchmark::State &state)
 {
-    Stage stage;
-    stage.show();
-    TableView *table = stage.table();
-    while (!table->allRowsMeasured())
-        QCoreApplication::processEvents();
-    const double screenful = table->bounds().height();
-    const double end = table->maximumContentOffset().y();
-    double offset = 0;
-    for (auto _ : state) {
-        for (int step = 1; step <= 16; ++step) {
-            offset += screenful / 16;
-            if (offset > end)
-                offset = 0;
-            table->setContentOffset(QPointF(0, offset));
-            table->layoutIfNeeded();
-        }
-        benchmark::DoNotOptimize(table->visibleCells().size());
-    }
+    timeScrolledScreenful<Stage>(state, false);
     state.counters["screenfuls"] = benchmark::Counter(double(state.iterations()));
-    state.counters["content height"] = table->contentSize().height();
 }
 
 } // namespace
@@ -79,11 +51,6 @@ BENCHMARK(TimePerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
 }
 

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchCourse.h"
 
 #include "core/model/JRNJSONAdapter.h"
@@ -71,9 +72,5 @@ BENCHMARK(ParseAndMap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::run<QCoreApplication>(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+
 #include "platform/AppScoped.h"
 #include "platform/controllers/ImagePicker.h"
 #include "platform/controllers/ViewController.h"
@@ -194,10 +196,5 @@ BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+
 #include "platform/ui/Image.h"
 #include "toolkit/image/ImageCompress.h"
 
@@ -75,10 +77,5 @@ BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->MinTime
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
 }
