@@ -1,0 +1,34 @@
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/PackageStore.h"
+
+#include <QPointer>
+
+namespace Endpoints {
+
+// LUMORA_DEV_PACK_RATE (bytes a second), LUMORA_DEV_PACK_DROP_AFTER (bytes),
+// LUMORA_DEV_PACK_IGNORE_RANGE (1) and LUMORA_DEV_PACK_FAIL (500 or 404) set the faults.
+void installPackages(DevServer &server)
+{
+    delete server.findChild<PackageStore *>(QStringLiteral("PackageStore"), Qt::FindDirectChildrenOnly);
+    PackageStore &store = PackageStore::of(server);
+    PackageStore::Switches &switches = store.switches;
+    switches.bytesPerSecond = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_RATE");
+    if (qEnvironmentVariableIsSet("LUMORA_DEV_PACK_DROP_AFTER"))
+        switches.dropAfterBytes = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_DROP_AFTER");
+    switches.ignoreRange = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_IGNORE_RANGE") == 1;
+    switches.failStatus = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_FAIL");
+    CourseDevData &data = CourseDevData::of(server);
+    for (const CourseDevData::Course &course : std::as_const(data.courses)) {
+        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+        const QString name = QStringLiteral("pack%1.zip").arg(id);
+        store.addZip(name, PackageStore::sampleEntries(id, 1));
+    }
+    QPointer<PackageStore> guard(&store);
+    server.addStreamHandler([guard](const QHttpServerRequest &request, QTcpSocket *socket) {
+        return guard && guard->handle(request, socket);
+    });
+}
+
+} // namespace Endpoints
