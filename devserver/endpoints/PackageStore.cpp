@@ -145,6 +145,15 @@ void writeHead(QTcpSocket *socket, int status, const QByteArray &reason, const Q
     socket->write(head);
 }
 
+// Video files begin as an MP4 does: a box size whose first bytes are zero, then "ftyp".
+QByteArray videoOf(quint32 seed, qint64 size)
+{
+    QByteArray bytes = bytesOf(seed, size);
+    const QByteArray head("\0\0\0\x18" "ftypmp42", 12);
+    bytes.replace(0, head.size(), head);
+    return bytes;
+}
+
 } // namespace
 
 PackageStore::PackageStore(DevServer &server) : QObject(&server), m_server(server)
@@ -200,10 +209,10 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
 {
     const quint32 seed = quint32(courseId * 10 + version);
     return {
-        {"lesson.MP4", bytesOf(seed, 300 * 1024)},
-        {"intro.mp4", bytesOf(seed + 1, 200 * 1024)},
+        {"lesson.MP4", videoOf(seed, 300 * 1024)},
+        {"intro.mp4", videoOf(seed + 1, 200 * 1024)},
         {"media/", {}},
-        {"media/clip.mp4", bytesOf(seed + 2, 100 * 1024)},
+        {"media/clip.mp4", videoOf(seed + 2, 100 * 1024)},
         {"notes.pdf", "%PDF-1.4\n% sample\n%%EOF\n"},
         {"cover.png", bytesOf(seed + 3, 2048)},
         {QStringLiteral("第一课 讲义.pdf").toUtf8(), "%PDF-1.4\n%%EOF\n"},

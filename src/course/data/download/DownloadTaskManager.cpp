@@ -39,21 +39,29 @@ KvDownloadService *DownloadTaskManager::downloadService() const
 
 void DownloadTaskManager::setCurrentDownloadingUser(const std::shared_ptr<UserModel> &user)
 {
+    // Records of the user who leaves keep finding their folders.
+    if (m_user && !m_user->username.isEmpty())
+        m_users.insert(m_user->username, m_user);
     m_user = user;
-    if (user && !user->username.isEmpty())
-        m_users.insert(user->username, user);
+}
+
+std::shared_ptr<UserModel> DownloadTaskManager::userNamed(const QString &username) const
+{
+    if (m_user && m_user->username == username)
+        return m_user;
+    return m_users.value(username);
 }
 
 QString DownloadTaskManager::zipDirOfUser(const QString &username) const
 {
-    const auto user = m_users.value(username);
-    return user ? user->userZipDir() : QString();
+    const auto user = userNamed(username);
+    return user && !username.isEmpty() ? user->userZipDir() : QString();
 }
 
 QString DownloadTaskManager::resumeDirOfUser(const QString &username) const
 {
-    const auto user = m_users.value(username);
-    return user ? user->userResumeDir() : QString();
+    const auto user = userNamed(username);
+    return user && !username.isEmpty() ? user->userResumeDir() : QString();
 }
 
 CDDownloadTask::Ptr DownloadTaskManager::makeRecord() const

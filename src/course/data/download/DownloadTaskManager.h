@@ -58,6 +58,7 @@ protected:
 
 private:
     DownloadTaskManager() = default;
+    std::shared_ptr<UserModel> userNamed(const QString &username) const;
 
     std::shared_ptr<UserModel> m_user;
     QHash<QString, std::shared_ptr<UserModel>> m_users;
