@@ -285,10 +285,12 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     m_served[index].status = partial ? 206 : 200;
     writeHead(socket, partial ? 206 : 200, partial ? "Partial Content" : "OK", headers);
     QPointer<PackageStore> self(this);
+    ++m_active;
     new Stream(socket, it->path, start, length, switches, [self, index, name](qint64 sent) {
         if (!self)
             return;
         self->m_served[index].bytesSent = sent;
+        --self->m_active;
         emit self->requestEnded(name);
     });
     return true;

@@ -65,6 +65,8 @@ public:
     const QList<Served> &served() const { return m_served; }
     qint64 bytesSentFor(const QString &name) const;
     void clearServed() { m_served.clear(); }
+    // Answers whose body is still being sent.
+    int activeStreams() const { return m_active; }
 
     bool handle(const QHttpServerRequest &request, QTcpSocket *socket);
 
@@ -82,5 +84,6 @@ private:
     QHash<QString, File> m_files;
     QList<Served> m_served;
     int m_generation = 0;
+    int m_active = 0;
     DevServer &m_server;
 };

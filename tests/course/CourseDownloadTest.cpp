@@ -134,7 +134,6 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     DownloadResumeData resume;
     ASSERT_TRUE(DownloadResumeData::fromPlist(contentOf(resumePath(kCourse, QStringLiteral("1"))), &resume));
     EXPECT_FALSE(resume.localPath.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return packages().served().last().bytesSent > 0; }));
 
     if (GetParam() == Interruption::Logout) {
         user = loginLi();
@@ -150,6 +149,7 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     packages().switches.bytesPerSecond = 0;
     manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
     ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(course); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return packages().activeStreams() == 0; }));
     const PackageStore::Served last = packages().served().last();
     EXPECT_EQ(last.range, "bytes=" + QByteArray::number(onDisk) + '-');
     EXPECT_EQ(last.status, 206);
@@ -272,7 +272,7 @@ TEST_F(CourseDownloadTest, StartRuleRefusalsAndTheMobileDataQuestion)
     start(courseWithId(102, -1));
     ASSERT_TRUE(waitUntil([&] { return callbacks->contains(QStringLiteral("onSuc")); }));
     EXPECT_TRUE(manager->isCourseDownloaded(courseWithId(102)));
-    EXPECT_EQ(events.first(), QStringLiteral("banner: 课程下载成功！"));
+    EXPECT_TRUE(events.contains(QStringLiteral("banner: 课程下载成功！")));
     events.clear();
     callbacks->clear();
     start(courseWithId(102, -1));

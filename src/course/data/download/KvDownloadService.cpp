@@ -11,6 +11,7 @@
 #include "platform/net/DownloadSession.h"
 #include "platform/net/DownloadTransfer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -99,10 +100,24 @@ DownloadSession *KvDownloadService::session()
     connect(m_session, &DownloadSession::didFinishDownloading, this, &KvDownloadService::onFinish);
     connect(m_session, &DownloadSession::didComplete, this, &KvDownloadService::onComplete);
     // Partial files no record's resume data names are left from transfers nobody can continue.
+    // Every user's resume files count, also of users not logged in now.
+    QStringList resumeFiles;
+    for (const CDDownloadTask::Ptr &task : m_taskManager->arrDownloadTask())
+        resumeFiles.append(task->resumeDataUrl());
+    const QDir documents(AppPaths::documentsDir());
+    for (const QString &folder : documents.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir resume(documents.filePath(folder + QStringLiteral("/resume_res")));
+        for (const QString &name : resume.entryList(QDir::Files))
+            resumeFiles.append(resume.filePath(name));
+    }
+    const QDir plain(AppPaths::documentsFile(QStringLiteral("KvResumeData")));
+    for (const QString &name : plain.entryList(QDir::Files))
+        resumeFiles.append(plain.filePath(name));
     QStringList kept;
-    for (const CDDownloadTask::Ptr &task : m_taskManager->arrDownloadTask()) {
+    for (const QString &path : std::as_const(resumeFiles)) {
+        QFile file(path);
         DownloadResumeData data;
-        if (DownloadResumeData::fromPlist(task->resumeData(), &data))
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly) && DownloadResumeData::fromPlist(file.read(64 * 1024), &data))
             kept.append(data.localPath);
     }
     m_session->removeStrayParts(kept);
