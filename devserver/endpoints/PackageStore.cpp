@@ -95,8 +95,9 @@ public:
             if (m_switches.dropAfterBytes >= 0)
                 want = std::min(want, m_switches.dropAfterBytes - m_sent);
             if (want <= 0) {
+                // What was written still goes out; then the connection ends early.
                 finish();
-                m_socket->abort();
+                m_socket->disconnectFromHost();
                 return;
             }
             const QByteArray chunk = m_file.read(want);
