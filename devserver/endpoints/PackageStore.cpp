@@ -201,6 +201,17 @@ void PackageStore::addGenerated(const QString &name, qint64 size)
     m_files.insert(name, File{path, "\"" + QByteArray::number(++m_generation) + '-' + QByteArray::number(size) + "\""});
 }
 
+void PackageStore::restoreSamples(const QList<qint64> &courseIds)
+{
+    for (const qint64 id : courseIds) {
+        const QString name = QStringLiteral("pack%1.zip").arg(id);
+        if (m_files.contains(name) && m_sampleTags.value(name) == m_files.value(name).etag)
+            continue;
+        addZip(name, sampleEntries(id, 1));
+        m_sampleTags.insert(name, m_files.value(name).etag);
+    }
+}
+
 QString PackageStore::pathOf(const QString &name) const
 {
     return m_files.value(name).path;
@@ -244,7 +255,8 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         return false;
     const QString name = path.mid(kPrefix.size());
     const qsizetype index = m_served.size();
-    m_served.append(Served{name, request.value("Range"), request.value("If-Range"), 0, 0});
+    const qint64 serial = m_nextSerial++;
+    m_served.append(Served{serial, name, request.value("Range"), request.value("If-Range"), 0, 0});
     auto answer = [&](int status, const QByteArray &reason, const QByteArray &type, const QByteArray &body) {
         m_served[index].status = status;
         writeHead(socket, status, reason, {{"Content-Type", type}, {"Content-Length", QByteArray::number(body.size())}});
@@ -287,11 +299,15 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     writeHead(socket, partial ? 206 : 200, partial ? "Partial Content" : "OK", headers);
     QPointer<PackageStore> self(this);
     ++m_active;
-    new Stream(socket, it->path, start, length, switches, [self, index, name](qint64 sent) {
+    new Stream(socket, it->path, start, length, switches, [self, serial, name](qint64 sent) {
         if (!self)
             return;
-        self->m_served[index].bytesSent = sent;
         --self->m_active;
+        // The log may have been cleared meanwhile.
+        for (Served &served : self->m_served) {
+            if (served.serial == serial)
+                served.bytesSent = sent;
+        }
         emit self->requestEnded(name);
     });
     return true;

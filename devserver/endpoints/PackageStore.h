@@ -29,6 +29,7 @@ public:
     // One served request.
     struct Served
     {
+        qint64 serial = 0;
         QString name;
         QByteArray range;
         QByteArray ifRange;
@@ -55,6 +56,8 @@ public:
     // A file of `size` pseudo-random bytes, written in pieces (large files for benchmarks).
     void addGenerated(const QString &name, qint64 size);
     QString pathOf(const QString &name) const;
+    // Makes "pack<id>.zip" of each course the sample package again, unless it still is.
+    void restoreSamples(const QList<qint64> &courseIds);
     // The package every course gets at start-up: videos at the top (one named in capitals),
     // one in a subfolder, a PDF, a picture and Chinese names.
     static QList<Entry> sampleEntries(qint64 courseId, int version);
@@ -85,5 +88,7 @@ private:
     QList<Served> m_served;
     int m_generation = 0;
     int m_active = 0;
+    qint64 m_nextSerial = 1;
+    QHash<QString, QByteArray> m_sampleTags;
     DevServer &m_server;
 };

@@ -350,3 +350,31 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     EXPECT_EQ(contentOf(QDir(unzipDir(kCourse, QStringLiteral("2"))).filePath(QStringLiteral("版本.txt"))), "2");
     EXPECT_FALSE(QFileInfo::exists(unzipDir(kCourse, QStringLiteral("1"))));
 }
+
+// A process that ended between the arrival of a package and its unpacking unpacks it at the
+// next start; a version that cannot name a folder fails the download through onError.
+TEST_F(CourseDownloadTest, AnArrivedPackageIsUnpackedAfterARestartAndBadVersionsFail)
+{
+    packages().switches.bytesPerSecond = 32 * 1024;
+    loginLi();
+    auto manager = CourseManager::shareCourseManager();
+    manager->downloadCourse(courseWithId(kCourse), false, nullptr, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return manager->downloadingCourseForCourseid(kCourse) != nullptr; }));
+    manager->pauseCourse(courseWithId(kCourse));
+    // As the service leaves it after the finish: archive in place, record complete.
+    QFile::remove(zipPath(kCourse, QStringLiteral("1")));
+    ASSERT_TRUE(QFile::copy(packages().pathOf(QStringLiteral("pack103.zip")), zipPath(kCourse, QStringLiteral("1"))));
+    DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(kCourse)->setDownloadComplete(true);
+    manager = restartEngine();
+    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(courseWithId(kCourse)); }));
+    EXPECT_TRUE(QFile::exists(QDir(unzipDir(kCourse, QStringLiteral("1"))).filePath(QStringLiteral("notes.pdf"))));
+    EXPECT_FALSE(QFile::exists(zipPath(kCourse, QStringLiteral("1"))));
+
+    data().course(105)->info.insert(QStringLiteral("course_version"), QStringLiteral("../1"));
+    auto failed = std::make_shared<int>(0);
+    manager->downloadCourse(courseWithId(105), false, nullptr,
+                            [failed](RequestOperation *, const ErrorInfoPtr &) { ++*failed; });
+    ASSERT_TRUE(waitUntil([&] { return *failed == 1; }));
+    EXPECT_FALSE(manager->isCourseDownloading(courseWithId(105)));
+    data().course(105)->info.insert(QStringLiteral("course_version"), QStringLiteral("1"));
+}

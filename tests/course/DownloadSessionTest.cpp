@@ -111,12 +111,12 @@ TEST_F(DownloadSessionTest, ResumesWithRangeAndStartsOverWhereTheServerSaysSo)
     QByteArray tag;
     {
         auto transfer = m_session->downloadTaskWithUrl(url());
-        QByteArray seen;
+        auto seen = std::make_shared<QByteArray>();
         QObject::connect(m_session.get(), &DownloadSession::didProduceResumeData, m_session.get(),
-                         [&seen](DownloadTransfer *, const QByteArray &data) { seen = data; });
+                         [seen](DownloadTransfer *, const QByteArray &data) { *seen = data; });
         run(transfer);
         DownloadResumeData data;
-        ASSERT_TRUE(DownloadResumeData::fromPlist(seen, &data));
+        ASSERT_TRUE(DownloadResumeData::fromPlist(*seen, &data));
         tag = data.entityTag;
         ASSERT_FALSE(tag.isEmpty());
     }

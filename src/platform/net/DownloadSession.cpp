@@ -176,8 +176,15 @@ private:
 
     void startWaiting()
     {
-        for (auto &[id, job] : m_jobs) {
-            if (job->wanted && !job->running && runningOn(job->host) < DownloadSession::kMaxConnectionsPerHost)
+        // start() may drop a job, so the candidates are picked first.
+        QList<qint64> ready;
+        for (const auto &[id, job] : m_jobs) {
+            if (job->wanted && !job->running)
+                ready.append(id);
+        }
+        for (const qint64 id : ready) {
+            Job *job = find(id);
+            if (job && runningOn(job->host) < DownloadSession::kMaxConnectionsPerHost)
                 start(*job);
         }
     }
@@ -226,6 +233,14 @@ private:
         });
     }
 
+    void abortLater(QNetworkReply *reply)
+    {
+        QMetaObject::invokeMethod(this, [reply = QPointer<QNetworkReply>(reply)] {
+            if (reply && reply->isRunning())
+                reply->abort();
+        }, Qt::QueuedConnection);
+    }
+
     // Stops the reply without a callback and keeps the bytes written so far.
     void halt(Job &job)
     {
@@ -259,8 +274,9 @@ private:
             job.offset = 0;
             job.accepted = true;
         } else if ((status == 416 || status == 206) && job.offset > 0) {
+            // Ended on the next turn: a reply must not be aborted inside its own signal.
             job.restartFromZero = true;
-            job.reply->abort();
+            abortLater(job.reply);
             return;
         } else {
             job.httpFailed = true;
@@ -284,10 +300,7 @@ private:
                 // Aborted on the next turn: the reply must not finish inside its own read.
                 job.writeFailed = true;
                 job.accepted = false;
-                QMetaObject::invokeMethod(this, [reply = QPointer<QNetworkReply>(job.reply)] {
-                    if (reply)
-                        reply->abort();
-                }, Qt::QueuedConnection);
+                abortLater(job.reply);
                 return;
             }
         }
