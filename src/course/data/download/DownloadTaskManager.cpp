@@ -190,6 +190,11 @@ CourseResDownloadTask::Ptr DownloadTaskManager::addResUrl(const QString &url, co
     task->version = version.toString();
     task->fileIdentifier = CourseFileManager::zipNameForCourseID(task->course_id, task->version);
     task->markDirty();
+    // A record that finished before fetches its package anew.
+    if (task->downloadComplete()) {
+        task->setDownloadComplete(false);
+        task->setDownloadProgress(0);
+    }
     if (task->fileIdentifier.isEmpty() || !downloadService()->resumeTask(task)) {
         deleteTask(task);
         save();
