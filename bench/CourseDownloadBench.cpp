@@ -1,12 +1,17 @@
 // A course package download against curl, both from the development back end on loopback in
 // the same run: a 256 MiB file unthrottled, and the same file paused at about half and
 // resumed (the server's bytes sent show how much went twice). The main thread's longest stall
-// while the download session works is reported beside them.
+// while the download session works is reported beside them, and while a 200 MB package
+// arrives and is unpacked.
 #include "DevServer.h"
 #include "endpoints/PackageStore.h"
 #include "platform/net/DownloadSession.h"
 #include "platform/net/DownloadTransfer.h"
+#include "course/data/CourseManager.h"
+#include "course/data/files/PackageUnzipper.h"
+#include "platform/Dispatch.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -147,8 +152,55 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
     state.counters["server_sent_per_file_size"] = sentRatio;
 }
 
+// A 200 MB package arriving as a course's does: the transfer, then unpacking and enciphering
+// its videos off the main thread. Reports the main thread's longest stall.
+void BM_PackageArrival(benchmark::State &state)
+{
+    PackageStore &store = PackageStore::of(server());
+    const QString name = QStringLiteral("arrival.zip");
+    {
+        QList<PackageStore::Entry> entries;
+        for (int i = 0; i < 4; ++i) {
+            QByteArray video(50 * 1024 * 1024, char(i + 1));
+            video.replace(0, 12, QByteArray("\0\0\0\x18" "ftypmp42", 12));
+            entries.append({"video" + QByteArray::number(i) + ".mp4", video});
+        }
+        store.addZip(name, entries);
+    }
+    qint64 longestStall = 0;
+    for (auto _ : state) {
+        DownloadSession session(workDir().filePath(QStringLiteral("parts")));
+        const QString archive = workDir().filePath(QStringLiteral("arrival.zip"));
+        const QString folder = workDir().filePath(QStringLiteral("arrival"));
+        bool unpacked = false;
+        bool ok = false;
+        QObject::connect(&session, &DownloadSession::didFinishDownloading, [&](DownloadTransfer *, const QString &location) {
+            QFile::remove(archive);
+            QFile::rename(location, archive);
+            Dispatch::runInBackground([&, archive, folder] {
+                const bool done = PackageUnzipper::unzip(archive, folder) && CourseManager::encrytTheVideoesAtPath(folder);
+                Dispatch::postToMain([&, done] {
+                    ok = done;
+                    unpacked = true;
+                });
+            });
+        });
+        QElapsedTimer clock;
+        clock.start();
+        session.downloadTaskWithUrl(QUrl(store.urlOf(name)))->resume();
+        longestStall = std::max(longestStall, runUntil([&] { return unpacked; }));
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!ok)
+            state.SkipWithError("the package did not arrive whole");
+        QDir(folder).removeRecursively();
+        QFile::remove(archive);
+    }
+    state.counters["longest_main_stall_ms"] = double(longestStall);
+}
+
 } // namespace
 
+BENCHMARK(BM_PackageArrival)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Curl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DownloadSession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -68,9 +68,14 @@ public:
         : QObject(socket), m_socket(socket), m_file(path), m_remaining(length), m_switches(switches),
           m_done(std::move(done))
     {
+        // A small kernel buffer keeps what a client that stops never reads small.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 256 * 1024);
         m_file.open(QIODevice::ReadOnly);
         m_file.seek(start);
-        connect(socket, &QTcpSocket::bytesWritten, this, &Stream::pump);
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
+            m_delivered += written;
+            pump();
+        });
         connect(socket, &QTcpSocket::disconnected, this, &Stream::finish);
         if (m_switches.bytesPerSecond > 0) {
             m_timer.setInterval(kTickMs);
@@ -111,7 +116,8 @@ public:
             m_remaining -= chunk.size();
             m_allowance -= chunk.size();
         }
-        if (m_remaining == 0)
+        // Done once the last byte has left the socket's buffer.
+        if (m_remaining == 0 && m_socket->bytesToWrite() == 0)
             finish();
     }
 
@@ -122,7 +128,7 @@ public:
         m_finished = true;
         m_timer.stop();
         if (m_done)
-            m_done(m_sent);
+            m_done(std::min(m_sent, m_delivered));
     }
 
 private:
@@ -130,6 +136,8 @@ private:
     QFile m_file;
     qint64 m_remaining;
     qint64 m_sent = 0;
+    // What left for the network, as opposed to what waits in the socket's buffer.
+    qint64 m_delivered = 0;
     qint64 m_allowance = 0;
     PackageStore::Switches m_switches;
     std::function<void(qint64)> m_done;

@@ -245,6 +245,10 @@ private:
     void halt(Job &job)
     {
         if (QNetworkReply *reply = std::exchange(job.reply, nullptr)) {
+            // Bytes already received are kept, so a resume does not ask for them again.
+            if (job.accepted && !job.writeFailed && job.file.isOpen()) {
+                job.file.write(reply->readAll());
+            }
             reply->abort();
             reply->deleteLater();
         }
