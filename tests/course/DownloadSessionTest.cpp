@@ -224,3 +224,30 @@ TEST_F(DownloadSessionTest, BadResumeDataStartsFromZeroOrNotAtAll)
     slow->cancel();
     ASSERT_TRUE(waitUntil([&] { return !QFile::exists(part); }));
 }
+
+TEST_F(DownloadSessionTest, AtMostFiveTransfersRunAgainstOneHost)
+{
+    store().switches.bytesPerSecond = 1024 * 1024;
+    QList<std::shared_ptr<Ending>> endings;
+    for (int i = 0; i < 7; ++i) {
+        DownloadTransfer *transfer = m_session->downloadTaskWithUrl(url());
+        auto ending = std::make_shared<Ending>();
+        QObject::connect(m_session.get(), &DownloadSession::didComplete, m_session.get(),
+                         [ending, transfer](DownloadTransfer *done, int error, const QByteArray &) {
+                             if (done == transfer) {
+                                 ending->done = true;
+                                 ending->error = error;
+                             }
+                         });
+        transfer->resume();
+        endings.append(ending);
+    }
+    int most = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        most = std::max(most, store().activeStreams());
+        return std::all_of(endings.begin(), endings.end(), [](const auto &ending) { return ending->done; });
+    }, 10000));
+    EXPECT_EQ(most, DownloadSession::kMaxConnectionsPerHost);
+    for (const auto &ending : endings)
+        EXPECT_EQ(ending->error, 0);
+}
