@@ -240,6 +240,10 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
     dev.userId = m_state->userForTicket(dev.ticket);
 
     m_received.append(Received{dev.method, dev.service, dev.path, request.url().query(), dev.headers, dev.body});
+    for (const StreamHandler &stream : std::as_const(m_streamHandlers)) {
+        if (stream(request, socket))
+            return true;
+    }
 
     const auto it = m_routes.constFind(routeKey(dev.service, dev.method, dev.path));
     if (it == m_routes.constEnd()) {

@@ -82,6 +82,10 @@ public:
 
     void route(const QString &service, const QByteArray &method, const QString &path, Handler handler,
                bool needsTicket = true);
+    // Answers a request itself on the socket (streamed files); true when it took the request.
+    // Asked before the routes, after the request is logged.
+    using StreamHandler = std::function<bool(const QHttpServerRequest &, QTcpSocket *)>;
+    void addStreamHandler(StreamHandler handler) { m_streamHandlers.append(std::move(handler)); }
 
     // Listens on the fixed development ports 18081–18084; false when one is taken.
     bool listenOnDevPorts();
@@ -120,6 +124,7 @@ private:
     void respond(const QHttpServerRequest &request, QTcpSocket *socket, const DevResponse &response);
 
     QHash<QString, Route> m_routes;
+    QList<StreamHandler> m_streamHandlers;
     QHash<QString, quint16> m_ports;
     QList<Received> m_received;
     std::unique_ptr<DevState> m_state;

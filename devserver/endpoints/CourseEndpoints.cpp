@@ -2,6 +2,7 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/PackageStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -215,7 +216,7 @@ void installCourse(DevServer &server)
         return node.isEmpty() ? DevResponse::error(400, QStringLiteral("课件不存在"), 20002) : DevResponse::json(node);
     });
 
-    route("GET", QStringLiteral("course/download/list"), [&data](const DevRequest &request) {
+    route("GET", QStringLiteral("course/download/list"), [&data, &server](const DevRequest &request) {
         const CourseDevData::Course *course = data.course(courseIdOf(request));
         if (!course)
             return unknownCourse();
@@ -228,7 +229,12 @@ void installCourse(DevServer &server)
             chapter.insert(QStringLiteral("chapter_node_list"), nodes);
             chapters.append(chapter);
         }
-        return DevResponse::json(QJsonObject{{QStringLiteral("course_info"), courseFor(data, *course, request.userId)},
+        QJsonObject info = courseFor(data, *course, request.userId);
+        // The package is fetched from this server's own port.
+        const QString packUrl = info.value(QStringLiteral("pack_url")).toString();
+        if (packUrl.startsWith(QLatin1String("http://127.0.0.1:18082/training/files/")))
+            info.insert(QStringLiteral("pack_url"), PackageStore::of(server).urlOf(QUrl(packUrl).fileName()));
+        return DevResponse::json(QJsonObject{{QStringLiteral("course_info"), info},
                                              {QStringLiteral("course_data"), chapters}});
     });
 

@@ -10,6 +10,7 @@ void installAll(DevServer &server)
     installPictures(server);
     installPages(server);
     installCourse(server);
+    installPackages(server);
     installBlog(server);
 }
 

@@ -16,6 +16,8 @@ void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
 void installPages(DevServer &server);
 void installCourse(DevServer &server);
+// Course packages as files, with Range requests and faults for the download tests.
+void installPackages(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);

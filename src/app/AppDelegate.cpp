@@ -3,12 +3,15 @@
 
 #include "blog/data/BlogManager.h"
 #include "core/config/AppConfig.h"
+#include "platform/Dispatch.h"
 #include "core/config/AppEnvironment.h"
 #include "core/config/AppInfo.h"
 #include "core/config/QZCustomConfig.h"
 #include "core/crash/CollectionGuards.h"
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
+#include "course/data/download/DownloadTaskManager.h"
+#include "course/data/download/KvDownloadService.h"
 #include "core/log/LogUtil.h"
 #include "core/model/ArchiveWriteQueue.h"
 #include "core/net/AnswerCache.h"
@@ -229,6 +232,8 @@ void AppDelegate::applicationWillTerminate()
     if (CourseHooks::shared().callPauseAllCourse())
         holdOnASecondForDownloadTask();
     saveData();
+    // Transfers stop where they are; their partial files are complete on disk.
+    KvDownloadService::dropShared();
     endTime();
 }
 
@@ -284,6 +289,7 @@ void AppDelegate::saveData()
     // Only a manager that exists: none is made for a user who is leaving.
     if (const auto courses = CourseManager::existingManager())
         courses->saveToFile();
+    DownloadTaskManager::shareDownloadMgr()->save();
     // Archives are written off the main thread; the process may end after this returns.
     ArchiveWriteQueue::shared().waitForWrites();
     // A normal quit must lose no log entry.
@@ -594,7 +600,9 @@ void AppDelegate::dropMainScene()
 
 void AppDelegate::setupDownloadService()
 {
-    // Course downloads are not part of the app yet: no download service to hand over to.
+    KvDownloadService::shareDownloadService()->setBackgroundCompletionHandler(m_backgroundCompletionHandler);
+    if (const auto &setup = CourseHooks::shared().setupDownloadService)
+        setup();
 }
 
 void AppDelegate::loadUserData()
@@ -605,7 +613,13 @@ void AppDelegate::loadUserData()
 
 void AppDelegate::resumeUserDownloadTask()
 {
-    // No paused course downloads to resume until course downloads are part of the app.
+    // Once the start-up picture is gone, downloads continue on their own where the user wants
+    // that and no mobile data is used.
+    Dispatch::after(3.0, this, [] {
+        const CourseHooks &courses = CourseHooks::shared();
+        if (courses.callWifiAutoDownload() && AppConfig::sharedConfig()->isWifi() && courses.resumeAllCourse)
+            courses.resumeAllCourse();
+    });
 }
 
 double AppDelegate::timing() const

@@ -46,6 +46,8 @@ public:
         auto &slot = sharedSlot();
         if (state == Login) {
             slot = CourseManager::loadFromFile(fileOf(user ? user : UserModel::currentUser()));
+            if (!slot->filePath().isEmpty())
+                slot->setupDownloads();
         } else if (state == Logout) {
             if (slot)
                 slot->saveToFile();
@@ -82,6 +84,8 @@ std::shared_ptr<CourseManager> CourseManager::shareCourseManager()
     auto &slot = sharedSlot();
     if (!slot) {
         slot = loadFromFile(fileOf(UserModel::currentUser()));
+        if (!slot->filePath().isEmpty())
+            slot->setupDownloads();
         observeSession();
     }
     return slot;

@@ -5,6 +5,13 @@
 #include "course/data/records/CourseModel.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <functional>
+
+class CDDownloadTask;
+class CourseDownloadObserver;
+class CourseResDownloadTask;
 
 // The logged-in user's course state that is not bound to one screen: the paged course lists
 // and the favourite switch, the course detail (from the downloaded copy while offline), the
@@ -123,7 +130,57 @@ public:
     // A downloaded course whose package is ready in a version newer than both local ones.
     bool isRemoteCourseNeedToUpdate(const CourseModel::Ptr &remote) const;
 
+    // Downloads: the state machine over the lists.
+    using Action = std::function<void()>;
+    // Joins the download service and brings the lists in line with the transfer records:
+    // runs once for every manager made for a user.
+    void setupDownloads();
+    bool isCourseWaiting(const CourseModel::Ptr &course) const;
+    float downloadProgressOfCourse(const CourseModel::Ptr &course) const;
+    void downloadCourse(const CourseModel::Ptr &course, bool needHint, Action onSuc, Error onError);
+    // The older downloaded record it replaced, or none.
+    CourseModel::Ptr finishDownloadCourse(const CourseModel::Ptr &course);
+    void pauseCourse(const CourseModel::Ptr &course);
+    bool pauseAllCourse();
+    void resumeCourse(const CourseModel::Ptr &course);
+    void resumeAllCourse();
+    void systemPauseCourse(const CourseModel::Ptr &course);
+    void systemPauseAllCourse();
+    void stopCourse(const CourseModel::Ptr &course);
+    void terminateUrl(const QString &url);
+    void deleteCourse(const QVariant &courseId, const QVariant &version);
+    void copyDownloadedCourse(const CourseModel::Ptr &local, const CourseModel::Ptr &remote);
+    void notifyCourseDownloaded(const CourseModel::Ptr &course);
+    void notifyCourseDownloadStart();
+    void notifyCourseDownloadPause();
+    // Enciphers the folder's top-level MP4 files; whether all succeeded.
+    static bool encrytTheVideoesAtPath(const QString &path);
+    // The package arrived at `location` (the service's observer).
+    void downloadFinishedForFile(const std::shared_ptr<CDDownloadTask> &task, const QString &location);
+    // Whether a package is being unpacked for the course.
+    bool isArriving(const QVariant &courseId) const;
+
+    // Downloads: what the learner's buttons call; they speak to the learner first.
+    void startCourseRule(const CourseModel::Ptr &course, Action onSuc, Error onError, Action onStart, Action onAdd,
+                         Action onCancel);
+    void updateCourseRule(const CourseModel::Ptr &course, Action onSuc, Error onError, Action onStart, Action onAdd,
+                          Action onCancel);
+    void resumeCourseRule(const CourseModel::Ptr &course, Action onResume, Action onCancel);
+    void resumeAllCourseRule();
+    void pauseCourseRule(const CourseModel::Ptr &course);
+    void pauseAllCourseRule();
+    void pauseCourseWithoutHint(const CourseModel::Ptr &course);
+
 private:
+    void startTransfer(const CourseModel::Ptr &record, const CourseModel::Ptr &requested, bool needHint, Action onSuc,
+                       Error onError);
+    void unpackArrival(const CourseModel::Ptr &course, const std::shared_ptr<CourseResDownloadTask> &task,
+                       const QString &archive);
+    void arrivalFailed(const CourseModel::Ptr &course, const std::shared_ptr<CourseResDownloadTask> &task,
+                       const QString &archive);
+    void recoverDownloads();
+    void saveDownloads();
+
     QVariantMap mappingForArchive() const;
     void setMappingFromArchive(const QVariantMap &mapping);
     static void setFavourite(const CourseModel::Ptr &course, bool favourite);
@@ -131,4 +188,8 @@ private:
     QHash<QString, CourseAdditionalInfoModel::Ptr> m_additions;
     QString m_filePath;
     mutable qsizetype m_archiveSize = 0;
+    std::shared_ptr<CourseDownloadObserver> m_downloadObserver;
+    // Set only within one pause-all or resume-all, so its banner shows once.
+    bool onlyOneHint = false;
+    QSet<QString> m_arrivals;
 };

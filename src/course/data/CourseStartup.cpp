@@ -7,6 +7,8 @@
 #include "core/session/UserModel.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseWareManager.h"
+#include "course/data/download/DownloadTaskManager.h"
+#include "course/data/download/KvDownloadService.h"
 #include "course/data/files/CourseFileManager.h"
 #include "platform/ReachabilityMonitor.h"
 
@@ -82,6 +84,36 @@ void installCourseHooks()
     hooks.loadUserData = [] {
         CourseManager::shareCourseManager();
         CourseWareManager::shareCourseWareManager();
+    };
+    hooks.pauseAllCourse = [] {
+        const auto manager = CourseManager::existingManager();
+        return manager && manager->pauseAllCourse();
+    };
+    hooks.resumeAllCourse = [] {
+        if (const auto manager = CourseManager::existingManager())
+            manager->resumeAllCourse();
+    };
+    hooks.resumeCourse = [](const ModelPtr &course) {
+        const auto manager = CourseManager::existingManager();
+        if (manager && std::dynamic_pointer_cast<CourseModel>(course))
+            manager->resumeCourse(std::static_pointer_cast<CourseModel>(course));
+    };
+    hooks.setupDownloadService = [] {
+        KvDownloadService *service = KvDownloadService::shareDownloadService();
+        service->setTaskManager(DownloadTaskManager::shareDownloadMgr());
+        service->setupSession();
+        // A manager already loaded learns of the session now.
+        if (const auto manager = CourseManager::existingManager(); manager && !manager->filePath().isEmpty())
+            manager->setupDownloads();
+    };
+    SessionHooks::shared().setCurrentDownloadingUser = [](const UserModel::Ptr &user) {
+        DownloadTaskManager::shareDownloadMgr()->setCurrentDownloadingUser(user);
+    };
+    SessionHooks::shared().pauseAllDownloads = [] {
+        const auto manager = CourseManager::existingManager();
+        if (manager && manager->isDownloading())
+            manager->pauseAllCourse();
+        DownloadTaskManager::shareDownloadMgr()->save();
     };
     // The course folders follow every login.
     SessionHooks::shared().setupCurrentUser = [](const UserModel::Ptr &user) {

@@ -16,6 +16,16 @@ const QList<QStringList> &steps()
         // 1: single files of a course fetched by older downloads; other programs fill it.
         {QStringLiteral("CREATE TABLE IF NOT EXISTS CourseFileModel (course_id TEXT, file_url TEXT, file_name TEXT)"),
          QStringLiteral("CREATE INDEX IF NOT EXISTS CourseFileModel_course_id ON CourseFileModel (course_id)")},
+        // 2: transfer records, one table per kind so a fetch of one kind never answers the other.
+        {QStringLiteral("CREATE TABLE IF NOT EXISTS CDDownloadTask (fileName TEXT, fileIdentifier TEXT, "
+                        "linkDownload TEXT, obj_taskIdentifier INTEGER DEFAULT -1, obj_downloadProgress REAL DEFAULT 0, "
+                        "obj_isDownloading INTEGER DEFAULT 0, obj_downloadComplete INTEGER DEFAULT 0)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS CDDownloadTask_link ON CDDownloadTask (linkDownload)"),
+         QStringLiteral("CREATE TABLE IF NOT EXISTS CourseResDownloadTask (fileName TEXT, fileIdentifier TEXT, "
+                        "linkDownload TEXT, obj_taskIdentifier INTEGER DEFAULT -1, obj_downloadProgress REAL DEFAULT 0, "
+                        "obj_isDownloading INTEGER DEFAULT 0, obj_downloadComplete INTEGER DEFAULT 0, "
+                        "course_id TEXT, username TEXT, version TEXT)"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS CourseResDownloadTask_link ON CourseResDownloadTask (linkDownload)")},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "core/net/CommonErrorResInfo.h"
 #include "course/data/CourseManager.h"
+#include "coursescreens/screens/CourseDownloadCellObject.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
@@ -99,7 +100,7 @@ void CourseListController::showPage(const ModelList &courses, bool first)
         const auto course = std::dynamic_pointer_cast<CourseModel>(model);
         if (!course)
             continue;
-        objects.append(KWTitleCellObject::objectWithTitle(course->course_name));
+        objects.append(std::make_shared<CourseDownloadCellObject>(course));
         if (course->item_id.isValid())
             m_lastItemId = course->item_id;
     }

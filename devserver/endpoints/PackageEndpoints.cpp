@@ -1,0 +1,39 @@
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/PackageStore.h"
+
+#include <QPointer>
+
+namespace Endpoints {
+
+// LUMORA_DEV_PACK_RATE (bytes a second), LUMORA_DEV_PACK_DROP_AFTER (bytes),
+// LUMORA_DEV_PACK_IGNORE_RANGE (1) and LUMORA_DEV_PACK_FAIL (500 or 404) set the faults.
+void installPackages(DevServer &server)
+{
+    // One store for the life of the server: its files are made once and only those a test
+    // replaced are made again.
+    const bool fresh = !server.findChild<PackageStore *>(QStringLiteral("PackageStore"), Qt::FindDirectChildrenOnly);
+    PackageStore &store = PackageStore::of(server);
+    store.dropAll();
+    store.clearServed();
+    PackageStore::Switches &switches = store.switches;
+    switches = {};
+    switches.bytesPerSecond = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_RATE");
+    if (qEnvironmentVariableIsSet("LUMORA_DEV_PACK_DROP_AFTER"))
+        switches.dropAfterBytes = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_DROP_AFTER");
+    switches.ignoreRange = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_IGNORE_RANGE") == 1;
+    switches.failStatus = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_FAIL");
+    QList<qint64> ids;
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
+        ids.append(course.info.value(QStringLiteral("course_id")).toInteger());
+    store.restoreSamples(ids);
+    if (!fresh)
+        return;
+    QPointer<PackageStore> guard(&store);
+    server.addStreamHandler([guard](const QHttpServerRequest &request, QTcpSocket *socket) {
+        return guard && guard->handle(request, socket);
+    });
+}
+
+} // namespace Endpoints

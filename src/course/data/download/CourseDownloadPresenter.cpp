@@ -1,0 +1,7 @@
+#include "course/data/download/CourseDownloadPresenter.h"
+
+CourseDownloadPresenter &CourseDownloadPresenter::shared()
+{
+    static CourseDownloadPresenter presenter;
+    return presenter;
+}

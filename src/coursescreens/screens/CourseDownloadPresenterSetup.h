@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets the course downloads speak through the banner, the message box and alerts.
+void installCourseDownloadPresenter();
