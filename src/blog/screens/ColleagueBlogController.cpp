@@ -601,7 +601,8 @@ void ColleagueBlogController::doSendNewBlog(const BlogModel::Ptr &blog)
             if (!self)
                 return;
             ViewControllerTransitionPresent::kv_dismissViewControllerAnimated(self, true);
-            self->m_tableView->insertRows({IndexPath::forRow(0, 0)}, TableView::RowAnimation::Automatic);
+            if (self->m_tableView)
+                self->m_tableView->insertRows({IndexPath::forRow(0, 0)}, TableView::RowAnimation::Automatic);
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
             if (self && self->m_blogController) {

@@ -12,7 +12,7 @@ class NewBlogPictureCell : public CollectionViewCell
     Q_DISABLE_COPY_MOVE(NewBlogPictureCell)
 
 public:
-    explicit NewBlogPictureCell(const QRectF &frame = QRectF(0, 0, 80, 80));
+    explicit NewBlogPictureCell(const QRectF &frame = QRectF(0, 0, 78, 78));
     ~NewBlogPictureCell() override;
 
     ImageView *iv() const { return m_iv; }

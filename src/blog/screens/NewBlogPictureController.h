@@ -36,7 +36,7 @@ public:
     static constexpr double maxFileSize = 204800;
     static constexpr double maxSide = 640;
     static constexpr double thumbnailSide = 140;
-    static constexpr double itemSide = 80;
+    static constexpr double itemSide = 78;
     static constexpr double spacing = 10;
     static constexpr int columns = 4;
 
