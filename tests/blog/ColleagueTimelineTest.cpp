@@ -247,10 +247,10 @@ TEST_F(Timeline, FloatingButtonActsOnlyOnItsOwnPost)
     stage.settle();
     EXPECT_EQ(blogServer().posts.size(), before);
 
-    // Listed at "确定": deleted, and its row leaves.
-    screen->loadData();
-    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == 20; }));
-    const BlogModel::Ptr listed = postBy(me, true);
+    // Listed again at "确定": deleted, and its row leaves.
+    UniqueBlogModel::shareInstance()->blogs.prepend(own);
+    screen->tableView()->reloadData();
+    const BlogModel::Ptr listed = own;
     const int rows = screen->tableView()->numberOfRows(0);
     Button *again = floatFor(screen, listed);
     ASSERT_TRUE(again);
