@@ -138,9 +138,12 @@ void installBlog(DevServer &server)
         if (blog.failingUploads.contains(file->fileName) || blog.nextPictureId > BlogServerStore::maxPictures)
             return DevResponse::error(500, QStringLiteral("上传失败"), 500);
         const qint64 id = blog.storePicture(file->fileName, file->contentType, file->data);
-        return DevResponse::json(QJsonObject{{QStringLiteral("fileStoreId"), id},
-                                             {QStringLiteral("filename"), file->fileName},
-                                             {QStringLiteral("filepath"), blog.pictureAddress(id)}});
+        DevResponse response = DevResponse::json(
+            QJsonObject{{QStringLiteral("fileStoreId"), id},
+                        {QStringLiteral("filename"), blog.uploadAnswerNames.value(file->fileName, file->fileName)},
+                        {QStringLiteral("filepath"), blog.pictureAddress(id)}});
+        response.delayMs = blog.uploadDelays.value(file->fileName, 0);
+        return response;
     });
     // Routes match whole paths, so each picture number the process may hand out has its own.
     for (qint64 id = 1; id <= BlogServerStore::maxPictures; ++id) {

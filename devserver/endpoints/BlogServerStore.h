@@ -98,6 +98,11 @@ public:
     // Switches.
     // Uploads whose file name is in the set fail with status 500.
     QSet<QString> failingUploads;
+    // Uploads of these file names are answered this many milliseconds later, so that the
+    // pictures of one post can be answered out of order.
+    QHash<QString, int> uploadDelays;
+    // Uploads of these file names answer with this `filename` in place of their own.
+    QHash<QString, QString> uploadAnswerNames;
     // Answers to these paths (below "microblog/") come this many milliseconds later.
     QHash<QString, int> delays;
     // List answers carry rows whose id is 0 or missing in place of their 2nd and 4th rows.

@@ -12,6 +12,7 @@ void installAll(DevServer &server)
     installCourse(server);
     installPackages(server);
     installBlog(server);
+    installAddressBook(server);
 }
 
 } // namespace Endpoints

@@ -21,6 +21,17 @@ void installPackages(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);
+// The organisation on the account service: top departments, sub-trees (one department
+// answers empty lists, one leaves both keys out) and the staff search.
+void installAddressBook(DevServer &server);
+struct AddressBookSwitches
+{
+    // A search page holds at most this many staff (0: as asked).
+    int searchPageLimit = 0;
+    // Sub-tree answers come this many milliseconds later.
+    int subTreeDelayMs = 0;
+};
+AddressBookSwitches &addressBookSwitches(const DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

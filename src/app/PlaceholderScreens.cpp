@@ -1,6 +1,6 @@
 #include "app/PlaceholderScreens.h"
 
-#include "blog/screens/BlogRowsPreviewController.h"
+#include "blog/screens/ColleagueBlogController.h"
 #include "core/config/AppEnvironment.h"
 #include "app/PhotoPickerSampleController.h"
 #include "app/TreeSampleController.h"
@@ -23,6 +23,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("待学课程"), [] { return new CourseListController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("同事圈"), [] { return new BlogRowsPreviewController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
     // ROWS END
 }

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/AppLifecycle.h"
+#include "blog/screens/BlogScreensStartup.h"
 #include "course/data/CourseStartup.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "platform/ui/Application.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // What the app core asks of the features, filled before anything can ask.
     installCourseHooks();
     installCourseScreenHooks();
+    installBlogScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

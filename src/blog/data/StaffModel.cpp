@@ -1,0 +1,3 @@
+#include "blog/data/StaffModel.h"
+
+LUMORA_REGISTER_MODEL(StaffModel)

@@ -1,0 +1,616 @@
+#include "blog/screens/ColleagueBlogController.h"
+
+#include "blog/data/NestBlogModel.h"
+#include "blog/data/UniqueBlogModel.h"
+#include "blog/data/requests/NewMessageCountResInfo.h"
+#include "blog/data/requests/UploadImageResInfo.h"
+#include "blog/screens/BlogWriteCommentController.h"
+#include "blog/screens/CellFooter.h"
+#include "blog/screens/CellHeader.h"
+#include "blog/screens/ColleagueBlogCell.h"
+#include "blog/screens/MultiImageView.h"
+#include "blog/screens/NestBlogCell.h"
+#include "blog/screens/NewBlogController.h"
+#include "core/account/UserDetailResInfo.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/session/UserModel.h"
+#include "platform/NotificationCenter.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/table/RefreshView.h"
+#include "platform/ui/table/TableView.h"
+#include "toolkit/alert/AlertViewBlock.h"
+#include "toolkit/color/AppColor.h"
+#include "toolkit/controller/NavigationControllerTvk.h"
+#include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/controller/ViewControllerFloatApp.h"
+#include "toolkit/list/TableViewZBRefreshExtend.h"
+#include "toolkit/photo/PhotoBrowserController.h"
+#include "toolkit/view/BarButtonItemImage.h"
+#include "toolkit/view/ViewFloatAtPoint.h"
+#include "toolkit/widget/ViewBadge.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+const QString blogIdentifier = QStringLiteral("ColleagueBlogCell");
+const QString nestIdentifier = QStringLiteral("NestBlogCell");
+const char *postProperty = "lumoraFloatingPost";
+
+qint64 currentUserId()
+{
+    const UserModel::Ptr user = UserModel::currentUser();
+    return user ? user->userId.toLongLong() : 0;
+}
+
+QList<BlogModel::Ptr> &blogs()
+{
+    return UniqueBlogModel::shareInstance()->blogs;
+}
+
+QStringList wordsOf(const ErrorInfoPtr &error)
+{
+    QStringList words;
+    if (!error)
+        return words;
+    for (const QVariant &word : error->data)
+        words.append(word.toString());
+    return words;
+}
+
+QString messageOf(const ErrorInfoPtr &error)
+{
+    return error ? error->message : QString();
+}
+
+// The uploads of one post: the paths by picture number, filled as the answers arrive.
+struct UploadBatch
+{
+    quint64 generation = 0;
+    qsizetype count = 0;
+    QHash<qint64, QString> paths;
+    bool failed = false;
+};
+
+// The picture number an answer names: "<n>.jpg" for a number of this batch, else none.
+std::optional<qint64> pictureNumber(const QString &fileName, qsizetype count)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(0|[1-9][0-9]{0,8})\\.jpg$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 number = match.captured(1).toLongLong();
+    if (number >= count)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+ColleagueBlogController::ColleagueBlogController(QObject *parent)
+    : ViewController(parent)
+{
+    setTitle(QStringLiteral("同事圈"));
+}
+
+ColleagueBlogController::~ColleagueBlogController()
+{
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    delete m_prototypeBlogCell;
+    // The next timeline starts empty until its first page arrives.
+    blogs().clear();
+}
+
+BarButtonItem *ColleagueBlogController::msg() const
+{
+    return m_msg;
+}
+
+NewBlogController *ColleagueBlogController::blogController() const
+{
+    return m_blogController;
+}
+
+RefreshHeaderView *ColleagueBlogController::header() const
+{
+    return m_header;
+}
+
+RefreshFooterView *ColleagueBlogController::footer() const
+{
+    return m_footer;
+}
+
+void ColleagueBlogController::loadView()
+{
+    m_tableView = new TableView(QRectF(0, 0, BaseBlogCell::sceneWidth, 603));
+    m_tableView->setAccessibilityLabel(QStringLiteral("同事圈"));
+    m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_tableView->setEstimatedRowHeight(estimatedRowHeight);
+    m_tableView->registerNib(TableView::nibOfClass<ColleagueBlogCell>(), blogIdentifier);
+    m_tableView->registerNib(TableView::nibOfClass<NestBlogCell>(), nestIdentifier);
+    setView(m_tableView);
+}
+
+void ColleagueBlogController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    m_prototypeBlogCell = static_cast<ColleagueBlogCell *>(TableView::nibOfClass<ColleagueBlogCell>()());
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    QPointer<ColleagueBlogController> self(this);
+    BarButtonItem *compose = BarButtonItemImage::barItemWithImage(
+        Image::named(QStringLiteral("icon_newBlogOff")), Image::named(QStringLiteral("icon_newBlogOn")), this,
+        [self](Control *) {
+            if (self)
+                self->actionNewBlog();
+        });
+    compose->customView()->setAccessibilityLabel(QStringLiteral("发微博"));
+    m_msg = BarButtonItemImage::barItemWithImage(Image::named(QStringLiteral("iocn_mail_01_off")),
+                                                 Image::named(QStringLiteral("iocn_mail_01_on")), this, [self](Control *) {
+                                                     if (self)
+                                                         self->actionMessageList();
+                                                 });
+    m_msg->customView()->setAccessibilityLabel(QStringLiteral("消息"));
+    navigationItem()->setRightBarButtonItems({compose, m_msg});
+    m_header = TableViewZBRefreshExtend::addHeaderOnCallback(m_tableView, [self] {
+        if (self)
+            self->loadData();
+    });
+    m_footer = TableViewZBRefreshExtend::addFooterOnCallback(m_tableView, [self] {
+        if (self)
+            self->loadMoreData();
+    });
+    m_footer->endRefreshing();
+    setupFooterView();
+    ViewControllerAutoBackBarItem::enableAutoBack(this);
+    NotificationCenter::defaultCenter()->observe(this, UniqueBlogModel::BlogDeletedNotification,
+                                                 [this](const Notification &notice) {
+                                                     removeDeleted(notice.userInfo.value(QStringLiteral("blog"))
+                                                                       .value<BlogModel::Ptr>());
+                                                 });
+    // The first page is asked for at once.
+    m_header->beginRefreshing();
+    loadData();
+}
+
+void ColleagueBlogController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    loadUnreadMessageCount();
+    m_tableView->reloadData();
+}
+
+void ColleagueBlogController::loadData()
+{
+    QPointer<ColleagueBlogController> self(this);
+    UniqueBlogModel::shareInstance()->fetchLastestBlogList(
+        [self](RequestOperation *, const ResponseObject &) {
+            if (!self)
+                return;
+            self->m_tableView->reloadData();
+            self->setupFooterView();
+            self->m_header->endRefreshing();
+        },
+        [self](RequestOperation *, const ErrorInfoPtr &error) {
+            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+            if (self)
+                self->m_header->endRefreshing();
+        });
+}
+
+void ColleagueBlogController::loadMoreData()
+{
+    QPointer<ColleagueBlogController> self(this);
+    UniqueBlogModel::shareInstance()->fetchMoreBlogList(
+        [self](RequestOperation *, const ResponseObject &) {
+            if (!self)
+                return;
+            self->m_tableView->reloadData();
+            self->setupFooterView();
+            self->m_footer->endRefreshing();
+        },
+        [self](RequestOperation *, const ErrorInfoPtr &error) {
+            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+            if (self)
+                self->m_footer->endRefreshing();
+        });
+}
+
+void ColleagueBlogController::setupFooterView()
+{
+    if (m_footer)
+        m_footer->setHidden(!UniqueBlogModel::shareInstance()->hasMoreBlog);
+}
+
+void ColleagueBlogController::loadUnreadMessageCount()
+{
+    QPointer<ColleagueBlogController> self(this);
+    UniqueBlogModel::shareInstance()->getUnreadMessageCount(
+        [self](RequestOperation *, const ResponseObject &response) {
+            const auto counts = response.as<NewMessageCountResInfo>();
+            if (!self || !self->m_msg || !counts)
+                return;
+            View *button = self->m_msg->customView();
+            ViewBadge::removeBadge(button);
+            if (counts->unreadAtMeMsgCount > 0 || counts->unreadCommentMsgCount > 0 || counts->unreadPraiseMsgCount > 0)
+                ViewBadge::badgeAtPosition(button, 1);
+        },
+        nullptr);
+}
+
+int ColleagueBlogController::numberOfRows(TableView *, int)
+{
+    return int(blogs().size());
+}
+
+std::optional<double> ColleagueBlogController::heightForRow(TableView *, const IndexPath &indexPath)
+{
+    const BlogModel::Ptr post = blogs().value(indexPath.row);
+    if (!post || !m_prototypeBlogCell)
+        return 0.0;
+    // Nested rows are measured as plain posts.
+    return double(m_prototypeBlogCell->heightForData(*BlogCellModel::initWithBlog(*post, true)));
+}
+
+TableViewCell *ColleagueBlogController::cellForRow(TableView *table, const IndexPath &indexPath)
+{
+    const BlogModel::Ptr post = blogs().value(indexPath.row);
+    const bool nested = bool(std::dynamic_pointer_cast<NestBlogModel>(post));
+    auto *cell = static_cast<BaseBlogCell *>(table->dequeueReusableCell(nested ? nestIdentifier : blogIdentifier, indexPath));
+    if (post)
+        configureCell(cell, post);
+    return cell;
+}
+
+void ColleagueBlogController::didSelectRow(TableView *, const IndexPath &)
+{
+    // The post detail comes with the next screens of the circle.
+}
+
+void ColleagueBlogController::updateBlogInfo(const BlogModel::Ptr &blog)
+{
+    const UserModel::Ptr user = UserModel::currentUser();
+    if (user && user->userDetail)
+        blog->headerUrl = user->userDetail->header_url.toString();
+}
+
+void ColleagueBlogController::configureCell(BaseBlogCell *cell, const BlogModel::Ptr &blog)
+{
+    if (blog->authorId == currentUserId())
+        updateBlogInfo(blog);
+    cell->setCellModel(BlogCellModel::initWithBlog(*blog, true));
+    QPointer<ColleagueBlogController> self(this);
+    QPointer<BaseBlogCell> weakCell(cell);
+    cell->cellHeader()->setReportBlock([self, blog](Button *more) {
+        if (self)
+            self->floatActionButton(more, blog);
+    });
+    // The author's blog home page comes with the next screens of the circle.
+    cell->cellHeader()->setIndexBlock([](Control *) {});
+    cell->cellFooter()->setPraiseBlock([self, weakCell, blog](Button *) {
+        if (self && weakCell)
+            self->praiseBlog(blog, weakCell);
+    });
+    cell->cellFooter()->setCommentBlock([self, weakCell, blog](Button *) {
+        if (self && weakCell)
+            self->writeCommentBlog(blog, weakCell);
+    });
+    if (auto *plain = qobject_cast<ColleagueBlogCell *>(cell)) {
+        const QStringList pictures = blog->attachments;
+        plain->vImageContainer()->setTapImageBlock([self, pictures](MultiImageView *, ImageView *, int index) {
+            if (self)
+                self->showPhotos(pictures, index);
+        });
+    }
+}
+
+BlogModel::Ptr ColleagueBlogController::postOfButton(const Button *button)
+{
+    if (!button)
+        return nullptr;
+    const auto held = button->property(postProperty).value<std::shared_ptr<std::weak_ptr<BlogModel>>>();
+    return held ? held->lock() : nullptr;
+}
+
+void ColleagueBlogController::floatActionButton(Button *more, const BlogModel::Ptr &blog)
+{
+    auto *button = new Button(QRectF(0, 0, 60, 44));
+    auto *label = new Label(QRectF(10, 0, 40, 23));
+    label->setTextColor(AppColor::colorWithHexString(QStringLiteral("#fe420f")));
+    label->setFont(Font::systemFont(12));
+    label->setBackgroundColor(Qt::white);
+    label->setTextAlignment(Qt::AlignCenter);
+    label->setCornerRadius(3);
+    label->setClipsToBounds(true);
+    label->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#d2d2d2")));
+    label->setBorderWidth(0.5);
+    button->addSubview(label);
+    // Bound to the post itself: rows may move while the button floats.
+    button->setProperty(postProperty, QVariant::fromValue(std::make_shared<std::weak_ptr<BlogModel>>(blog)));
+    const bool own = blog->authorId == currentUserId();
+    label->setText(own ? QStringLiteral("删除") : QStringLiteral("举报"));
+    button->setAccessibilityLabel(label->text());
+    QPointer<ColleagueBlogController> self(this);
+    button->addTarget(this, Control::TouchUpInside, [self, own](Control *sender) {
+        if (!self)
+            return;
+        auto *tapped = static_cast<Button *>(sender);
+        if (own)
+            self->deleteBlog(tapped);
+        else
+            self->informBlog(tapped);
+    });
+    ViewFloatAtPoint::floatAtView(button, more, 2);
+}
+
+namespace {
+
+// The post the button names, when the timeline still lists it.
+BlogModel::Ptr listedPost(const Button *button)
+{
+    const BlogModel::Ptr post = ColleagueBlogController::postOfButton(button);
+    return post && blogs().contains(post) ? post : nullptr;
+}
+
+} // namespace
+
+void ColleagueBlogController::deleteBlog(Button *sender)
+{
+    QPointer<Button> button(sender);
+    AlertViewBlock::alertViewWithTitle(
+        QString(), QStringLiteral("确定删除此微博吗？"), QStringLiteral("取消"), {QStringLiteral("确定")},
+        [button](int) {
+            if (!button)
+                return;
+            const BlogModel::Ptr post = listedPost(button);
+            if (!post) {
+                ViewFloatAtPoint::cancel(button);
+                return;
+            }
+            UniqueBlogModel::shareInstance()->deleteBLog(
+                post,
+                [button](RequestOperation *, const ResponseObject &) {
+                    if (button)
+                        ViewFloatAtPoint::cancel(button);
+                },
+                nullptr);
+        },
+        {});
+}
+
+void ColleagueBlogController::informBlog(Button *sender)
+{
+    QPointer<Button> button(sender);
+    const BlogModel::Ptr post = listedPost(sender);
+    if (!post) {
+        ViewFloatAtPoint::cancel(sender);
+        return;
+    }
+    post->inform(
+        [button](RequestOperation *, const ResponseObject &) {
+            if (button)
+                ViewFloatAtPoint::cancel(button);
+            VXProgressHUD::showSuccessWithStatus(QStringLiteral("举报成功"));
+        },
+        [button](RequestOperation *, const ErrorInfoPtr &error) {
+            if (button)
+                ViewFloatAtPoint::cancel(button);
+            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+        });
+}
+
+void ColleagueBlogController::removeDeleted(const BlogModel::Ptr &gone)
+{
+    if (!gone)
+        return;
+    QList<BlogModel::Ptr> &list = blogs();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i) && list.at(i)->blogId == gone->blogId) {
+            list.removeAt(i);
+            if (m_tableView)
+                m_tableView->deleteRows({IndexPath::forRow(int(i), 0)}, TableView::RowAnimation::Automatic);
+            return;
+        }
+    }
+}
+
+void ColleagueBlogController::praiseBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)
+{
+    QPointer<CellFooter> footer(cell->cellFooter());
+    footer->setUserInteractionEnabled(false);
+    const auto onSucc = [footer, blog](RequestOperation *, const ResponseObject &) {
+        if (!footer)
+            return;
+        footer->setUserInteractionEnabled(true);
+        footer->setPraiseCount(blog->likeCount, blog->isLiked);
+    };
+    const auto onError = [footer](RequestOperation *, const ErrorInfoPtr &error) {
+        if (footer)
+            footer->setUserInteractionEnabled(true);
+        VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+    };
+    if (blog->isLiked)
+        blog->deletePraise(onSucc, onError);
+    else
+        blog->addPraise(onSucc, onError);
+}
+
+void ColleagueBlogController::writeCommentBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)
+{
+    auto *writer = new BlogWriteCommentController;
+    writer->setDelegate(this);
+    writer->blog = blog;
+    writer->cell = cell;
+    writer->maskOnViewController(navigationController() ? static_cast<ViewController *>(navigationController()) : this);
+}
+
+void ColleagueBlogController::writeCommentController(WriteCommentController *writer, const QString &comment)
+{
+    auto *blogWriter = qobject_cast<BlogWriteCommentController *>(writer);
+    if (!blogWriter || !blogWriter->blog) {
+        writer->resetSendButton();
+        return;
+    }
+    const QString text = comment.trimmed();
+    if (text.size() > maxCommentLength) {
+        VXProgressHUD::showErrorNowWithStatus(QStringLiteral("不能超过140字"));
+        writer->resetSendButton();
+        return;
+    }
+    QPointer<BlogWriteCommentController> weakWriter(blogWriter);
+    const BlogModel::Ptr blog = blogWriter->blog;
+    blog->addComment(
+        text, blogWriter->receiverList(),
+        [weakWriter, blog](RequestOperation *, const ResponseObject &) {
+            if (weakWriter) {
+                if (auto *cell = qobject_cast<BaseBlogCell *>(weakWriter->cell.data()))
+                    cell->cellFooter()->setCommentCount(blog->commentCount);
+                weakWriter->resetSendButton();
+                weakWriter->closeMask();
+            }
+            VXProgressHUD::showSuccessWithStatus(QStringLiteral("评论成功"));
+        },
+        [weakWriter](RequestOperation *, const ErrorInfoPtr &error) {
+            if (weakWriter) {
+                const QStringList words = wordsOf(error);
+                if (!words.isEmpty()) {
+                    weakWriter->clearContentWithKeywordArray(words);
+                    weakWriter->txtComment()->becomeFirstResponder();
+                }
+                weakWriter->resetSendButton();
+            }
+            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+        });
+}
+
+void ColleagueBlogController::writeCommentControllerAtSomeone(WriteCommentController *) {}
+
+void ColleagueBlogController::showPhotos(const QStringList &addresses, int selectedIndex)
+{
+    if (!navigationController())
+        return;
+    QVariantList entries;
+    for (const QString &address : addresses)
+        entries.append(QUrl(address));
+    auto *browser = PhotoBrowserController::browserWithPhotos(entries);
+    browser->setCurrentPhotoIndex(selectedIndex);
+    navigationController()->pushViewController(browser, true);
+}
+
+void ColleagueBlogController::actionNewBlog()
+{
+    auto *composer = NewBlogController::loadFromSB();
+    composer->setDelegate(this);
+    m_blogController = composer;
+    ViewControllerTransitionPresent::kv_presentViewController(this, embedInNavi(composer), true);
+}
+
+void ColleagueBlogController::actionMessageList()
+{
+    // The notice centre comes with the next screens of the circle; the dot goes at once.
+    if (m_msg)
+        ViewBadge::removeBadge(m_msg->customView());
+}
+
+void ColleagueBlogController::cancelBlog()
+{
+    ViewControllerTransitionPresent::kv_dismissViewControllerAnimated(this, true);
+}
+
+void ColleagueBlogController::uploadFailed(const QString &message)
+{
+    VXProgressHUD::showErrorNowWithStatus(message);
+    if (m_blogController)
+        m_blogController->resetSendButton();
+}
+
+void ColleagueBlogController::sendNewBlog(const QVariantMap &handOver)
+{
+    // A clear mask that blocks touches while the post goes out; other boxes keep theirs.
+    const VXProgressHUD::MaskType previousMask = VXProgressHUD::maskType();
+    VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Clear);
+    VXProgressHUD::show(QStringLiteral("提交中"));
+    VXProgressHUD::setMaskType(previousMask);
+    auto post = BlogModel::create();
+    post->content = handOver.value(NewBlogDelegate::BlogContent).toString().trimmed();
+    for (const QVariant &entry : handOver.value(NewBlogDelegate::BlogReceivers).toList()) {
+        if (auto receiver = std::dynamic_pointer_cast<Receiver>(entry.value<ModelPtr>()))
+            post->receivers.append(receiver);
+    }
+    const QVariantList images = handOver.value(NewBlogDelegate::BlogImages).toList();
+    if (images.isEmpty()) {
+        doSendNewBlog(post);
+        return;
+    }
+    auto batch = std::make_shared<UploadBatch>();
+    batch->generation = ++m_sendGeneration;
+    batch->count = images.size();
+    QPointer<ColleagueBlogController> self(this);
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        UniqueBlogModel::shareInstance()->uploadBlogImage(
+            images.at(i).value<QImage>(), QStringLiteral("%1.jpg").arg(i),
+            [self, batch, post](RequestOperation *, const ResponseObject &response) {
+                if (!self || batch->failed || batch->generation != self->m_sendGeneration)
+                    return;
+                const auto answer = response.as<UploadImageResInfo>();
+                const auto number = answer ? pictureNumber(answer->filename, batch->count) : std::nullopt;
+                // An answer that names no picture of this batch, or one already answered,
+                // cannot be put in order: the send fails as for a failed upload.
+                if (!number || batch->paths.contains(*number)) {
+                    batch->failed = true;
+                    self->uploadFailed(QStringLiteral("图片上传失败"));
+                    return;
+                }
+                batch->paths.insert(*number, answer->filepath);
+                if (batch->paths.size() < batch->count)
+                    return;
+                QStringList ordered;
+                for (qint64 n = 0; n < batch->count; ++n)
+                    ordered.append(batch->paths.value(n));
+                post->attachments = ordered;
+                self->doSendNewBlog(post);
+            },
+            [self, batch](RequestOperation *, const ErrorInfoPtr &error) {
+                if (!self || batch->failed || batch->generation != self->m_sendGeneration)
+                    return;
+                batch->failed = true;
+                self->uploadFailed(messageOf(error));
+            });
+    }
+}
+
+void ColleagueBlogController::doSendNewBlog(const BlogModel::Ptr &blog)
+{
+    QPointer<ColleagueBlogController> self(this);
+    UniqueBlogModel::shareInstance()->publishBlog(
+        blog,
+        [self](RequestOperation *, const ResponseObject &) {
+            VXProgressHUD::showSuccessWithStatus(QStringLiteral("发送成功"));
+            if (!self)
+                return;
+            ViewControllerTransitionPresent::kv_dismissViewControllerAnimated(self, true);
+            if (self->m_tableView)
+                self->m_tableView->insertRows({IndexPath::forRow(0, 0)}, TableView::RowAnimation::Automatic);
+        },
+        [self](RequestOperation *, const ErrorInfoPtr &error) {
+            if (self && self->m_blogController) {
+                const QStringList words = wordsOf(error);
+                if (!words.isEmpty())
+                    self->m_blogController->clearContentWithKeywordArray(words);
+                self->m_blogController->resetSendButton();
+            }
+            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+        });
+}

@@ -1,0 +1,3 @@
+#include "blog/screens/DelCommentAlertConfirmController.h"
+
+DelCommentAlertConfirmController::~DelCommentAlertConfirmController() = default;

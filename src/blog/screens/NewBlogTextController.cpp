@@ -1,0 +1,139 @@
+#include "blog/screens/NewBlogTextController.h"
+
+#include "blog/screens/NewBlogController.h"
+#include "blog/screens/NewBlogPictureController.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/table/CollectionView.h"
+#include "toolkit/color/AppColor.h"
+
+NewBlogTextController::NewBlogTextController(QObject *parent)
+    : TableViewController(TableView::Style::Plain, parent)
+    , m_blogPictureController(new NewBlogPictureController(this))
+{
+}
+
+NewBlogTextController::~NewBlogTextController() = default;
+
+TextView *NewBlogTextController::txBlogText()
+{
+    view();
+    return m_txBlogText;
+}
+
+void NewBlogTextController::viewDidLoad()
+{
+    TableViewController::viewDidLoad();
+    tableView()->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_textCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("NewBlogTextCell"));
+    m_textCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    m_txBlogText = new TextView(QRectF(10, 5, 355, 190));
+    m_txBlogText->setAutoresizingMask(View::FlexibleHeight);
+    m_txBlogText->setFont(Font::systemFont(16));
+    m_txBlogText->setPlaceholder(QStringLiteral("分享点什么吧..."));
+    m_txBlogText->setAccessibilityLabel(QStringLiteral("微博内容"));
+    TextView::Delegate textDelegate;
+    textDelegate.didChange = [this](TextView *) { updateCounter(); };
+    m_txBlogText->setDelegate(this, textDelegate);
+    m_textCell->contentView()->addSubview(m_txBlogText);
+    m_pictureCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("NewBlogPictureRow"));
+    m_pictureCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    View *grid = m_blogPictureController->view();
+    grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
+    grid->setFrame(QRectF(0, 0, 375, 100));
+    m_pictureCell->contentView()->addSubview(grid);
+}
+
+void NewBlogTextController::viewDidAppear(bool animated)
+{
+    TableViewController::viewDidAppear(animated);
+    if (m_txBlogText)
+        m_txBlogText->becomeFirstResponder();
+}
+
+void NewBlogTextController::atSomeOne(const StaffModel::Ptr &staff)
+{
+    if (!staff)
+        return;
+    TextView *text = txBlogText();
+    text->setText(QStringLiteral("%1@%2 ").arg(text->text(), staff->staff_name));
+    receivers.append(Receiver::make(staff->account_id, staff->account_name));
+    updateCounter();
+}
+
+void NewBlogTextController::adjustLayout()
+{
+    tableView()->reloadData();
+}
+
+void NewBlogTextController::updateCounter()
+{
+    if (!m_lblRestWordCount || !m_txBlogText)
+        return;
+    const qsizetype length = m_txBlogText->text().size();
+    m_lblRestWordCount->setText(QStringLiteral("%1字").arg(maxLength - length));
+    m_lblRestWordCount->setTextColor(
+        AppColor::colorWithHexString(length > maxLength ? QStringLiteral("#e84e4c") : QStringLiteral("#cdcdcd")));
+}
+
+int NewBlogTextController::numberOfSections(TableView *)
+{
+    return 2;
+}
+
+int NewBlogTextController::numberOfRows(TableView *, int)
+{
+    return 1;
+}
+
+TableViewCell *NewBlogTextController::cellForRow(TableView *, const IndexPath &indexPath)
+{
+    return indexPath.section == 0 ? m_textCell : m_pictureCell;
+}
+
+std::optional<double> NewBlogTextController::heightForRow(TableView *, const IndexPath &indexPath)
+{
+    if (indexPath.section == 0)
+        return m_blogPictureController->arrayOfPictures().isEmpty() ? 200.0 : 115.0;
+    if (indexPath.section == 1)
+        return m_blogPictureController->contentSize().height();
+    return 44.0;
+}
+
+std::optional<double> NewBlogTextController::heightForFooter(TableView *, int section)
+{
+    return section == 0 ? 44.0 : 0.0;
+}
+
+View *NewBlogTextController::viewForFooter(TableView *, int section)
+{
+    if (section != 0)
+        return nullptr;
+    const double width = view()->bounds().width();
+    auto *footer = new View(QRectF(0, 0, width, 44));
+    footer->setBackgroundColor(Qt::transparent);
+    auto *counter = new Label(QRectF(0, 12, width - 20, 20));
+    counter->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setFont(Font::systemFont(17));
+    counter->setBackgroundColor(Qt::transparent);
+    footer->addSubview(counter);
+    m_lblRestWordCount = counter;
+    updateCounter();
+    return footer;
+}
+
+NewBlogController *NewBlogTextController::blogcontroller() const
+{
+    return m_blogcontroller;
+}
+
+Label *NewBlogTextController::lblRestWordCount() const
+{
+    return m_lblRestWordCount;
+}
+
+void NewBlogTextController::setBlogcontroller(NewBlogController *controller)
+{
+    m_blogcontroller = controller;
+}

@@ -1,0 +1,8 @@
+#include "blog/screens/PersonnelObj.h"
+
+PersonnelObj::PersonnelObj(const QString &name)
+    : TZDataObject(name, std::nullopt)
+{
+}
+
+PersonnelObj::~PersonnelObj() = default;

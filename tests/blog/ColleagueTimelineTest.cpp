@@ -1,0 +1,322 @@
+#include "blog/BlogFixture.h"
+
+#include "DevServer.h"
+#include "blog/data/UniqueBlogModel.h"
+#include "blog/screens/BlogWriteCommentController.h"
+#include "blog/screens/CellFooter.h"
+#include "blog/screens/CellHeader.h"
+#include "blog/screens/ColleagueBlogCell.h"
+#include "blog/screens/ColleagueBlogController.h"
+#include "blog/screens/NewBlogController.h"
+#include "endpoints/BlogServerStore.h"
+#include "endpoints/Endpoints.h"
+#include "platform/AppScoped.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/ControllerTestSupport.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/Window.h"
+#include "toolkit/alert/AlertViewBlock.h"
+#include "platform/ui/table/RefreshView.h"
+#include "platform/ui/table/TableView.h"
+#include "toolkit/dialog/MaskController.h"
+#include "toolkit/image/ImageLoader.h"
+#include "toolkit/view/ViewFloatAtPoint.h"
+#include "toolkit/widget/ViewBadge.h"
+
+#include <QImage>
+#include <QWidget>
+
+using ControllerTest::Stage;
+
+namespace {
+
+class Timeline : public BlogTest
+{
+protected:
+    void SetUp() override
+    {
+        BlogTest::SetUp();
+        resetAppScoped<ImageLoader>();
+        VXProgressHUD::resetRecord();
+    }
+    void TearDown() override
+    {
+        for (AlertView *alert : AlertView::visibleAlerts())
+            alert->dismissQuietly(false);
+        resetAppScoped<ImageLoader>();
+        BlogTest::TearDown();
+    }
+
+    ColleagueBlogController *open(Stage &stage)
+    {
+        auto *screen = ColleagueBlogController::loadFromSB();
+        stage.setRoot(new NavigationController(screen));
+        stage.settle();
+        EXPECT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == 20; }));
+        stage.settle();
+        return screen;
+    }
+
+    static bool hasDot(ColleagueBlogController *screen)
+    {
+        for (View *child : screen->msg()->customView()->subviews()) {
+            if (child->tag() == ViewBadge::badgeTag)
+                return true;
+        }
+        return false;
+    }
+
+    static BlogModel::Ptr postBy(qint64 authorId, bool own)
+    {
+        for (const auto &post : UniqueBlogModel::shareInstance()->blogs) {
+            if ((post->authorId == authorId) == own)
+                return post;
+        }
+        return nullptr;
+    }
+
+    // The floating button made for a post, as a tap on its row's "more" button makes it.
+    static Button *floatFor(ColleagueBlogController *screen, const BlogModel::Ptr &post)
+    {
+        const int row = int(UniqueBlogModel::shareInstance()->blogs.indexOf(post));
+        TableView *table = screen->tableView();
+        table->scrollToRow(IndexPath::forRow(row, 0), TableView::ScrollPosition::Top, false);
+        table->layoutIfNeeded();
+        auto *cell = static_cast<BaseBlogCell *>(table->cellForRow(IndexPath::forRow(row, 0)));
+        if (!cell)
+            return nullptr;
+        UiTest::click(cell->cellHeader()->btnMore());
+        Window *window = ViewFloatAtPoint::shareMaskWindow();
+        for (Button *button : window->findChildren<Button *>()) {
+            if (ColleagueBlogController::postOfButton(button) == post)
+                return button;
+        }
+        return nullptr;
+    }
+
+    QList<QString> uploadedNames(const BlogModel::Ptr &post)
+    {
+        QList<QString> names;
+        for (const QString &path : post->attachments) {
+            for (auto it = blogServer().pictures.cbegin(); it != blogServer().pictures.cend(); ++it) {
+                if (blogServer().pictureAddress(it.key()) == path)
+                    names << it.value().fileName;
+            }
+        }
+        return names;
+    }
+
+    static QVariantMap handOver(const QString &text, int pictures)
+    {
+        QVariantList images;
+        for (int i = 0; i < pictures; ++i) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 40, 200, 200));
+            images << image;
+        }
+        return {{NewBlogDelegate::BlogContent, text},
+                {NewBlogDelegate::BlogReceivers, QVariantList()},
+                {NewBlogDelegate::BlogImages, images}};
+    }
+};
+
+} // namespace
+
+TEST_F(Timeline, PagesOnAndShowsTheNoticeDot)
+{
+    blogServer().notices.clear();
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    EXPECT_EQ(screen->title(), QStringLiteral("同事圈"));
+    EXPECT_FALSE(screen->footer()->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return server().receivedCount(QStringLiteral("circle"), QStringLiteral("microblog/notices/hasUnRead")) > 0; }));
+    stage.settle();
+    EXPECT_FALSE(hasDot(screen));
+    const QImage picture = Application::shared()->mainWidget()->grab().toImage();
+    EXPECT_TRUE(picture.save(UiTest::screenFile(QStringLiteral("colleague_timeline.png"))));
+
+    screen->loadMoreData();
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == 40; }));
+    EXPECT_FALSE(screen->footer()->isHidden());
+    screen->loadMoreData();
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == 45; }));
+    EXPECT_TRUE(screen->footer()->isHidden());
+
+    // An unread notice puts the dot on; opening the notices takes it off at once.
+    blogServer().notify(m_user->userId.toLongLong(), BlogServerStore::NoticeKind::Like,
+                        UniqueBlogModel::shareInstance()->blogs.first()->blogId, 0, 0, 10002);
+    screen->loadUnreadMessageCount();
+    ASSERT_TRUE(waitUntil([&] { return hasDot(screen); }));
+    screen->actionMessageList();
+    EXPECT_FALSE(hasDot(screen));
+}
+
+TEST_F(Timeline, PraiseAndCommentFromARow)
+{
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    TableView *table = screen->tableView();
+    auto *cell = static_cast<ColleagueBlogCell *>(table->cellForRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
+    const BlogModel::Ptr post = UniqueBlogModel::shareInstance()->blogs.first();
+    const bool liked = post->isLiked;
+    const qint64 likes = post->likeCount;
+    UiTest::click(cell->cellFooter()->btnPraise());
+    EXPECT_FALSE(cell->cellFooter()->isUserInteractionEnabled());
+    ASSERT_TRUE(waitUntil([&] { return cell->cellFooter()->isUserInteractionEnabled(); }));
+    EXPECT_EQ(post->isLiked, !liked);
+    EXPECT_EQ(post->likeCount, likes + (liked ? -1 : 1));
+
+    UiTest::click(cell->cellFooter()->btnComment());
+    stage.settle();
+    auto *writer = qobject_cast<BlogWriteCommentController *>(ViewControllerMask::maskViewController(screen->navigationController()));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->txtComment()->placeholder(), QStringLiteral("回复：%1").arg(post->authorName));
+    EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(UiTest::screenFile(QStringLiteral("blog_comment_writer.png"))));
+
+    const qint64 comments = post->commentCount;
+    struct Case
+    {
+        QString text;
+        QString message;
+        bool sent;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  ") + QString(141, QChar(u'长')) + QStringLiteral("\n"), QStringLiteral("不能超过140字"), false},
+        {QStringLiteral("spam 与 SPAM 违禁词"), QStringLiteral("内容包含敏感词"), false},
+    };
+    blogServer().refusedWords << QStringLiteral("spam");
+    for (const Case &c : cases) {
+        writer->txtComment()->setText(c.text);
+        UiTest::click(writer->btnSend());
+        ASSERT_TRUE(waitUntil([&] { return writer->btnSend()->isEnabled(); }));
+        EXPECT_EQ(VXProgressHUD::lastErrorStatus(), c.message);
+        EXPECT_EQ(ViewControllerMask::maskViewController(screen->navigationController()), writer);
+    }
+    EXPECT_EQ(writer->txtComment()->text(), QStringLiteral("**** 与 **** ***"));
+    EXPECT_EQ(post->commentCount, comments);
+
+    // 140 after trimming is sent; the row shows the new count and the writer closes.
+    QPointer<BlogWriteCommentController> open(writer);
+    writer->txtComment()->setText(QStringLiteral(" ") + QString(140, QChar(u'好')) + QStringLiteral(" \n"));
+    UiTest::click(writer->btnSend());
+    ASSERT_TRUE(waitUntil([&] { return post->commentCount == comments + 1; }));
+    stage.settle();
+    EXPECT_TRUE(!open || !open->viewIfLoaded() || !open->viewIfLoaded()->superview());
+    EXPECT_EQ(cell->cellFooter()->btnComment()->title(), QString::number(comments + 1));
+}
+
+TEST_F(Timeline, FloatingButtonActsOnlyOnItsOwnPost)
+{
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    const qint64 me = m_user->userId.toLongLong();
+
+    // Another's post: "举报", reported once.
+    const BlogModel::Ptr other = postBy(me, false);
+    ASSERT_TRUE(other);
+    Button *report = floatFor(screen, other);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->accessibilityLabel(), QStringLiteral("举报"));
+    UiTest::click(report);
+    ASSERT_TRUE(waitUntil([&] { return blogServer().reports.size() == 1; }));
+    EXPECT_EQ(blogServer().reports.first().first, other->blogId);
+
+    // An own post: "删除"; when the post has left the list before "确定", nothing is deleted.
+    const BlogModel::Ptr own = postBy(me, true);
+    ASSERT_TRUE(own);
+    Button *remove = floatFor(screen, own);
+    ASSERT_TRUE(remove);
+    EXPECT_EQ(remove->accessibilityLabel(), QStringLiteral("删除"));
+    UiTest::click(remove);
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
+    AlertView *alert = AlertView::visibleAlerts().first();
+    EXPECT_EQ(alert->message(), QStringLiteral("确定删除此微博吗？"));
+    const qsizetype before = blogServer().posts.size();
+    UniqueBlogModel::shareInstance()->blogs.removeAll(own);
+    screen->tableView()->reloadData();
+    AlertViewBlock::alertViewDidDismissWithButtonIndex(alert, 1);
+    alert->dismissQuietly(false);
+    stage.settle();
+    EXPECT_EQ(blogServer().posts.size(), before);
+
+    // Listed again at "确定": deleted, and its row leaves.
+    UniqueBlogModel::shareInstance()->blogs.prepend(own);
+    screen->tableView()->reloadData();
+    const BlogModel::Ptr listed = own;
+    const int rows = screen->tableView()->numberOfRows(0);
+    Button *again = floatFor(screen, listed);
+    ASSERT_TRUE(again);
+    UiTest::click(again);
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
+    AlertView *confirm = AlertView::visibleAlerts().first();
+    AlertViewBlock::alertViewDidDismissWithButtonIndex(confirm, 1);
+    confirm->dismissQuietly(false);
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == rows - 1; }));
+    EXPECT_EQ(blogServer().posts.size(), before - 1);
+    EXPECT_FALSE(UniqueBlogModel::shareInstance()->blogs.contains(listed));
+}
+
+TEST_F(Timeline, SendPutsUploadsBackInOrder)
+{
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    // Answers come 2, 0, 1.
+    blogServer().uploadDelays = {{QStringLiteral("0.jpg"), 200}, {QStringLiteral("1.jpg"), 400}};
+    const qsizetype before = blogServer().posts.size();
+    screen->sendNewBlog(handOver(QStringLiteral("  三张图片  "), 3));
+    ASSERT_TRUE(waitUntil([&] { return blogServer().posts.size() == before + 1; }));
+    ASSERT_TRUE(waitUntil([&] { return screen->tableView()->numberOfRows(0) == 21; }));
+    const BlogModel::Ptr sent = UniqueBlogModel::shareInstance()->blogs.first();
+    EXPECT_EQ(sent->content, QStringLiteral("三张图片"));
+    EXPECT_EQ(uploadedNames(sent), (QList<QString>{QStringLiteral("0.jpg"), QStringLiteral("1.jpg"), QStringLiteral("2.jpg")}));
+    EXPECT_EQ(sent->authorId, m_user->userId.toLongLong());
+}
+
+TEST_F(Timeline, AFailedOrForeignUploadPublishesNothing)
+{
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    screen->actionNewBlog();
+    stage.settle();
+    NewBlogController *composer = screen->blogController();
+    ASSERT_TRUE(composer);
+    composer->view();
+    const qsizetype before = blogServer().posts.size();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arm;
+    };
+    const Case cases[] = {
+        {"failing upload", [&] { blogServer().failingUploads = {QStringLiteral("1.jpg")}; }},
+        {"answer naming another picture", [&] { blogServer().uploadAnswerNames = {{QStringLiteral("0.jpg"), QStringLiteral("7.jpg")}}; }},
+        {"answer repeating a picture", [&] { blogServer().uploadAnswerNames = {{QStringLiteral("0.jpg"), QStringLiteral("1.jpg")}}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        blogServer().failingUploads.clear();
+        blogServer().uploadAnswerNames.clear();
+        c.arm();
+        VXProgressHUD::resetRecord();
+        composer->navigationItem()->rightBarButtonItem()->setEnabled(false);
+        const int uploads = server().receivedCount(QStringLiteral("circle"), QStringLiteral("microblog/uploadImage"));
+        screen->sendNewBlog(handOver(QStringLiteral("图片"), 3));
+        ASSERT_TRUE(waitUntil([&] { return composer->navigationItem()->rightBarButtonItem()->isEnabled(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return server().receivedCount(QStringLiteral("circle"), QStringLiteral("microblog/uploadImage")) == uploads + 3;
+        }));
+        EXPECT_FALSE(VXProgressHUD::lastErrorStatus().isEmpty());
+        EXPECT_EQ(blogServer().posts.size(), before);
+    }
+    EXPECT_EQ(screen->blogController(), composer);
+    EXPECT_EQ(server().receivedCount(QStringLiteral("circle"), QStringLiteral("microblog/post")), 0);
+}

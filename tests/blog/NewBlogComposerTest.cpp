@@ -1,0 +1,229 @@
+#include "blog/BlogFixture.h"
+
+#include "blog/data/AddressBookManager.h"
+#include "blog/screens/NewBlogController.h"
+#include "blog/screens/NewBlogPictureCell.h"
+#include "blog/screens/NewBlogTextController.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/ControllerTestSupport.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/CollectionView.h"
+#include "platform/ui/table/TableView.h"
+#include "toolkit/dialog/ConfirmController.h"
+#include "toolkit/dialog/MaskController.h"
+#include "toolkit/picker/XPAssetsPickerController.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+using ControllerTest::Stage;
+
+namespace {
+
+class Host : public QObject, public NewBlogDelegate
+{
+public:
+    QList<QVariantMap> sent;
+    int cancels = 0;
+    void sendNewBlog(const QVariantMap &blog) override { sent << blog; }
+    void cancelBlog() override { ++cancels; }
+};
+
+class Composer : public BlogTest
+{
+protected:
+    void SetUp() override
+    {
+        BlogTest::SetUp();
+        VXProgressHUD::resetRecord();
+        composer = NewBlogController::loadFromSB();
+        composer->setDelegate(&host);
+        navigation = new NavigationController(composer);
+        stage.setRoot(navigation);
+        stage.settle();
+    }
+    void TearDown() override
+    {
+        if (View *responder = Application::shared()->firstResponder())
+            responder->resignFirstResponder();
+        AddressBookManager::dropShared();
+        BlogTest::TearDown();
+    }
+
+    TextView *text() { return composer->blogTextController()->txBlogText(); }
+    NewBlogPictureController *grid() { return composer->blogPictureController(); }
+    BarButtonItem *send() { return composer->navigationItem()->rightBarButtonItem(); }
+
+    // As the user types: the text view tells its delegate.
+    void type(const QString &typed)
+    {
+        auto *editor = qobject_cast<QPlainTextEdit *>(text()->editorWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        editor->insertPlainText(typed);
+        stage.settle();
+    }
+
+    // Adds `count` camera photos of the given size and waits until they are in.
+    void addPhotos(int count, const QSize &size = QSize(120, 80))
+    {
+        for (int i = 0; i < count; ++i) {
+            QImage photo(size, QImage::Format_RGB32);
+            photo.fill(QColor::fromHsv((i * 37) % 360, 180, 220));
+            bool done = false;
+            grid()->addImage(Image(photo), [&] { done = true; });
+            ASSERT_TRUE(waitUntil([&] { return done; }));
+        }
+    }
+
+    XPAssetPtr assetOf(const QString &name, const QSize &size, bool readable = true)
+    {
+        const QString path = QDir(m_home.path()).filePath(name);
+        if (readable) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            EXPECT_TRUE(image.save(path, "JPEG"));
+        } else {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        }
+        return std::make_shared<XPAsset>(XPAsset::Type::Photo, path, QDateTime::currentDateTime(), size, 0.0);
+    }
+
+    Stage stage;
+    Host host;
+    NewBlogController *composer = nullptr;
+    NavigationController *navigation = nullptr;
+};
+
+} // namespace
+
+TEST_F(Composer, CounterAndTheChecksBeforeTheHandOver)
+{
+    EXPECT_EQ(composer->title(), QStringLiteral("发微博"));
+    EXPECT_EQ(text()->placeholder(), QStringLiteral("分享点什么吧..."));
+    composer->blogTextController()->tableView()->layoutIfNeeded();
+    Label *counter = composer->blogTextController()->lblRestWordCount();
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->text(), QStringLiteral("140字"));
+
+    type(QString(140, QChar(u'字')));
+    EXPECT_EQ(counter->text(), QStringLiteral("0字"));
+    EXPECT_EQ(counter->textColor(), QColor(QStringLiteral("#cdcdcd")));
+    type(QString(141, QChar(u'字')));
+    EXPECT_EQ(counter->text(), QStringLiteral("-1字"));
+    EXPECT_EQ(counter->textColor(), QColor(QStringLiteral("#e84e4c")));
+    composer->actionSend();
+    stage.settle();
+    EXPECT_TRUE(qobject_cast<ConfirmController *>(ViewControllerMask::maskViewController(navigation)));
+    EXPECT_TRUE(host.sent.isEmpty());
+    ViewControllerMask::maskViewController(navigation)->closeMask();
+
+    type(QStringLiteral("   "));
+    composer->actionSend();
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("请输入内容或插入图片"));
+    EXPECT_TRUE(host.sent.isEmpty());
+
+    // Spaces with a picture go as typed, with the colleagues picked.
+    auto staff = StaffModel::create();
+    staff->staff_id = 1003;
+    staff->staff_name = QStringLiteral("张娜");
+    staff->account_id = 5003;
+    staff->account_name = QStringLiteral("user1003");
+    composer->chooseToAtController(nullptr, staff);
+    EXPECT_EQ(text()->text(), QStringLiteral("   @张娜 "));
+    EXPECT_EQ(AddressBookManager::defaultManager()->newlyStaffs.first()->staff_id, 1003);
+    addPhotos(1);
+    composer->actionSend();
+    ASSERT_EQ(host.sent.size(), 1);
+    const QVariantMap handOver = host.sent.first();
+    EXPECT_EQ(handOver.value(NewBlogDelegate::BlogContent).toString(), QStringLiteral("   @张娜 "));
+    const QVariantList receivers = handOver.value(NewBlogDelegate::BlogReceivers).toList();
+    ASSERT_EQ(receivers.size(), 1);
+    const auto receiver = std::dynamic_pointer_cast<Receiver>(receivers.first().value<ModelPtr>());
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(receiver->userId, 5003);
+    EXPECT_EQ(receiver->userName, QStringLiteral("user1003"));
+    EXPECT_EQ(handOver.value(NewBlogDelegate::BlogImages).toList().size(), 1);
+    EXPECT_FALSE(send()->isEnabled());
+    composer->resetSendButton();
+    EXPECT_TRUE(send()->isEnabled());
+
+    // Refused words are masked in any letter case.
+    type(QStringLiteral("Spam spam 好"));
+    composer->clearContentWithKeywordArray({QStringLiteral("SPAM")});
+    EXPECT_EQ(text()->text(), QStringLiteral("**** **** 好"));
+    composer->actionCancel();
+    EXPECT_EQ(host.cancels, 1);
+}
+
+TEST_F(Composer, PictureGridAndItsLimits)
+{
+    TableView *table = composer->blogTextController()->tableView();
+    EXPECT_EQ(table->rectForRow(IndexPath::forRow(0, 0)).height(), 200);
+    addPhotos(1, QSize(300, 100));
+    composer->blogTextController()->adjustLayout();
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow(IndexPath::forRow(0, 0)).height(), 115);
+    EXPECT_EQ(grid()->arrayOfThumbnailPictures().first().size(), QSizeF(140, 140));
+
+    // Album assets go after the pictures held, in the picker's order; an unreadable one
+    // adds nothing; a large one is at most 640 on its longer side.
+    bool done = false;
+    grid()->loadAssets({assetOf(QStringLiteral("a.jpg"), QSize(2000, 1000)),
+                        assetOf(QStringLiteral("broken.jpg"), QSize(10, 10), false),
+                        assetOf(QStringLiteral("b.jpg"), QSize(50, 90))},
+                       [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_EQ(grid()->arrayOfPictures().size(), 3);
+    ASSERT_EQ(grid()->arrayOfThumbnailPictures().size(), 3);
+    EXPECT_EQ(grid()->arrayOfPictures().at(1).size(), QSizeF(640, 320));
+    EXPECT_EQ(grid()->arrayOfPictures().at(2).size(), QSizeF(50, 90));
+    CollectionView *collection = grid()->collectionView();
+    collection->layoutIfNeeded();
+    EXPECT_EQ(collection->numberOfItems(0), 3);
+
+    // Deleting the first renumbers the delete buttons.
+    auto *first = qobject_cast<NewBlogPictureCell *>(collection->cellForItem(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(first);
+    UiTest::click(first->btnDelete());
+    collection->layoutIfNeeded();
+    ASSERT_EQ(grid()->arrayOfPictures().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto *cell = qobject_cast<NewBlogPictureCell *>(collection->cellForItem(IndexPath::forRow(i, 0)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->btnDelete()->tag(), i);
+    }
+    EXPECT_EQ(grid()->arrayOfPictures().first().size(), QSizeF(640, 320));
+
+    addPhotos(2);
+    composer->blogTextController()->adjustLayout();
+    stage.settle();
+    EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(UiTest::screenFile(QStringLiteral("new_blog_composer.png"))));
+
+    // With four, the album offers five more.
+    composer->actionPhotoAlbum();
+    stage.settle();
+    auto *picker = qobject_cast<XPAssetsPickerController *>(composer->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->maximumNumberOfSelection(), 5);
+    composer->dismissViewControllerAnimated(false);
+    stage.settle();
+
+    // At nine the camera refuses.
+    addPhotos(5);
+    composer->actionTakephotos();
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最多只能上传9张图片"));
+}
