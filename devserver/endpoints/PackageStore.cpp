@@ -2,6 +2,8 @@
 
 #include "DevServer.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QHttpServerRequest>
@@ -242,8 +244,11 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
 
 void PackageStore::dropAll()
 {
+    // Stream carries no meta-object of its own, so it is told apart by its C++ type.
     for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
-        if (socket->findChild<Stream *>())
+        const QObjectList children = socket->children();
+        if (std::any_of(children.cbegin(), children.cend(),
+                        [](QObject *child) { return dynamic_cast<Stream *>(child) != nullptr; }))
             socket->abort();
     }
 }

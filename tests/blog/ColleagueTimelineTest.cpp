@@ -8,6 +8,7 @@
 #include "blog/screens/ColleagueBlogCell.h"
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
+#include "core/net/AnswerCache.h"
 #include "endpoints/BlogServerStore.h"
 #include "endpoints/Endpoints.h"
 #include "platform/AppScoped.h"
@@ -56,6 +57,9 @@ protected:
 
     ColleagueBlogController *open(Stage &stage)
     {
+        // Only the network's answer: a first page kept by an earlier test would be shown first
+        // and then replaced, under the rows a test has already picked.
+        AnswerCache::clear();
         auto *screen = ColleagueBlogController::loadFromSB();
         stage.setRoot(new NavigationController(screen));
         stage.settle();
@@ -174,6 +178,11 @@ TEST_F(Timeline, PraiseAndCommentFromARow)
     EXPECT_EQ(post->isLiked, !liked);
     EXPECT_EQ(post->likeCount, likes + (liked ? -1 : 1));
 
+    // A reload in between may have handed the row's cell to another row: take row 0 afresh.
+    stage.settle();
+    ASSERT_EQ(UniqueBlogModel::shareInstance()->blogs.first(), post);
+    cell = static_cast<ColleagueBlogCell *>(table->cellForRow(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
     UiTest::click(cell->cellFooter()->btnComment());
     stage.settle();
     auto *writer = qobject_cast<BlogWriteCommentController *>(ViewControllerMask::maskViewController(screen->navigationController()));

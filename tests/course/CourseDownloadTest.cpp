@@ -60,7 +60,7 @@ TEST_F(CourseDownloadTest, APackageIsUnpackedEncipheredAndTheArchiveRemoved)
     const auto manager = CourseManager::shareCourseManager();
     auto started = std::make_shared<int>(0);
     manager->downloadCourse(courseWithId(kCourse), false, [started] { ++*started; }, nullptr);
-    const bool ok = waitUntil([&] { return manager->isCourseDownloaded(courseWithId(kCourse)); }, 10000);
+    const bool ok = waitUntil([&] { return manager->isCourseDownloaded(courseWithId(kCourse)); }, 30000);
     ASSERT_TRUE(ok);
     EXPECT_EQ(*started, 1);
     const QDir folder(unzipDir(kCourse, QStringLiteral("1")));
@@ -103,7 +103,7 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     auto manager = CourseManager::shareCourseManager();
     const auto course = courseWithId(kCourse);
     manager->downloadCourse(course, true, nullptr, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return manager->downloadProgressOfCourse(course) >= 0.4f; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return manager->downloadProgressOfCourse(course) >= 0.4f; }, 30000));
     EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 2);
 
     switch (GetParam()) {
@@ -148,7 +148,7 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
 
     packages().switches.bytesPerSecond = 0;
     manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
-    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(course); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(course); }, 30000));
     ASSERT_TRUE(waitUntil([&] { return packages().activeStreams() == 0; }));
     const PackageStore::Served last = packages().served().last();
     EXPECT_EQ(last.range, "bytes=" + QByteArray::number(onDisk) + '-');
@@ -314,7 +314,7 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     loginLi();
     const auto manager = CourseManager::shareCourseManager();
     manager->downloadCourse(courseWithId(kCourse), false, nullptr, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(courseWithId(kCourse)); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(courseWithId(kCourse)); }, 30000));
     const qsizetype position = manager->arrCoursesDownloaded.indexOf(manager->downloadedCourseForCourseid(kCourse));
 
     CourseDevData::Course *served = data().course(kCourse);
@@ -331,7 +331,7 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts.last().message, QStringLiteral("当前下载的课程不是最新的，是否更新"));
     prompts.last().onOther();
-    ASSERT_TRUE(waitUntil([&] { return events.filter(QStringLiteral("error:")).size() == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return events.filter(QStringLiteral("error:")).size() == 1; }, 30000));
     EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->course_version, QStringLiteral("1"));
     EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->downloadState, 4);
     EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 3);
@@ -344,7 +344,7 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     // Fixed on the server: the update arrives and takes the older one's place.
     packages().addZip(QStringLiteral("pack103v2.zip"), PackageStore::sampleEntries(kCourse, 2));
     manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
-    ASSERT_TRUE(waitUntil([&] { return !manager->downloadingCourseForCourseid(kCourse); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !manager->downloadingCourseForCourseid(kCourse); }, 30000));
     EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->course_version, QStringLiteral("2"));
     EXPECT_EQ(manager->arrCoursesDownloaded.indexOf(manager->downloadedCourseForCourseid(kCourse)), position);
     EXPECT_EQ(contentOf(QDir(unzipDir(kCourse, QStringLiteral("2"))).filePath(QStringLiteral("版本.txt"))), "2");

@@ -143,6 +143,8 @@ TEST_F(DownloadSessionTest, ResumesWithRangeAndStartsOverWhereTheServerSaysSo)
         store().switches.ignoreRange = c.ignoreRange;
         DownloadTransfer *transfer = m_session->downloadTaskWithResumeData(partial(c.onDisk, c.tag, c.content));
         ASSERT_TRUE(transfer);
+        // The session lets go of a finished transfer: its path is read while it lives.
+        const QString partPath = transfer->partPath();
         const auto ending = run(transfer);
         EXPECT_EQ(ending->error, 0);
         EXPECT_EQ(ending->file, m_bytes) << "the finished file is whole";
@@ -150,7 +152,7 @@ TEST_F(DownloadSessionTest, ResumesWithRangeAndStartsOverWhereTheServerSaysSo)
         EXPECT_EQ(store().served().last().status, c.expectedStatus);
         if (!c.expectedRange.isEmpty())
             EXPECT_EQ(store().served().first().range, c.expectedRange);
-        EXPECT_FALSE(QFile::exists(transfer->partPath()));
+        EXPECT_FALSE(QFile::exists(partPath));
     }
 }
 

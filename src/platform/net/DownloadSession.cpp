@@ -216,19 +216,21 @@ private:
         job.reply->setReadBufferSize(kReplyBuffer);
         job.progressClock.start();
         job.resumeClock.start();
-        Job *raw = &job;
+        // The job is looked up again at each signal: a cancel may have removed it while the
+        // reply's signals were still queued.
+        const qint64 id = job.id;
         QNetworkReply *reply = job.reply;
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this, raw, reply] {
-            if (raw->reply == reply)
-                headers(*raw);
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this, id, reply] {
+            if (Job *current = find(id); current && current->reply == reply)
+                headers(*current);
         });
-        connect(reply, &QNetworkReply::readyRead, this, [this, raw, reply] {
-            if (raw->reply == reply)
-                read(*raw);
+        connect(reply, &QNetworkReply::readyRead, this, [this, id, reply] {
+            if (Job *current = find(id); current && current->reply == reply)
+                read(*current);
         });
-        connect(reply, &QNetworkReply::finished, this, [this, raw, reply] {
-            if (raw->reply == reply)
-                finished(*raw);
+        connect(reply, &QNetworkReply::finished, this, [this, id, reply] {
+            if (Job *current = find(id); current && current->reply == reply)
+                finished(*current);
             reply->deleteLater();
         });
     }
