@@ -7,12 +7,17 @@
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
+    // Background work may wait for the main thread, and the main thread's picture scaling
+    // waits for pool threads: on a machine of one or two cores that would starve both.
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
     QApplication::setApplicationName(QStringLiteral("lumora"));
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
 

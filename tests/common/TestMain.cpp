@@ -1,6 +1,8 @@
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,9 @@ int main(int argc, char **argv)
     // Sets flags only; the web engine starts with the first web view a test makes.
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
+    // Background work may wait for the main thread, and the main thread's picture scaling
+    // waits for pool threads: on a machine of one or two cores that would starve both.
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
