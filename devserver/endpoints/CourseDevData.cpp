@@ -225,9 +225,9 @@ void CourseDevData::setFault(const QString &path, FaultKind kind, int delayMs)
         faults.insert(path, Fault{kind, delayMs});
 }
 
-void CourseDevData::readFaults(const QString &spec)
+void CourseDevData::readFaults(const QString &faultList)
 {
-    for (const QString &item : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &item : faultList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString path = item.section(QLatin1Char('='), 0, 0).trimmed();
         const QString what = item.section(QLatin1Char('='), 1).trimmed();
         if (what == QLatin1String("500"))

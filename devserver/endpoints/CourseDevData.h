@@ -62,5 +62,5 @@ public:
     void setFault(const QString &path, FaultKind kind, int delayMs = 0);
     void clearFaults() { faults.clear(); }
     // "course/list=500,chapter/node/read=drop,course/getInfo=delay:1500"
-    void readFaults(const QString &spec);
+    void readFaults(const QString &faultList);
 };

@@ -129,51 +129,69 @@ void BlogModel::inform(SuccessBlock onSucc, ErrorBlock onError)
     send(request, shared_from_this(), nullptr, std::move(onSucc), std::move(onError));
 }
 
-void BlogModel::fetchLastestCommentList(SuccessBlock onSucc, ErrorBlock onError)
+template<class Record, class Request>
+void BlogModel::fetchFirstPage(const std::shared_ptr<Request> &request, QList<std::shared_ptr<Record>> BlogModel::*rows,
+                               bool BlogModel::*hasMore, bool BlogModel::*holds, quint64 BlogModel::*generation,
+                               SuccessBlock onSucc, ErrorBlock onError)
 {
-    auto request = LatestCommentListReqInfo::create();
     request->setPageCount(pageSize);
     request->blogId = blogId;
     request->setUseCache(false);
-    const quint64 generation = ++m_commentGeneration;
+    const quint64 current = ++(this->*generation);
     send(
         request, shared_from_this(),
-        [generation](BlogModel &post, const ResponseObject &answer) {
-            if (generation != post.m_commentGeneration)
+        [current, rows, hasMore, holds, generation](BlogModel &post, const ResponseObject &answer) {
+            if (current != post.*generation)
                 return;
-            const auto received = answer.listOf<CommentModel>();
-            post.hasMoreComment = received.size() >= pageSize;
-            post.comments = received;
-            post.m_holdsComments = true;
+            const auto received = answer.listOf<Record>();
+            post.*hasMore = received.size() >= pageSize;
+            post.*rows = received;
+            post.*holds = true;
         },
         std::move(onSucc), std::move(onError));
+}
+
+template<class Record, class Request>
+void BlogModel::fetchNextPage(const std::shared_ptr<Request> &request, QList<std::shared_ptr<Record>> BlogModel::*rows,
+                              bool BlogModel::*hasMore, quint64 BlogModel::*generation, RowsBlock onSucc,
+                              ErrorBlock onError)
+{
+    request->setPageCount(pageSize);
+    request->blogId = blogId;
+    const quint64 current = this->*generation;
+    auto added = std::make_shared<QList<IndexPath>>();
+    send(
+        request, shared_from_this(),
+        [current, added, rows, hasMore, generation](BlogModel &post, const ResponseObject &answer) {
+            if (current != post.*generation)
+                return;
+            const auto received = answer.listOf<Record>();
+            post.*hasMore = received.size() >= pageSize;
+            for (const std::shared_ptr<Record> &record : received) {
+                added->append(IndexPath::forRow(int((post.*rows).size()), 1));
+                (post.*rows).append(record);
+            }
+        },
+        [onSucc, added](RequestOperation *operation, const ResponseObject &) {
+            if (onSucc)
+                onSucc(operation, *added);
+        },
+        std::move(onError));
+}
+
+void BlogModel::fetchLastestCommentList(SuccessBlock onSucc, ErrorBlock onError)
+{
+    fetchFirstPage<CommentModel>(LatestCommentListReqInfo::create(), &BlogModel::comments, &BlogModel::hasMoreComment,
+                                 &BlogModel::m_holdsComments, &BlogModel::m_commentGeneration, std::move(onSucc),
+                                 std::move(onError));
 }
 
 void BlogModel::fetchMoreCommentList(RowsBlock onSucc, ErrorBlock onError)
 {
     auto request = MoreCommentListReqInfo::create();
-    request->setPageCount(pageSize);
-    request->blogId = blogId;
     request->lastItemId = comments.isEmpty() ? 0 : comments.last()->commentId;
-    const quint64 generation = m_commentGeneration;
-    auto rows = std::make_shared<QList<IndexPath>>();
-    send(
-        request, shared_from_this(),
-        [generation, rows](BlogModel &post, const ResponseObject &answer) {
-            if (generation != post.m_commentGeneration)
-                return;
-            const auto received = answer.listOf<CommentModel>();
-            post.hasMoreComment = received.size() >= pageSize;
-            for (const CommentModel::Ptr &comment : received) {
-                rows->append(IndexPath::forRow(int(post.comments.size()), 1));
-                post.comments.append(comment);
-            }
-        },
-        [onSucc, rows](RequestOperation *operation, const ResponseObject &) {
-            if (onSucc)
-                onSucc(operation, *rows);
-        },
-        std::move(onError));
+    fetchNextPage<CommentModel>(request, &BlogModel::comments, &BlogModel::hasMoreComment,
+                                &BlogModel::m_commentGeneration, std::move(onSucc), std::move(onError));
 }
 
 void BlogModel::addComment(const QString &text, const QList<Receiver::Ptr> &mentioned, SuccessBlock onSucc,
@@ -278,49 +296,17 @@ void BlogModel::deleteCommentByCommentUser(const CommentModel::Ptr &comment, Suc
 
 void BlogModel::fetchLastestPraiseList(SuccessBlock onSucc, ErrorBlock onError)
 {
-    auto request = LatestPraiseListReqInfo::create();
-    request->setPageCount(pageSize);
-    request->blogId = blogId;
-    request->setUseCache(false);
-    const quint64 generation = ++m_likeGeneration;
-    send(
-        request, shared_from_this(),
-        [generation](BlogModel &post, const ResponseObject &answer) {
-            if (generation != post.m_likeGeneration)
-                return;
-            const auto received = answer.listOf<PraiseModel>();
-            post.hasMoreLike = received.size() >= pageSize;
-            post.likes = received;
-            post.m_holdsLikes = true;
-        },
-        std::move(onSucc), std::move(onError));
+    fetchFirstPage<PraiseModel>(LatestPraiseListReqInfo::create(), &BlogModel::likes, &BlogModel::hasMoreLike,
+                                &BlogModel::m_holdsLikes, &BlogModel::m_likeGeneration, std::move(onSucc),
+                                std::move(onError));
 }
 
 void BlogModel::fetchMorePraiseList(RowsBlock onSucc, ErrorBlock onError)
 {
     auto request = MorePraiseListReqInfo::create();
-    request->setPageCount(pageSize);
-    request->blogId = blogId;
     request->lastItemId = likes.isEmpty() ? 0 : likes.last()->likeId;
-    const quint64 generation = m_likeGeneration;
-    auto rows = std::make_shared<QList<IndexPath>>();
-    send(
-        request, shared_from_this(),
-        [generation, rows](BlogModel &post, const ResponseObject &answer) {
-            if (generation != post.m_likeGeneration)
-                return;
-            const auto received = answer.listOf<PraiseModel>();
-            post.hasMoreLike = received.size() >= pageSize;
-            for (const PraiseModel::Ptr &praise : received) {
-                rows->append(IndexPath::forRow(int(post.likes.size()), 1));
-                post.likes.append(praise);
-            }
-        },
-        [onSucc, rows](RequestOperation *operation, const ResponseObject &) {
-            if (onSucc)
-                onSucc(operation, *rows);
-        },
-        std::move(onError));
+    fetchNextPage<PraiseModel>(request, &BlogModel::likes, &BlogModel::hasMoreLike, &BlogModel::m_likeGeneration,
+                               std::move(onSucc), std::move(onError));
 }
 
 void BlogModel::addPraise(SuccessBlock onSucc, ErrorBlock onError)

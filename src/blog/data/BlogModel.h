@@ -96,6 +96,16 @@ private:
     void insertLocalComment(const QString &content, const QList<Receiver::Ptr> &receivers,
                             const CommentModel::Ptr &answered, qint64 commentId);
     void removeComment(const CommentModel::Ptr &comment);
+    // The comment and praise pages share one paging: a first page replaces the rows and
+    // supersedes earlier answers; a further page appends and reports the rows it added.
+    template<class Record, class Request>
+    void fetchFirstPage(const std::shared_ptr<Request> &request, QList<std::shared_ptr<Record>> BlogModel::*rows,
+                        bool BlogModel::*hasMore, bool BlogModel::*holds, quint64 BlogModel::*generation,
+                        SuccessBlock onSucc, ErrorBlock onError);
+    template<class Record, class Request>
+    void fetchNextPage(const std::shared_ptr<Request> &request, QList<std::shared_ptr<Record>> BlogModel::*rows,
+                       bool BlogModel::*hasMore, quint64 BlogModel::*generation, RowsBlock onSucc,
+                       ErrorBlock onError);
 
     bool m_holdsComments = false;
     bool m_holdsLikes = false;
