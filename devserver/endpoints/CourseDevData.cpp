@@ -225,6 +225,24 @@ void CourseDevData::setFault(const QString &path, FaultKind kind, int delayMs)
         faults.insert(path, Fault{kind, delayMs});
 }
 
+void CourseDevData::setCourseFault(const QString &path, qint64 courseId, FaultKind kind, int delayMs)
+{
+    setFault(path + QLatin1Char('@') + QString::number(courseId), kind, delayMs);
+}
+
+CourseDevData::Fault CourseDevData::faultFor(const QString &path, const QString &courseId) const
+{
+    const Fault own = faults.value(path);
+    if (own.kind != FaultKind::None || courseId.isEmpty())
+        return own;
+    return faults.value(path + QLatin1Char('@') + courseId);
+}
+
+bool CourseDevData::hasRead(qint64 userId, const QString &nodeId) const
+{
+    return readByEveryone.contains(nodeId) || readNodes.value(userId).contains(nodeId);
+}
+
 void CourseDevData::readFaults(const QString &faultList)
 {
     for (const QString &item : faultList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

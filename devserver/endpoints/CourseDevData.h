@@ -49,18 +49,26 @@ public:
     QHash<qint64, QSet<qint64>> favourites;
     // User → node ids they have read.
     QHash<qint64, QSet<QString>> readNodes;
+    // Node ids every user has read, so that the sample courses show every reading state.
+    QSet<QString> readByEveryone;
     // Course → evaluation rows, newest first.
     QHash<qint64, QJsonArray> evaluations;
     // Course → exam results of every user, oldest first.
     QHash<qint64, QJsonArray> examHistory;
-    // Path below the service (e.g. "course/list") → the fault it answers with.
+    // Path below the service (e.g. "course/list"), or a path and a course id joined by "@"
+    // ("chapter/list@107": only for that course) → the fault it answers with.
     QHash<QString, Fault> faults;
 
     Course *course(qint64 courseId);
     // The node and the course it belongs to.
     QJsonObject node(const QString &nodeId, qint64 *courseId = nullptr) const;
     void setFault(const QString &path, FaultKind kind, int delayMs = 0);
+    void setCourseFault(const QString &path, qint64 courseId, FaultKind kind, int delayMs = 0);
+    // The fault a request of the path for the course meets: the path's own, else the course's.
+    Fault faultFor(const QString &path, const QString &courseId) const;
+    // Whether the user has read the node.
+    bool hasRead(qint64 userId, const QString &nodeId) const;
     void clearFaults() { faults.clear(); }
-    // "course/list=500,chapter/node/read=drop,course/getInfo=delay:1500"
+    // "course/list=500,chapter/node/read=drop,course/getInfo@107=delay:1500"
     void readFaults(const QString &faultList);
 };

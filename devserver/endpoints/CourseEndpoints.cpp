@@ -42,20 +42,27 @@ QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &co
     QJsonObject info = course.info;
     const qint64 id = info.value(QStringLiteral("course_id")).toInteger();
     info.insert(QStringLiteral("is_favor"), data.favourites.value(userId).contains(id));
+    // Pictures come from the serving server, whatever port it listens on.
+    if (const auto *server = qobject_cast<const DevServer *>(data.parent())) {
+        const QString sample = QStringLiteral("http://127.0.0.1:18082/training/");
+        const QString thumbnail = info.value(QStringLiteral("thumbnail_url")).toString();
+        const QUrl base = server->baseUrl(kTraining);
+        if (thumbnail.startsWith(sample) && base.port() > 0)
+            info.insert(QStringLiteral("thumbnail_url"), base.toString() + thumbnail.mid(sample.size()));
+    }
     return info;
 }
 
 // The chapters with the user's read flags.
 QJsonArray chaptersFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
 {
-    const QSet<QString> read = data.readNodes.value(userId);
     QJsonArray chapters;
     for (const QJsonValue &value : course.chapters) {
         QJsonObject chapter = value.toObject();
         QJsonArray nodes;
         for (const QJsonValue &nodeValue : chapter.value(QStringLiteral("chapter_node_list")).toArray()) {
             QJsonObject node = nodeValue.toObject();
-            node.insert(QStringLiteral("has_read"), read.contains(node.value(QStringLiteral("node_id")).toString()));
+            node.insert(QStringLiteral("has_read"), data.hasRead(userId, node.value(QStringLiteral("node_id")).toString()));
             nodes.append(node);
         }
         chapter.insert(QStringLiteral("chapter_node_list"), nodes);
@@ -67,10 +74,9 @@ QJsonArray chaptersFor(const CourseDevData &data, const CourseDevData::Course &c
 // Whether the user has read every courseware of the course.
 bool allRead(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
 {
-    const QSet<QString> read = data.readNodes.value(userId);
     for (const QJsonValue &value : course.chapters) {
         for (const QJsonValue &node : value.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
-            if (!read.contains(node.toObject().value(QStringLiteral("node_id")).toString()))
+            if (!data.hasRead(userId, node.toObject().value(QStringLiteral("node_id")).toString()))
                 return false;
         }
     }
@@ -110,7 +116,7 @@ void installCourse(DevServer &server)
     auto route = [&server, &data](const QByteArray &method, const QString &path, DevServer::Handler handler,
                                   const QString &service = kTraining) {
         server.route(service, method, path, [&data, path, handler](const DevRequest &request) {
-            const CourseDevData::Fault fault = data.faults.value(path);
+            const CourseDevData::Fault fault = data.faultFor(path, request.param(QStringLiteral("course_id")));
             switch (fault.kind) {
             case CourseDevData::FaultKind::ServerError:
                 return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
@@ -191,7 +197,10 @@ void installCourse(DevServer &server)
         };
         if (!course->passWay.isEmpty()) {
             QJsonObject passWay = course->passWay;
-            if (allRead(data, *course, request.userId) && !course->chapters.isEmpty())
+            // Reading every courseware passes a pass way of learning (or none); the other kinds
+            // it only unlocks.
+            const qint64 passType = passWay.value(QStringLiteral("pass_type")).toInteger();
+            if ((passType == -1 || passType == 1) && allRead(data, *course, request.userId) && !course->chapters.isEmpty())
                 passWay.insert(QStringLiteral("pass_state"), 2);
             answer.insert(QStringLiteral("pass_way"), passWay);
         }

@@ -10,6 +10,7 @@ void installAll(DevServer &server)
     installPictures(server);
     installPages(server);
     installCourse(server);
+    installCourseScreens(server);
     installPackages(server);
     installBlog(server);
     installAddressBook(server);

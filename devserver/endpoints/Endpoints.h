@@ -16,6 +16,10 @@ void installPictures(DevServer &server);
 extern const int slowPictureDelayMs;
 void installPages(DevServer &server);
 void installCourse(DevServer &server);
+// Sample states for the course list and detail (after installCourse): every pass-way kind and
+// state, read and locked coursewares, one without a file, long and blank descriptions, no
+// rating; and a cover picture per course under training/files/.
+void installCourseScreens(DevServer &server);
 // Course packages as files, with Range requests and faults for the download tests.
 void installPackages(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data

@@ -1,16 +1,25 @@
 #include "coursescreens/screens/CourseScreensStartup.h"
 
 #include "core/hooks/ScreenHooks.h"
+#include "coursescreens/screens/CourseDetailController.h"
 #include "coursescreens/screens/CourseDownloadPresenterSetup.h"
 #include "coursescreens/screens/CourseListController.h"
 
 void installCourseScreenHooks()
 {
     installCourseDownloadPresenter();
-    ScreenHooks::shared().courseList = [](int listType) -> ViewController * {
-        // Only the list of courses to learn exists so far.
-        if (listType != CourseListController::ShouldLearn)
+    ScreenHooks &hooks = ScreenHooks::shared();
+    hooks.courseList = [](int listType) -> ViewController * {
+        auto *list = CourseListController::loadFromSB();
+        list->setCourseListType(listType);
+        return list;
+    };
+    hooks.courseDetail = [](const ModelPtr &model) -> ViewController * {
+        const auto course = std::dynamic_pointer_cast<CourseModel>(model);
+        if (!course)
             return nullptr;
-        return new CourseListController(listType);
+        auto *detail = CourseDetailController::loadFromSB();
+        detail->setCourse(course);
+        return detail;
     };
 }

@@ -1,0 +1,205 @@
+#include "BenchMain.h"
+#include "BenchNotes.h"
+
+#include "DevServer.h"
+
+#include "course/data/records/CourseModel.h"
+#include "coursescreens/screens/CourseCell2.h"
+#include "coursescreens/screens/CourseCellObj.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// 500 course rows (title, description, type, score, stars, a thumbnail already in the picture
+// loader's memory cache) against 500 plain measured rows of the lists benchmark in the same
+// run: the first layout, and each screenful scrolled top to bottom in sixteen steps.
+namespace {
+
+constexpr int courseRowCount = 500;
+constexpr int coverCount = 30;
+
+// The development back end in this process, serving the course covers.
+DevServer &coverServer()
+{
+    static DevServer *server = [] {
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        return made;
+    }();
+    return *server;
+}
+
+QString coverUrl(int index)
+{
+    return coverServer().baseUrl(QStringLiteral("training")).toString()
+           + QStringLiteral("files/cover%1.png").arg(101 + index % coverCount);
+}
+
+// Every cover the rows ask for, loaded once, so that rows take them from memory.
+void warmCovers()
+{
+    static bool warmed = false;
+    if (warmed)
+        return;
+    warmed = true;
+    int pending = coverCount;
+    QObject context;
+    QEventLoop loop;
+    for (int i = 0; i < coverCount; ++i) {
+        const QUrl url(coverUrl(i) + QStringLiteral("?154_154"));
+        ImageLoader::shared()->load(url, &context, nullptr, [&](const QImage &) {
+            if (--pending == 0)
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QList<KWCellObjectPtr> courseRows()
+{
+    QList<KWCellObjectPtr> rows;
+    for (int i = 0; i < courseRowCount; ++i) {
+        auto course = CourseModel::create();
+        course->course_id = qint64(101 + i);
+        course->item_id = qint64(5000 + i);
+        course->course_name = QStringLiteral("企业管理与沟通技巧 第%1课").arg(i + 1);
+        course->course_info = QStringLiteral("本课讲解团队协作中的沟通方法与常见问题，帮助学员提升协作效率。");
+        course->course_type_name = i % 3 ? QStringLiteral("通用") : QStringLiteral("管理");
+        course->thumbnail_url = coverUrl(i);
+        course->star_level = 2.5 + (i % 6) * 0.5;
+        rows.append(CourseCellObj::objectWithCourse(course));
+    }
+    return rows;
+}
+
+class CourseRowsScreen : public EasyTableViewController
+{
+protected:
+    void setupCorvelModel() override
+    {
+        EasyTableViewController::setupCorvelModel();
+        TableViewHelper::registerNibForClass<CourseCell2>(tableView());
+        tableView()->setEstimatedRowHeight(CourseCell2::rowHeight);
+    }
+};
+
+// A window with a list screen that shows `rows` once asked to.
+template<class Screen>
+struct RowsStage
+{
+    Window *window = new Window;
+    Screen *screen = new Screen;
+    QList<KWCellObjectPtr> rows;
+
+    explicit RowsStage(QList<KWCellObjectPtr> all)
+        : rows(std::move(all))
+    {
+        window->makeKeyAndVisible();
+    }
+    ~RowsStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return screen->tableView(); }
+    void show()
+    {
+        ViewController::setRootViewController(window, screen);
+        screen->model()->addObjectsFromArray(rows);
+        table()->reloadData();
+        window->layoutIfNeeded();
+    }
+};
+
+struct PlainStage : RowsStage<BenchNotes::BenchScreen>
+{
+    PlainStage()
+        : RowsStage(plainRows())
+    {
+    }
+    static QList<KWCellObjectPtr> plainRows()
+    {
+        QList<KWCellObjectPtr> rows;
+        for (int i = 0; i < courseRowCount; ++i)
+            rows.append(std::make_shared<BenchNotes::BenchNote>(i));
+        return rows;
+    }
+};
+
+struct CourseStage : RowsStage<CourseRowsScreen>
+{
+    CourseStage()
+        : RowsStage(courseRows())
+    {
+    }
+};
+
+template<class AnyStage>
+void timeFirstLayout(benchmark::State &state)
+{
+    warmCovers();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<AnyStage>();
+        state.ResumeTiming();
+        stage->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage->table()->contentSize());
+        state.PauseTiming();
+        if (stage->table()->numberOfRows(0) != courseRowCount)
+            state.SkipWithError("the table lost rows");
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+
+template<class AnyStage>
+void timeScrolledScreenful(benchmark::State &state)
+{
+    warmCovers();
+    AnyStage stage;
+    stage.show();
+    BenchNotes::ScreenfulScroller scroller(stage.table());
+    for (auto _ : state) {
+        scroller.scrollScreenful();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage.table()->visibleCells().size());
+    }
+}
+
+void PlainRowsFirstLayout(benchmark::State &state)
+{
+    timeFirstLayout<PlainStage>(state);
+}
+void CourseRowsFirstLayout(benchmark::State &state)
+{
+    timeFirstLayout<CourseStage>(state);
+}
+void PlainRowsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<PlainStage>(state);
+}
+void CourseRowsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<CourseStage>(state);
+}
+
+} // namespace
+
+BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
+}
