@@ -336,6 +336,20 @@ TEST_F(CourseDetailScreen, TheHeaderPageFoldsLongDescriptionsAndStartsLearning)
     EXPECT_GT(detail->tableView()->tableHeaderView()->frame().height(), collapsed);
     page->reloadData();
     EXPECT_TRUE(page->isDescExpanded()) << "later loads stay expanded";
+
+    // Quick learning opens the first unread courseware and tells the detail's delegate.
+    QObject owner;
+    CourseWareModel::Ptr picked;
+    detail->setDelegate(&owner, CourseDetailControllerDelegate{
+                                    .courseDetailControllerDidSelectCourseWare =
+                                        [&](CourseDetailController *, const CourseWareModel::Ptr &ware) { picked = ware; },
+                                });
+    page->actionQuickLearning();
+    stage().settle();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->courseware_name, QStringLiteral("视频课件 1"));
+    EXPECT_TRUE(qobject_cast<ElearningBrowserController *>(top()));
+    back();
     back();
 
     auto *blank = openDetail(120);

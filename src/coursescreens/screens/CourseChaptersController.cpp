@@ -150,7 +150,8 @@ void CourseChaptersController::readCourseWare(const CourseWareModel::Ptr &course
                                      });
     }
     browser->setCourse(m_course);
-    auto *catalog = new EBCatalogViewController;
+    // The catalogue goes with its browser.
+    auto *catalog = new EBCatalogViewController(browser);
     catalog->setTitle(m_course ? m_course->course_name : QString());
     browser->setCatalogController(catalog);
     if (NavigationController *navigation = navigationController())

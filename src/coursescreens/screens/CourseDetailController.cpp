@@ -58,6 +58,11 @@ CourseDetailController::~CourseDetailController()
     NotificationCenter::defaultCenter()->removeObserver(m_scenarioObservation);
     if (m_countingDown)
         m_countingDown->invalidate();
+    // Headers the table took are the table's; the others are still ours.
+    for (const QPointer<CourseHeader> &header : std::as_const(m_mapOfSectionHeaderView)) {
+        if (header && !header->superview())
+            delete header.data();
+    }
 }
 
 CourseBaseInfoController *CourseDetailController::baseInfoController() const
@@ -223,7 +228,6 @@ void CourseDetailController::loadCourseData()
 
 void CourseDetailController::prepareForLoad()
 {
-    m_mapOfSectionHeaderView.clear();
     CourseHeader *header = nullptr;
     m_secIndexChapter = addSection(kDetailChapterSectionTitle, &header);
     m_headerChapter = header;
@@ -238,10 +242,12 @@ void CourseDetailController::prepareForLoad()
 
 int CourseDetailController::addSection(const QString &title, CourseHeader **header)
 {
-    CourseHeader *made = CourseHeader::sectionHeaderWithTitle(title);
     const int index = model()->addSectionWithTitle(title);
-    m_mapOfSectionHeaderView.insert(index, made);
-    *header = made;
+    // A section keeps its header across loads; the table may be showing it.
+    QPointer<CourseHeader> &kept = m_mapOfSectionHeaderView[index];
+    if (!kept)
+        kept = CourseHeader::sectionHeaderWithTitle(title);
+    *header = kept;
     return index;
 }
 
@@ -345,7 +351,8 @@ void CourseDetailController::readCourseWare(const CourseWareModel::Ptr &courseWa
                                        },
                                });
     browser->setCourse(m_course);
-    auto *catalog = new EBCatalogViewController;
+    // The catalogue goes with its browser.
+    auto *catalog = new EBCatalogViewController(browser);
     catalog->setTitle(m_course ? m_course->course_name : QString());
     browser->setCatalogController(catalog);
     browser->processCourseWare(courseWare);
