@@ -43,24 +43,23 @@ QString coverUrl(int index)
 }
 
 // Every cover the rows ask for, loaded once, so that rows take them from memory.
-void warmCovers()
+bool warmCovers()
 {
-    static bool warmed = false;
-    if (warmed)
-        return;
-    warmed = true;
     int pending = coverCount;
+    int loaded = 0;
     QObject context;
     QEventLoop loop;
     for (int i = 0; i < coverCount; ++i) {
         const QUrl url(coverUrl(i) + QStringLiteral("?154_154"));
-        ImageLoader::shared()->load(url, &context, nullptr, [&](const QImage &) {
+        ImageLoader::shared()->load(url, &context, nullptr, [&](const QImage &image) {
+            loaded += image.isNull() ? 0 : 1;
             if (--pending == 0)
                 loop.quit();
         });
     }
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     loop.exec();
+    return loaded == coverCount;
 }
 
 QList<KWCellObjectPtr> courseRows()
@@ -142,10 +141,18 @@ struct CourseStage : RowsStage<CourseRowsScreen>
     }
 };
 
+// Whether every cover is in the loader's memory, loading them once.
+bool coversInMemory()
+{
+    static const bool warmed = warmCovers();
+    return warmed;
+}
+
 template<class AnyStage>
 void timeFirstLayout(benchmark::State &state)
 {
-    warmCovers();
+    if (!coversInMemory())
+        state.SkipWithError("the covers did not load");
     for (auto _ : state) {
         state.PauseTiming();
         auto stage = std::make_unique<AnyStage>();
@@ -164,7 +171,8 @@ void timeFirstLayout(benchmark::State &state)
 template<class AnyStage>
 void timeScrolledScreenful(benchmark::State &state)
 {
-    warmCovers();
+    if (!coversInMemory())
+        state.SkipWithError("the covers did not load");
     AnyStage stage;
     stage.show();
     BenchNotes::ScreenfulScroller scroller(stage.table());

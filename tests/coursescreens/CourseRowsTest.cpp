@@ -1,5 +1,6 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "course/data/records/DimensionItemModel.h"
 #include "course/data/records/LearningTaskModel.h"
 #include "coursescreens/screens/CourseAdvTaskCellObj.h"
 #include "coursescreens/screens/CourseChapterCell.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/Window.h"
 #include "toolkit/list/KWTitleCellObject.h"
 #include "toolkit/widget/QZProgressView.h"
+#include "toolkit/widget/VRStarRatingView.h"
+#include "training/screens/OpenCourseChapterCell.h"
+#include "training/screens/TrainingEvaluateTemplateStarCell.h"
 
 #include <QPointer>
 
@@ -270,4 +274,32 @@ TEST(CourseWareUnlockHint, FadesInStaysAndRemovesItselfAboveTheScreens)
     stage.clock().advance(0.5);
     ControllerTest::nextTurn();
     EXPECT_FALSE(second);
+}
+
+// The two training cells the course rows and the evaluation items name.
+TEST(TrainingCells, OpenCourseRowsAreNumberedAndStarRowsStartEmpty)
+{
+    OpenCourseChapterCell open;
+    auto row = CourseChapterCellObj::objectWithOpenCourseWare(ware(21, QStringLiteral("开篇"), 4), 2);
+    ASSERT_TRUE(open.shouldUpdateCellWithObject(row.get()));
+    EXPECT_EQ(open.lblOrder()->text(), QStringLiteral("课件3"));
+    EXPECT_EQ(open.lblName()->text(), QStringLiteral("开篇"));
+    EXPECT_TRUE(sameImage(open.imgvCourseType()->image(), "icon_audio"));
+
+    TrainingEvaluateTemplateStarCell stars;
+    auto item = DimensionItemModel::create();
+    item->content_name = QStringLiteral("内容质量");
+    KWCellObject object(KWCellClass::of<TrainingEvaluateTemplateStarCell>(), QVariant::fromValue(item));
+    QObject owner;
+    QList<float> told;
+    stars.setDelegate(&owner, TrainingEvaluateTemplateStarCellDelegate{
+                                  .evaluateTemplateStarCell = [&](TrainingEvaluateTemplateStarCell *, float level) { told << level; },
+                              });
+    stars.vStarRating()->setRating(0.8f, false);
+    ASSERT_TRUE(stars.shouldUpdateCellWithObject(&object));
+    EXPECT_EQ(stars.lblName()->text(), QStringLiteral("内容质量:"));
+    EXPECT_EQ(stars.vStarRating()->rating(), 0) << "every update starts without stars";
+    EXPECT_EQ(stars.cellObject(), &object);
+    stars.starRatingView(stars.vStarRating(), 4);
+    EXPECT_EQ(told, QList<float>{4});
 }
