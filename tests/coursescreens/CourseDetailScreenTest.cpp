@@ -129,6 +129,8 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
         auto *cell = dynamic_cast<CourseTaskCell2 *>(cellAt(detail->tableView(), 1, 0));
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->taskDoingView()->btnEnter()->isEnabled(), !c.locked);
+        EXPECT_EQ(detail->baseInfoController()->lblEvaluationState()->isHidden(), c.courseId != 107)
+            << "only a passed course not yet evaluated asks for an evaluation";
         savePicture(QStringLiteral("course-detail-%1.png").arg(QLatin1String(c.picture)));
         if (navigation()->viewControllers().size() > 1)
             back();

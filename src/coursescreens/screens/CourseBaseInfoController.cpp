@@ -2,6 +2,8 @@
 
 #include "blog/screens/ImageViewLoading.h"
 #include "course/data/CourseManager.h"
+#include "coursescreens/screens/CourseDetailController.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -93,6 +95,7 @@ void CourseBaseInfoController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     ViewTap::addTapGesWithTarget(m_lblCourseDesc, this, [this](GestureRecognizer *) { handleTap(); });
+    ViewTap::addTapGesWithTarget(m_lblEvaluationState, this, [this](GestureRecognizer *) { actionComment(); });
     m_showAllDesc = false;
     loadCourseDataShowAll(false);
 }
@@ -132,7 +135,7 @@ void CourseBaseInfoController::loadCourseDataShowAll(bool showAll)
     const QSizeF fitting = m_lblCourseDesc->sizeThatFits(QSizeF(width, 0));
     m_lblCourseDesc->setFrame(QRectF(kBaseInfoSideMargin, kBaseInfoDescTop, width, fitting.height()));
 
-    const NewTaskModel::Ptr passWay = m_course->storedPassWay();
+    const NewTaskModel::Ptr passWay = m_course->pass_way();
     const bool passed = passWay && passWay->pass_state == NewTaskModel::Passed;
     m_lblEvaluationState->setHidden(!(passed && !m_course->evaluation_state));
 
@@ -174,6 +177,18 @@ void CourseBaseInfoController::actionMoreDesc()
 {
     m_showAllDesc = true;
     loadCourseDataShowAll(true);
+}
+
+void CourseBaseInfoController::actionComment()
+{
+    const auto &open = CourseDetailController::challengeScreens().evaluationList;
+    ViewController *screen = open ? open(m_course) : nullptr;
+    if (!screen)
+        return;
+    if (NavigationController *navigation = navigationController())
+        navigation->pushViewController(screen, true);
+    else
+        delete screen;
 }
 
 void CourseBaseInfoController::handleTap()

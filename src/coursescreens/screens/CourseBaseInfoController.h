@@ -43,6 +43,8 @@ public:
     bool ifShowAllDesc() const;
     void actionQuickLearning();
     void actionMoreDesc();
+    // Opens the course's evaluations.
+    void actionComment();
     void handleTap();
 
     ImageView *mgvThumbnail() const { return m_mgvThumbnail; }
