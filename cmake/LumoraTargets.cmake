@@ -4,6 +4,14 @@ function(lumora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# The common headers of a target as a precompiled header: kind is Core, Widgets or Tests
+# (cmake/pch/<kind>.h).
+function(lumora_precompile target kind)
+  if(LUMORA_PCH)
+    target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+  endif()
+endfunction()
+
 # A layer: one shared library built from every source file below the given folders.
 # Shared, so that every model's self-registration is linked into each program.
 function(lumora_layer target)
@@ -18,6 +26,7 @@ function(lumora_layer target)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   lumora_warnings(${target})
+  lumora_precompile(${target} Widgets)
 endfunction()
 
 # Without this, a header added to a globbed folder is not run through moc: with Ninja the
