@@ -4,7 +4,7 @@
 
 // The exam page for an exam task of the exam centre. The page's "quit" leaves at once, also
 // while the back button asks.
-class ExamStartController final : public LockableExamHost
+class ExamStartController : public LockableExamHost
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ExamStartController)
