@@ -170,26 +170,37 @@ void ExamDetailController::cssOfBtnStart(bool enabled)
                                                                         : QStringLiteral("#e3e3e3")));
 }
 
+bool ExamDetailController::pushScreen(ViewController *screen)
+{
+    NavigationController *navigation = navigationController();
+    if (!navigation) {
+        delete screen;
+        return false;
+    }
+    navigation->pushViewController(screen, true);
+    return true;
+}
+
 void ExamDetailController::rank()
 {
     auto *ranking = MyExamRankController::loadFromSB();
     ranking->setExamId(m_examId);
-    navigationController()->pushViewController(ranking, true);
+    pushScreen(ranking);
 }
 
 void ExamDetailController::examHistory()
 {
     auto *history = new ExamHistoryController;
     history->setExamId(m_examId);
-    navigationController()->pushViewController(history, true);
+    pushScreen(history);
 }
 
 void ExamDetailController::startExam()
 {
     auto *start = new ExamStartController;
     start->setExamId(m_examId);
-    navigationController()->pushViewController(start, true);
-    m_needRefresh = true;
+    if (pushScreen(start))
+        m_needRefresh = true;
 }
 
 void ExamDetailController::showMoreInExamDetailDescCell(ExamDetailDescCell *)

@@ -71,6 +71,9 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
+    // On this screen's stack; a screen without one drops it.
+    bool pushScreen(ViewController *screen);
+
     QVariant m_examId;
     ExamModel::Ptr m_exam;
     int m_descRows = foldedDescRows;

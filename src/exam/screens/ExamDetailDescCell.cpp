@@ -59,26 +59,36 @@ void ExamDetailDescCell::setModel(const ExamDetailDescCellModel &model)
     m_model = model;
     m_lblDesc->setNumberOfLines(model.descRows);
     m_lblDesc->setText(model.desc);
-    // The folded height against the whole text's: "more" only while something is hidden.
-    const double width = labelWidth(std::max(contentView()->bounds().width(), 320.0));
-    const double folded = m_lblDesc->sizeThatFits(QSizeF(width, 0)).height();
-    const double whole =
-        Label::sizeWithFont(model.desc, m_lblDesc->font(), QSizeF(width, 10000), Label::LineBreakMode::CharWrap).height();
-    m_btnMore->setHidden(folded == 0 || folded >= whole);
+    const double width = contentView()->bounds().width();
+    updateMore(width > 0 ? width : defaultWidth);
     setNeedsLayout();
 }
 
-double ExamDetailDescCell::fittingHeight(double width) const
+void ExamDetailDescCell::updateMore(double width)
 {
+    if (!m_model)
+        return;
+    // The folded height against the whole text's: "more" only while something is hidden.
+    const double folded = m_lblDesc->sizeThatFits(QSizeF(labelWidth(width), 0)).height();
+    const double whole = Label::sizeWithFont(m_model->desc, m_lblDesc->font(), QSizeF(labelWidth(width), 10000),
+                                             Label::LineBreakMode::CharWrap)
+                             .height();
+    m_btnMore->setHidden(m_model->descRows == 0 || folded == 0 || folded >= whole);
+}
+
+double ExamDetailDescCell::fittingHeight(double width)
+{
+    updateMore(width);
     const double text = m_lblDesc->sizeThatFits(QSizeF(labelWidth(width), 0)).height();
-    return kDescMargin + kDescTitleHeight + 6 + std::max(text, 18.0) + (m_btnMore->isHidden() ? 0 : kDescMoreHeight) + kDescMargin
-           + 1;
+    return kDescMargin + kDescTitleHeight + 6 + std::max(text, 18.0) + (m_btnMore->isHidden() ? 0 : kDescMoreHeight)
+           + kDescMargin + 1;
 }
 
 void ExamDetailDescCell::layoutSubviews()
 {
     TableViewCell::layoutSubviews();
     const double width = contentView()->bounds().width();
+    updateMore(width);
     const double text = std::max(m_lblDesc->sizeThatFits(QSizeF(labelWidth(width), 0)).height(), 18.0);
     const double top = kDescMargin + kDescTitleHeight + 6;
     m_lblDesc->setFrame(QRectF(kDescMargin, top, labelWidth(width), text));

@@ -31,7 +31,10 @@ public:
 
     const std::optional<ExamDetailDescCellModel> &model() const { return m_model; }
     void setModel(const ExamDetailDescCellModel &model);
-    double fittingHeight(double width) const;
+    // Also decides, for that width, whether "more" shows.
+    double fittingHeight(double width);
+    // The width measured at before the cell has one of its own.
+    static constexpr double defaultWidth = 375;
 
     void showMore();
 
@@ -40,6 +43,7 @@ public:
 
 private:
     double labelWidth(double width) const;
+    void updateMore(double width);
 
     View *m_vDotLine = nullptr;
     Label *m_lblDesc = nullptr;
