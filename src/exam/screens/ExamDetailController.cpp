@@ -59,6 +59,7 @@ void ExamDetailController::loadView()
     auto *root = new View(QRectF(0, 0, 375, 603));
     root->setBackgroundColor(Qt::white);
     m_tableView = new TableView(QRectF(0, 0, 375, 603 - kDetailButtonsHeight));
+    m_tableView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     m_tableView->setAccessibilityLabel(QStringLiteral("考试详情"));
     m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_tableView->registerNib(TableView::nibOfClass<ExamDetailHeaderCell>(), kDetailHeaderId);
@@ -66,13 +67,16 @@ void ExamDetailController::loadView()
     m_tableView->registerNib(TableView::nibOfClass<ExamDetailInfoCell>(), kDetailInfoId);
     root->addSubview(m_tableView);
 
-    m_btnHistory = new Button;
+    // The two buttons share the bottom edge half and half.
+    m_btnHistory = new Button(QRectF(0, 603 - kDetailButtonsHeight, 187.5, kDetailButtonsHeight));
+    m_btnHistory->setAutoresizingMask(View::FlexibleTopMargin | View::FlexibleWidth | View::FlexibleRightMargin);
     m_btnHistory->setTitle(QStringLiteral("答卷回顾"));
     m_btnHistory->setAccessibilityLabel(QStringLiteral("答卷回顾"));
     m_btnHistory->setTitleColor(AppColor::colorWithHexString(QStringLiteral("#3b3b3b")));
     m_btnHistory->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#e3e3e3")));
     m_btnHistory->setBorderWidth(1);
-    m_btnStart = new Button;
+    m_btnStart = new Button(QRectF(187.5, 603 - kDetailButtonsHeight, 187.5, kDetailButtonsHeight));
+    m_btnStart->setAutoresizingMask(View::FlexibleTopMargin | View::FlexibleWidth | View::FlexibleLeftMargin);
     m_btnStart->setTitleColor(Qt::white);
     m_btnStart->setAccessibilityLabel(QStringLiteral("开始考试"));
     for (Button *button : {m_btnHistory.data(), m_btnStart.data()}) {
@@ -90,16 +94,6 @@ void ExamDetailController::loadView()
             self->startExam();
     });
     setView(root);
-}
-
-void ExamDetailController::viewDidLayoutSubviews()
-{
-    ViewController::viewDidLayoutSubviews();
-    const QRectF bounds = view()->bounds();
-    m_tableView->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kDetailButtonsHeight));
-    const double top = bounds.height() - kDetailButtonsHeight;
-    m_btnHistory->setFrame(QRectF(0, top, bounds.width() / 2, kDetailButtonsHeight));
-    m_btnStart->setFrame(QRectF(bounds.width() / 2, top, bounds.width() / 2, kDetailButtonsHeight));
 }
 
 void ExamDetailController::viewDidLoad()

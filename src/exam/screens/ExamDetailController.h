@@ -68,7 +68,6 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
 
 private:
     // On this screen's stack; a screen without one drops it.
