@@ -37,7 +37,7 @@ struct ListOutcome
     bool done() const { return successes + errors > 0; }
 };
 
-QStringList names(const QList<ExamModel::Ptr> &exams)
+QStringList examNames(const QList<ExamModel::Ptr> &exams)
 {
     QStringList list;
     for (const ExamModel::Ptr &exam : exams)
@@ -124,7 +124,7 @@ TEST_F(ExamTest, ExamListsPageReplaceOnFirstPageAndAppendLaterOnes)
     ASSERT_TRUE(waitUntil([&] { return again.successes >= 1 && manager->unFinishExams.size() == 20; }));
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(manager->unFinishExams.size(), 20);
-    EXPECT_EQ(names(manager->unFinishExams).first(), QStringLiteral("安全生产月度考试"));
+    EXPECT_EQ(examNames(manager->unFinishExams).first(), QStringLiteral("安全生产月度考试"));
 }
 
 TEST_F(ExamTest, ALaterPageIsKeptOnlyOnTopOfTheCurrentFirstPage)

@@ -22,7 +22,7 @@
 
 namespace {
 
-ExamModel exam(QDateTime begin, QDateTime end, qint64 total, qint64 rest, qint64 status)
+ExamModel examWith(QDateTime begin, QDateTime end, qint64 total, qint64 rest, qint64 status)
 {
     ExamModel model;
     model.beginTime = begin;
@@ -47,14 +47,14 @@ TEST(ExamDetailRules, StartButtonFollowsTheFirstRuleThatApplies)
         bool enabled;
         QString title;
     } cases[] = {
-        {"not yet open", exam(future, future.addDays(5), 3, 0, 0), false, QStringLiteral("考试未开始")},
-        {"closed, whatever the attempts", exam(past, past, 3, 0, 0), false, QStringLiteral("考试已截止")},
-        {"closing at this minute", exam(past, now, 0, 0, 0), true, QStringLiteral("开始考试")},
-        {"unlimited attempts", exam(past, future, 0, 0, 0), true, QStringLiteral("开始考试")},
-        {"attempts used up", exam(past, future, 3, 0, 0), false, QStringLiteral("尝试次数已用尽")},
-        {"passed, attempts left", exam(past, future, 3, 2, 1), true, QStringLiteral("挑战更高（剩余2次尝试）")},
-        {"one attempt", exam(past, future, 1, 1, 0), true, QStringLiteral("开始考试（剩余1次尝试）")},
-        {"unreadable times", exam(QDateTime(), QDateTime(), 0, 0, 0), true, QStringLiteral("开始考试")},
+        {"not yet open", examWith(future, future.addDays(5), 3, 0, 0), false, QStringLiteral("考试未开始")},
+        {"closed, whatever the attempts", examWith(past, past, 3, 0, 0), false, QStringLiteral("考试已截止")},
+        {"closing at this minute", examWith(past, now, 0, 0, 0), true, QStringLiteral("开始考试")},
+        {"unlimited attempts", examWith(past, future, 0, 0, 0), true, QStringLiteral("开始考试")},
+        {"attempts used up", examWith(past, future, 3, 0, 0), false, QStringLiteral("尝试次数已用尽")},
+        {"passed, attempts left", examWith(past, future, 3, 2, 1), true, QStringLiteral("挑战更高（剩余2次尝试）")},
+        {"one attempt", examWith(past, future, 1, 1, 0), true, QStringLiteral("开始考试（剩余1次尝试）")},
+        {"unreadable times", examWith(QDateTime(), QDateTime(), 0, 0, 0), true, QStringLiteral("开始考试")},
     };
     for (const auto &c : cases) {
         const ExamDetailController::StartState state = ExamDetailController::startStateOf(c.exam, now);

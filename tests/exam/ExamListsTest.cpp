@@ -26,7 +26,7 @@
 
 namespace {
 
-QDateTime at(int day, int hour, int minute)
+QDateTime examMoment(int day, int hour, int minute)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
 }
@@ -41,12 +41,12 @@ TEST(ExamCellModel, DaysCountCalendarDaysNotHours)
         QDateTime to;
         qint64 days;
     } cases[] = {
-        {at(10, 23, 50), at(11, 0, 10), 1},
-        {at(10, 0, 10), at(10, 23, 59), 0},
-        {at(10, 23, 59), at(10, 0, 0), 0},
-        {at(10, 0, 0), at(20, 23, 59), 10},
-        {at(10, 12, 0), at(9, 12, 0), -1},
-        {at(10, 12, 0), QDateTime(), 0},
+        {examMoment(10, 23, 50), examMoment(11, 0, 10), 1},
+        {examMoment(10, 0, 10), examMoment(10, 23, 59), 0},
+        {examMoment(10, 23, 59), examMoment(10, 0, 0), 0},
+        {examMoment(10, 0, 0), examMoment(20, 23, 59), 10},
+        {examMoment(10, 12, 0), examMoment(9, 12, 0), -1},
+        {examMoment(10, 12, 0), QDateTime(), 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ExamCellModel::daysFromDate(c.from, c.to), c.days) << c.from.toString().toStdString() << " → "
@@ -55,7 +55,7 @@ TEST(ExamCellModel, DaysCountCalendarDaysNotHours)
 
 TEST_F(ExamTest, RowsTellTheStateOfEachExam)
 {
-    const QDateTime now = at(10, 23, 50);
+    const QDateTime now = examMoment(10, 23, 50);
     setNow(now);
     const QColor dark = AppColor::colorWithHexString(QStringLiteral("#3b3b3b"));
     const QColor grey = AppColor::colorWithHexString(QStringLiteral("#8d8d8c"));
@@ -69,14 +69,14 @@ TEST_F(ExamTest, RowsTellTheStateOfEachExam)
         QString passState; // empty: hidden
         QColor colour;
     } cases[] = {
-        {"opens tomorrow", at(11, 8, 0), at(20, 18, 0), 1, QStringLiteral("未开始"), {}, dark},
-        {"closes later today", at(1, 8, 0), at(10, 23, 59), 0, QStringLiteral("截止今天"), QStringLiteral("未通过"), dark},
-        {"closes just after midnight", at(1, 8, 0), at(11, 0, 10), 0, QStringLiteral("剩余1天"), QStringLiteral("未通过"), dark},
-        {"closes in ten days", at(1, 8, 0), at(20, 9, 0), 1, QStringLiteral("剩余10天"), QStringLiteral("已通过"), dark},
-        {"closes in eleven days", at(1, 8, 0), at(21, 9, 0), 0, QStringLiteral("正在进行中"), QStringLiteral("未通过"), grey},
-        {"closed", at(1, 8, 0), at(10, 23, 0), 1, QStringLiteral("已截止"), QStringLiteral("已通过"), grey},
-        {"opening time unreadable", QDateTime(), at(12, 9, 0), 0, QStringLiteral("剩余2天"), QStringLiteral("未通过"), dark},
-        {"opening at this minute", now, at(12, 9, 0), 0, QStringLiteral("剩余2天"), QStringLiteral("未通过"), dark},
+        {"opens tomorrow", examMoment(11, 8, 0), examMoment(20, 18, 0), 1, QStringLiteral("未开始"), {}, dark},
+        {"closes later today", examMoment(1, 8, 0), examMoment(10, 23, 59), 0, QStringLiteral("截止今天"), QStringLiteral("未通过"), dark},
+        {"closes just after midnight", examMoment(1, 8, 0), examMoment(11, 0, 10), 0, QStringLiteral("剩余1天"), QStringLiteral("未通过"), dark},
+        {"closes in ten days", examMoment(1, 8, 0), examMoment(20, 9, 0), 1, QStringLiteral("剩余10天"), QStringLiteral("已通过"), dark},
+        {"closes in eleven days", examMoment(1, 8, 0), examMoment(21, 9, 0), 0, QStringLiteral("正在进行中"), QStringLiteral("未通过"), grey},
+        {"closed", examMoment(1, 8, 0), examMoment(10, 23, 0), 1, QStringLiteral("已截止"), QStringLiteral("已通过"), grey},
+        {"opening time unreadable", QDateTime(), examMoment(12, 9, 0), 0, QStringLiteral("剩余2天"), QStringLiteral("未通过"), dark},
+        {"opening at this minute", now, examMoment(12, 9, 0), 0, QStringLiteral("剩余2天"), QStringLiteral("未通过"), dark},
     };
     ExamCell cell;
     for (const auto &c : cases) {
