@@ -14,6 +14,7 @@ void installAll(DevServer &server)
     installPackages(server);
     installBlog(server);
     installAddressBook(server);
+    installExam(server);
 }
 
 } // namespace Endpoints

@@ -28,6 +28,9 @@ void installBlog(DevServer &server);
 // The organisation on the account service: top departments, sub-trees (one department
 // answers empty lists, one leaves both keys out) and the staff search.
 void installAddressBook(DevServer &server);
+// The exam centre (lists, detail, ranking, exam tasks) and the advertisement link pages
+// pages/ad.html and pages/ad-frame.html (whose frame fails).
+void installExam(DevServer &server);
 struct AddressBookSwitches
 {
     // A search page holds at most this many staff (0: as asked).

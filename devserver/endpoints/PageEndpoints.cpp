@@ -18,11 +18,16 @@ void installPages(DevServer &server)
             param = request.json;
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("method"), QString::fromLatin1(request.method)},
+                                             {QStringLiteral("service"), request.service},
+                                             {QStringLiteral("path"), request.path},
                                              {QStringLiteral("param"), param},
                                              {QStringLiteral("user_id"), request.userId}});
     };
-    server.route(QStringLiteral("training"), "GET", QStringLiteral("h5/echo"), echo);
-    server.route(QStringLiteral("training"), "POST", QStringLiteral("h5/echo"), echo);
+    // On the account service too, for the pages whose requests go there.
+    for (const QString &service : {QStringLiteral("training"), QStringLiteral("account")}) {
+        server.route(service, "GET", QStringLiteral("h5/echo"), echo);
+        server.route(service, "POST", QStringLiteral("h5/echo"), echo);
+    }
 
     server.route(
         QStringLiteral("training"), "GET", QStringLiteral("pages/welcome.html"),

@@ -10,6 +10,15 @@
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "exam/screens/AdErrorController.h"
+#include "exam/screens/ExamTabController.h"
+#include "exam/screens/GoldDetailController.h"
+#include "exam/screens/LotteryController.h"
+#include "exam/screens/RankingController.h"
+#include "exam/screens/ReportHomeController.h"
+#include "exam/screens/Rule21TrainController.h"
+#include "exam/screens/TrainMapController.h"
+#include "exam/screens/UserCreditController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -24,5 +33,14 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("考试中心"), [] { auto *exams = new ExamTabController; exams->setHidesBottomBarWhenPushed(true); return exams; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报表查询"), [] { return new ReportHomeController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学分记录"), [] { return new UserCreditController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细"), [] { return new GoldDetailController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习跟踪"), [] { return new RankingController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习地图"), [] { return new TrainMapController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("21次法则练习"), [] { return new Rule21TrainController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("抽奖中心"), [] { auto *lottery = new LotteryController; lottery->setHidesBottomBarWhenPushed(true); return lottery; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("广告链接"), [] { auto *ad = new AdErrorController; ad->setHtmlUrl(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/ad.html"))).toString()); return ad; });
     // ROWS END
 }

@@ -1,0 +1,137 @@
+#include "exam/screens/ExamStartController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebEngineSetup.h"
+#include "toolkit/html5/HtmlBaseController.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// Pushing the exam page host for an exam task until the exam page has answered "initPage",
+// beside a bare web view loading the same page file until it has finished: what the host,
+// its bridge and its start data add to the time a user waits for an exam.
+namespace {
+
+const QString kModule = QStringLiteral("train/exam");
+
+double g_hostMs = 0;
+double g_bareMs = 0;
+
+// The exam page host that notes when the page has answered its start data.
+class TimedHost final : public ExamStartController
+{
+    Q_OBJECT
+
+public:
+    TimedHost() { setExamId(3001); }
+    bool answered = false;
+
+    void h5InitMessage(const QVariantMap &data) override
+    {
+        bridge()->callHandler(QStringLiteral("initPage"), data, [this](const QVariant &) { answered = true; });
+    }
+};
+
+bool spinUntil(const bool &done)
+{
+    QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return done;
+}
+
+void openBare(benchmark::State *state)
+{
+    auto *view = new QWebEngineView;
+    view->setPage(new QWebEnginePage(WebEngineSetup::profile(), view));
+    view->resize(375, 667);
+    bool done = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });
+    view->load(QUrl::fromLocalFile(HtmlBaseController::modulePagePath(kModule)));
+    view->show();
+    if (!spinUntil(done) && state)
+        state->SkipWithError("the bare view never finished");
+    delete view;
+}
+
+// Milliseconds from the push until the page has answered its start data.
+double openHost(benchmark::State *state)
+{
+    auto *window = new Window;
+    auto *navigation = new NavigationController(new ViewController);
+    ViewController::setRootViewController(window, navigation);
+    window->makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    auto *host = new TimedHost;
+    navigation->pushViewController(host, false);
+    if (!spinUntil(host->answered) && state)
+        state->SkipWithError("the exam page never answered");
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    delete window;
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The two openings take turns, so that a busy machine weighs on both alike; the medians
+// and their ratio are reported beside the time of a pair.
+void ExamPageBesideBareView(benchmark::State &state)
+{
+    std::vector<double> bare;
+    std::vector<double> host;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        openBare(&state);
+        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
+        host.push_back(openHost(&state));
+    }
+    g_bareMs = median(bare);
+    g_hostMs = median(host);
+    state.counters["bare_ms"] = g_bareMs;
+    state.counters["host_ms"] = g_hostMs;
+    state.counters["ratio"] = g_bareMs > 0 ? g_hostMs / g_bareMs : 0;
+}
+
+} // namespace
+
+BENCHMARK(ExamPageBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    WebEngineSetup::prepareProcess();
+    QApplication app(argc, argv);
+    // The engine's own start is the same for both; it is not what is measured.
+    openBare(nullptr);
+    openHost(nullptr);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (g_bareMs > 0 && g_hostMs > 0)
+        std::printf("exam page host / bare view (medians): %.2f (goal <= 1.30)\n", g_hostMs / g_bareMs);
+    return 0;
+}
+
+#include "ExamPageBench.moc"

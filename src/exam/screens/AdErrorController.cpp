@@ -1,0 +1,190 @@
+#include "exam/screens/AdErrorController.h"
+
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/web/WebView.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+
+AdErrorController::AdErrorController(QObject *parent)
+    : HtmlBaseController(parent)
+{
+    setHtmlPath(modulePagePath(QStringLiteral("system/error")));
+    setTitle(QStringLiteral("详情"));
+    setHidesBottomBarWhenPushed(true);
+}
+
+AdErrorController::~AdErrorController() = default;
+
+void AdErrorController::viewDidLoad()
+{
+    HtmlBaseController::viewDidLoad();
+    m_requestStatus.clear();
+    if (WebView *view = webView(); view && view->page()) {
+        QPointer<AdErrorController> self(this);
+        connect(view->page(), &QWebEnginePage::loadingChanged, this, [self](const QWebEngineLoadingInfo &info) {
+            if (self)
+                self->loadingChanged(info);
+        });
+    }
+}
+
+void AdErrorController::viewWillAppear(bool animated)
+{
+    HtmlBaseController::viewWillAppear(animated);
+    if (NavigationController *navigation = navigationController())
+        navigation->setNavigationBarHidden(false, false);
+}
+
+void AdErrorController::viewWillDisappear(bool animated)
+{
+    HtmlBaseController::viewWillDisappear(animated);
+    VXProgressHUD::dismiss();
+}
+
+bool AdErrorController::isAnyRequestSucc() const
+{
+    for (const QVariant &value : m_requestStatus) {
+        if (value.toBool())
+            return true;
+    }
+    return false;
+}
+
+bool AdErrorController::isShowingLocalPage() const
+{
+    const WebView *view = webView();
+    if (m_contentType != LocalErrorPage || !view)
+        return false;
+    const QUrl shown = view->url();
+    return shown.isLocalFile()
+           && QFileInfo(shown.toLocalFile()).canonicalFilePath() == QFileInfo(htmlPath()).canonicalFilePath();
+}
+
+void AdErrorController::registNativeHandlers()
+{
+    HtmlBaseController::registNativeHandlers();
+    ScriptBridge *pageBridge = bridge();
+    if (!pageBridge)
+        return;
+    QPointer<AdErrorController> self(this);
+    using Run = std::function<void(AdErrorController *, const QVariant &, const ScriptBridge::ResponseCallback &)>;
+    const auto guarded = [self](Run run) -> ScriptBridge::Handler {
+        return [self, run](const QVariant &data, const ScriptBridge::ResponseCallback &respond) {
+            if (self && self->isShowingLocalPage())
+                run(self, data, respond);
+        };
+    };
+    // The base's handlers again, behind the check of what is shown.
+    pageBridge->registerHandler(QStringLiteral("httpHandler"),
+                                guarded([](AdErrorController *host, const QVariant &data,
+                                           const ScriptBridge::ResponseCallback &respond) {
+                                    host->handleNativeHttpMessage(data.toMap(), respond);
+                                }));
+    pageBridge->registerHandler(QStringLiteral("JSLogHandler"),
+                                guarded([](AdErrorController *host, const QVariant &data,
+                                           const ScriptBridge::ResponseCallback &) { host->handleJSLogMessage(data); }));
+    pageBridge->registerHandler(QStringLiteral("alertHandler"),
+                                guarded([](AdErrorController *host, const QVariant &data,
+                                           const ScriptBridge::ResponseCallback &) {
+                                    host->handleAlertMessage(data.toMap());
+                                }));
+    pageBridge->registerHandler(QStringLiteral("hudHandler"),
+                                guarded([](AdErrorController *host, const QVariant &data,
+                                           const ScriptBridge::ResponseCallback &) {
+                                    host->handleHudMessage(data.toMap());
+                                }));
+    pageBridge->registerHandler(QStringLiteral("hudLimitedHandler"),
+                                guarded([](AdErrorController *host, const QVariant &data,
+                                           const ScriptBridge::ResponseCallback &) {
+                                    host->handleHudLimitedMessage(data.toMap());
+                                }));
+    pageBridge->registerHandler(QStringLiteral("quit"),
+                                guarded([](AdErrorController *host, const QVariant &,
+                                           const ScriptBridge::ResponseCallback &) { host->handleQuit(); }));
+    pageBridge->registerHandler(QStringLiteral("refresh"),
+                                guarded([](AdErrorController *host, const QVariant &,
+                                           const ScriptBridge::ResponseCallback &) { host->handleRefreshMessage(); }));
+}
+
+void AdErrorController::handleRefreshMessage()
+{
+    QPointer<AdErrorController> self(this);
+    // Not from inside the page's call: the load replaces the page that makes it.
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_requestStatus.clear();
+        self->setContentType(RemotePage);
+    });
+}
+
+void AdErrorController::setContentType(int type)
+{
+    m_contentType = type;
+    if (type == RemotePage)
+        loadRemotePage(webView());
+    else
+        loadFilePage(webView());
+}
+
+void AdErrorController::loadExamplePage(WebView *view)
+{
+    loadRemotePage(view);
+}
+
+void AdErrorController::loadRemotePage(WebView *view)
+{
+    if (!view)
+        return;
+    const QUrl url(m_htmlUrl, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        setContentType(LocalErrorPage);
+        return;
+    }
+    view->loadRequest(url);
+}
+
+void AdErrorController::loadFilePage(WebView *view)
+{
+    if (view)
+        view->loadRequest(QUrl::fromLocalFile(QFileInfo(htmlPath()).absoluteFilePath()));
+}
+
+void AdErrorController::loadingChanged(const QWebEngineLoadingInfo &info)
+{
+    // Only the remote page's loads count; the error page's own load is not an attempt.
+    if (m_contentType != RemotePage)
+        return;
+    const QString address = info.url().toString();
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        if (!address.isEmpty()) {
+            m_requestStatus.insert(address, true);
+            m_lastStarted = address;
+        }
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (!address.isEmpty())
+            m_requestStatus.insert(address, false);
+        // A redirect may fail under another address than the one that started.
+        if (!m_lastStarted.isEmpty())
+            m_requestStatus.insert(m_lastStarted, false);
+        if (!isAnyRequestSucc()) {
+            // After the engine is done with the failed load.
+            QPointer<AdErrorController> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self && self->m_contentType == RemotePage && !self->isAnyRequestSucc())
+                    self->setContentType(LocalErrorPage);
+            });
+        }
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,56 @@
+#include "exam/screens/ExamViewController.h"
+
+#include "platform/controllers/NavigationController.h"
+
+ExamViewController::ExamViewController(QObject *parent)
+    : LockableExamHost(parent)
+{
+}
+
+ExamViewController::~ExamViewController() = default;
+
+void ExamViewController::viewDidLoad()
+{
+    LockableExamHost::viewDidLoad();
+    setTitle(m_isPractise ? QStringLiteral("练习") : QStringLiteral("考试"));
+}
+
+QString ExamViewController::leaveQuestion() const
+{
+    return m_isPractise ? QStringLiteral("是否终止练习？") : LockableExamHost::leaveQuestion();
+}
+
+std::optional<QVariantMap> ExamViewController::h5Param()
+{
+    QVariantMap param{{QStringLiteral("is_practice"), m_isPractise}};
+    if (m_course && m_course->course_id.isValid() && !m_course->course_id.isNull())
+        param.insert(QStringLiteral("course_id"), m_course->course_id.toLongLong());
+    if (const QVariant staff = staffIdText(); staff.isValid())
+        param.insert(QStringLiteral("staff_id"), staff);
+    return param;
+}
+
+void ExamViewController::registNativeHandlers()
+{
+    LockableExamHost::registNativeHandlers();
+    if (!bridge())
+        return;
+    QPointer<ExamViewController> self(this);
+    bridge()->registerHandler(QStringLiteral("gotoCourseEvaluate"),
+                              [self](const QVariant &, const ScriptBridge::ResponseCallback &) {
+                                  if (self)
+                                      self->gotoCourseEvaluate();
+                              });
+}
+
+void ExamViewController::gotoCourseEvaluate()
+{
+    // The course evaluation composer is not part of the app yet; until it is, the page's
+    // request opens nothing.
+}
+
+void ExamViewController::courseEvaluateControllerDidSubmit()
+{
+    if (NavigationController *navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}

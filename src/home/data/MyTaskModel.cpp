@@ -1,0 +1,3 @@
+#include "home/data/MyTaskModel.h"
+
+LUMORA_REGISTER_MODEL(MyTaskModel)

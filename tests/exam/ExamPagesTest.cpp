@@ -1,0 +1,236 @@
+#include "ExamFixture.h"
+#include "PageSupport.h"
+
+#include "platform/controllers/ControllerTestSupport.h"
+
+#include "DevServer.h"
+#include "core/config/AppConfig.h"
+#include "exam/screens/AdErrorController.h"
+#include "exam/screens/ExamStartController.h"
+#include "exam/screens/ExamViewController.h"
+#include "exam/screens/GoldDetailController.h"
+#include "exam/screens/TrainMapController.h"
+#include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/web/WebView.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+using ExamPage::runScript;
+using ExamPage::waitForScript;
+
+namespace {
+
+// The shipped module pages in their hosts, on a stack, for a logged-in user.
+class PageTest : public ExamTest
+{
+protected:
+    void SetUp() override
+    {
+        ExamTest::SetUp();
+        user = loginLi();
+        server().clearReceived();
+        stage = std::make_unique<ControllerTest::Stage>();
+        navigation = new NavigationController(new ViewController);
+        stage->setRoot(navigation);
+    }
+    void TearDown() override
+    {
+        ExamPage::closeAlerts();
+        stage.reset();
+        AppConfig::sharedConfig()->setIsReachAble(true);
+        ExamTest::TearDown();
+    }
+    template<class Host>
+    Host *open(Host *host)
+    {
+        navigation->pushViewController(host, true);
+        stage->settle();
+        return host;
+    }
+    int depth() const { return int(navigation->viewControllers().size()); }
+    // The start data the page got.
+    QVariantMap initData(WebView *page)
+    {
+        EXPECT_TRUE(waitForScript(page, QStringLiteral("typeof modulePage !== 'undefined' && modulePage.initData !== null")));
+        return runScript(page, QStringLiteral("modulePage.initData")).toMap();
+    }
+
+    UserModel::Ptr user;
+    std::unique_ptr<ControllerTest::Stage> stage;
+    NavigationController *navigation = nullptr;
+};
+
+// A web server that answers every request with one small page, from when it is started.
+class TinyPageServer final : public QTcpServer
+{
+public:
+    explicit TinyPageServer(quint16 port)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    socket->readAll();
+                    const QByteArray body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>远程页面</title>"
+                                            "</head><body><h3 id=\"remote\">远程页面</h3></body></html>";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n"
+                                  "Content-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        started = listen(QHostAddress::LocalHost, port);
+    }
+    bool started = false;
+};
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+TEST_F(PageTest, ExamPageGetsItsStartDataAndAsksBeforeLeaving)
+{
+    auto *host = new ExamStartController;
+    host->setExamId(3001);
+    open(host);
+    const QVariantMap start = initData(host->webView());
+    EXPECT_EQ(start.value(QStringLiteral("examtask_id")).toLongLong(), 3001);
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof modulePage.initData.examtask_id")).toString(),
+              QStringLiteral("number"));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof modulePage.initData.staff_id")).toString(),
+              QStringLiteral("string"));
+    EXPECT_EQ(start.value(QStringLiteral("staff_id")).toString(), user->staff_id.toString());
+
+    // Back before the page has said anything asks.
+    host->actionAutoBack(nullptr);
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
+    EXPECT_EQ(AlertView::visibleAlerts().first()->message(), QStringLiteral("是否终止考试？"));
+    ExamPage::closeAlerts();
+    stage->settle();
+    EXPECT_EQ(depth(), 2);
+
+    // After the page unlocks, back leaves at once.
+    runScript(host->webView(), QStringLiteral("modulePage.call('unlock')"));
+    ASSERT_TRUE(waitUntil([&] { return !host->ifLockBackButton(); }));
+    QPointer<ExamStartController> guard(host);
+    host->actionAutoBack(nullptr);
+    stage->settle();
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+    EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(PageTest, QuitFromTheCourseExamAsksAndFromTheExamTaskLeaves)
+{
+    auto *course = new ExamViewController;
+    open(course);
+    ASSERT_TRUE(ExamPage::waitForModulePage(course->webView()));
+    runScript(course->webView(), QStringLiteral("modulePage.call('quit')"));
+    ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
+    ExamPage::closeAlerts();
+    navigation->popViewControllerAnimated(false);
+    stage->settle();
+
+    auto *task = open(new ExamStartController);
+    ASSERT_TRUE(ExamPage::waitForModulePage(task->webView()));
+    runScript(task->webView(), QStringLiteral("modulePage.call('quit')"));
+    ASSERT_TRUE(waitUntil([&] { return depth() == 1; }));
+    stage->settle();
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+}
+
+TEST_F(PageTest, CoinPageAsksTheAccountServiceNeverTheCache)
+{
+    auto *host = open(new GoldDetailController);
+    EXPECT_EQ(host->title(), QStringLiteral("金币明细"));
+    ASSERT_TRUE(ExamPage::waitForModulePage(host->webView()));
+    for (const bool reachable : {true, false}) {
+        AppConfig::sharedConfig()->setIsReachAble(reachable);
+        const int before = server().receivedCount(QStringLiteral("account"), QStringLiteral("h5/echo"));
+        const int answers = runScript(host->webView(), QStringLiteral("modulePage.answers.length")).toInt();
+        runScript(host->webView(), QStringLiteral("modulePage.request('get', 'h5/echo', {n: 1})"));
+        ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("modulePage.answers.length > %1").arg(answers)));
+        const QVariantMap answer = runScript(host->webView(), QStringLiteral("modulePage.answers[%1]").arg(answers)).toMap();
+        EXPECT_EQ(answer.value(QStringLiteral("service")).toString(), QStringLiteral("account")) << reachable;
+        EXPECT_EQ(server().receivedCount(QStringLiteral("account"), QStringLiteral("h5/echo")), before + 1) << reachable;
+    }
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
+}
+
+TEST_F(PageTest, MapRefreshSendsTheStartDataAgain)
+{
+    user->post_name_tab = QStringLiteral("岗位名称");
+    user->position_name_tab = QString();
+    auto *host = open(new TrainMapController);
+    const QVariantMap start = initData(host->webView());
+    EXPECT_EQ(start, (QVariantMap{{QStringLiteral("post"), QStringLiteral("岗位名称")}})) << "no position, no key";
+
+    user->position_name_tab = QStringLiteral("职位名称");
+    QPointer<WebView> first = host->webView();
+    runScript(first, QStringLiteral("modulePage.call('refresh')"));
+    ASSERT_TRUE(waitUntil([&] { return host->webView() != first; }, 15000));
+    const QVariantMap again = initData(host->webView());
+    EXPECT_EQ(again.value(QStringLiteral("position")).toString(), QStringLiteral("职位名称"));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("modulePage.initCount")).toInt(), 1);
+}
+
+TEST_F(PageTest, AdvertisementFallsBackToTheErrorPageAndRetries)
+{
+    const quint16 port = closedPort();
+    auto *host = new AdErrorController;
+    host->setHtmlUrl(QStringLiteral("http://127.0.0.1:%1/ad.html").arg(port));
+    open(host);
+    EXPECT_EQ(host->title(), QStringLiteral("详情"));
+    ASSERT_TRUE(waitUntil([&] { return host->isShowingLocalPage(); }, 20000));
+    EXPECT_FALSE(host->isAnyRequestSucc());
+    ASSERT_TRUE(ExamPage::waitForModulePage(host->webView()));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("modulePage.module")).toString(), QStringLiteral("system/error"));
+
+    TinyPageServer remote(port);
+    ASSERT_TRUE(remote.started);
+    runScript(host->webView(), QStringLiteral("modulePage.call('refresh')"));
+    ASSERT_TRUE(waitUntil([&] { return host->contentType() == AdErrorController::RemotePage; }, 15000));
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.getElementById('remote') !== null")));
+    EXPECT_TRUE(host->isAnyRequestSucc());
+    EXPECT_FALSE(host->isShowingLocalPage());
+
+    // The remote page has the bridge, but reaches no handler: not the back action, not a
+    // request.
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof lumoraBridge")).toString(), QStringLiteral("object"));
+    runScript(host->webView(), QStringLiteral("typeof lumoraBridge !== 'undefined' && lumoraBridge.callHandler('quit')"));
+    runScript(host->webView(),
+              QStringLiteral("typeof lumoraBridge !== 'undefined' && lumoraBridge.callHandler('httpHandler', "
+                             "{method: 'get', path: 'h5/echo', param: {}})"));
+    waitUntil([] { return false; }, 300);
+    stage->settle();
+    EXPECT_EQ(depth(), 2);
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
+}
+
+TEST_F(PageTest, AdvertisementKeepsAPageWhoseFrameFailsAndRefusesOtherSchemes)
+{
+    auto *host = new AdErrorController;
+    host->setHtmlUrl(server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pages/ad-frame.html"))).toString());
+    open(host);
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.title === '活动详情'")));
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(host->contentType(), AdErrorController::RemotePage);
+
+    for (const QString &address : {QString(), QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
+                                  QStringLiteral("http//broken")}) {
+        auto *other = new AdErrorController;
+        other->setHtmlUrl(address);
+        open(other);
+        EXPECT_EQ(other->contentType(), AdErrorController::LocalErrorPage) << address.toStdString();
+        navigation->popViewControllerAnimated(false);
+        stage->settle();
+    }
+}
