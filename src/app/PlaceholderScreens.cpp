@@ -10,6 +10,10 @@
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "report/screens/MonthlyReportController.h"
+#include "report/screens/RecentLoginTimeController.h"
+#include "report/screens/StudentSelector2Controller.h"
+#include "report/screens/StudentSelectorController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -24,5 +28,9 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("查看学习情况详情"), [] { return MonthlyReportController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学员学习情况"), [] { return StudentSelectorController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最近登录时间查询"), [] { return new RecentLoginTimeController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程完成情况"), [] { return StudentSelector2Controller::loadFromSB(); });
     // ROWS END
 }
