@@ -86,7 +86,9 @@ TEST_F(ReportData, KeptTreeGoesAtLogoutAndAFailedFetchKeepsIt)
     ReportManager::shareReport()->fetchDepartmentTree(
         nullptr, [&failed](RequestOperation *, const ErrorInfoPtr &) { failed = true; });
     ASSERT_TRUE(waitUntil([&] { return failed; }));
-    EXPECT_EQ(ReportManager::shareReport()->deptTree(), tree);
+    // The stored copy may have come first; either way a tree stays.
+    ASSERT_TRUE(ReportManager::shareReport()->deptTree());
+    EXPECT_EQ(ReportManager::shareReport()->deptTree()->departmentName, QStringLiteral("华信集团"));
 
     logout(m_user);
     EXPECT_FALSE(ReportManager::shareReport()->deptTree());
@@ -137,7 +139,9 @@ TEST_F(ReportData, NextPagesNeverComeFromTheAnswerCache)
     ASSERT_EQ(page(market, true), 25);
     // The same first page again, then the same next page: the next page reaches the server,
     // and its rows are appended once.
+    const int before = receivedTraining(staffStudyPath);
     ASSERT_EQ(page(market, false), 25);
+    ASSERT_TRUE(waitUntil([&] { return receivedTraining(staffStudyPath) == before + 1; }));
     const int asked = receivedTraining(staffStudyPath);
     ASSERT_EQ(page(market, true), 25);
     EXPECT_EQ(receivedTraining(staffStudyPath), asked + 1);

@@ -96,8 +96,10 @@ protected:
         return texts;
     }
 
+    // Rows that came in with a fade take taps once it has run.
     static void tapRow(Stage &stage, TZTreeView *tree, const QString &text)
     {
+        stage.settle();
         const int row = int(rows(tree).indexOf(text));
         ASSERT_GE(row, 0) << text.toStdString();
         TableViewCell *cell = rowCell(tree->tableView(), row);
@@ -150,7 +152,7 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     tapRow(stage, tree, QStringLiteral("研发中心"));
     ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 12; }));
     tapRow(stage, tree, QStringLiteral("客户端组"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 16; }));
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 16; })) << rows(tree).join(QLatin1Char('|')).toStdString();
     stage.settle();
     QStringList shown = rows(tree);
     EXPECT_EQ(shown.mid(3, 6), (QStringList{QStringLiteral("研发中心"), QStringLiteral("· 张伟"), QStringLiteral("· 刘伟"),
@@ -478,6 +480,9 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
 
     // The picker: the root opens with its choose button; the button follows the department
     // opened last and goes back up when it closes; a leaf is chosen by its row.
+    table->layoutIfNeeded();
+    header = qobject_cast<StudentSelector2HeaderView *>(table->headerViewForSection(0));
+    ASSERT_TRUE(header);
     UiTest::click(header->btnSelect());
     stage.settle();
     auto *picker = qobject_cast<DepartmentSelectorController *>(navigation->topViewController());
