@@ -109,13 +109,26 @@ struct TreeStage
         return items;
     }
 
-    // What a tap and the staff answer do to the screen.
-    void open(const QList<TZItem> &items)
+    // What a tap does: the department's sub-departments come in.
+    void tap()
     {
         TZTreeView *tree = screen->treeView();
         tree->expandRowForItem(department);
+        tree->tableView()->layoutIfNeeded();
+    }
+
+    // What the staff answer does to the open department: its staff come in above them.
+    void staffArrive(const QList<TZItem> &items)
+    {
+        TZTreeView *tree = screen->treeView();
         DepartmentItemTree::showStaff(tree, std::static_pointer_cast<DepartmentObj>(department), items);
         tree->tableView()->layoutIfNeeded();
+    }
+
+    void open(const QList<TZItem> &items)
+    {
+        tap();
+        staffArrive(items);
     }
 
     void close()
@@ -128,19 +141,26 @@ struct TreeStage
     }
 };
 
+// Argument 0: the tap and the staff answer together; 1: the staff answer alone, the rows
+// the fade brings in (the tap's sub-departments are already shown).
 void OpenDepartmentOf500Staff(benchmark::State &state)
 {
     TreeStage stage;
+    const bool answerOnly = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QList<TZItem> items = stage.staffItems();
+        if (answerOnly)
+            stage.tap();
         state.ResumeTiming();
-        stage.open(items);
+        if (answerOnly)
+            stage.staffArrive(items);
+        else
+            stage.open(items);
         state.PauseTiming();
         stage.close();
         state.ResumeTiming();
     }
-    state.counters["rows"] = double(stage.screen->treeView()->numberOfRows());
 }
 
 // The same rows in a table of its own: department rows, then the staff.
@@ -207,7 +227,7 @@ void BareReloadOfTheSameRows(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(OpenDepartmentOf500Staff)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareReloadOfTheSameRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -8,10 +8,10 @@
 MonthlyReportCell::MonthlyReportCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)
 {
-    m_lblTitle = new Label(QRectF(15, 0, 180, 50));
+    m_lblTitle = new Label(QRectF(15, 0, 150, 50));
     m_lblTitle->setFont(Font::systemFont(15));
     m_lblTitle->setTextColor(AppColor::colorWithHexString(QStringLiteral("#333333")));
-    m_lblValue = new Label(QRectF(195, 0, 165, 50));
+    m_lblValue = new Label(QRectF(defaultWidth - 180, 0, 165, 50));
     m_lblValue->setFont(Font::systemFont(15));
     m_lblValue->setTextColor(AppColor::colorWithHexString(QStringLiteral("#289b62")));
     m_lblValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

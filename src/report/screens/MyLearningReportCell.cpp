@@ -17,12 +17,12 @@ MyLearningReportCell::MyLearningReportCell(CellStyle style, const QString &reuse
     m_lblTitle->setTextColor(AppColor::colorWithHexString(QStringLiteral("#333333")));
     m_lblTitle->setNumberOfLines(0);
     m_lblTitle->setLineBreakMode(Label::LineBreakMode::CharWrap);
-    m_lblContent = new Label(QRectF(225, 12, 135, 20));
+    m_lblContent = new Label(QRectF(defaultWidth - 150, 12, 135, 20));
     m_lblContent->setFont(Font::systemFont(14));
     m_lblContent->setTextColor(AppColor::colorWithHexString(QStringLiteral("#666666")));
     m_lblContent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblContent->setAutoresizingMask(View::FlexibleLeftMargin);
-    m_vLine = new View(QRectF(15, 43.5, 360, 0.5));
+    m_vLine = new View(QRectF(15, 43.5, defaultWidth - 15, 0.5));
     m_vLine->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#e1e1e1")));
     m_vLine->setAutoresizingMask(View::FlexibleWidth | View::FlexibleTopMargin);
     contentView()->addSubview(m_lblTitle);
