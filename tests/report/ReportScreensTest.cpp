@@ -532,8 +532,10 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
                                        && table->numberOfRows(0) == 10; }));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
 
-    // Coming back to the list shows no hint again.
+    // Coming back to the list shows no hint again, and the mask type is back once it went.
     EXPECT_EQ(recorder->calls.size(), 1);
+    stage.settle(10);
+    EXPECT_NE(VXProgressHUD::maskType(), VXProgressHUD::MaskType::Gradient);
     VXProgressHUD::setBackend(nullptr);
 }
 

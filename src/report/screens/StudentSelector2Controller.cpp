@@ -3,6 +3,8 @@
 #include "core/session/UserModel.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ProgressHUDView.h"
+#include "platform/ui/Delayed.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
@@ -13,6 +15,7 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/TableViewWillBeDeprecated.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -61,7 +64,12 @@ void StudentSelector2Controller::viewDidAppear(bool animated)
         const VXProgressHUD::MaskType previous = VXProgressHUD::maskType();
         VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Gradient);
         VXProgressHUD::showImage(Image(), hintText);
-        VXProgressHUD::setMaskType(previous);
+        // The mask type applies to the box on screen too, so the previous one comes back only
+        // once the hint has gone; the application outlives a screen closed meanwhile.
+        Delayed::performAfter(QCoreApplication::instance(), ProgressHUDView::displayDurationForString(hintText), [previous] {
+            if (VXProgressHUD::maskType() == VXProgressHUD::MaskType::Gradient)
+                VXProgressHUD::setMaskType(previous);
+        });
     }
     user->moduleUseTimesPlusOne(screen);
 }
