@@ -15,6 +15,7 @@ void installAll(DevServer &server)
     installBlog(server);
     installAddressBook(server);
     installExam(server);
+    installReport(server);
 }
 
 } // namespace Endpoints

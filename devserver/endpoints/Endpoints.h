@@ -39,6 +39,12 @@ struct AddressBookSwitches
     int subTreeDelayMs = 0;
 };
 AddressBookSwitches &addressBookSwitches(const DevServer &server);
+// The manager reports on the training service: the department tree (leaves with and without
+// "sub_department", and with null), department staff with and without login times, course
+// completion paged by count (the market has over fifty staff), a learner's figures and a
+// department's months from July 2015 to now (February 2016 empty). Faults as the course
+// endpoints' switches set them per path.
+void installReport(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

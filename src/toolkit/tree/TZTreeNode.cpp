@@ -11,6 +11,13 @@ TZTreeNode::TZTreeNode(const TZItem &item, const Ptr &parent, bool expanded)
 
 TZTreeNode::~TZTreeNode() = default;
 
+quint64 TZTreeNode::s_structureGeneration = 0;
+
+quint64 TZTreeNode::structureGeneration()
+{
+    return s_structureGeneration;
+}
+
 qint64 TZTreeNode::treeDepthLevel()
 {
     // A depth once found is kept; a top-level node keeps asking, which costs nothing.
@@ -79,9 +86,27 @@ qint64 TZTreeNode::endIndex() const
     return startIndex() + numberOfVisibleDescendants();
 }
 
+void TZTreeNode::setChildren(const QList<Ptr> &children)
+{
+    m_children = children;
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (m_children.at(i))
+            m_children.at(i)->m_indexHint = i;
+    }
+    ++s_structureGeneration;
+}
+
+void TZTreeNode::setExpanded(bool expanded)
+{
+    m_expanded = expanded;
+    ++s_structureGeneration;
+}
+
 void TZTreeNode::addChild(const Ptr &child)
 {
+    ++s_structureGeneration;
     child->m_parent = weak_from_this();
+    child->m_indexHint = m_children.size();
     m_children.append(child);
     if (child->isExpanded())
         child->expandWithAncestors();
@@ -89,12 +114,14 @@ void TZTreeNode::addChild(const Ptr &child)
 
 void TZTreeNode::expandWithAncestors()
 {
+    ++s_structureGeneration;
     for (TZTreeNode *node = this; node; node = node->parent().get())
         node->m_expanded = true;
 }
 
 void TZTreeNode::collapseWithDescendants()
 {
+    ++s_structureGeneration;
     m_expanded = false;
     for (const Ptr &child : m_children)
         child->collapseWithDescendants();

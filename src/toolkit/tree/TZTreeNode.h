@@ -25,9 +25,9 @@ public:
     const QList<Ptr> &children() const { return m_children; }
     // Screens that fill an open row late give it new child nodes made with this node as
     // parent; the rows follow with TZTreeView::expandCellForTreeNode.
-    void setChildren(const QList<Ptr> &children) { m_children = children; }
+    void setChildren(const QList<Ptr> &children);
     bool isExpanded() const { return m_expanded; }
-    void setExpanded(bool expanded) { m_expanded = expanded; }
+    void setExpanded(bool expanded);
 
     // The number of ancestors below the root: 0 at the top level.
     qint64 treeDepthLevel();
@@ -49,6 +49,12 @@ public:
     // Whether the node still hangs from `root` through its parents.
     bool isInTree(const TZTreeNode *root) const;
 
+    // Moves on whenever any node's children or open flag change, so that row numberings
+    // worked out from the nodes know when they are stale.
+    static quint64 structureGeneration();
+    // Where the node was last put among its parent's children; the caller checks it.
+    qsizetype indexInParentHint() const { return m_indexHint; }
+
 private:
     void appendVisibleDescendants(QList<Ptr> &into) const;
 
@@ -58,4 +64,8 @@ private:
     bool m_expanded = false;
     qint64 m_depth = 0;
     std::shared_ptr<TZTreeNodeInfo> m_info;
+
+    qsizetype m_indexHint = -1;
+
+    static quint64 s_structureGeneration;
 };

@@ -5,13 +5,28 @@ TZTreeNodeCollectionController::TZTreeNodeCollectionController()
 {
 }
 
+const QList<TZTreeNode::Ptr> &TZTreeNodeCollectionController::rows() const
+{
+    const quint64 generation = TZTreeNode::structureGeneration();
+    if (m_rowsGeneration != generation) {
+        m_rows = m_root->visibleDescendants();
+        m_rowsGeneration = generation;
+    }
+    return m_rows;
+}
+
+qint64 TZTreeNodeCollectionController::numberOfVisibleRows() const
+{
+    return rows().size();
+}
+
 qint64 TZTreeNodeCollectionController::indexForItem(const TZItem &item) const
 {
     if (!item)
         return -1;
-    const QList<TZTreeNode::Ptr> rows = m_root->visibleDescendants();
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        const TZItem candidate = rows.at(row)->item();
+    const QList<TZTreeNode::Ptr> &visible = rows();
+    for (qsizetype row = 0; row < visible.size(); ++row) {
+        const TZItem candidate = visible.at(row)->item();
         if (candidate && candidate->isEqual(*item))
             return row;
     }
@@ -20,25 +35,6 @@ qint64 TZTreeNodeCollectionController::indexForItem(const TZItem &item) const
 
 TZTreeNode::Ptr TZTreeNodeCollectionController::treeNodeForIndex(qint64 index) const
 {
-    if (index < 0)
-        return nullptr;
-    // Walks down with the running row number instead of asking every node for its start.
-    TZTreeNode::Ptr parent = m_root;
-    qint64 row = 0;
-    while (parent && parent->isExpanded()) {
-        TZTreeNode::Ptr next;
-        for (const TZTreeNode::Ptr &child : parent->children()) {
-            if (row == index)
-                return child;
-            const qint64 end = row + child->numberOfVisibleDescendants();
-            if (end >= index) {
-                next = child;
-                ++row;
-                break;
-            }
-            row = end + 1;
-        }
-        parent = next;
-    }
-    return nullptr;
+    const QList<TZTreeNode::Ptr> &visible = rows();
+    return index >= 0 && index < visible.size() ? visible.at(index) : nullptr;
 }

@@ -10,8 +10,13 @@ TZTreeNodeInfo::TZTreeNodeInfo(const std::shared_ptr<TZTreeNode> &node)
     , m_childNodes(node->children())
 {
     if (const auto up = node->parent()) {
-        m_siblingsNumber = up->children().size();
-        m_positionInSiblings = up->children().indexOf(node);
+        const QList<std::shared_ptr<TZTreeNode>> &siblings = up->children();
+        m_siblingsNumber = siblings.size();
+        // Rows are asked for one after another; searching the siblings for each would cost
+        // the square of a large department's rows.
+        const qsizetype hint = node->indexInParentHint();
+        m_positionInSiblings = hint >= 0 && hint < siblings.size() && siblings.at(hint) == node ? hint
+                                                                                               : siblings.indexOf(node);
     }
 }
 

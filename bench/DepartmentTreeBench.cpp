@@ -1,0 +1,236 @@
+#include "BenchMain.h"
+
+#include "blog/screens/DepartmentCell.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/table/TableView.h"
+#include "platform/ui/table/TableViewDataSource.h"
+#include "platform/ui/table/TableViewDelegate.h"
+#include "report/data/DepartmentTreeModel.h"
+#include "report/data/StaffLoginModel.h"
+#include "report/screens/DepartmentItemTree.h"
+#include "report/screens/RecentLoginTimeController.h"
+#include "report/screens/StaffLoginCell.h"
+#include "report/screens/StaffLoginCellModel.h"
+#include "toolkit/tree/TZTreeNodeCollectionController.h"
+#include "toolkit/tree/TZTreeView.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+// Opening a department of 500 staff in a tree of 2,000 departments on the latest-login
+// screen (its sub-departments come in, then the staff with the fade), beside a bare
+// reloadData of a table showing the same rows, in the same run.
+namespace {
+
+constexpr int departmentCount = 2000;
+constexpr int topLevelCount = 40;
+constexpr int staffCount = 500;
+
+DepartmentTreeModel::Ptr benchTree()
+{
+    auto root = DepartmentTreeModel::create();
+    root->departmentId = 1;
+    root->departmentName = QStringLiteral("华信集团");
+    int made = 1;
+    for (int i = 0; i < topLevelCount; ++i, ++made) {
+        auto top = DepartmentTreeModel::create();
+        top->departmentId = 100 + i;
+        top->departmentName = QStringLiteral("事业部%1").arg(i + 1);
+        root->subDepartments.append(top);
+    }
+    for (int i = 0; made < departmentCount; ++i, ++made) {
+        auto sub = DepartmentTreeModel::create();
+        sub->departmentId = 10000 + i;
+        sub->departmentName = QStringLiteral("小组%1").arg(i + 1);
+        root->subDepartments.at(i % topLevelCount)->subDepartments.append(sub);
+    }
+    return root;
+}
+
+QList<StaffLoginModel::Ptr> benchStaff()
+{
+    QList<StaffLoginModel::Ptr> staffs;
+    for (int i = 0; i < staffCount; ++i) {
+        auto staff = StaffLoginModel::create();
+        staff->staff_id = 5000 + i;
+        staff->staff_name = QStringLiteral("员工%1").arg(i + 1);
+        staff->position_name = QStringLiteral("P%1").arg(i % 5 + 1);
+        if (i % 3)
+            staff->latest_login_time = QDateTime(QDate(2016, 3, 3), QTime(14, 5));
+        staffs.append(staff);
+    }
+    return staffs;
+}
+
+// The latest-login screen over a tree at hand instead of the server's.
+class BenchLoginTree final : public RecentLoginTimeController
+{
+public:
+    DepartmentTreeModel::Ptr tree = benchTree();
+
+    void loadData() override { setData({DepartmentItemTree::departmentItem(tree)}); }
+};
+
+struct TreeStage
+{
+    Window *window = new Window;
+    BenchLoginTree *screen = new BenchLoginTree;
+    QList<StaffLoginModel::Ptr> staffs = benchStaff();
+    TZItem department;
+
+    TreeStage()
+    {
+        window->makeKeyAndVisible();
+        ViewController::setRootViewController(window, screen);
+        window->layoutIfNeeded();
+        TZTreeView *tree = screen->treeView();
+        tree->expandRowForItem(screen->data().first(), TZTreeViewRowAnimation::None);
+        department = screen->data().first()->children()->first();
+        window->layoutIfNeeded();
+    }
+    ~TreeStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QList<TZItem> staffItems() const
+    {
+        QList<TZItem> items;
+        items.reserve(staffs.size());
+        for (const StaffLoginModel::Ptr &staff : staffs) {
+            TZItem item = TZDataObject::dataObjectWithName(staff->staff_name, std::nullopt);
+            item->setData(staff);
+            items.append(item);
+        }
+        return items;
+    }
+
+    // What a tap does: the department's sub-departments come in.
+    void tap()
+    {
+        TZTreeView *tree = screen->treeView();
+        tree->expandRowForItem(department);
+        tree->tableView()->layoutIfNeeded();
+    }
+
+    // What the staff answer does to the open department: its staff come in above them.
+    void staffArrive(const QList<TZItem> &items)
+    {
+        TZTreeView *tree = screen->treeView();
+        DepartmentItemTree::showStaff(tree, std::static_pointer_cast<DepartmentObj>(department), items);
+        tree->tableView()->layoutIfNeeded();
+    }
+
+    void open(const QList<TZItem> &items)
+    {
+        tap();
+        staffArrive(items);
+    }
+
+    void close()
+    {
+        TZTreeView *tree = screen->treeView();
+        tree->collapseRowForItem(department, TZTreeViewRowAnimation::None);
+        DepartmentItemTree::showStaff(tree, std::static_pointer_cast<DepartmentObj>(department), {});
+        QCoreApplication::processEvents();
+        tree->tableView()->layoutIfNeeded();
+    }
+};
+
+// Argument 0: the tap and the staff answer together; 1: the staff answer alone, the rows
+// the fade brings in (the tap's sub-departments are already shown).
+void OpenDepartmentOf500Staff(benchmark::State &state)
+{
+    TreeStage stage;
+    const bool answerOnly = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<TZItem> items = stage.staffItems();
+        if (answerOnly)
+            stage.tap();
+        state.ResumeTiming();
+        if (answerOnly)
+            stage.staffArrive(items);
+        else
+            stage.open(items);
+        state.PauseTiming();
+        stage.close();
+        state.ResumeTiming();
+    }
+}
+
+// The same rows in a table of its own: department rows, then the staff.
+class SameRowsTable final : public QObject, public TableViewDataSource, public TableViewDelegate
+{
+public:
+    QList<StaffLoginModel::Ptr> staffs = benchStaff();
+    int departmentsAbove = 1 + 1;
+    int departmentsBelow = 0;
+
+    int numberOfRows(TableView *, int) override
+    {
+        return departmentsAbove + int(staffs.size()) + departmentsBelow;
+    }
+    TableViewCell *cellForRow(TableView *table, const IndexPath &indexPath) override
+    {
+        const int staffIndex = indexPath.row - departmentsAbove;
+        if (staffIndex < 0 || staffIndex >= staffs.size()) {
+            auto *cell = static_cast<DepartmentCell *>(table->dequeueReusableCell(QStringLiteral("DepartmentCell"), indexPath));
+            cell->lblDepartmentName()->setText(QStringLiteral("事业部"));
+            return cell;
+        }
+        auto *cell = static_cast<StaffLoginCell *>(table->dequeueReusableCell(QStringLiteral("StaffLoginCell"), indexPath));
+        cell->setLoginCellModel(std::make_shared<StaffLoginCellModel>(*staffs.at(staffIndex)));
+        return cell;
+    }
+    std::optional<double> heightForRow(TableView *, const IndexPath &indexPath) override
+    {
+        const int staffIndex = indexPath.row - departmentsAbove;
+        return staffIndex < 0 || staffIndex >= staffs.size() ? DepartmentCell::rowHeight() : StaffLoginCell::heightForData();
+    }
+};
+
+void BareReloadOfTheSameRows(benchmark::State &state)
+{
+    TreeStage stage;
+    const QList<TZItem> items = stage.staffItems();
+    stage.open(items);
+    const int shownRows = int(stage.screen->treeView()->numberOfRows());
+    stage.close();
+
+    Window window;
+    window.makeKeyAndVisible();
+    auto *screen = new ViewController;
+    ViewController::setRootViewController(&window, screen);
+    auto *table = new TableView(screen->view()->bounds());
+    table->setSeparatorStyle(TableView::SeparatorStyle::None);
+    table->registerNib([] { return new DepartmentCell; }, QStringLiteral("DepartmentCell"));
+    table->registerNib([] { return new StaffLoginCell; }, QStringLiteral("StaffLoginCell"));
+    SameRowsTable rows;
+    rows.departmentsBelow = shownRows - rows.departmentsAbove - staffCount;
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    screen->view()->addSubview(table);
+    window.layoutIfNeeded();
+    for (auto _ : state) {
+        table->reloadData();
+        table->layoutIfNeeded();
+    }
+    state.counters["rows"] = double(table->numberOfRows(0));
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
+} // namespace
+
+BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareReloadOfTheSameRows)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
+}

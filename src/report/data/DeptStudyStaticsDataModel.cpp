@@ -1,0 +1,3 @@
+#include "report/data/DeptStudyStaticsDataModel.h"
+
+LUMORA_REGISTER_MODEL(DeptStudyStaticsDataModel)
