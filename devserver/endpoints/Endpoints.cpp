@@ -13,6 +13,7 @@ void installAll(DevServer &server)
     installPackages(server);
     installBlog(server);
     installAddressBook(server);
+    installLearning(server);
 }
 
 } // namespace Endpoints

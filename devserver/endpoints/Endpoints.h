@@ -24,6 +24,9 @@ void installBlog(DevServer &server);
 // The organisation on the account service: top departments, sub-trees (one department
 // answers empty lists, one leaves both keys out) and the staff search.
 void installAddressBook(DevServer &server);
+// Learning reminders (kept per user; the first sample user has pushed ones), credits, grade
+// history and the 21-times-rule record on the training service.
+void installLearning(DevServer &server);
 struct AddressBookSwitches
 {
     // A search page holds at most this many staff (0: as asked).
