@@ -1,8 +1,10 @@
 // What saving the learning-plan store costs, beside writing the same bytes with a bare
-// QSaveFile: the store rewrites its whole file on the main thread at every change (an added,
-// adjusted, deleted or snoozed plan, a merged server list), so a save must stay within a frame.
+// QSaveFile: the store rewrites its whole file at every change (an added, adjusted, deleted
+// or snoozed plan, a merged server list), so the main thread's share (SavePlansStore) must
+// stay within a frame; the whole save to disk (SavePlansStoreToDisk) is shown beside it.
 #include "BenchMain.h"
 
+#include "core/model/ArchiveWriteQueue.h"
 #include "report/data/PlansManager.h"
 
 #include <QCoreApplication>
@@ -28,7 +30,7 @@ struct Fixture
             plan->planTitle = QStringLiteral("课程 %1 企业管理与沟通").arg(i);
             plan->setCourseName(plan->planTitle);
             plan->setCourseId(QString::number(100 + i));
-            plan->fireDate = start.addSecs(qint64(i) * 1800);
+            plan->fireDate = PlanModel::minuteOf(start.addSecs(qint64(i) * 1800));
             plan->isSynWithServer = i % 3 != 0;
             store->arrPlans.append(plan);
             store->planMapping.insert(plan->identifier, plan);
@@ -48,13 +50,28 @@ Fixture &fixture()
     return instance;
 }
 
-// A save as the store makes it: the archive's text, then the atomic write.
+// What the main thread spends on a save: the archive's text is made, the write is queued.
 void SavePlansStore(benchmark::State &state)
 {
     Fixture &f = fixture();
     for (auto _ : state) {
-        const bool saved = f.store->saveToFile();
-        benchmark::DoNotOptimize(saved);
+        const bool queued = f.store->saveToFile();
+        benchmark::DoNotOptimize(queued);
+        state.PauseTiming();
+        ArchiveWriteQueue::shared().waitForWrites();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+// A save until its file is on disk, on both threads together.
+void SavePlansStoreToDisk(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        const bool queued = f.store->saveToFile();
+        ArchiveWriteQueue::shared().waitForWrites();
+        benchmark::DoNotOptimize(queued);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
@@ -74,10 +91,22 @@ void BareSaveFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
+// What a save does before the write: the archive's text.
+void PlansArchiveText(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        QByteArray text = f.store->archiveText();
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 } // namespace
 
+BENCHMARK(PlansArchiveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePlansStoreToDisk)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

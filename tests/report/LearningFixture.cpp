@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "core/hooks/PlanHooks.h"
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/hooks/ScreenHooks.h"
 #include "endpoints/CourseDevData.h"
 #include "platform/LocalNotificationScheduler.h"
@@ -29,6 +30,8 @@ void LearningTest::TearDown()
     closeAlerts();
     CourseDevData::of(server()).clearFaults();
     PlansManager::dropShared();
+    // Nothing of this test may still be writing into its folder when the folder goes.
+    ArchiveWriteQueue::shared().waitForWrites();
     PlanHooks::shared() = {};
     ScreenHooks::shared() = {};
     LocalNotificationScheduler::shared()->cancelAllLocalNotifications();

@@ -254,7 +254,7 @@ TEST_F(PlanScreens, TheListShowsPlansEarliestFirstAndLeadsToTheFormsAndTheCourse
     auto *last = qobject_cast<LearningPlanCell *>(list->tableView()->cellForRow(IndexPath{0, 3}));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->lblPlanTitle()->text(), QStringLiteral("项目管理基础"));
-    EXPECT_EQ(last->lblPlanTimeStamp()->text(), later->fireDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    EXPECT_EQ(last->lblPlanTimeStamp()->text(), later->fireDate.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("plan_list.png")));
 
     // A pushed plan offers only "立即学习", which opens its course.

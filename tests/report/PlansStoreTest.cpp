@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "core/hooks/PlanHooks.h"
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/routing/NotificationRouter.h"
 #include "core/session/SessionHooks.h"
 #include "endpoints/CourseDevData.h"
@@ -113,6 +114,7 @@ TEST_F(PlansStore, FlowsKeepListMapQueueAndRemindersInStep)
     for (const StoreFlow &flow : flows) {
         SCOPED_TRACE(flow.name);
         PlansManager::dropShared();
+        ArchiveWriteQueue::shared().waitForWrites();
         QFile::remove(li->userResPath(PlansManager::kFileName));
         LocalNotificationScheduler::shared()->cancelAllLocalNotifications();
         learning().reminders.clear();
@@ -155,7 +157,7 @@ TEST_F(PlansStore, ServerValuesOutsideTheirMapsBecomeZero)
     EXPECT_TRUE(badStatus->isSynWithServer);
     EXPECT_EQ(badStatus->course->course_id.toLongLong(), 104);
     EXPECT_EQ(badStatus->planTitle, QStringLiteral("客户服务礼仪"));
-    EXPECT_EQ(badStatus->fireDate.time(), QTime(9, 30));
+    EXPECT_EQ(badStatus->fireDate.toLocalTime().time(), QTime(9, 30));
 }
 
 TEST_F(PlansStore, TheWireCarriesFourKeysAndAnEmptySyncStillFetchesTheList)
@@ -175,7 +177,7 @@ TEST_F(PlansStore, TheWireCarriesFourKeysAndAnEmptySyncStillFetchesTheList)
     EXPECT_EQ(sent.keys(), (QStringList{"alarmDateTime", "alarmId", "courseId", "status"}));
     EXPECT_EQ(sent.value("alarmId").toString(), plan->identifier);
     EXPECT_EQ(sent.value("courseId").toString(), QStringLiteral("105"));
-    EXPECT_EQ(sent.value("alarmDateTime").toString(), plan->fireDate.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    EXPECT_EQ(sent.value("alarmDateTime").toString(), plan->fireDate.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     EXPECT_EQ(sent.value("status").toInt(), 0);
     EXPECT_TRUE(plan->isSynWithServer);
     EXPECT_EQ(plan->identifier.size(), 36);
@@ -221,7 +223,7 @@ TEST_F(PlansStore, AnEditAndADeletionDuringASyncGoUpWithTheNext)
     EXPECT_TRUE(queueIds().isEmpty());
     EXPECT_EQ(serverIds(), QStringList{edited->identifier});
     EXPECT_EQ(learning().remindersOf(10001).first().value("alarmDateTime").toString(),
-              editedAgain.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+              editedAgain.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     EXPECT_EQ(listIds(), QStringList{edited->identifier}) << "a deleted plan never comes back";
 }
 
@@ -277,6 +279,7 @@ TEST_F(PlansStore, RemindersSurviveLogoutAndLoginAndEachUserHasTheirOwnFile)
 
 TEST_F(PlansStore, ACorruptFileGivesAnEmptyStore)
 {
+    ArchiveWriteQueue::shared().waitForWrites();
     QFile file(li->userResPath(PlansManager::kFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("<plist><dict><key>arrPlans</key><array><dict>");

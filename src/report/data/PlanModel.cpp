@@ -113,9 +113,12 @@ QString PlanModel::formatMinute(const QDateTime &date)
 QDateTime PlanModel::parseMinute(const QString &text)
 {
     QDateTime date = QDateTime::fromString(text.trimmed(), kPlanMinuteFormat);
-    if (date.isValid())
-        date.setTimeSpec(Qt::LocalTime);
-    return date;
+    if (!date.isValid())
+        return {};
+    date.setTimeSpec(Qt::LocalTime);
+    // Held as a moment in UTC: the store's file writes dates as such, and a local date would
+    // look up the time zone again for every plan of every save.
+    return date.toUTC();
 }
 
 QDateTime PlanModel::minuteOf(const QDateTime &date)
@@ -123,5 +126,5 @@ QDateTime PlanModel::minuteOf(const QDateTime &date)
     if (!date.isValid())
         return {};
     const QDateTime local = date.toLocalTime();
-    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()), Qt::LocalTime);
+    return QDateTime(local.date(), QTime(local.time().hour(), local.time().minute()), Qt::LocalTime).toUTC();
 }

@@ -58,10 +58,10 @@ public:
     JSONKeyPathMap JSONKeyPathsByPropertyKey() const override;
     ValueTransformer JSONTransformerForKey(const QString &key) const override;
 
-    // The wire's minute: "yyyy-MM-dd HH:mm" in the device's time zone.
+    // The wire's minute: "yyyy-MM-dd HH:mm" in the device's time zone; read as a UTC moment.
     static QString formatMinute(const QDateTime &date);
     static QDateTime parseMinute(const QString &text);
-    // The date cut to its minute, in the device's time zone.
+    // The date cut to its minute in the device's time zone, as a UTC moment.
     static QDateTime minuteOf(const QDateTime &date);
 
 private:

@@ -1,5 +1,6 @@
 #include "report/data/PlansManager.h"
 
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/ResponseObject.h"
@@ -14,7 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -103,6 +104,8 @@ void PlansManager::dropShared()
 std::shared_ptr<PlansManager> PlansManager::loadFromFile(const QString &path)
 {
     auto manager = std::make_shared<PlansManager>();
+    // A save of this file may still be on its way to the disk.
+    ArchiveWriteQueue::shared().waitForWrites();
     if (const auto archive = ObjectArchiver::readFile(path))
         ObjectArchiver::unarchive(*archive, *manager);
     manager->m_filePath = path;
@@ -112,17 +115,32 @@ std::shared_ptr<PlansManager> PlansManager::loadFromFile(const QString &path)
 
 QVariantMap PlansManager::mappingForArchive() const
 {
+    // A record the list holds too is written once, in the list; the map names it by its
+    // identifier, and loading shares the list's record again.
+    QSet<const PlanModel *> listed;
+    listed.reserve(arrPlans.size());
+    for (const PlanModel::Ptr &plan : arrPlans)
+        listed.insert(plan.get());
     QVariantMap mapping;
-    for (auto it = planMapping.cbegin(); it != planMapping.cend(); ++it)
-        mapping.insert(it.key(), QVariant::fromValue(it.value()));
+    for (auto it = planMapping.cbegin(); it != planMapping.cend(); ++it) {
+        if (listed.contains(it.value().get()))
+            mapping.insert(it.key(), it.value()->identifier);
+        else
+            mapping.insert(it.key(), QVariant::fromValue(it.value()));
+    }
     return mapping;
 }
 
 void PlansManager::setMappingFromArchive(const QVariantMap &mapping)
 {
     planMapping.clear();
+    m_sharedInArchive.clear();
     const ModelClass *cls = ModelClass::of<PlanModel>();
     for (auto it = mapping.cbegin(); it != mapping.cend(); ++it) {
+        if (it.value().metaType().id() == QMetaType::QString) {
+            m_sharedInArchive.insert(it.key(), it.value().toString());
+            continue;
+        }
         PlanModel::Ptr plan = it.value().value<PlanModel::Ptr>();
         if (!plan && it.value().metaType().id() == QMetaType::QVariantMap)
             plan = std::dynamic_pointer_cast<PlanModel>(ObjectArchiver::unarchiveModel(it.value().toMap(), cls));
@@ -135,11 +153,15 @@ void PlansManager::restoreAfterLoading()
 {
     arrPlans.removeAll(nullptr);
     toBeDeletedPlans.removeAll(nullptr);
-    for (auto it = planMapping.begin(); it != planMapping.end(); ++it) {
-        const qsizetype index = indexOfSamePlan(arrPlans, it.value().get());
-        if (index >= 0)
-            it.value() = arrPlans.at(index);
+    for (auto it = m_sharedInArchive.cbegin(); it != m_sharedInArchive.cend(); ++it) {
+        for (const PlanModel::Ptr &plan : std::as_const(arrPlans)) {
+            if (plan->identifier == it.value()) {
+                planMapping.insert(it.key(), plan);
+                break;
+            }
+        }
     }
+    m_sharedInArchive.clear();
     for (const PlanModel::Ptr &plan : std::as_const(arrPlans)) {
         if (plan->status != PlanModel::Active)
             continue;
@@ -270,7 +292,7 @@ void PlansManager::schedulePlan(const PlanModel::Ptr &plan)
     if (!plan || !plan->fireDate.isValid() || now() > plan->fireDate)
         return;
     LocalNotification reminder;
-    reminder.fireDate = plan->fireDate;
+    reminder.fireDate = plan->fireDate.toLocalTime();
     reminder.followsWallClock = true;
     reminder.alertBody = plan->planTitle;
     reminder.alertAction = QStringLiteral("知道了");
@@ -429,8 +451,9 @@ void PlansManager::deleteReminderWithAlarmID(const QString &alarmId, Success onS
 
 QByteArray PlansManager::archiveText() const
 {
-    // A plan's course is only its id and name: the course's made-on-demand tasks stay out.
-    static const ObjectArchiver::Options options{{QStringLiteral("pass_way"), QStringLiteral("challenge_list")}};
+    // A plan's course is only its id and name, which the plan keeps itself and gives back to
+    // its course when it is read: the course record stays out of the file.
+    static const ObjectArchiver::Options options{{QStringLiteral("course")}};
     QByteArray text = ObjectArchiver::archiveXml(*this, options, m_lastArchiveSize);
     m_lastArchiveSize = text.size();
     return text;
@@ -440,10 +463,9 @@ bool PlansManager::saveToFile() const
 {
     if (m_filePath.isEmpty())
         return false;
+    // The text is a snapshot made here; the write itself runs on the archive queue's thread,
+    // in order, so the window never waits for the disk.
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(archiveText());
-    return file.commit();
+    ArchiveWriteQueue::shared().write(m_filePath, archiveText());
+    return true;
 }

@@ -96,8 +96,9 @@ public:
     void addReminderWithReminderArray(const QList<PlanModel::Ptr> &reminders, Success onSucc, Error onError);
     void deleteReminderWithAlarmID(const QString &alarmId, Success onSucc, Error onError);
 
-    // Writes "plans.plist" into the folder of the user the store belongs to; false for a
-    // store of nobody or a failed write.
+    // Writes "plans.plist" into the folder of the user the store belongs to, off the main
+    // thread (ArchiveWriteQueue::waitForWrites returns once it is on disk); false for a store
+    // of nobody.
     bool saveToFile() const;
     QString filePath() const { return m_filePath; }
     // The archive text saveToFile writes (for measuring the write alone).
@@ -118,4 +119,6 @@ private:
 
     QString m_filePath;
     mutable qsizetype m_lastArchiveSize = 0;
+    // While loading: map entries that name a record of the list by its identifier.
+    QHash<QString, QString> m_sharedInArchive;
 };
