@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "core/hooks/PlanHooks.h"
 #include "core/model/ArchiveWriteQueue.h"
+#include "course/data/CourseManager.h"
 #include "core/hooks/ScreenHooks.h"
 #include "endpoints/CourseDevData.h"
 #include "platform/LocalNotificationScheduler.h"
@@ -30,6 +31,8 @@ void LearningTest::TearDown()
     closeAlerts();
     CourseDevData::of(server()).clearFaults();
     PlansManager::dropShared();
+    // The forms and the list ask the course manager; it must not outlive the application.
+    CourseManager::dropShared();
     // Nothing of this test may still be writing into its folder when the folder goes.
     ArchiveWriteQueue::shared().waitForWrites();
     PlanHooks::shared() = {};
