@@ -49,7 +49,7 @@ DevResponse learningSuccess()
     return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
 }
 
-QJsonObject creditRow(const QString &name, const QString &time, double credit, int state)
+QJsonObject learningCreditRow(const QString &name, const QString &time, double credit, int state)
 {
     return {{QStringLiteral("course_name"), name},
             {QStringLiteral("time"), time},
@@ -58,7 +58,7 @@ QJsonObject creditRow(const QString &name, const QString &time, double credit, i
 }
 
 // The first sample user's 33 past results: fractional scores, and two without a course name.
-QJsonArray sampleGrades()
+QJsonArray learningSampleGrades()
 {
     static const QStringList names{QStringLiteral("高效沟通技巧"), QStringLiteral("时间管理实战"),
                                    QStringLiteral("团队协作与领导力"), QStringLiteral("客户服务礼仪"),
@@ -157,16 +157,16 @@ void installLearning(DevServer &server)
     route("GET", QStringLiteral("myCredit/get"), [](const DevRequest &request) {
         if (request.userId != 10001)
             return DevResponse::json(QJsonObject{{QStringLiteral("total"), 4}});
-        const QJsonArray rows{creditRow(QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), 3, 2),
-                              creditRow(QStringLiteral("信息安全意识"), QStringLiteral("2026-10-30"), 2, 1),
-                              creditRow(QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), 2.5, 2),
-                              creditRow(QStringLiteral("商务写作入门"), QStringLiteral("2026-09-21"), 1, 0)};
+        const QJsonArray rows{learningCreditRow(QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), 3, 2),
+                              learningCreditRow(QStringLiteral("信息安全意识"), QStringLiteral("2026-10-30"), 2, 1),
+                              learningCreditRow(QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), 2.5, 2),
+                              learningCreditRow(QStringLiteral("商务写作入门"), QStringLiteral("2026-09-21"), 1, 0)};
         return DevResponse::json(QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), 5.5}});
     });
 
     // Pages after the number of results the client holds.
     route("GET", QStringLiteral("historyGrade/get"), [](const DevRequest &request) {
-        const QJsonArray all = request.userId == 10001 ? sampleGrades() : QJsonArray();
+        const QJsonArray all = request.userId == 10001 ? learningSampleGrades() : QJsonArray();
         const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("last_item_id")).toLongLong());
         qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
         if (count <= 0)

@@ -36,7 +36,7 @@ struct StoreFlow
     QList<int> reminders;
 };
 
-QStringList pick(const QStringList &ids, const QList<int> &indexes)
+QStringList pickIds(const QStringList &ids, const QList<int> &indexes)
 {
     QStringList picked;
     for (int index : indexes)
@@ -137,12 +137,12 @@ TEST_F(PlansStore, FlowsKeepListMapQueueAndRemindersInStep)
             map.removeAll(other);
             reminders.removeAll(other);
         }
-        QStringList expectedMap = pick(ids, flow.map);
+        QStringList expectedMap = pickIds(ids, flow.map);
         expectedMap.sort();
-        EXPECT_EQ(list, pick(ids, flow.list));
+        EXPECT_EQ(list, pickIds(ids, flow.list));
         EXPECT_EQ(map, expectedMap);
-        EXPECT_EQ(queueIds(), pick(ids, flow.queue));
-        EXPECT_EQ(reminders, pick(ids, flow.reminders));
+        EXPECT_EQ(queueIds(), pickIds(ids, flow.queue));
+        EXPECT_EQ(reminders, pickIds(ids, flow.reminders));
     }
 }
 
