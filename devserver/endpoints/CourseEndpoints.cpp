@@ -262,8 +262,11 @@ void installCourse(DevServer &server)
         return DevResponse::json(rows);
     });
 
-    route("GET", QStringLiteral("course/getTrainingCourse"), [&data](const DevRequest &) {
+    // The user of the second tenant has no course in their schedule.
+    route("GET", QStringLiteral("course/getTrainingCourse"), [&data](const DevRequest &request) {
         QJsonArray rows;
+        if (request.userId == 20001)
+            return DevResponse::json(rows);
         for (int i = 0; i < 5 && i < data.courses.size(); ++i) {
             const QJsonObject &info = data.courses.at(i).info;
             rows.append(QJsonObject{{QStringLiteral("course_id"), info.value(QStringLiteral("course_id"))},

@@ -16,6 +16,7 @@ void installAll(DevServer &server)
     installAddressBook(server);
     installExam(server);
     installReport(server);
+    installLearning(server);
 }
 
 } // namespace Endpoints

@@ -31,6 +31,9 @@ void installAddressBook(DevServer &server);
 // The exam centre (lists, detail, ranking, exam tasks) and the advertisement link pages
 // pages/ad.html and pages/ad-frame.html (whose frame fails).
 void installExam(DevServer &server);
+// Learning reminders (kept per user; the first sample user has pushed ones), credits, grade
+// history and the 21-times-rule record on the training service.
+void installLearning(DevServer &server);
 struct AddressBookSwitches
 {
     // A search page holds at most this many staff (0: as asked).

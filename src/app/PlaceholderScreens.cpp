@@ -19,6 +19,9 @@
 #include "exam/screens/Rule21TrainController.h"
 #include "exam/screens/TrainMapController.h"
 #include "exam/screens/UserCreditController.h"
+#include "report/screens/HistoryGradeController.h"
+#include "report/screens/LearningPlanController.h"
+#include "report/screens/MyCreditController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -42,5 +45,8 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("21次法则练习"), [] { return new Rule21TrainController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("抽奖中心"), [] { auto *lottery = new LotteryController; lottery->setHidesBottomBarWhenPushed(true); return lottery; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("广告链接"), [] { auto *ad = new AdErrorController; ad->setHtmlUrl(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/ad.html"))).toString()); return ad; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习提醒"), [] { return LearningPlanController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("历史成绩"), [] { return HistoryGradeController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
     // ROWS END
 }

@@ -4,6 +4,7 @@
 #include "course/data/CourseStartup.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "platform/ui/Application.h"
+#include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     installCourseHooks();
     installCourseScreenHooks();
     installBlogScreenHooks();
+    installPlanHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

@@ -36,19 +36,38 @@ QDateTime nextFire(const LocalNotification &notification, const QDateTime &after
 
 QVariantMap LocalNotification::toMap() const
 {
-    return {{QStringLiteral("identifier"), identifier},
-            {QStringLiteral("fireDate"), fireDate},
-            {QStringLiteral("alertBody"), alertBody},
-            {QStringLiteral("userInfo"), userInfo},
-            {QStringLiteral("repeatInterval"), int(repeatInterval)}};
+    QVariantMap map{{QStringLiteral("identifier"), identifier},
+                    {QStringLiteral("alertBody"), alertBody},
+                    {QStringLiteral("userInfo"), userInfo},
+                    {QStringLiteral("repeatInterval"), int(repeatInterval)}};
+    // A wall-clock date is kept as the local time it reads, without a zone, so that it is
+    // read back as the same minute in whatever zone the device is in then.
+    if (followsWallClock)
+        map.insert(QStringLiteral("wallClockFireDate"), fireDate.toLocalTime().toString(Qt::ISODateWithMs));
+    else
+        map.insert(QStringLiteral("fireDate"), fireDate);
+    if (!alertAction.isEmpty())
+        map.insert(QStringLiteral("alertAction"), alertAction);
+    if (applicationIconBadgeNumber != 0)
+        map.insert(QStringLiteral("applicationIconBadgeNumber"), applicationIconBadgeNumber);
+    return map;
 }
 
 LocalNotification LocalNotification::fromMap(const QVariantMap &map)
 {
     LocalNotification notification;
     notification.identifier = map.value(QStringLiteral("identifier")).toString();
-    notification.fireDate = map.value(QStringLiteral("fireDate")).toDateTime();
+    const QString wallClock = map.value(QStringLiteral("wallClockFireDate")).toString();
+    if (!wallClock.isEmpty()) {
+        notification.followsWallClock = true;
+        notification.fireDate = QDateTime::fromString(wallClock, Qt::ISODateWithMs);
+        notification.fireDate.setTimeSpec(Qt::LocalTime);
+    } else {
+        notification.fireDate = map.value(QStringLiteral("fireDate")).toDateTime();
+    }
     notification.alertBody = map.value(QStringLiteral("alertBody")).toString();
+    notification.alertAction = map.value(QStringLiteral("alertAction")).toString();
+    notification.applicationIconBadgeNumber = map.value(QStringLiteral("applicationIconBadgeNumber")).toLongLong();
     notification.userInfo = map.value(QStringLiteral("userInfo")).toMap();
     const int repeat = map.value(QStringLiteral("repeatInterval")).toInt();
     notification.repeatInterval = repeat == 1 ? Repeat::Day : repeat == 2 ? Repeat::Week : Repeat::None;

@@ -17,7 +17,14 @@ struct LocalNotification
 
     QString identifier;
     QDateTime fireDate;
+    // The fire date is a wall-clock time of the device's time zone, whatever that zone is when
+    // it comes due: a change of zone keeps the minute. Otherwise it is one absolute moment.
+    bool followsWallClock = false;
     QString alertBody;
+    // The text of the banner's action.
+    QString alertAction;
+    // The icon badge the reminder sets when it fires; 0 leaves the badge alone.
+    qint64 applicationIconBadgeNumber = 0;
     QVariantMap userInfo;
     Repeat repeatInterval = Repeat::None;
 

@@ -104,3 +104,23 @@ TEST(PravixClient, RecordsCallsInOrderAndAnswersAliasCallsLater)
     EXPECT_EQ(client.callNames(),
               (QStringList{"setLogEnabled", "setAutoAlert", "startWithAppKey", "addAlias", "removeAlias"}));
 }
+
+TEST_F(Scheduler, AWallClockReminderKeepsItsLocalMinuteActionAndBadgeAcrossARestart)
+{
+    {
+        LocalNotificationScheduler scheduler;
+        LocalNotification wallClock = reminder(30);
+        wallClock.followsWallClock = true;
+        wallClock.alertAction = QStringLiteral("知道了");
+        wallClock.applicationIconBadgeNumber = 1;
+        scheduler.scheduleLocalNotification(wallClock);
+    }
+    LocalNotificationScheduler restarted;
+    ASSERT_EQ(restarted.scheduledLocalNotifications().size(), 1);
+    const LocalNotification read = restarted.scheduledLocalNotifications().first();
+    EXPECT_TRUE(read.followsWallClock);
+    EXPECT_EQ(read.fireDate.timeSpec(), Qt::LocalTime) << "read as local time, whatever the zone then";
+    EXPECT_EQ(read.fireDate, QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    EXPECT_EQ(read.alertAction, QStringLiteral("知道了"));
+    EXPECT_EQ(read.applicationIconBadgeNumber, 1);
+}

@@ -1,0 +1,198 @@
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/LearningDevData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+const QString kLearningService = QStringLiteral("training");
+
+// The course endpoints' fault switches, asked of these paths as well.
+DevResponse answerWithLearningFault(DevServer &server, const QString &path, const DevServer::Handler &handler,
+                                    const DevRequest &request)
+{
+    const CourseDevData::Fault fault = CourseDevData::of(server).faults.value(path);
+    switch (fault.kind) {
+    case CourseDevData::FaultKind::ServerError:
+        return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
+    case CourseDevData::FaultKind::Drop: {
+        DevResponse dropped;
+        dropped.dropConnection = true;
+        return dropped;
+    }
+    case CourseDevData::FaultKind::Delay: {
+        DevResponse delayed = handler(request);
+        delayed.delayMs = fault.delayMs;
+        return delayed;
+    }
+    case CourseDevData::FaultKind::None:
+        break;
+    }
+    return handler(request);
+}
+
+QString learningCourseName(DevServer &server, const QString &courseId)
+{
+    if (const CourseDevData::Course *course = CourseDevData::of(server).course(courseId.toLongLong()))
+        return course->info.value(QStringLiteral("course_name")).toString();
+    return {};
+}
+
+DevResponse learningSuccess()
+{
+    return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+}
+
+QJsonObject learningCreditRow(const QString &name, const QString &time, double credit, int state)
+{
+    return {{QStringLiteral("course_name"), name},
+            {QStringLiteral("time"), time},
+            {QStringLiteral("credit"), credit},
+            {QStringLiteral("state"), state}};
+}
+
+// The first sample user's 33 past results: fractional scores, and two without a course name.
+QJsonArray learningSampleGrades()
+{
+    static const QStringList names{QStringLiteral("高效沟通技巧"), QStringLiteral("时间管理实战"),
+                                   QStringLiteral("团队协作与领导力"), QStringLiteral("客户服务礼仪"),
+                                   QStringLiteral("项目管理基础")};
+    QJsonArray rows;
+    for (int i = 0; i < 33; ++i) {
+        QString name = names.at(i % names.size());
+        if (i == 1)
+            name = QString();
+        else if (i == 2)
+            name = QStringLiteral("  \n");
+        rows.append(QJsonObject{{QStringLiteral("course_name"), name},
+                                {QStringLiteral("score"), 60 + (i * 7) % 40 + (i % 3 == 0 ? 0.6 : 0.0)},
+                                {QStringLiteral("time"), QStringLiteral("2026-%1-%2 10:00")
+                                                             .arg(12 - i / 28, 2, 10, QLatin1Char('0'))
+                                                             .arg(28 - i % 28, 2, 10, QLatin1Char('0'))}});
+    }
+    return rows;
+}
+
+} // namespace
+
+namespace Endpoints {
+
+// The training service's learning reminders, credits, grade history and 21-times-rule
+// record, with the course endpoints' faults on demand per path.
+void installLearning(DevServer &server)
+{
+    delete server.findChild<LearningDevData *>(QStringLiteral("LearningDevData"), Qt::FindDirectChildrenOnly);
+    LearningDevData::of(server);
+
+    auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler) {
+        server.route(kLearningService, method, path, [&server, path, handler](const DevRequest &request) {
+            return answerWithLearningFault(server, path, handler, request);
+        });
+    };
+
+    // Reminders go up as a JSON array; status 1 deletes, anything else adds or changes.
+    route("POST", QStringLiteral("learningReminder/post"), [&server](const DevRequest &request) {
+        const QJsonDocument body = QJsonDocument::fromJson(request.body);
+        if (!body.isArray())
+            return DevResponse::error(400, QStringLiteral("参数错误"), 400);
+        LearningDevData &data = LearningDevData::of(server);
+        data.uploads.append(body.array());
+        QList<QJsonObject> &kept = data.remindersOf(request.userId);
+        for (const QJsonValue &value : body.array()) {
+            const QJsonObject item = value.toObject();
+            const QString alarmId = item.value(QStringLiteral("alarmId")).toString();
+            if (alarmId.isEmpty())
+                return DevResponse::error(400, QStringLiteral("参数错误"), 400);
+            const auto at = std::find_if(kept.begin(), kept.end(), [&alarmId](const QJsonObject &row) {
+                return row.value(QStringLiteral("alarmId")).toString() == alarmId;
+            });
+            if (item.value(QStringLiteral("status")).toInteger() == 1) {
+                if (at != kept.end())
+                    kept.erase(at);
+                continue;
+            }
+            QJsonObject row = at != kept.end() ? *at : QJsonObject{{QStringLiteral("alarmId"), alarmId},
+                                                                   {QStringLiteral("type"), 2}};
+            const QString courseId = item.value(QStringLiteral("courseId")).toVariant().toString();
+            row.insert(QStringLiteral("courseId"), courseId);
+            row.insert(QStringLiteral("courseName"), learningCourseName(server, courseId));
+            row.insert(QStringLiteral("alarmDateTime"), item.value(QStringLiteral("alarmDateTime")));
+            row.insert(QStringLiteral("status"), item.value(QStringLiteral("status")).toInteger());
+            if (at != kept.end())
+                *at = row;
+            else
+                kept.append(row);
+        }
+        return learningSuccess();
+    });
+
+    route("GET", QStringLiteral("learningReminder/list"), [&server](const DevRequest &request) {
+        LearningDevData &data = LearningDevData::of(server);
+        const int calls = ++data.listCalls[request.userId];
+        QJsonArray rows;
+        for (QJsonObject row : data.remindersOf(request.userId)) {
+            if (calls > 1 && row.value(QStringLiteral("alarmId")).toString() == LearningDevData::kWithdrawnPushId)
+                row.insert(QStringLiteral("status"), 1);
+            rows.append(row);
+        }
+        return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("learningReminder/delete"), [&server](const DevRequest &request) {
+        const QString alarmId = request.param(QStringLiteral("alarmId"));
+        LearningDevData::of(server).remindersOf(request.userId).removeIf([&alarmId](const QJsonObject &row) {
+            return row.value(QStringLiteral("alarmId")).toString() == alarmId;
+        });
+        return learningSuccess();
+    });
+
+    // The first sample user has passed, failed and fractional rows; the others get an
+    // answer without "details".
+    route("GET", QStringLiteral("myCredit/get"), [](const DevRequest &request) {
+        if (request.userId != 10001)
+            return DevResponse::json(QJsonObject{{QStringLiteral("total"), 4}});
+        const QJsonArray rows{learningCreditRow(QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), 3, 2),
+                              learningCreditRow(QStringLiteral("信息安全意识"), QStringLiteral("2026-10-30"), 2, 1),
+                              learningCreditRow(QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), 2.5, 2),
+                              learningCreditRow(QStringLiteral("商务写作入门"), QStringLiteral("2026-09-21"), 1, 0)};
+        return DevResponse::json(QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), 5.5}});
+    });
+
+    // Pages after the number of results the client holds.
+    route("GET", QStringLiteral("historyGrade/get"), [](const DevRequest &request) {
+        const QJsonArray all = request.userId == 10001 ? learningSampleGrades() : QJsonArray();
+        const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("last_item_id")).toLongLong());
+        qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
+        if (count <= 0)
+            count = 15;
+        QJsonArray page;
+        for (qint64 i = from; i < all.size() && i < from + count; ++i)
+            page.append(all.at(i));
+        return DevResponse::json(page);
+    });
+
+    // The second sample user's answer spells the experience key its own way and adds a key
+    // the client must not read; the third leaves keys out.
+    route("GET", QStringLiteral("learnRule/get"), [](const DevRequest &request) {
+        if (request.userId == 20001)
+            return DevResponse::json(QJsonObject{{QStringLiteral("coin"), 2},
+                                                 {QStringLiteral("Empiric"), 8},
+                                                 {QStringLiteral("experience"), 99},
+                                                 {QStringLiteral("exercise_count"), 3},
+                                                 {QStringLiteral("is_finish_task"), 1}});
+        if (request.userId != 10001)
+            return DevResponse::json(QJsonObject{{QStringLiteral("experience"), 7}});
+        return DevResponse::json(QJsonObject{{QStringLiteral("coin"), 5},
+                                             {QStringLiteral("empiric"), 10},
+                                             {QStringLiteral("exercise_count"), 30},
+                                             {QStringLiteral("is_finish_task"), 0}});
+    });
+}
+
+} // namespace Endpoints

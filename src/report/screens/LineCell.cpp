@@ -1,0 +1,24 @@
+#include "report/screens/LineCell.h"
+
+#include <QColor>
+
+LineCell::LineCell(CellStyle style, const QString &reuseIdentifier)
+    : TableViewCell(style, reuseIdentifier)
+    , m_line(new View(QRectF(10, 0, 300, 1)))
+{
+    m_line->setBackgroundColor(QColor(227, 227, 227));
+    contentView()->addSubview(m_line);
+    setSelectionStyle(SelectionStyle::None);
+}
+
+LineCell::~LineCell() = default;
+
+double LineCell::heightForObject(KWCellObject *, const IndexPath &, TableView *)
+{
+    return 1;
+}
+
+bool LineCell::shouldUpdateCellWithObject(KWCellObject *)
+{
+    return true;
+}
