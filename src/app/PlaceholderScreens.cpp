@@ -1,6 +1,7 @@
 #include "app/PlaceholderScreens.h"
 
 #include "blog/screens/ColleagueBlogController.h"
+#include "blog/screens/chat/ChatController.h"
 #include "core/config/AppEnvironment.h"
 #include "app/PhotoPickerSampleController.h"
 #include "app/TreeSampleController.h"
@@ -24,5 +25,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
     // ROWS END
 }
