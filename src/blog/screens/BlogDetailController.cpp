@@ -30,8 +30,8 @@ namespace {
 
 const QString detailBlogIdentifier = QStringLiteral("BlogDetailCell");
 const QString detailNestIdentifier = QStringLiteral("NestBlogDetailCell");
-const QString commentIdentifier = QStringLiteral("CommentCell");
-const QString praiseIdentifier = QStringLiteral("PraiseCell");
+const QString detailCommentIdentifier = QStringLiteral("CommentCell");
+const QString detailPraiseIdentifier = QStringLiteral("PraiseCell");
 constexpr double detailScreenHeight = 603;
 constexpr double bottomBarHeight = 44;
 
@@ -80,8 +80,8 @@ void BlogDetailController::viewDidLoad()
     });
     m_tableView->registerNib(TableView::nibOfClass<BlogDetailCell>(), detailBlogIdentifier);
     m_tableView->registerNib(TableView::nibOfClass<NestBlogDetailCell>(), detailNestIdentifier);
-    m_tableView->registerNib(TableView::nibOfClass<CommentCell>(), commentIdentifier);
-    m_tableView->registerNib(TableView::nibOfClass<PraiseCell>(), praiseIdentifier);
+    m_tableView->registerNib(TableView::nibOfClass<CommentCell>(), detailCommentIdentifier);
+    m_tableView->registerNib(TableView::nibOfClass<PraiseCell>(), detailPraiseIdentifier);
     m_prototypeBlogCell = static_cast<BlogDetailCell *>(TableView::nibOfClass<BlogDetailCell>()());
     m_prototypeNestCell = static_cast<NestBlogDetailCell *>(TableView::nibOfClass<NestBlogDetailCell>()());
     m_prototypeCommentCell = static_cast<CommentCell *>(TableView::nibOfClass<CommentCell>()());
@@ -319,7 +319,7 @@ TableViewCell *BlogDetailController::cellForRow(TableView *table, const IndexPat
         return cell;
     }
     if (m_listType == 1) {
-        auto *cell = static_cast<CommentCell *>(table->dequeueReusableCell(commentIdentifier, indexPath));
+        auto *cell = static_cast<CommentCell *>(table->dequeueReusableCell(detailCommentIdentifier, indexPath));
         const CommentModel::Ptr comment = post->comments.value(indexPath.row);
         cell->setComment(comment);
         const qint64 authorId = comment ? comment->commentAuthorId : 0;
@@ -329,7 +329,7 @@ TableViewCell *BlogDetailController::cellForRow(TableView *table, const IndexPat
         });
         return cell;
     }
-    auto *cell = static_cast<PraiseCell *>(table->dequeueReusableCell(praiseIdentifier, indexPath));
+    auto *cell = static_cast<PraiseCell *>(table->dequeueReusableCell(detailPraiseIdentifier, indexPath));
     const PraiseModel::Ptr like = post->likes.value(indexPath.row);
     cell->setPraise(like);
     const qint64 userId = like ? like->likeUserId : 0;

@@ -37,7 +37,7 @@ BlogModel::Ptr listedPostOfButton(const Button *button, const PostTest &isListed
     return post && (!isListed || isListed(post)) ? post : nullptr;
 }
 
-ViewController *maskHost(ViewController *host)
+ViewController *writerMaskHost(ViewController *host)
 {
     return host->navigationController() ? static_cast<ViewController *>(host->navigationController()) : host;
 }
@@ -240,7 +240,7 @@ BlogWriteCommentController *openWriter(ViewController *host, WriteCommentDelegat
     writer->blog = post;
     writer->comment = comment;
     writer->cell = cell;
-    writer->maskOnViewController(maskHost(host));
+    writer->maskOnViewController(writerMaskHost(host));
     return writer;
 }
 

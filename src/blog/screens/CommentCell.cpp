@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double commentTop = 46;
-constexpr double commentLeft = 60;
-constexpr double commentWidth = 375 - commentLeft - 15;
+constexpr double commentCellTextTop = 46;
+constexpr double commentCellTextLeft = 60;
+constexpr double commentCellTextWidth = 375 - commentCellTextLeft - 15;
 
 } // namespace
 
@@ -33,7 +33,7 @@ CommentCell::CommentCell(CellStyle style, const QString &reuseIdentifier)
     m_vAvatar->setClipsToBounds(true);
     m_vAvatar->setCornerRadius(20);
     content->addSubview(m_vAvatar);
-    m_lblName = new Label(QRectF(commentLeft, 8, 150, 18));
+    m_lblName = new Label(QRectF(commentCellTextLeft, 8, 150, 18));
     m_lblName->setFont(Font::systemFont(14));
     m_lblName->setTextColor(AppColor::colorWithHexString(QStringLiteral("#6b84c2")));
     content->addSubview(m_lblName);
@@ -42,17 +42,17 @@ CommentCell::CommentCell(CellStyle style, const QString &reuseIdentifier)
     m_lblTimeStamp->setTextColor(AppColor::colorWithHexString(QStringLiteral("#a0a0a0")));
     m_lblTimeStamp->setTextAlignment(Qt::AlignRight);
     content->addSubview(m_lblTimeStamp);
-    m_lblDepartment = new Label(QRectF(commentLeft, 27, 200, 16));
+    m_lblDepartment = new Label(QRectF(commentCellTextLeft, 27, 200, 16));
     m_lblDepartment->setFont(Font::systemFont(11));
     m_lblDepartment->setTextColor(AppColor::colorWithHexString(QStringLiteral("#a0a0a0")));
     content->addSubview(m_lblDepartment);
-    m_lblComment = new Label(QRectF(commentLeft, commentTop, commentWidth, 18));
+    m_lblComment = new Label(QRectF(commentCellTextLeft, commentCellTextTop, commentCellTextWidth, 18));
     m_lblComment->setFont(Font::systemFont(14));
     m_lblComment->setTextColor(AppColor::colorWithHexString(QStringLiteral("#3b3b3b")));
     m_lblComment->setNumberOfLines(0);
     m_lblComment->setLineBreakMode(Label::LineBreakMode::CharWrap);
     content->addSubview(m_lblComment);
-    m_bottomLine = new View(QRectF(commentLeft, minimumHeight - 1, 375 - commentLeft, 0.5));
+    m_bottomLine = new View(QRectF(commentCellTextLeft, minimumHeight - 1, 375 - commentCellTextLeft, 0.5));
     m_bottomLine->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#e0e0e0")));
     content->addSubview(m_bottomLine);
     m_btnIndex = new Control(QRectF(0, 0, 200, 44));
