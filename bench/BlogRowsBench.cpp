@@ -5,8 +5,12 @@
 
 #include "blog/data/BlogCellModel.h"
 #include "blog/data/BlogModel.h"
+#include "blog/data/CommentModel.h"
+#include "blog/screens/BlogDetailController.h"
 #include "blog/screens/BlogRowsPreviewController.h"
 #include "blog/screens/ColleagueBlogCell.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
 
@@ -19,7 +23,8 @@
 // 1,000 posts as rows (text only, nine pictures, mentions, a shared question, long text),
 // measured on one kept cell, against the lists benchmark's 1,000 generic measured rows in the
 // same run: the first layout, and each screenful scrolled in sixteen steps; each with the
-// layout passes alone and with the event loop's turn that follows them.
+// layout passes alone and with the event loop's turn that follows them. A post's detail
+// holding 500 comments (replies with mentions) is scrolled against the post rows.
 namespace {
 
 using namespace BenchNotes;
@@ -138,6 +143,56 @@ struct BlogStage
     }
 };
 
+// A post's detail screen holding 500 comments, each a reply with mentions.
+struct DetailStage
+{
+    Window *window = new Window;
+    BlogDetailController *screen = BlogDetailController::loadFromSB();
+
+    DetailStage()
+    {
+        // No service runs here: the detail's own requests fail, and their message boxes
+        // would be drawn in the measured frames.
+        VXProgressHUD::hudDisable();
+        window->makeKeyAndVisible();
+        auto post = BlogModel::create();
+        post->blogId = 1;
+        post->authorId = 10002;
+        post->authorName = QStringLiteral("韩梅梅");
+        post->relaseTime = QStringLiteral("2026-12-01 08:00:00");
+        post->content = QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。");
+        constexpr int comments = 500;
+        post->commentCount = comments;
+        for (int i = 0; i < comments; ++i) {
+            auto comment = std::make_shared<CommentModel>();
+            comment->commentId = comments - i;
+            comment->blogId = 1;
+            comment->commentAuthorId = 10003 + i % 4;
+            comment->commentAuthorName = QStringLiteral("同事%1").arg(i % 23);
+            comment->comment_author_department = QStringLiteral("研发部");
+            comment->commentTime = QStringLiteral("2026-12-01 09:%1:00").arg(i % 60, 2, 10, QLatin1Char('0'));
+            comment->replyCommentId = qint64(comments - i + 1);
+            comment->replyCommentAuthorName = QStringLiteral("李雷");
+            comment->content = QStringLiteral("@韩梅梅 @王芳 说得好，第%1条评论。").arg(i + 1).repeated(1 + i % 3);
+            comment->receivers = {Receiver::make(10002, QStringLiteral("韩梅梅")), Receiver::make(20001, QStringLiteral("王芳"))};
+            post->comments.append(comment);
+        }
+        screen->setColleagueBlogItem(post);
+    }
+    ~DetailStage()
+    {
+        VXProgressHUD::hudEnable();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return screen->tableview(); }
+    void show()
+    {
+        ViewController::setRootViewController(window, new NavigationController(screen));
+        window->layoutIfNeeded();
+    }
+};
+
 void GenericRowsFirstLayout(benchmark::State &state)
 {
     timeFirstLayout<Stage>(state, state.range(0) != 0);
@@ -155,6 +210,11 @@ void PostRowsPerScrolledScreenful(benchmark::State &state)
     timeScrolledScreenful<BlogStage>(state, state.range(0) != 0);
 }
 
+void DetailCommentsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<DetailStage>(state, state.range(0) != 0);
+}
+
 } // namespace
 
 // Argument 0: the layout passes alone; 1: with the event loop's turn after them.
@@ -162,6 +222,7 @@ BENCHMARK(GenericRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(PostRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DetailCommentsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -362,7 +362,10 @@ void BlogServerStore::seed()
     const QDateTime now = QDateTime::currentDateTime();
     constexpr int postCount = 45;
     for (int i = 1; i <= postCount; ++i) {
-        const Author &writer = authors.at(i % authors.size());
+        // 王芳 of the training centre wrote most of the older posts, so that one home page
+        // pages on; the newest posts go round every sample user.
+        const bool byTrainer = i < 40 && i % 5 >= 1 && i % 5 <= 3;
+        const Author &writer = byTrainer ? *author(20001) : authors.at(i % authors.size());
         QString content = sentences.at(i % sentences.size());
         QList<qint64> receivers;
         if (i % 3 == 0) {
@@ -397,8 +400,16 @@ void BlogServerStore::seed()
                 replyTo = created->comments.first().commentId;
                 replyUser = created->comments.first().authorId;
             }
-            addComment(*created, commenter.userId, QStringLiteral("说得好，第%1条评论。").arg(c + 1), {}, replyTo,
-                       replyUser);
+            // The second comment of a post mentions a colleague, so every user has mentions
+            // in comments as well as in posts.
+            QString said = QStringLiteral("说得好，第%1条评论。").arg(c + 1);
+            QList<qint64> mentioned;
+            if (c == 1) {
+                const Author &named = authors.at((i + 3) % authors.size());
+                said += QStringLiteral("@%1 你怎么看？").arg(named.name);
+                mentioned = {named.userId};
+            }
+            addComment(*created, commenter.userId, said, mentioned, replyTo, replyUser);
             created->comments.first().time = created->time.addSecs(60 * (c + 1));
         }
         // Praises: many on the newest post, a few elsewhere.

@@ -1,6 +1,7 @@
 #include "app/PlaceholderScreens.h"
 
 #include "blog/screens/ColleagueBlogController.h"
+#include "blog/screens/chat/ChatController.h"
 #include "core/config/AppEnvironment.h"
 #include "app/PhotoPickerSampleController.h"
 #include "app/TreeSampleController.h"
@@ -48,5 +49,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习提醒"), [] { return LearningPlanController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("历史成绩"), [] { return HistoryGradeController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
     // ROWS END
 }

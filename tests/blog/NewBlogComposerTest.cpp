@@ -7,6 +7,7 @@
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerTestSupport.h"
+#include "platform/controllers/ImagePicker.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Application.h"
@@ -226,4 +227,38 @@ TEST_F(Composer, PictureGridAndItsLimits)
     addPhotos(5);
     composer->actionTakephotos();
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最多只能上传9张图片"));
+}
+
+TEST_F(Composer, CameraAddsItsPhotoOnlyWhereTheMachineHasOne)
+{
+    // No video input here: the camera button does nothing.
+    composer->actionTakephotos();
+    stage.settle();
+    EXPECT_EQ(composer->presentedViewController(), nullptr);
+
+    QImage fixture(300, 200, QImage::Format_RGB32);
+    fixture.fill(Qt::darkMagenta);
+    ImagePicker::setStandInCamera(fixture);
+    composer->actionTakephotos();
+    stage.settle();
+    auto *picker = qobject_cast<ImagePicker *>(composer->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->sourceType(), ImagePicker::SourceType::Camera);
+    picker->takePicture();
+    ImagePicker::setStandInCamera(QImage());
+    stage.settle();
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return grid()->arrayOfPictures().size() == 1;
+    }));
+    EXPECT_EQ(grid()->arrayOfPictures().first().size(), QSizeF(200, 200)) << "the edited square";
+    EXPECT_EQ(composer->presentedViewController(), nullptr);
+
+    // At nine the camera refuses before it opens.
+    addPhotos(8);
+    ImagePicker::setStandInCamera(fixture);
+    composer->actionTakephotos();
+    ImagePicker::setStandInCamera(QImage());
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最多只能上传9张图片"));
+    EXPECT_EQ(composer->presentedViewController(), nullptr);
 }

@@ -4,10 +4,12 @@
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/data/requests/NewMessageCountResInfo.h"
 #include "blog/data/requests/UploadImageResInfo.h"
+#include "blog/screens/BlogPostActions.h"
 #include "blog/screens/BlogWriteCommentController.h"
 #include "blog/screens/CellFooter.h"
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
+#include "blog/screens/MsgListController.h"
 #include "blog/screens/MultiImageView.h"
 #include "blog/screens/NestBlogCell.h"
 #include "blog/screens/NewBlogController.h"
@@ -46,32 +48,10 @@ namespace {
 
 const QString blogIdentifier = QStringLiteral("ColleagueBlogCell");
 const QString nestIdentifier = QStringLiteral("NestBlogCell");
-const char *postProperty = "lumoraFloatingPost";
-
-qint64 currentUserId()
-{
-    const UserModel::Ptr user = UserModel::currentUser();
-    return user ? user->userId.toLongLong() : 0;
-}
 
 QList<BlogModel::Ptr> &blogs()
 {
     return UniqueBlogModel::shareInstance()->blogs;
-}
-
-QStringList wordsOf(const ErrorInfoPtr &error)
-{
-    QStringList words;
-    if (!error)
-        return words;
-    for (const QVariant &word : error->data)
-        words.append(word.toString());
-    return words;
-}
-
-QString messageOf(const ErrorInfoPtr &error)
-{
-    return error ? error->message : QString();
 }
 
 // The uploads of one post: the paths by picture number, filled as the answers arrive.
@@ -204,7 +184,7 @@ void ColleagueBlogController::loadData()
             self->m_header->endRefreshing();
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
-            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+            VXProgressHUD::showErrorNowWithStatus(BlogPostActions::messageOf(error));
             if (self)
                 self->m_header->endRefreshing();
         });
@@ -222,7 +202,7 @@ void ColleagueBlogController::loadMoreData()
             self->m_footer->endRefreshing();
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
-            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+            VXProgressHUD::showErrorNowWithStatus(BlogPostActions::messageOf(error));
             if (self)
                 self->m_footer->endRefreshing();
         });
@@ -274,9 +254,9 @@ TableViewCell *ColleagueBlogController::cellForRow(TableView *table, const Index
     return cell;
 }
 
-void ColleagueBlogController::didSelectRow(TableView *, const IndexPath &)
+void ColleagueBlogController::didSelectRow(TableView *, const IndexPath &indexPath)
 {
-    // The post detail comes with the next screens of the circle.
+    BlogPostActions::showBlogDetail(this, blogs().value(indexPath.row), nullptr);
 }
 
 void ColleagueBlogController::updateBlogInfo(const BlogModel::Ptr &blog)
@@ -288,7 +268,7 @@ void ColleagueBlogController::updateBlogInfo(const BlogModel::Ptr &blog)
 
 void ColleagueBlogController::configureCell(BaseBlogCell *cell, const BlogModel::Ptr &blog)
 {
-    if (blog->authorId == currentUserId())
+    if (BlogPostActions::isOwnPost(*blog))
         updateBlogInfo(blog);
     cell->setCellModel(BlogCellModel::initWithBlog(*blog, true));
     QPointer<ColleagueBlogController> self(this);
@@ -297,8 +277,11 @@ void ColleagueBlogController::configureCell(BaseBlogCell *cell, const BlogModel:
         if (self)
             self->floatActionButton(more, blog);
     });
-    // The author's blog home page comes with the next screens of the circle.
-    cell->cellHeader()->setIndexBlock([](Control *) {});
+    const qint64 authorId = blog->authorId;
+    cell->cellHeader()->setIndexBlock([self, authorId](Control *) {
+        if (self)
+            BlogPostActions::showBlogIndex(self, authorId);
+    });
     cell->cellFooter()->setPraiseBlock([self, weakCell, blog](Button *) {
         if (self && weakCell)
             self->praiseBlog(blog, weakCell);
@@ -318,97 +301,41 @@ void ColleagueBlogController::configureCell(BaseBlogCell *cell, const BlogModel:
 
 BlogModel::Ptr ColleagueBlogController::postOfButton(const Button *button)
 {
-    if (!button)
-        return nullptr;
-    const auto held = button->property(postProperty).value<std::shared_ptr<std::weak_ptr<BlogModel>>>();
-    return held ? held->lock() : nullptr;
+    return BlogPostActions::postOfButton(button);
 }
 
 void ColleagueBlogController::floatActionButton(Button *more, const BlogModel::Ptr &blog)
 {
-    auto *button = new Button(QRectF(0, 0, 60, 44));
-    auto *label = new Label(QRectF(10, 0, 40, 23));
-    label->setTextColor(AppColor::colorWithHexString(QStringLiteral("#fe420f")));
-    label->setFont(Font::systemFont(12));
-    label->setBackgroundColor(Qt::white);
-    label->setTextAlignment(Qt::AlignCenter);
-    label->setCornerRadius(3);
-    label->setClipsToBounds(true);
-    label->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#d2d2d2")));
-    label->setBorderWidth(0.5);
-    button->addSubview(label);
-    // Bound to the post itself: rows may move while the button floats.
-    button->setProperty(postProperty, QVariant::fromValue(std::make_shared<std::weak_ptr<BlogModel>>(blog)));
-    const bool own = blog->authorId == currentUserId();
-    label->setText(own ? QStringLiteral("删除") : QStringLiteral("举报"));
-    button->setAccessibilityLabel(label->text());
     QPointer<ColleagueBlogController> self(this);
-    button->addTarget(this, Control::TouchUpInside, [self, own](Control *sender) {
-        if (!self)
-            return;
-        auto *tapped = static_cast<Button *>(sender);
-        if (own)
-            self->deleteBlog(tapped);
-        else
-            self->informBlog(tapped);
-    });
-    ViewFloatAtPoint::floatAtView(button, more, 2);
+    BlogPostActions::floatActionButton(
+        more, blog, this,
+        [self](Button *button) {
+            if (self)
+                self->deleteBlog(button);
+        },
+        [self](Button *button) {
+            if (self)
+                self->informBlog(button);
+        });
 }
 
 namespace {
 
-// The post the button names, when the timeline still lists it.
-BlogModel::Ptr listedPost(const Button *button)
+bool timelineListsPost(const BlogModel::Ptr &post)
 {
-    const BlogModel::Ptr post = ColleagueBlogController::postOfButton(button);
-    return post && blogs().contains(post) ? post : nullptr;
+    return blogs().contains(post);
 }
 
 } // namespace
 
 void ColleagueBlogController::deleteBlog(Button *sender)
 {
-    QPointer<Button> button(sender);
-    AlertViewBlock::alertViewWithTitle(
-        QString(), QStringLiteral("确定删除此微博吗？"), QStringLiteral("取消"), {QStringLiteral("确定")},
-        [button](int) {
-            if (!button)
-                return;
-            const BlogModel::Ptr post = listedPost(button);
-            if (!post) {
-                ViewFloatAtPoint::cancel(button);
-                return;
-            }
-            UniqueBlogModel::shareInstance()->deleteBLog(
-                post,
-                [button](RequestOperation *, const ResponseObject &) {
-                    if (button)
-                        ViewFloatAtPoint::cancel(button);
-                },
-                nullptr);
-        },
-        {});
+    BlogPostActions::confirmDelete(sender, timelineListsPost, {}, nullptr);
 }
 
 void ColleagueBlogController::informBlog(Button *sender)
 {
-    QPointer<Button> button(sender);
-    const BlogModel::Ptr post = listedPost(sender);
-    if (!post) {
-        ViewFloatAtPoint::cancel(sender);
-        return;
-    }
-    post->inform(
-        [button](RequestOperation *, const ResponseObject &) {
-            if (button)
-                ViewFloatAtPoint::cancel(button);
-            VXProgressHUD::showSuccessWithStatus(QStringLiteral("举报成功"));
-        },
-        [button](RequestOperation *, const ErrorInfoPtr &error) {
-            if (button)
-                ViewFloatAtPoint::cancel(button);
-            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
-        });
+    BlogPostActions::inform(sender, timelineListsPost, false);
 }
 
 void ColleagueBlogController::removeDeleted(const BlogModel::Ptr &gone)
@@ -428,85 +355,27 @@ void ColleagueBlogController::removeDeleted(const BlogModel::Ptr &gone)
 
 void ColleagueBlogController::praiseBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)
 {
-    QPointer<CellFooter> footer(cell->cellFooter());
-    footer->setUserInteractionEnabled(false);
-    const auto onSucc = [footer, blog](RequestOperation *, const ResponseObject &) {
-        if (!footer)
-            return;
-        footer->setUserInteractionEnabled(true);
-        footer->setPraiseCount(blog->likeCount, blog->isLiked);
-    };
-    const auto onError = [footer](RequestOperation *, const ErrorInfoPtr &error) {
-        if (footer)
-            footer->setUserInteractionEnabled(true);
-        VXProgressHUD::showErrorNowWithStatus(messageOf(error));
-    };
-    if (blog->isLiked)
-        blog->deletePraise(onSucc, onError);
-    else
-        blog->addPraise(onSucc, onError);
+    BlogPostActions::praise(blog, cell->cellFooter());
 }
 
 void ColleagueBlogController::writeCommentBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)
 {
-    auto *writer = new BlogWriteCommentController;
-    writer->setDelegate(this);
-    writer->blog = blog;
-    writer->cell = cell;
-    writer->maskOnViewController(navigationController() ? static_cast<ViewController *>(navigationController()) : this);
+    BlogPostActions::openWriter(this, this, blog, nullptr, cell);
 }
 
 void ColleagueBlogController::writeCommentController(WriteCommentController *writer, const QString &comment)
 {
-    auto *blogWriter = qobject_cast<BlogWriteCommentController *>(writer);
-    if (!blogWriter || !blogWriter->blog) {
+    BlogPostActions::sendComment(qobject_cast<BlogWriteCommentController *>(writer), comment,
+                                 BlogPostActions::CommentText::TrimmedAndLimited);
+    if (!qobject_cast<BlogWriteCommentController *>(writer))
         writer->resetSendButton();
-        return;
-    }
-    const QString text = comment.trimmed();
-    if (text.size() > maxCommentLength) {
-        VXProgressHUD::showErrorNowWithStatus(QStringLiteral("不能超过140字"));
-        writer->resetSendButton();
-        return;
-    }
-    QPointer<BlogWriteCommentController> weakWriter(blogWriter);
-    const BlogModel::Ptr blog = blogWriter->blog;
-    blog->addComment(
-        text, blogWriter->receiverList(),
-        [weakWriter, blog](RequestOperation *, const ResponseObject &) {
-            if (weakWriter) {
-                if (auto *cell = qobject_cast<BaseBlogCell *>(weakWriter->cell.data()))
-                    cell->cellFooter()->setCommentCount(blog->commentCount);
-                weakWriter->resetSendButton();
-                weakWriter->closeMask();
-            }
-            VXProgressHUD::showSuccessWithStatus(QStringLiteral("评论成功"));
-        },
-        [weakWriter](RequestOperation *, const ErrorInfoPtr &error) {
-            if (weakWriter) {
-                const QStringList words = wordsOf(error);
-                if (!words.isEmpty()) {
-                    weakWriter->clearContentWithKeywordArray(words);
-                    weakWriter->txtComment()->becomeFirstResponder();
-                }
-                weakWriter->resetSendButton();
-            }
-            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
-        });
 }
 
 void ColleagueBlogController::writeCommentControllerAtSomeone(WriteCommentController *) {}
 
 void ColleagueBlogController::showPhotos(const QStringList &addresses, int selectedIndex)
 {
-    if (!navigationController())
-        return;
-    QVariantList entries;
-    for (const QString &address : addresses)
-        entries.append(QUrl(address));
-    auto *browser = PhotoBrowserController::browserWithPhotos(entries);
-    browser->setCurrentPhotoIndex(selectedIndex);
-    navigationController()->pushViewController(browser, true);
+    BlogPostActions::showPhotos(this, addresses, selectedIndex);
 }
 
 void ColleagueBlogController::actionNewBlog()
@@ -519,9 +388,11 @@ void ColleagueBlogController::actionNewBlog()
 
 void ColleagueBlogController::actionMessageList()
 {
-    // The notice centre comes with the next screens of the circle; the dot goes at once.
+    // The dot goes at once; the centre zeroes the counts of the tabs it shows.
     if (m_msg)
         ViewBadge::removeBadge(m_msg->customView());
+    if (navigationController())
+        navigationController()->pushViewController(new MsgListController, true);
 }
 
 void ColleagueBlogController::cancelBlog()
@@ -586,7 +457,7 @@ void ColleagueBlogController::sendNewBlog(const QVariantMap &handOver)
                 if (!self || batch->failed || batch->generation != self->m_sendGeneration)
                     return;
                 batch->failed = true;
-                self->uploadFailed(messageOf(error));
+                self->uploadFailed(BlogPostActions::messageOf(error));
             });
     }
 }
@@ -606,11 +477,11 @@ void ColleagueBlogController::doSendNewBlog(const BlogModel::Ptr &blog)
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
             if (self && self->m_blogController) {
-                const QStringList words = wordsOf(error);
+                const QStringList words = BlogPostActions::wordsOf(error);
                 if (!words.isEmpty())
                     self->m_blogController->clearContentWithKeywordArray(words);
                 self->m_blogController->resetSendButton();
             }
-            VXProgressHUD::showErrorNowWithStatus(messageOf(error));
+            VXProgressHUD::showErrorNowWithStatus(BlogPostActions::messageOf(error));
         });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
@@ -11,7 +12,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QCamera>
+#include <QImageCapture>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
 #include <QStandardPaths>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <cmath>
 #include <optional>
@@ -84,12 +91,113 @@ private:
     QPointer<ImagePicker> m_picker;
 };
 
+QImage &standInCameraPicture()
+{
+    static QImage picture;
+    return picture;
+}
+
+// The camera: a viewfinder over the whole screen and a shutter button under it. With the
+// stand-in camera the viewfinder shows the picture the shutter hands over.
+class CameraShutterScreen final : public ViewController
+{
+public:
+    explicit CameraShutterScreen(ImagePicker *picker)
+        : m_picker(picker)
+    {
+    }
+
+    void capture()
+    {
+        if (!standInCameraPicture().isNull()) {
+            if (m_picker)
+                m_picker->finishPicking(standInCameraPicture(), QString());
+            return;
+        }
+        if (m_capture && m_capture->isReadyForCapture())
+            m_capture->capture();
+    }
+
+protected:
+    void viewDidLoad() override
+    {
+        View *root = view();
+        const QRectF bounds = root->bounds();
+        constexpr double shutterHeight = 64;
+        m_viewfinder = new ImageView(QRectF(0, 0, bounds.width(), bounds.height() - shutterHeight));
+        m_viewfinder->setContentMode(View::ContentMode::ScaleAspectFit);
+        m_viewfinder->setBackgroundColor(Qt::black);
+        m_viewfinder->setAccessibilityLabel(QStringLiteral("取景"));
+        root->addSubview(m_viewfinder);
+        auto *shutter = new Button(QRectF(0, bounds.height() - shutterHeight, bounds.width(), shutterHeight));
+        shutter->setTitle(QStringLiteral("拍照"));
+        shutter->setTitleColor(Qt::black);
+        shutter->setAccessibilityLabel(QStringLiteral("拍照"));
+        shutter->addTarget(this, Control::TouchUpInside, [this](Control *) { capture(); });
+        root->addSubview(shutter);
+        if (!standInCameraPicture().isNull()) {
+            m_viewfinder->setImage(Image(standInCameraPicture()));
+            return;
+        }
+        const QCameraDevice device = QMediaDevices::defaultVideoInput();
+        if (device.isNull())
+            return;
+        m_camera = new QCamera(device, this);
+        m_capture = new QImageCapture(this);
+        m_sink = new QVideoSink(this);
+        m_session = new QMediaCaptureSession(this);
+        m_session->setCamera(m_camera);
+        m_session->setImageCapture(m_capture);
+        m_session->setVideoSink(m_sink);
+        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+            if (m_viewfinder)
+                m_viewfinder->setImage(Image(frame.toImage()));
+        });
+        QObject::connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &picture) {
+            if (m_picker && !picture.isNull())
+                m_picker->finishPicking(picture, QString());
+        });
+    }
+
+    void viewDidAppear(bool animated) override
+    {
+        ViewController::viewDidAppear(animated);
+        if (m_camera)
+            m_camera->start();
+    }
+
+    void viewWillDisappear(bool animated) override
+    {
+        ViewController::viewWillDisappear(animated);
+        if (m_camera)
+            m_camera->stop();
+    }
+
+private:
+    QPointer<ImagePicker> m_picker;
+    QPointer<ImageView> m_viewfinder;
+    QCamera *m_camera = nullptr;
+    QImageCapture *m_capture = nullptr;
+    QVideoSink *m_sink = nullptr;
+    QMediaCaptureSession *m_session = nullptr;
+};
+
 } // namespace
+
+void ImagePicker::setStandInCamera(const QImage &picture)
+{
+    standInCameraPicture() = picture;
+}
+
+QImage ImagePicker::standInCamera()
+{
+    return standInCameraPicture();
+}
 
 bool ImagePicker::isSourceTypeAvailable(SourceType type)
 {
     if (type == SourceType::Camera)
-        return false;
+        return !standInCameraPicture().isNull() || !QMediaDevices::videoInputs().isEmpty();
     const QString folder = photoLibraryFolder();
     return !folder.isEmpty() && QDir(folder).exists();
 }
@@ -117,15 +225,26 @@ void ImagePicker::setPhotoLibraryFolder(const QString &path)
 ImagePicker::ImagePicker(QObject *parent)
     : NavigationController(nullptr, parent)
 {
-    auto *grid = new PhotoGrid(this);
-    grid->setTitle(QStringLiteral("照片"));
+    showSource();
+}
+
+void ImagePicker::showSource()
+{
+    ViewController *screen = nullptr;
+    if (m_sourceType == SourceType::Camera) {
+        screen = new CameraShutterScreen(this);
+        screen->setTitle(QStringLiteral("拍照"));
+    } else {
+        screen = new PhotoGrid(this);
+        screen->setTitle(m_sourceType == SourceType::SavedPhotosAlbum ? QStringLiteral("相机胶卷") : QStringLiteral("照片"));
+    }
     QPointer<ImagePicker> self(this);
-    grid->navigationItem()->setRightBarButtonItem(
+    screen->navigationItem()->setRightBarButtonItem(
         new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
             if (self)
                 self->cancel();
         }));
-    setViewControllers({grid});
+    setViewControllers({screen});
 }
 
 ImagePicker::~ImagePicker() = default;
@@ -134,14 +253,18 @@ void ImagePicker::setSourceType(SourceType type)
 {
     if (!isSourceTypeAvailable(type))
         return;
+    const bool cameraChanges = (type == SourceType::Camera) != (m_sourceType == SourceType::Camera);
     m_sourceType = type;
-    if (ViewController *grid = viewControllers().value(0))
+    if (cameraChanges) {
+        showSource();
+    } else if (ViewController *grid = viewControllers().value(0)) {
         grid->setTitle(type == SourceType::SavedPhotosAlbum ? QStringLiteral("相机胶卷") : QStringLiteral("照片"));
+    }
 }
 
 QStringList ImagePicker::photoPaths() const
 {
-    if (!isSourceTypeAvailable(m_sourceType))
+    if (m_sourceType == SourceType::Camera || !isSourceTypeAvailable(m_sourceType))
         return {};
     return picturesIn(photoLibraryFolder());
 }
@@ -153,11 +276,23 @@ void ImagePicker::pickPhotoAt(int index)
         return;
     QImageReader reader(paths.at(index));
     reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    finishPicking(reader.read(), paths.at(index));
+}
+
+void ImagePicker::takePicture()
+{
+    if (m_sourceType != SourceType::Camera)
+        return;
+    if (auto *camera = dynamic_cast<CameraShutterScreen *>(viewControllers().value(0)))
+        camera->capture();
+}
+
+void ImagePicker::finishPicking(const QImage &picture, const QString &path)
+{
     if (picture.isNull())
         return;
     MediaInfo info;
-    info.path = paths.at(index);
+    info.path = path;
     info.originalImage = Image(picture);
     if (m_allowsEditing) {
         const int side = std::min(picture.width(), picture.height());

@@ -4,12 +4,14 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Image.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <functional>
 
-// Picks one picture from the photo library, a folder of pictures on this machine. There is
-// no camera. With editing allowed, the edited picture is the largest centred square.
+// Picks one picture from the photo library, a folder of pictures on this machine, or takes
+// one with the camera where the machine has a video input. With editing allowed, the edited
+// picture is the largest centred square.
 class ImagePicker : public NavigationController
 {
     Q_OBJECT
@@ -34,8 +36,13 @@ public:
         std::function<void(ImagePicker *)> didCancel;
     };
 
-    // The camera never; the library and the saved photos while their folder exists.
+    // The camera while the machine has a video input (or a stand-in camera is set); the
+    // library and the saved photos while their folder exists.
     static bool isSourceTypeAvailable(SourceType type);
+    // A stand-in camera that "takes" this picture, so that the camera paths run on machines
+    // without one; a null picture takes the stand-in away again.
+    static void setStandInCamera(const QImage &picture);
+    static QImage standInCamera();
     // LUMORA_PICTURES when set, else the "Pictures" folder of the documents folder, unless set here.
     static QString photoLibraryFolder();
     static void setPhotoLibraryFolder(const QString &path);
@@ -54,11 +61,16 @@ public:
 
     // The pictures offered, in the order shown.
     QStringList photoPaths() const;
-    // As a tap on a picture, or on the cancel button.
+    // As a tap on a picture, on the camera's shutter, or on the cancel button.
     void pickPhotoAt(int index);
+    void takePicture();
     void cancel();
+    // The camera delivers what it took.
+    void finishPicking(const QImage &picture, const QString &path);
 
 private:
+    void showSource();
+
     SourceType m_sourceType = SourceType::PhotoLibrary;
     bool m_allowsEditing = false;
     GuardedDelegate<Delegate> m_delegate;

@@ -1,5 +1,7 @@
 #include "platform/ui/Device.h"
 
+#include "platform/controllers/ImagePicker.h"
+
 namespace Device {
 
 QString systemVersion()
@@ -19,7 +21,7 @@ bool isPad()
 
 bool isCameraAvailable()
 {
-    return false;
+    return ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::Camera);
 }
 
 QRectF screenBounds()

@@ -236,3 +236,34 @@ TEST(ImagePicker, OffersTheLibraryFolderAndNeverACamera)
     picker->dismissViewControllerAnimated(false);
     ImagePicker::setPhotoLibraryFolder(QString());
 }
+
+TEST(ImagePicker, StandInCameraTakesItsPicture)
+{
+    QImage fixture(30, 50, QImage::Format_RGB32);
+    fixture.fill(Qt::blue);
+    ImagePicker::setStandInCamera(fixture);
+    EXPECT_TRUE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::Camera));
+
+    Stage stage;
+    stage.setRoot(new ViewController);
+    auto *picker = new ImagePicker;
+    picker->setSourceType(ImagePicker::SourceType::Camera);
+    picker->setAllowsEditing(true);
+    QList<ImagePicker::MediaInfo> picked;
+    ImagePicker::Delegate delegate;
+    delegate.didFinishPickingMediaWithInfo = [&](ImagePicker *, const ImagePicker::MediaInfo &info) { picked << info; };
+    picker->setDelegate(nullptr, delegate);
+    ViewController::rootViewController(stage.window())->presentViewController(picker, false);
+    EXPECT_EQ(picker->sourceType(), ImagePicker::SourceType::Camera);
+    EXPECT_EQ(picker->navigationBar()->titleLabel()->text(), QStringLiteral("拍照"));
+    EXPECT_TRUE(picker->photoPaths().isEmpty()) << "a camera offers no library";
+
+    picker->takePicture();
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.first().originalImage.size(), QSizeF(30, 50));
+    EXPECT_EQ(picked.first().editedImage.size(), QSizeF(30, 30));
+
+    ImagePicker::setStandInCamera(QImage());
+    EXPECT_FALSE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::Camera)) << "no video input here";
+    picker->dismissViewControllerAnimated(false);
+}

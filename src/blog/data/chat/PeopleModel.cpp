@@ -1,0 +1,3 @@
+#include "blog/data/chat/PeopleModel.h"
+
+LUMORA_REGISTER_MODEL(PeopleModel)

@@ -1,0 +1,3 @@
+#include "blog/screens/BlogDetailCell.h"
+
+BlogDetailCell::~BlogDetailCell() = default;

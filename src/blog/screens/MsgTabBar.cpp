@@ -1,0 +1,3 @@
+#include "blog/screens/MsgTabBar.h"
+
+MsgTabBar::~MsgTabBar() = default;

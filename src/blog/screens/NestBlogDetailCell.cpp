@@ -1,0 +1,3 @@
+#include "blog/screens/NestBlogDetailCell.h"
+
+NestBlogDetailCell::~NestBlogDetailCell() = default;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QSoundEffect;
+
+// The conversation's sent and received sounds, two short WAV files of the bundle. Where the
+// machine has no sound output they stay silent, without an error.
+class ChatSounds : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChatSounds)
+
+public:
+    enum class Sound { Sent, Received };
+
+    explicit ChatSounds(QObject *parent = nullptr);
+    ~ChatSounds() override;
+
+    void play(Sound sound);
+    // What was asked to play, in order, sounded or not.
+    const QList<Sound> &played() const { return m_played; }
+
+private:
+    QSoundEffect *effect(Sound sound);
+
+    QSoundEffect *m_sent = nullptr;
+    QSoundEffect *m_received = nullptr;
+    QList<Sound> m_played;
+};

@@ -1,0 +1,3 @@
+#include "blog/screens/chat/DepartmentChatCell.h"
+
+DepartmentChatCell::~DepartmentChatCell() = default;
