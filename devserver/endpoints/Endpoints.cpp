@@ -13,6 +13,7 @@ void installAll(DevServer &server)
     installPackages(server);
     installBlog(server);
     installAddressBook(server);
+    installQA(server);
 }
 
 } // namespace Endpoints

@@ -1,6 +1,7 @@
 #pragma once
 
 class BlogServerStore;
+class QAServerStore;
 class DevServer;
 
 // The endpoints of each service, installed into a server.
@@ -32,6 +33,10 @@ struct AddressBookSwitches
     int subTreeDelayMs = 0;
 };
 AddressBookSwitches &addressBookSwitches(const DevServer &server);
+// The Q&A community on the training service, with a fresh store of sample data each time
+// it is installed.
+void installQA(DevServer &server);
+QAServerStore &qaStore(const DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 
