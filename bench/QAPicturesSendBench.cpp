@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -30,15 +31,46 @@ namespace {
 constexpr int qaPictureCount = 9;
 constexpr int qaUploadDelayMs = 300;
 
-DevServer &qaBackEnd()
+// What the board's message box showed last, to tell a finished send.
+struct QABenchHud : VXProgressHUD::Backend
 {
-    static DevServer *server = [] {
-        auto *made = new DevServer(QCoreApplication::instance());
-        made->listenOnFreePorts();
+    QString last;
+    void show(const QString &status) override { last = QStringLiteral("busy ") + status; }
+    void showSuccessWithStatus(const QString &status) override { last = QStringLiteral("success ") + status; }
+    void showErrorWithStatus(const QString &status) override { last = QStringLiteral("error ") + status; }
+    void dismiss() override {}
+};
+
+std::shared_ptr<QABenchHud> &qaHud()
+{
+    static std::shared_ptr<QABenchHud> hud = std::make_shared<QABenchHud>();
+    return hud;
+}
+
+// The development back end on a thread of its own, as it would be on another machine: the
+// probe then sees only the client's own stalls. Logged in as "li", every upload delayed.
+void qaBackEnd()
+{
+    static bool ready = [] {
+        auto *thread = new QThread;
+        thread->start();
+        auto *context = new QObject;
+        context->moveToThread(thread);
+        QHash<QString, QUrl> addresses;
+        QMetaObject::invokeMethod(
+            context,
+            [&addresses] {
+                auto *made = new DevServer;
+                made->listenOnFreePorts();
+                Endpoints::qaStore(*made).uploadDelayMs = qaUploadDelayMs;
+                for (const QString &service : DevServer::services())
+                    addresses.insert(service, made->baseUrl(service));
+            },
+            Qt::BlockingQueuedConnection);
         AppEnvironment::setEnvironment(AppEnvironment::Develop);
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, made->baseUrl(QStringLiteral("training")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, made->baseUrl(QStringLiteral("circle")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, addresses.value(QStringLiteral("account")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, addresses.value(QStringLiteral("training")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, addresses.value(QStringLiteral("circle")));
         ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
         AppEnvironment::resetManagers();
         HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
@@ -53,10 +85,10 @@ DevServer &qaBackEnd()
                 loop.quit();
             });
         loop.exec();
-        Endpoints::qaStore(*made).uploadDelayMs = qaUploadDelayMs;
-        return made;
+        VXProgressHUD::setBackend(qaHud());
+        return true;
     }();
-    return *server;
+    (void)ready;
 }
 
 // A picture as the compose grid keeps it: at most 640 on its longer side, with detail that
@@ -92,16 +124,14 @@ void OneQAUploadAlone(benchmark::State &state)
 
 void BoardSendOfNinePictures(benchmark::State &state)
 {
-    DevServer &server = qaBackEnd();
-    QAServerStore &store = Endpoints::qaStore(server);
+    qaBackEnd();
     LearningCircleController board;
     QList<Image> pictures;
     for (int i = 0; i < qaPictureCount; ++i)
         pictures << Image(qaGridPicture(i));
     qint64 longestStallMs = 0;
     for (auto _ : state) {
-        const qsizetype before = store.questions.size();
-        VXProgressHUD::resetRecord();
+        qaHud()->last.clear();
         QElapsedTimer probe;
         probe.start();
         QTimer ticker;
@@ -114,10 +144,10 @@ void BoardSendOfNinePictures(benchmark::State &state)
         QElapsedTimer waited;
         waited.start();
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (store.questions.size() > before)
+            if (qaHud()->last == QStringLiteral("success 发送成功"))
                 loop.quit();
-            if (!VXProgressHUD::lastErrorStatus().isEmpty() || waited.elapsed() > 20000) {
-                state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + VXProgressHUD::lastErrorStatus()));
+            if (qaHud()->last.startsWith(QStringLiteral("error")) || waited.elapsed() > 20000) {
+                state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + qaHud()->last));
                 loop.quit();
             }
         });

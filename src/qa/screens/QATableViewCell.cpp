@@ -128,7 +128,9 @@ void QATableViewCell::loadAvatar(Button *button, const QUrl &url)
     if (loader && token)
         loader->cancel(token);
     token = 0;
-    button->setImage(Image::named(QStringLiteral("user_default_avatar2")));
+    const Image placeholder = Image::named(QStringLiteral("user_default_avatar2"));
+    if (!(button->image() == placeholder))
+        button->setImage(placeholder);
     // A circle: the button is square.
     button->setCornerRadius(ViewMetrics::width(button) / 2);
     if (!loader || !url.isValid() || url.isEmpty())
@@ -165,7 +167,9 @@ void QATableViewCell::updateCellWithObject(KWCellObject *object)
 
     m_lblContent->setText(question.content);
     m_lblContent->setNumberOfLines(3);
-    LinkLabelHightLightTopic::hightLightTopicWithMaxCount(m_lblContent, 999);
+    // Only a text with a "#" can hold a topic; setting the text took the old links away.
+    if (question.content.contains(QLatin1Char('#')))
+        LinkLabelHightLightTopic::hightLightTopicWithMaxCount(m_lblContent, 999);
     if (!m_lblContent->delegate()) {
         LinkLabel::Delegate links;
         links.didSelectLink = [this](LinkLabel *, const QString &url) { didSelectLink(url); };
