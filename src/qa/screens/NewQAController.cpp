@@ -156,9 +156,12 @@ void NewQAController::actionSend()
         if (staff)
             receivers.append(staff->account_id);
     }
+    // The delegate may close the screen before it returns.
+    QPointer<NewQAController> self(this);
     if (NewQAControllerDelegate *target = delegate())
         target->newQAController(this, text, false, pictures, receivers);
-    m_qaTextController->adjustLayout();
+    if (self)
+        m_qaTextController->adjustLayout();
 }
 
 void NewQAController::actionSelectPhoto()
