@@ -105,6 +105,8 @@ QATableViewCell::QATableViewCell(CellStyle style, const QString &reuseIdentifier
     m_btnAnswerHead->setAccessibilityLabel(QStringLiteral("回答者头像"));
     for (Button *head : {m_btnQuestionHead, m_btnAnswerHead}) {
         head->setImage(Image::named(QStringLiteral("user_default_avatar2")));
+        // A circle: the photo buttons are square and keep their size.
+        head->setCornerRadius(ViewMetrics::width(head) / 2);
         head->setClipsToBounds(true);
     }
     m_btnQuestionHead->addTarget(this, Control::TouchUpInside, [this](Control *) { actionShowQuestionAuthorDetail(); });
@@ -131,8 +133,6 @@ void QATableViewCell::loadAvatar(Button *button, const QUrl &url)
     const Image placeholder = Image::named(QStringLiteral("user_default_avatar2"));
     if (!(button->image() == placeholder))
         button->setImage(placeholder);
-    // A circle: the button is square.
-    button->setCornerRadius(ViewMetrics::width(button) / 2);
     if (!loader || !url.isValid() || url.isEmpty())
         return;
     const QImage cached = loader->cachedImage(url);
