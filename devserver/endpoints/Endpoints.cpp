@@ -17,6 +17,7 @@ void installAll(DevServer &server)
     installExam(server);
     installReport(server);
     installLearning(server);
+    installQA(server);
 }
 
 } // namespace Endpoints

@@ -1,6 +1,7 @@
 #pragma once
 
 class BlogServerStore;
+class QAServerStore;
 class DevServer;
 
 // The endpoints of each service, installed into a server.
@@ -48,6 +49,10 @@ AddressBookSwitches &addressBookSwitches(const DevServer &server);
 // department's months from July 2015 to now (February 2016 empty). Faults as the course
 // endpoints' switches set them per path.
 void installReport(DevServer &server);
+// The Q&A community on the training service, with a fresh store of sample data each time
+// it is installed.
+void installQA(DevServer &server);
+QAServerStore &qaStore(const DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -25,6 +27,73 @@ public:
         viewport()->setAutoFillBackground(false);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    // Every change the user makes is asked about first; a refused one leaves the text as it was.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QTextCursor cursor = textCursor();
+        const TextRange selection{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && modifiers == Qt::NoModifier) {
+            TextRange range = selection;
+            if (range.length == 0) {
+                const QString text = toPlainText();
+                const bool forward = event->key() == Qt::Key_Delete;
+                const qsizetype at = range.location;
+                qsizetype length = 0;
+                if (forward && at < text.size())
+                    length = (text.at(at).isHighSurrogate() && at + 1 < text.size()) ? 2 : 1;
+                if (!forward && at > 0)
+                    length = (text.at(at - 1).isLowSurrogate() && at > 1) ? 2 : 1;
+                range = TextRange{forward ? at : at - length, length};
+            }
+            if (range.length > 0 && !m_input->askChange(range, QString()))
+                return;
+            QPlainTextEdit::keyPressEvent(event);
+            return;
+        }
+        QString typed = event->text();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            typed = QStringLiteral("\n");
+        if (!typed.isEmpty() && (typed.at(0).isPrint() || typed == QStringLiteral("\n"))
+            && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            if (!m_input->askChange(selection, typed))
+                return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    // Pasting and dropping.
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        const QTextCursor cursor = textCursor();
+        const TextRange selection{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+        if (source && !m_input->askChange(selection, source->text()))
+            return;
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const QString commit = event->commitString();
+        if (commit.isEmpty() && event->replacementLength() == 0) {
+            // Composing: shown, not asked about.
+            m_input->m_marked = event->preeditString();
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        const QTextCursor cursor = textCursor();
+        const TextRange range{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+        if (m_input->askChange(range, commit)) {
+            m_input->m_marked = event->preeditString();
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        // Refused: the composed text goes, nothing is committed.
+        m_input->m_marked.clear();
+        QInputMethodEvent clear;
+        QPlainTextEdit::inputMethodEvent(&clear);
     }
 
     // The height of the text scrolled out of sight above.
@@ -63,6 +132,7 @@ QString TextView::text() const
 
 void TextView::setText(const QString &text)
 {
+    m_marked.clear();
     m_settingText = true;
     m_editor->setPlainText(text);
     m_editor->moveCursor(QTextCursor::End);
@@ -109,6 +179,18 @@ TextRange TextView::selectedRange() const
 {
     const QTextCursor cursor = m_editor->textCursor();
     return TextRange{cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+std::optional<TextRange> TextView::markedTextRange() const
+{
+    if (m_marked.isEmpty())
+        return std::nullopt;
+    return TextRange{m_editor->textCursor().position(), m_marked.size()};
+}
+
+bool TextView::askChange(const TextRange &range, const QString &replacement)
+{
+    return m_delegate.allows(&Delegate::shouldChangeText, this, range, replacement);
 }
 
 void TextView::setSelectedRange(const TextRange &range)

@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -24,6 +25,9 @@ public:
         std::function<void(TextView *)> didBeginEditing;
         std::function<bool(TextView *)> shouldEndEditing;
         std::function<void(TextView *)> didEndEditing;
+        // Before a change the user makes (typing, deleting, pasting, committing composed
+        // text): the range of text() it replaces and what it puts there; no refuses it.
+        std::function<bool(TextView *, const TextRange &range, const QString &replacement)> shouldChangeText;
         // After every change the user made; not after setText.
         std::function<void(TextView *)> didChange;
     };
@@ -46,6 +50,8 @@ public:
     bool isEditable() const;
     void setEditable(bool editable);
     TextRange selectedRange() const;
+    // The range of the text an input method is still composing, or none.
+    std::optional<TextRange> markedTextRange() const;
     void setSelectedRange(const TextRange &range);
     // Scrolls so that the range shows.
     void scrollRangeToVisible(const TextRange &range);
@@ -61,10 +67,13 @@ public:
     void layoutSubviews() override;
 
 private:
+    friend class TextViewEditor;
     void userChanged();
+    bool askChange(const TextRange &range, const QString &replacement);
 
     QPlainTextEdit *m_editor = nullptr;
     GuardedDelegate<Delegate> m_delegate;
     QColor m_textColor = Qt::black;
     bool m_settingText = false;
+    QString m_marked;
 };

@@ -1,9 +1,27 @@
 #pragma once
 
-#include "platform/controllers/ViewController.h"
+#include "core/session/UserStateObserverDelegate.h"
+#include "platform/ui/Button.h"
+#include "qa/data/QAImageUploadBatch.h"
+#include "qa/data/QuestionModel.h"
+#include "qa/screens/CellLabelClickDelegate.h"
+#include "qa/screens/NewQAControllerDelegate.h"
+#include "qa/screens/QAHeaderController.h"
+#include "toolkit/list/EasyTableViewController.h"
 
-// The Q&A community screen, root of the main scene's second tab.
-class LearningCircleController : public ViewController
+#include <QPointer>
+
+class QACellObject;
+class QATableViewCell;
+class QuestionManager;
+class View;
+
+// The Q&A board, root of the main scene's second tab: the newest questions, each with its
+// best answer, paged as the user scrolls; asking a question starts here.
+class LearningCircleController : public EasyTableViewController,
+                                 public NewQAControllerDelegate,
+                                 public CellLabelClickDelegate,
+                                 public UserStateObserverDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LearningCircleController)
@@ -13,4 +31,59 @@ public:
     ~LearningCircleController() override;
 
     static LearningCircleController *loadFromSB();
+
+    TableView *qaTableView() { return tableView(); }
+    Button *noticeButton() const { return m_noticeButton; }
+    View *vHeader() const { return m_vHeader; }
+    QAHeaderController *headerController() const { return m_headerController; }
+    QuestionManager *questionManager() const { return m_questionManager; }
+
+    // First page (also after a pull and a post) and the next one.
+    void loadData();
+    void loadMoreData();
+
+    void adNewQAAction();
+    // The search, the notice list, the question detail, topic lists and home pages are not
+    // part of the app yet; these do nothing until they are.
+    void actionSearch() {}
+    void actionShowNewNotice() {}
+    void showQuestionAuthorDetailAtCell(QATableViewCell *) {}
+    void showAnswerAuthorDetailAtCell(QATableViewCell *) {}
+    void didCellLabelClick(const QString &, qint64) override {}
+
+    // What the question detail reports when the user leaves it: "view_cnt", "answer_cnt" and
+    // "best_answer" (an answer record, or anything else for none) go into the row's question.
+    void applyQuestionDetailResult(const std::shared_ptr<QACellObject> &row, const QVariantMap &result);
+    // A question deleted in its detail leaves the board without a reload.
+    void questionDeleted(const QuestionModel::Ptr &question);
+
+    void newQAController(NewQAController *controller, const QString &text, bool syncToBlog,
+                         const QList<Image> &attachments, const QList<qint64> &receivers) override;
+    void newQAControllerCancelAddNewQA(NewQAController *controller) override;
+    // One account never sees another's board: the rows go at logout, a login reloads.
+    void userStateObserver(UserStateObserver *observer, const std::shared_ptr<UserModel> &user,
+                           qint64 state) override;
+
+protected:
+    void setupParams() override;
+    void setupCorvelModel() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+private:
+    void showFirstPage(const QList<QuestionModel::Ptr> &page);
+    void appendPage(const QList<QuestionModel::Ptr> &page);
+    void addNewQuestion(const QString &content, bool isShareBlog, const QList<AttachmentModel::Ptr> &attachments,
+                        const QList<qint64> &receivers);
+    void postFailed(const QString &message);
+    // The board shows no notice count; the training hub does.
+    void loadNoticeCount() {}
+
+    QuestionManager *m_questionManager = nullptr;
+    QPointer<QAHeaderController> m_headerController;
+    QPointer<View> m_vHeader;
+    QPointer<Button> m_noticeButton;
+    QAImageUploadBatch::Ptr m_uploads;
+    bool m_posting = false;
 };

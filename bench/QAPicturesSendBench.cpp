@@ -1,0 +1,182 @@
+#include "DevServer.h"
+#include "core/config/AppEnvironment.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/HttpManager.h"
+#include "core/net/QZHttpManager.h"
+#include "core/session/UserModel.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/QAServerStore.h"
+#include "platform/ReachabilityMonitor.h"
+#include "platform/VXProgressHUD.h"
+#include "qa/data/AttachmentManager.h"
+#include "qa/screens/LearningCircleController.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+// Nine pictures asked from the board while the back end delays every upload answer, against
+// one upload alone, in the same run. A 5 ms timer probes the longest stall of the event loop
+// during the send: the pictures are encoded off the main thread.
+namespace {
+
+constexpr int qaPictureCount = 9;
+constexpr int qaUploadDelayMs = 300;
+
+// What the board's message box showed last, to tell a finished send.
+struct QABenchHud : VXProgressHUD::Backend
+{
+    QString last;
+    void show(const QString &status) override { last = QStringLiteral("busy ") + status; }
+    void showSuccessWithStatus(const QString &status) override { last = QStringLiteral("success ") + status; }
+    void showErrorWithStatus(const QString &status) override { last = QStringLiteral("error ") + status; }
+    void dismiss() override {}
+};
+
+std::shared_ptr<QABenchHud> &qaHud()
+{
+    static std::shared_ptr<QABenchHud> hud = std::make_shared<QABenchHud>();
+    return hud;
+}
+
+// The development back end on a thread of its own, as it would be on another machine: the
+// probe then sees only the client's own stalls. Logged in as "li", every upload delayed.
+void qaBackEnd()
+{
+    static bool ready = [] {
+        auto *thread = new QThread;
+        thread->start();
+        auto *context = new QObject;
+        context->moveToThread(thread);
+        QHash<QString, QUrl> addresses;
+        QMetaObject::invokeMethod(
+            context,
+            [&addresses] {
+                auto *made = new DevServer;
+                made->listenOnFreePorts();
+                Endpoints::qaStore(*made).uploadDelayMs = qaUploadDelayMs;
+                for (const QString &service : DevServer::services())
+                    addresses.insert(service, made->baseUrl(service));
+            },
+            Qt::BlockingQueuedConnection);
+        AppEnvironment::setEnvironment(AppEnvironment::Develop);
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, addresses.value(QStringLiteral("account")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, addresses.value(QStringLiteral("training")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, addresses.value(QStringLiteral("circle")));
+        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
+        AppEnvironment::resetManagers();
+        HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
+        const UserModel::Ptr user = UserModel::getOrCreateUser();
+        user->username = QStringLiteral("li");
+        user->password = QStringLiteral("123456");
+        user->setTenantCode(QStringLiteral("T01"));
+        QEventLoop loop;
+        user->loginForce(
+            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
+                qWarning() << "login failed:" << error->message;
+                loop.quit();
+            });
+        loop.exec();
+        VXProgressHUD::setBackend(qaHud());
+        return true;
+    }();
+    (void)ready;
+}
+
+// A picture as the compose grid keeps it: at most 640 on its longer side, with detail that
+// makes PNG work.
+QImage qaGridPicture(int i)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(i * 40, 180, 200));
+    QRandomGenerator random(quint32(i + 1));
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] ^= random.bounded(48);
+    }
+    return image;
+}
+
+void OneQAUploadAlone(benchmark::State &state)
+{
+    qaBackEnd();
+    const QImage image = qaGridPicture(0);
+    for (auto _ : state) {
+        QEventLoop loop;
+        auto upload = AttachmentManager::uploadImage(
+            image, [&](RequestOperation *, const AttachmentModel::Ptr &) { loop.quit(); },
+            [&](RequestOperation *, const ErrorInfoPtr &error) {
+                state.SkipWithError(error->message.toStdString().c_str());
+                loop.quit();
+            });
+        loop.exec();
+    }
+}
+
+void BoardSendOfNinePictures(benchmark::State &state)
+{
+    qaBackEnd();
+    LearningCircleController board;
+    QList<Image> pictures;
+    for (int i = 0; i < qaPictureCount; ++i)
+        pictures << Image(qaGridPicture(i));
+    qint64 longestStallMs = 0;
+    for (auto _ : state) {
+        qaHud()->last.clear();
+        QElapsedTimer probe;
+        probe.start();
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { longestStallMs = std::max(longestStallMs, probe.restart()); });
+        ticker.start();
+        board.newQAController(nullptr, QStringLiteral("九张图片的问题"), false, pictures, {});
+        QEventLoop loop;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (qaHud()->last == QStringLiteral("success 发送成功"))
+                loop.quit();
+            if (qaHud()->last.startsWith(QStringLiteral("error")) || waited.elapsed() > 20000) {
+                state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + qaHud()->last));
+                loop.quit();
+            }
+        });
+        poll.start(1);
+        loop.exec();
+        ticker.stop();
+        // The board answers the success on the next turns; let it settle outside the timing.
+        state.PauseTiming();
+        QEventLoop settle;
+        QTimer::singleShot(50, &settle, &QEventLoop::quit);
+        settle.exec();
+        state.ResumeTiming();
+    }
+    state.counters["longest_stall_ms"] = double(longestStallMs);
+}
+
+} // namespace
+
+BENCHMARK(OneQAUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BoardSendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,392 @@
+#include "DevServer.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/QAServerStore.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+// The Q&A community on the training service. Questions are newest first and paged after
+// "last_item_id"; answers by page index; comments after "last_item_id".
+namespace {
+
+QHash<const DevServer *, std::shared_ptr<QAServerStore>> &qaStores()
+{
+    static QHash<const DevServer *, std::shared_ptr<QAServerStore>> table;
+    return table;
+}
+
+DevResponse qaOk()
+{
+    return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+}
+
+DevResponse qaBadRequest(const QString &message = QStringLiteral("参数错误"))
+{
+    return DevResponse::error(400, message, 400);
+}
+
+DevResponse qaRefused(const QStringList &words)
+{
+    return DevResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("内容包含敏感词，请修改后再发送")},
+                                         {QStringLiteral("errorCode"), 4001},
+                                         {QStringLiteral("data"), QJsonArray::fromStringList(words)}},
+                             400);
+}
+
+qint64 qaNumber(const DevRequest &request, const QString &key)
+{
+    const QJsonValue body = request.json.value(key);
+    if (body.isDouble())
+        return body.toInteger();
+    if (body.isString())
+        return body.toString().toLongLong();
+    return request.param(key).toLongLong();
+}
+
+int qaPageCount(const DevRequest &request, const QString &key)
+{
+    const int count = request.param(key).toInt();
+    return count > 0 ? count : 20;
+}
+
+QList<qint64> qaIdList(const QJsonValue &value)
+{
+    QList<qint64> ids;
+    for (const QJsonValue &item : value.toArray()) {
+        if (item.isDouble())
+            ids.append(item.toInteger());
+        else if (item.isString())
+            ids.append(item.toString().toLongLong());
+    }
+    return ids;
+}
+
+} // namespace
+
+namespace Endpoints {
+
+QAServerStore &qaStore(const DevServer &server)
+{
+    return *qaStores().value(&server);
+}
+
+void installQA(DevServer &server)
+{
+    const QString base = server.baseUrl(QStringLiteral("training")).toString();
+    auto store = std::make_shared<QAServerStore>(base);
+    const bool first = !qaStores().contains(&server);
+    qaStores().insert(&server, store);
+    if (first)
+        QObject::connect(&server, &QObject::destroyed, [key = &server] { qaStores().remove(key); });
+
+    // Every route, failing or delayed as the switches say.
+    const auto add = [&server, store](const QByteArray &method, const QString &path,
+                                      std::function<DevResponse(const DevRequest &, QAServerStore &)> handler,
+                                      bool needsTicket = true) {
+        server.route(
+            QStringLiteral("training"), method, path,
+            [store, path, handler](const DevRequest &request) {
+                DevResponse response = store->failingPaths.contains(path)
+                                           ? DevResponse::error(store->failingPaths.value(path),
+                                                                QStringLiteral("服务器繁忙，请稍后再试"), 500)
+                                           : handler(request, *store);
+                response.delayMs = std::max(response.delayMs, store->delays.value(path, 0));
+                return response;
+            },
+            needsTicket);
+    };
+
+    add("GET", QStringLiteral("question/list"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
+        const int count = qaPageCount(request, QStringLiteral("page_count"));
+        QJsonArray rows;
+        for (const auto &item : std::as_const(qa.questions)) {
+            if (after > 0 && item.id >= after)
+                continue;
+            rows.append(qa.questionJson(item, request.userId));
+            if (rows.size() >= count)
+                break;
+        }
+        return DevResponse::json(rows);
+    });
+
+    add("GET", QStringLiteral("question/get"), [](const DevRequest &request, QAServerStore &qa) {
+        QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("id")));
+        if (!item)
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        ++item->views;
+        return DevResponse::json(qa.questionJson(*item, request.userId));
+    });
+
+    add("POST", QStringLiteral("question/add"), [](const DevRequest &request, QAServerStore &qa) {
+        const QString content = request.json.value(QStringLiteral("content")).toString();
+        if (content.trimmed().isEmpty())
+            return qaBadRequest(QStringLiteral("内容不能为空"));
+        if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
+            return qaRefused(words);
+        QAServerStore::Question item;
+        item.id = qa.nextQuestionId++;
+        item.authorId = request.userId;
+        item.content = content;
+        item.created = QDateTime::currentDateTime();
+        item.sharedToBlog = request.json.value(QStringLiteral("is_share_blog")).toInteger() == 1;
+        item.attachments = request.json.value(QStringLiteral("attachments")).toArray();
+        item.receivers = request.json.value(QStringLiteral("receivers")).toArray();
+        for (qint64 account : qaIdList(item.receivers))
+            item.invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        qa.questions.prepend(item);
+        return DevResponse::json(QJsonObject{{QStringLiteral("id"), item.id}});
+    });
+
+    add("POST", QStringLiteral("question/upload"), [](const DevRequest &request, QAServerStore &qa) {
+        const int number = ++qa.uploadsReceived;
+        const DevRequest::Part *file = request.part(QStringLiteral("file"));
+        if (!file || file->data.isEmpty())
+            return qaBadRequest();
+        DevResponse response;
+        if (qa.failingUploads.contains(number) || qa.nextPictureId > QAServerStore::maxPictures) {
+            response = DevResponse::error(500, QStringLiteral("图片保存失败"), 500);
+        } else {
+            const qint64 id = qa.storePicture(file->contentType, file->data);
+            QJsonObject json{{QStringLiteral("filename"), file->fileName},
+                             {QStringLiteral("filepath"), qa.pictureAddress(id)}};
+            if (!qa.uploadsWithoutStoreId.contains(number))
+                json.insert(QStringLiteral("file_store_id"), id);
+            response = DevResponse::json(json);
+        }
+        response.delayMs = qa.uploadDelays.value(number, qa.uploadDelayMs);
+        return response;
+    });
+    // Routes match whole paths, so each picture number the process may hand out has its own.
+    for (qint64 id = 1; id <= QAServerStore::maxPictures; ++id) {
+        add(
+            "GET", QStringLiteral("question/image/%1.png").arg(id),
+            [id](const DevRequest &, QAServerStore &qa) {
+                if (!qa.pictures.contains(id))
+                    return DevResponse::error(404, QStringLiteral("图片不存在"), 404);
+                const QAServerStore::Picture &picture = qa.pictures[id];
+                return DevResponse::text(picture.data, 200, picture.contentType);
+            },
+            false);
+    }
+
+    add("POST", QStringLiteral("question/appendQuestion"), [](const DevRequest &request, QAServerStore &qa) {
+        QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
+        if (!item)
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        if (item->authorId != request.userId)
+            return qaBadRequest(QStringLiteral("只能补充自己的问题"));
+        if (item->appends.size() >= 3)
+            return qaBadRequest(QStringLiteral("最多只能补充3次"));
+        const QString content = request.json.value(QStringLiteral("content")).toString();
+        if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
+            return qaRefused(words);
+        item->appends.append(QAServerStore::Append{item->id * 10 + item->appends.size() + 1, content,
+                                                   QDateTime::currentDateTime()});
+        return qaOk();
+    });
+
+    add("GET", QStringLiteral("question/delete"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 id = qaNumber(request, QStringLiteral("id"));
+        const QAServerStore::Question *item = qa.question(id);
+        if (!item)
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        if (item->authorId != request.userId)
+            return qaBadRequest(QStringLiteral("只能删除自己的问题"));
+        qa.questions.removeIf([id](const QAServerStore::Question &q) { return q.id == id; });
+        qa.answers.removeIf([id](const QAServerStore::Answer &a) { return a.questionId == id; });
+        return qaOk();
+    });
+
+    add("GET", QStringLiteral("question/report"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 id = qaNumber(request, QStringLiteral("id"));
+        if (!qa.question(id))
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        qa.reports.append({id, request.userId});
+        return qaOk();
+    });
+
+    const auto follow = [](bool on) {
+        return [on](const DevRequest &request, QAServerStore &qa) {
+            QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
+            if (!item)
+                return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+            if (on)
+                item->followers.insert(request.userId);
+            else
+                item->followers.remove(request.userId);
+            return qaOk();
+        };
+    };
+    add("GET", QStringLiteral("question/follow/add"), follow(true));
+    add("GET", QStringLiteral("question/follow/delete"), follow(false));
+
+    add("POST", QStringLiteral("question/addInvitee"), [](const DevRequest &request, QAServerStore &qa) {
+        QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
+        if (!item)
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        for (qint64 account : qaIdList(request.json.value(QStringLiteral("receivers"))))
+            item->invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        return qaOk();
+    });
+
+    add("GET", QStringLiteral("question/listInvitees"), [](const DevRequest &request, QAServerStore &qa) {
+        const QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
+        if (!item)
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
+        const int count = qaPageCount(request, QStringLiteral("page_count"));
+        QJsonArray rows;
+        for (const auto &invitee : item->invitees) {
+            if (after > 0 && invitee.id <= after)
+                continue;
+            rows.append(qa.inviteeJson(invitee));
+            if (rows.size() >= count)
+                break;
+        }
+        return DevResponse::json(QJsonObject{{QStringLiteral("invited_cnt"), item->invitees.size()},
+                                             {QStringLiteral("question_invitee_vos"), rows}});
+    });
+
+    add("GET", QStringLiteral("question/top"), [](const DevRequest &request, QAServerStore &qa) {
+        const QString type = request.param(QStringLiteral("type"));
+        const int count = type == QStringLiteral("day") ? 5 : type == QStringLiteral("week") ? 10 : 15;
+        QList<QAServerStore::Question> hot = qa.questions;
+        std::stable_sort(hot.begin(), hot.end(), [](const auto &a, const auto &b) { return a.hot > b.hot; });
+        QJsonArray rows;
+        for (const auto &item : std::as_const(hot)) {
+            QJsonObject row{{QStringLiteral("question"), qa.questionJson(item, request.userId)}};
+            if (const auto best = qa.bestAnswer(item.id))
+                row.insert(QStringLiteral("answer"), qa.answerJson(*best, request.userId));
+            rows.append(row);
+            if (rows.size() >= count)
+                break;
+        }
+        return DevResponse::json(rows);
+    });
+
+    add("GET", QStringLiteral("qaNotice/getNoticeCnt"), [](const DevRequest &, QAServerStore &qa) {
+        return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), qa.noticeCount}});
+    });
+
+    add("GET", QStringLiteral("qa/answer/list"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
+        if (!qa.question(questionId))
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        const qint64 index = std::max<qint64>(1, qaNumber(request, QStringLiteral("index")));
+        const qint64 count = qaPageCount(request, QStringLiteral("cnt"));
+        const QList<QAServerStore::Answer> all = qa.answersOf(questionId);
+        QJsonArray rows;
+        for (qint64 i = (index - 1) * count; i < std::min<qint64>(all.size(), index * count); ++i)
+            rows.append(qa.answerJson(all.at(i), request.userId));
+        return DevResponse::json(rows);
+    });
+
+    add("POST", QStringLiteral("qa/answer/add"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
+        if (!qa.question(questionId))
+            return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
+        const QString content = request.json.value(QStringLiteral("content")).toString();
+        if (content.trimmed().isEmpty())
+            return qaBadRequest(QStringLiteral("内容不能为空"));
+        if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
+            return qaRefused(words);
+        QAServerStore::Answer reply;
+        reply.id = ++qa.nextAnswerId;
+        reply.questionId = questionId;
+        reply.authorId = request.userId;
+        reply.content = content;
+        reply.created = QDateTime::currentDateTime();
+        reply.attachments = request.json.value(QStringLiteral("attachments")).toArray();
+        qa.answers.append(reply);
+        return DevResponse::json(QJsonObject{{QStringLiteral("id"), reply.id}});
+    });
+
+    add("GET", QStringLiteral("qa/answer/get"), [](const DevRequest &request, QAServerStore &qa) {
+        const QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("id")));
+        if (!reply)
+            return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
+        return DevResponse::json(qa.answerJson(*reply, request.userId));
+    });
+
+    add("GET", QStringLiteral("qa/answer/delete"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 id = qaNumber(request, QStringLiteral("id"));
+        const QAServerStore::Answer *reply = qa.answer(id);
+        if (!reply)
+            return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
+        if (reply->authorId != request.userId)
+            return qaBadRequest(QStringLiteral("只能删除自己的回答"));
+        qa.answers.removeIf([id](const QAServerStore::Answer &a) { return a.id == id; });
+        qa.comments.removeIf([id](const QAServerStore::Comment &c) { return c.answerId == id; });
+        return qaOk();
+    });
+
+    const auto like = [](bool on) {
+        return [on](const DevRequest &request, QAServerStore &qa) {
+            QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("answer_id")));
+            if (!reply)
+                return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
+            if (on && reply->authorId == request.userId)
+                return qaBadRequest(QStringLiteral("不能赞自己的回答"));
+            if (on)
+                reply->likers.insert(request.userId);
+            else
+                reply->likers.remove(request.userId);
+            return qaOk();
+        };
+    };
+    add("GET", QStringLiteral("qa/answer/like/add"), like(true));
+    add("GET", QStringLiteral("qa/answer/like/delete"), like(false));
+
+    add("GET", QStringLiteral("qa/comment/list"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 answerId = qaNumber(request, QStringLiteral("answer_id"));
+        if (!qa.answer(answerId))
+            return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
+        const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
+        const int count = qaPageCount(request, QStringLiteral("page_count"));
+        QJsonArray rows;
+        for (const auto &comment : std::as_const(qa.comments)) {
+            if (comment.answerId != answerId || (after > 0 && comment.id <= after))
+                continue;
+            rows.append(qa.commentJson(comment));
+            if (rows.size() >= count)
+                break;
+        }
+        return DevResponse::json(rows);
+    });
+
+    add("POST", QStringLiteral("qa/comment/add"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 answerId = qaNumber(request, QStringLiteral("qa_answer_id"));
+        if (!qa.answer(answerId))
+            return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
+        const QString content = request.json.value(QStringLiteral("content")).toString();
+        if (content.trimmed().isEmpty())
+            return qaBadRequest(QStringLiteral("内容不能为空"));
+        if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
+            return qaRefused(words);
+        QAServerStore::Comment comment{++qa.nextCommentId, answerId, request.userId, content,
+                                       QDateTime::currentDateTime(), std::nullopt, std::nullopt};
+        if (request.json.contains(QStringLiteral("reply_comment_id")))
+            comment.replyCommentId = qaNumber(request, QStringLiteral("reply_comment_id"));
+        if (comment.replyCommentId && request.json.contains(QStringLiteral("reply_user_id")))
+            comment.replyUserId = qaNumber(request, QStringLiteral("reply_user_id"));
+        qa.comments.append(comment);
+        return DevResponse::json(QJsonObject{{QStringLiteral("id"), comment.id}});
+    });
+
+    add("GET", QStringLiteral("qa/comment/delete"), [](const DevRequest &request, QAServerStore &qa) {
+        const qint64 id = qaNumber(request, QStringLiteral("comment_id"));
+        const auto found = std::find_if(qa.comments.cbegin(), qa.comments.cend(),
+                                        [id](const QAServerStore::Comment &c) { return c.id == id; });
+        if (found == qa.comments.cend())
+            return DevResponse::error(404, QStringLiteral("评论不存在"), 404);
+        if (found->authorId != request.userId)
+            return qaBadRequest(QStringLiteral("只能删除自己的评论"));
+        qa.comments.removeIf([id](const QAServerStore::Comment &c) { return c.id == id; });
+        return qaOk();
+    });
+}
+
+} // namespace Endpoints

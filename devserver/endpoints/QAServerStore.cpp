@@ -1,0 +1,288 @@
+#include "endpoints/QAServerStore.h"
+
+namespace {
+
+const QString kQADateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QJsonValue qaDateJson(const QDateTime &date)
+{
+    return date.toString(kQADateFormat);
+}
+
+} // namespace
+
+QAServerStore::QAServerStore(const QString &base)
+    : base(base)
+{
+    addSamples();
+}
+
+QAServerStore::Person QAServerStore::person(qint64 id) const
+{
+    static const QList<Person> people{
+        {10001, QStringLiteral("李雷"), QStringLiteral("研发部")},
+        {10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部")},
+        {20001, QStringLiteral("王芳"), QStringLiteral("培训中心")},
+        {30001, QStringLiteral("张伟"), QStringLiteral("客户端组")},
+        {30002, QStringLiteral("刘洋"), QStringLiteral("服务端组")},
+        {30003, QStringLiteral("陈静"), QStringLiteral("人力资源部")},
+        {30004, QStringLiteral("杨敏"), QStringLiteral("华东区")},
+        {30005, QStringLiteral("赵磊"), QStringLiteral("上海办")},
+    };
+    for (const Person &known : people) {
+        if (known.id == id)
+            return known;
+    }
+    return Person{id, QStringLiteral("同事%1").arg(id), QStringLiteral("总经办")};
+}
+
+QAServerStore::Question *QAServerStore::question(qint64 id)
+{
+    for (Question &item : questions) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QAServerStore::Answer *QAServerStore::answer(qint64 id)
+{
+    for (Answer &item : answers) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QList<QAServerStore::Answer> QAServerStore::answersOf(qint64 questionId) const
+{
+    QList<Answer> found;
+    for (const Answer &item : answers) {
+        if (item.questionId == questionId)
+            found.append(item);
+    }
+    return found;
+}
+
+QStringList QAServerStore::refusedIn(const QString &text) const
+{
+    QStringList found;
+    for (const QString &word : refusedWords) {
+        if (text.contains(word, Qt::CaseInsensitive))
+            found.append(word);
+    }
+    return found;
+}
+
+QString QAServerStore::pictureAddress(qint64 id) const
+{
+    return base + QStringLiteral("question/image/%1.png").arg(id);
+}
+
+qint64 QAServerStore::storePicture(const QByteArray &contentType, const QByteArray &data)
+{
+    const qint64 id = nextPictureId++;
+    pictures.insert(id, Picture{contentType, data});
+    return id;
+}
+
+std::optional<QAServerStore::Answer> QAServerStore::bestAnswer(qint64 questionId) const
+{
+    std::optional<Answer> best;
+    for (const Answer &item : answers) {
+        if (item.questionId != questionId)
+            continue;
+        if (!best || item.likers.size() > best->likers.size()
+            || (item.likers.size() == best->likers.size() && item.id < best->id))
+            best = item;
+    }
+    return best;
+}
+
+QJsonObject QAServerStore::questionJson(const Question &item, qint64 viewer) const
+{
+    const Person author = person(item.authorId);
+    QJsonArray appends;
+    for (const Append &append : item.appends)
+        appends.append(QJsonObject{{QStringLiteral("id"), QString::number(append.id)},
+                                   {QStringLiteral("content"), append.content},
+                                   {QStringLiteral("create_time"), qaDateJson(append.created)}});
+    QJsonArray invitees;
+    for (const Invitee &invitee : item.invitees)
+        invitees.append(inviteeJson(invitee));
+    QJsonObject json{
+        {QStringLiteral("id"), item.id},
+        {QStringLiteral("content"), item.content},
+        {QStringLiteral("author_id"), item.authorId},
+        {QStringLiteral("author_name"), author.name},
+        {QStringLiteral("author_org"), author.org},
+        {QStringLiteral("author_header_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("view_cnt"), item.views},
+        {QStringLiteral("answer_cnt"), answersOf(item.id).size()},
+        {QStringLiteral("follow_cnt"), item.followers.size()},
+        {QStringLiteral("hot_cnt"), item.hot},
+        {QStringLiteral("create_time"), qaDateJson(item.created)},
+        {QStringLiteral("follow_flag"), item.followers.contains(viewer)},
+        {QStringLiteral("attachments"), item.attachments},
+        {QStringLiteral("question_appends"), appends},
+        {QStringLiteral("question_invitee_cnt"), item.invitees.size()},
+        {QStringLiteral("question_invitees"), invitees},
+        {QStringLiteral("receivers"), item.receivers},
+    };
+    if (const auto best = bestAnswer(item.id))
+        json.insert(QStringLiteral("best_answer"), answerJson(*best, viewer));
+    return json;
+}
+
+QJsonObject QAServerStore::answerJson(const Answer &item, qint64 viewer) const
+{
+    const Person author = person(item.authorId);
+    qint64 commentCount = 0;
+    for (const Comment &comment : comments)
+        commentCount += comment.answerId == item.id ? 1 : 0;
+    return QJsonObject{
+        {QStringLiteral("answer_id"), item.id},
+        {QStringLiteral("question_id"), item.questionId},
+        {QStringLiteral("answer_content"), item.content},
+        {QStringLiteral("answer_author_id"), item.authorId},
+        {QStringLiteral("answer_author_name"), author.name},
+        {QStringLiteral("answer_author_org"), author.org},
+        {QStringLiteral("answer_author_head_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("create_time"), qaDateJson(item.created)},
+        {QStringLiteral("like_cnt"), item.likers.size()},
+        {QStringLiteral("like_flag"), item.likers.contains(viewer) ? 1 : 0},
+        {QStringLiteral("comment_cnt"), commentCount},
+        {QStringLiteral("attachments"), item.attachments},
+    };
+}
+
+QJsonObject QAServerStore::commentJson(const Comment &item) const
+{
+    const Person author = person(item.authorId);
+    QJsonObject json{
+        {QStringLiteral("comment_id"), item.id},
+        {QStringLiteral("answer_id"), item.answerId},
+        {QStringLiteral("content"), item.content},
+        {QStringLiteral("comment_author_id"), item.authorId},
+        {QStringLiteral("comment_author_name"), author.name},
+        {QStringLiteral("comment_author_head_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("create_time"), qaDateJson(item.created)},
+    };
+    if (item.replyUserId) {
+        const Person replied = person(*item.replyUserId);
+        json.insert(QStringLiteral("reply_user_id"), *item.replyUserId);
+        json.insert(QStringLiteral("reply_user_name"), replied.name);
+        json.insert(QStringLiteral("reply_user_head_url"), base + QStringLiteral("pictures/small.png"));
+    }
+    if (item.replyCommentId)
+        json.insert(QStringLiteral("reply_comment_id"), *item.replyCommentId);
+    return json;
+}
+
+QJsonObject QAServerStore::inviteeJson(const Invitee &invitee) const
+{
+    const Person colleague = person(invitee.accountId);
+    return QJsonObject{{QStringLiteral("id"), invitee.id},
+                       {QStringLiteral("invitee_id"), invitee.accountId},
+                       {QStringLiteral("invitee_name"), colleague.name},
+                       {QStringLiteral("department_name"), colleague.org},
+                       {QStringLiteral("header_url"), base + QStringLiteral("pictures/small.png")}};
+}
+
+void QAServerStore::addSamples()
+{
+    const QStringList texts{
+        QStringLiteral("#新人入职# 第一周应该先学习哪些课程？有没有推荐的学习路线"),
+        QStringLiteral("离线下载的课程在哪里可以找到？换了手机以后还在吗"),
+        QStringLiteral("#考试# 补考的机会有几次？成绩以哪一次为准"),
+        QStringLiteral("#产品知识# 新款理财产品和上一期相比有哪些变化？客户最常问的是什么"),
+        QStringLiteral("学习积分可以兑换什么？金币商城多久更新一次"),
+        QStringLiteral("#销售技巧# 第一次拜访客户时，怎样在三分钟内说清楚我们的优势"),
+        QStringLiteral("视频课程播放到一半卡住了，清除缓存有用吗"),
+        QStringLiteral("#新人入职# 导师制度是怎么安排的？可以自己选导师吗"),
+        QStringLiteral("#考试##产品知识# 产品知识考试的题库会定期更新吗"),
+        QStringLiteral("培训班报名截止以后还能补报吗？需要找谁审批"),
+        QStringLiteral("#销售技巧# 客户说再考虑一下，下一步应该怎么跟进比较好"),
+        QStringLiteral("年度学习时长的要求是多少小时？直播课程算不算"),
+        QStringLiteral("#职业发展# 从柜员转到理财经理需要哪些认证"),
+        QStringLiteral("课件里的PDF能不能下载到电脑上看"),
+        QStringLiteral("#团队管理# 新任主管如何给团队做第一次周会"),
+        QStringLiteral("同事圈发的内容别人都能看到吗？可以只给部门看吗"),
+        QStringLiteral("#产品知识# 保险产品的犹豫期是多少天，退保怎么算"),
+        QStringLiteral("#职业发展# 内部竞聘一般在什么时候公布"),
+        QStringLiteral("问答里的图片最多能传几张？为什么有时候上传失败"),
+        QStringLiteral("#新人入职# 工牌和系统账号一般几天能开通"),
+        QStringLiteral("#销售技巧##团队管理# 团队业绩排名靠后时如何鼓舞士气"),
+        QStringLiteral("学习报告里的排名是按什么计算的"),
+        QStringLiteral("#考试# 考试中途断网了，答过的题还在吗"),
+        QStringLiteral("#产品知识# 外汇业务的额度是按自然年计算吗"),
+        QStringLiteral("有没有关于时间管理的好课推荐？最近总觉得事情做不完"),
+        QStringLiteral("#职业发展# 参加外部培训的费用可以报销吗？流程是什么"),
+    };
+    const QList<qint64> authors{10001, 10002, 20001, 30001, 30002, 30003, 30004, 30005};
+    const QStringList sample{QStringLiteral("pictures/small.png"), QStringLiteral("pictures/tall.png"),
+                             QStringLiteral("pictures/large.jpg")};
+    const QDateTime start(QDate(2026, 11, 1), QTime(9, 0));
+    qint64 inviteeId = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        Question item;
+        item.id = 1000 + i;
+        item.authorId = authors.at(i % authors.size());
+        item.content = texts.at(i);
+        item.created = start.addSecs(qint64(i) * 5400);
+        item.views = qint64(i) * 137 % 1500 + (i == 3 ? 1234 : 0);
+        item.hot = 40 - i;
+        const int pictureCount = i % 10;
+        for (int p = 0; p < pictureCount; ++p) {
+            const QString path = sample.at(p % sample.size());
+            item.attachments.append(QJsonObject{{QStringLiteral("filename"), path.section(QLatin1Char('/'), -1)},
+                                                {QStringLiteral("filepath"), base + path},
+                                                {QStringLiteral("file_store_id"), 9000 + i * 10 + p}});
+        }
+        if (i % 4 == 1)
+            item.appends.append(Append{qint64(i) * 10 + 1, QStringLiteral("补充一下：我用的是公司配发的手机。"),
+                                       item.created.addSecs(600)});
+        for (int k = 0; k < i % 4; ++k)
+            item.invitees.append(Invitee{++inviteeId, authors.at((i + k + 1) % authors.size())});
+        if (i % 3 == 0)
+            item.followers.insert(10001);
+        questions.prepend(item);
+    }
+    nextQuestionId = 1000 + texts.size();
+    nextInviteeId = inviteeId;
+
+    // Answers: the newest question has none, question 1003 more than a page.
+    qint64 answerId = 5000;
+    qint64 commentId = 7000;
+    for (const Question &item : std::as_const(questions)) {
+        const qint64 index = item.id - 1000;
+        if (item.id == nextQuestionId - 1)
+            continue;
+        const int count = item.id == 1003 ? 25 : int(index % 4);
+        for (int a = 0; a < count; ++a) {
+            Answer reply;
+            reply.id = ++answerId;
+            reply.questionId = item.id;
+            reply.authorId = authors.at((index + a + 2) % authors.size());
+            reply.content = a % 2 == 0 ? QStringLiteral("我的经验是先看#新人入职#专题里的必修课，再按岗位选修。第%1条回答").arg(a + 1)
+                                       : QStringLiteral("可以问问部门的培训专员，他们有完整的安排。第%1条回答").arg(a + 1);
+            reply.created = item.created.addSecs(3600 + a * 60);
+            for (int l = 0; l < (a * 3 + int(index)) % 4; ++l)
+                reply.likers.insert(authors.at(l));
+            if (a == 0 && index % 5 == 0)
+                reply.attachments.append(QJsonObject{{QStringLiteral("filename"), QStringLiteral("small.png")},
+                                                     {QStringLiteral("filepath"), base + QStringLiteral("pictures/small.png")},
+                                                     {QStringLiteral("file_store_id"), 9900 + index}});
+            answers.append(reply);
+            if (a == 0) {
+                Comment first{++commentId, reply.id, authors.at((index + 5) % authors.size()),
+                              QStringLiteral("说得很清楚，谢谢！"), reply.created.addSecs(300), std::nullopt, std::nullopt};
+                comments.append(first);
+                comments.append(Comment{++commentId, reply.id, reply.authorId, QStringLiteral("不客气，一起进步"),
+                                        reply.created.addSecs(900), first.id, first.authorId});
+            }
+        }
+    }
+    nextAnswerId = answerId;
+    nextCommentId = commentId;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// The Q&A community of the training service, in memory: questions with pictures, appends,
+// invitees and answers, comments and replies, praises and follows, uploaded pictures, a
+// list of refused words and the switches tests turn on.
+class QAServerStore final
+{
+public:
+    struct Person
+    {
+        qint64 id = 0;
+        QString name;
+        QString org;
+    };
+    struct Append
+    {
+        qint64 id = 0;
+        QString content;
+        QDateTime created;
+    };
+    struct Invitee
+    {
+        qint64 id = 0;
+        qint64 accountId = 0;
+    };
+    struct Question
+    {
+        qint64 id = 0;
+        qint64 authorId = 0;
+        QString content;
+        QDateTime created;
+        qint64 views = 0;
+        qint64 hot = 0;
+        QJsonArray attachments;
+        QList<Append> appends;
+        QList<Invitee> invitees;
+        QSet<qint64> followers;
+        QJsonArray receivers;
+        bool sharedToBlog = false;
+    };
+    struct Answer
+    {
+        qint64 id = 0;
+        qint64 questionId = 0;
+        qint64 authorId = 0;
+        QString content;
+        QDateTime created;
+        QJsonArray attachments;
+        QSet<qint64> likers;
+    };
+    struct Comment
+    {
+        qint64 id = 0;
+        qint64 answerId = 0;
+        qint64 authorId = 0;
+        QString content;
+        QDateTime created;
+        std::optional<qint64> replyCommentId;
+        std::optional<qint64> replyUserId;
+    };
+    struct Picture
+    {
+        QByteArray contentType;
+        QByteArray data;
+    };
+
+    // `base` is the training service's address, ending in "/".
+    explicit QAServerStore(const QString &base);
+
+    QString base;
+    // Newest first.
+    QList<Question> questions;
+    QList<Answer> answers;
+    QList<Comment> comments;
+    QHash<qint64, Picture> pictures;
+    qint64 nextQuestionId = 0;
+    qint64 nextAnswerId = 0;
+    qint64 nextCommentId = 0;
+    qint64 nextPictureId = 1;
+    qint64 nextInviteeId = 0;
+    // Uploaded pictures served; an upload beyond them is refused.
+    static constexpr qint64 maxPictures = 300;
+    QStringList refusedWords{QStringLiteral("赌博"), QStringLiteral("违禁词"), QStringLiteral("spam")};
+    QList<std::pair<qint64, qint64>> reports;
+    qint64 noticeCount = 3;
+
+    // Switches: a path answers this status with an error, or comes this many ms later.
+    QHash<QString, int> failingPaths;
+    QHash<QString, int> delays;
+    // Uploads counted from 1 since the store was made: these fail, these answer without a
+    // storage id, and these come this many ms later (answering out of order).
+    QSet<int> failingUploads;
+    QSet<int> uploadsWithoutStoreId;
+    QHash<int, int> uploadDelays;
+    // Every upload comes this many ms later.
+    int uploadDelayMs = 0;
+    int uploadsReceived = 0;
+
+    Person person(qint64 id) const;
+    Question *question(qint64 id);
+    Answer *answer(qint64 id);
+    QList<Answer> answersOf(qint64 questionId) const;
+    // The refused words the text holds, ignoring case, in list order.
+    QStringList refusedIn(const QString &text) const;
+    QString pictureAddress(qint64 id) const;
+    qint64 storePicture(const QByteArray &contentType, const QByteArray &data);
+
+    QJsonObject questionJson(const Question &question, qint64 viewer) const;
+    QJsonObject answerJson(const Answer &answer, qint64 viewer) const;
+    QJsonObject commentJson(const Comment &comment) const;
+    QJsonObject inviteeJson(const Invitee &invitee) const;
+    // The answer shown with a question: the most praised, the earliest among equals.
+    std::optional<Answer> bestAnswer(qint64 questionId) const;
+
+private:
+    void addSamples();
+};

@@ -1,0 +1,3 @@
+#include "qa/data/AnswerModel.h"
+
+LUMORA_REGISTER_MODEL(AnswerModel)

@@ -1,0 +1,3 @@
+#include "qa/data/HotQAModel.h"
+
+LUMORA_REGISTER_MODEL(HotQAModel)

@@ -1,0 +1,3 @@
+#include "qa/data/InviteesListResInfo.h"
+
+LUMORA_REGISTER_MODEL(InviteesListResInfo)

@@ -1,0 +1,3 @@
+#include "qa/data/QACommentModel.h"
+
+LUMORA_REGISTER_MODEL(QACommentModel)

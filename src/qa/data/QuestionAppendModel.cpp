@@ -1,0 +1,3 @@
+#include "qa/data/QuestionAppendModel.h"
+
+LUMORA_REGISTER_MODEL(QuestionAppendModel)

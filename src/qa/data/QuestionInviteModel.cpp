@@ -1,0 +1,3 @@
+#include "qa/data/QuestionInviteModel.h"
+
+LUMORA_REGISTER_MODEL(QuestionInviteModel)

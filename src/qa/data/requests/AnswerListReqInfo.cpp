@@ -1,0 +1,8 @@
+#include "qa/data/requests/AnswerListReqInfo.h"
+
+#include "qa/data/AnswerModel.h"
+
+const ModelClass *AnswerListReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<AnswerModel>();
+}

@@ -1,0 +1,6 @@
+#include "qa/data/requests/DeleteAnswerReqInfo.h"
+
+DeleteAnswerReqInfo::DeleteAnswerReqInfo()
+{
+    setUseCache(false);
+}

@@ -1,0 +1,6 @@
+#include "qa/data/requests/DeleteQACommentReqInfo.h"
+
+DeleteQACommentReqInfo::DeleteQACommentReqInfo()
+{
+    setUseCache(false);
+}

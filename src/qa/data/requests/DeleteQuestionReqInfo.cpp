@@ -1,0 +1,6 @@
+#include "qa/data/requests/DeleteQuestionReqInfo.h"
+
+DeleteQuestionReqInfo::DeleteQuestionReqInfo()
+{
+    setUseCache(false);
+}

@@ -1,0 +1,6 @@
+#include "qa/data/requests/FollowQuestionReqInfo.h"
+
+FollowQuestionReqInfo::FollowQuestionReqInfo()
+{
+    setUseCache(false);
+}

@@ -1,0 +1,8 @@
+#include "qa/data/requests/GetQuestionReqInfo.h"
+
+#include "qa/data/QuestionModel.h"
+
+const ModelClass *GetQuestionReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<QuestionModel>();
+}

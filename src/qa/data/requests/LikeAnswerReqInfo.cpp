@@ -1,0 +1,6 @@
+#include "qa/data/requests/LikeAnswerReqInfo.h"
+
+LikeAnswerReqInfo::LikeAnswerReqInfo()
+{
+    setUseCache(false);
+}

@@ -1,0 +1,6 @@
+#include "qa/data/requests/ReportQuestionReqInfo.h"
+
+ReportQuestionReqInfo::ReportQuestionReqInfo()
+{
+    setUseCache(false);
+}

@@ -1,0 +1,1 @@
+#include "qa/data/requests/UnlikeAnswerReqInfo.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/controllers/ViewController.h"
+
+class Button;
+
+// The board's table header: the hot lists, the knowledge page and the user's own Q&A space.
+class QAHeaderController : public ViewController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QAHeaderController)
+
+public:
+    static constexpr double headerHeight = 90;
+
+    explicit QAHeaderController(QObject *parent = nullptr);
+    ~QAHeaderController() override;
+
+    // The screens these open are not part of the app yet; the buttons do nothing until then.
+    void actionRecommend() {}
+    void actionKnowledge() {}
+    void actionINdividualCenter() {}
+    void loadData() {}
+
+    QList<Button *> buttons() const;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

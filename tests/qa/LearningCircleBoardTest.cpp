@@ -1,0 +1,295 @@
+#include "qa/QAFixture.h"
+
+#include "DevServer.h"
+#include "endpoints/QAServerStore.h"
+
+#include "blog/screens/NewBlogPictureController.h"
+#include "core/net/AnswerCache.h"
+#include "platform/AppScoped.h"
+#include "platform/controllers/ControllerTestSupport.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/TabBarItem.h"
+#include "platform/ui/table/KWMutableTableViewModel.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LinkLabel.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/ScrollViewRefresh.h"
+#include "platform/ui/table/TableView.h"
+#include "qa/data/QuestionManager.h"
+#include "qa/screens/CellLabelClickDelegate.h"
+#include "qa/screens/LearningCircleController.h"
+#include "qa/screens/NewQAController.h"
+#include "qa/screens/NewQATextController.h"
+#include "qa/screens/QACellObject.h"
+#include "qa/screens/QATableViewCell.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QJsonArray>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+using ControllerTest::Stage;
+
+namespace {
+
+class Board : public QATest
+{
+protected:
+    void SetUp() override
+    {
+        QATest::SetUp();
+        resetAppScoped<ImageLoader>();
+    }
+    void TearDown() override
+    {
+        if (View *responder = Application::shared()->firstResponder())
+            responder->resignFirstResponder();
+        resetAppScoped<ImageLoader>();
+        QATest::TearDown();
+    }
+
+    LearningCircleController *open(int expectedRows)
+    {
+        board = LearningCircleController::loadFromSB();
+        navigation = new NavigationController(board);
+        stage.setRoot(navigation);
+        stage.settle();
+        EXPECT_TRUE(waitUntil([&] { return board->qaTableView()->numberOfRows(0) == expectedRows; }));
+        stage.settle();
+        return board;
+    }
+
+    // The compose screen the ask control opens, filled in.
+    NewQAController *compose(const QString &typed, int pictures)
+    {
+        board->adNewQAAction();
+        stage.settle();
+        auto *screen = qobject_cast<NewQAController *>(navigation->topViewController());
+        EXPECT_TRUE(screen);
+        if (!screen)
+            return nullptr;
+        auto *editor = qobject_cast<QPlainTextEdit *>(screen->qaTextController()->txBlogText()->editorWidget());
+        editor->selectAll();
+        editor->insertPlainText(typed);
+        for (int i = 0; i < pictures; ++i) {
+            bool done = false;
+            screen->blogPictureController()->addImage(Image(picture(i)), [&] { done = true; });
+            EXPECT_TRUE(waitUntil([&] { return done; }));
+        }
+        return screen;
+    }
+
+    QATableViewCell *cellAt(int row)
+    {
+        TableView *table = board->qaTableView();
+        table->scrollToRow(IndexPath::forRow(row, 0), TableView::ScrollPosition::Top, false);
+        table->layoutIfNeeded();
+        return qobject_cast<QATableViewCell *>(table->cellForRow(IndexPath::forRow(row, 0)));
+    }
+
+    Stage stage;
+    LearningCircleController *board = nullptr;
+    NavigationController *navigation = nullptr;
+};
+
+bool showsHint(TableView *table, const QString &text)
+{
+    if (!table->backgroundView())
+        return false;
+    for (Label *label : table->backgroundView()->findChildren<Label *>()) {
+        if (label->text() == text)
+            return true;
+    }
+    return false;
+}
+
+struct TopicSeen : QObject, CellLabelClickDelegate
+{
+    QString topic;
+    qint64 index = -1;
+    void didCellLabelClick(const QString &text, qint64 at) override
+    {
+        topic = text;
+        index = at;
+    }
+};
+
+} // namespace
+
+TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
+{
+    qa().questions.resize(25);
+    open(20);
+    TableView *table = board->qaTableView();
+    EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
+    EXPECT_EQ(lastQuery(QStringLiteral("question/list")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("0"));
+    EXPECT_TRUE(board->noticeButton()->isHidden());
+    EXPECT_EQ(board->tabBarItem()->title(), QStringLiteral("问答"));
+    EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(UiTest::screenFile(QStringLiteral("qa_board.png"))));
+
+    // A failing next page keeps the rows and asks the same page again.
+    qa().failingPaths.insert(QStringLiteral("question/list"), 500);
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([] { return !VXProgressHUD::lastErrorStatus().isEmpty(); }));
+    EXPECT_EQ(table->numberOfRows(0), 20);
+    qa().failingPaths.clear();
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 25; }));
+    EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
+
+    // A failed refresh leaves the rows.
+    qa().failingPaths.insert(QStringLiteral("question/list"), 500);
+    VXProgressHUD::resetThrottle();
+    const int errors = VXProgressHUD::errorBoxCount();
+    board->loadData();
+    ASSERT_TRUE(waitUntil([errors] { return VXProgressHUD::errorBoxCount() > errors; }));
+    EXPECT_EQ(table->numberOfRows(0), 25);
+
+    qa().failingPaths.clear();
+    qa().questions.clear();
+    board->loadData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 0; }));
+    EXPECT_TRUE(showsHint(table, QStringLiteral("暂时没有内容")));
+    EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
+}
+
+TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)
+{
+    // The newest question has no answer; the fourth newest (1022) has two.
+    open(20);
+    QATableViewCell *bare = cellAt(0);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->answerContentView()->isHidden());
+    EXPECT_DOUBLE_EQ(bare->lblAnswerCount()->frame().top(), bare->lblContent()->frame().bottom() + 12);
+    EXPECT_LE(bare->lblContent()->frame().height(), QATableViewCell::contentMaxHeight);
+
+    QATableViewCell *answered = cellAt(3);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(answered->answerContentView()->isHidden());
+    EXPECT_DOUBLE_EQ(answered->answerContentView()->frame().height(), QATableViewCell::answerBoxHeight);
+    EXPECT_FALSE(answered->lblAnswerContent()->text().isEmpty());
+
+    // Counts of a thousand and more are written in thousands.
+    auto question = std::make_shared<QuestionModel>();
+    question->content = QStringLiteral("#考试# 成绩/排名 #产品知识#");
+    question->view_cnt = 1234;
+    question->answer_cnt = 999;
+    auto row = QACellObject::objectWithQuestion(question);
+    answered->updateCellWithObject(row.get());
+    EXPECT_EQ(answered->lblBrowserCount()->text(), QStringLiteral("浏览数 1.2K"));
+    EXPECT_EQ(answered->lblAnswerCount()->text(), QStringLiteral("999个回答"));
+    EXPECT_TRUE(answered->answerContentView()->isHidden());
+
+    // A topic hands back its text whatever it holds, and its place.
+    TopicSeen seen;
+    answered->setTopicClickDelegate(&seen);
+    const QList<LinkLabel::Link> links = answered->lblContent()->links();
+    ASSERT_EQ(links.size(), 2);
+    answered->didSelectLink(links.at(1).url);
+    EXPECT_EQ(seen.topic, QStringLiteral("产品知识"));
+    EXPECT_EQ(seen.index, 1);
+    answered->didSelectLink(QStringLiteral("%E6%88%90%E7%BB%A9/%E6%8E%92/0"));
+    EXPECT_EQ(seen.topic, QStringLiteral("成绩/排"));
+
+    // Rows are the same row when their questions' ids are.
+    auto other = std::make_shared<QuestionModel>(*question);
+    other->view_cnt = 1;
+    question->id = other->id = 5000000000LL;
+    EXPECT_TRUE(QACellObject(question).isEqual(QACellObject(other)));
+    other->id = 5000000000LL + (1LL << 32);
+    EXPECT_FALSE(QACellObject(question).isEqual(QACellObject(other)));
+}
+
+TEST_F(Board, AskingPostsPicturesInOrderAndReturnsToAReloadedBoard)
+{
+    open(20);
+    qa().uploadDelays = {{1, 300}};
+    NewQAController *screen = compose(QStringLiteral("  新员工的培训积分怎么计算？  "), 2);
+    ASSERT_TRUE(screen);
+    auto staff = StaffModel::create();
+    staff->account_id = 30003;
+    staff->staff_name = QStringLiteral("陈静");
+    auto other = StaffModel::create();
+    other->account_id = 20001;
+    other->staff_name = QStringLiteral("王芳");
+    screen->editSelectUserController(nullptr, {staff, other});
+    stage.settle();
+    const int listsBefore = received(QStringLiteral("question/list"));
+    screen->actionSend();
+    // A second tap while the first is on its way sends nothing more.
+    screen->actionSend();
+    EXPECT_TRUE(m_hud->calls.contains(QStringLiteral("busy 提交中")));
+    ASSERT_TRUE(waitUntil([this] { return m_hud->calls.contains(QStringLiteral("success 发送成功")); }));
+    stage.settle();
+    EXPECT_EQ(received(QStringLiteral("question/add")), 1);
+    const QJsonObject body = lastBody(QStringLiteral("question/add"));
+    EXPECT_EQ(body.value(QStringLiteral("content")).toString(), QStringLiteral("  新员工的培训积分怎么计算？  "));
+    EXPECT_EQ(body.value(QStringLiteral("is_share_blog")).toInteger(), 0);
+    EXPECT_EQ(body.value(QStringLiteral("receivers")).toArray(), (QJsonArray{30003, 20001}));
+    const QJsonArray attachments = body.value(QStringLiteral("attachments")).toArray();
+    ASSERT_EQ(attachments.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const qint64 id = attachments.at(i).toObject().value(QStringLiteral("file_store_id")).toInteger();
+        const QImage stored = QImage::fromData(qa().pictures.value(id).data);
+        // The grid recompresses pictures; the colour stays near the one chosen.
+        const QColor got = stored.pixelColor(stored.width() / 2, stored.height() / 2);
+        const QColor want = picture(i).pixelColor(0, 0);
+        EXPECT_NEAR(got.red(), want.red(), 24) << i;
+        EXPECT_NEAR(got.green(), want.green(), 24) << i;
+        EXPECT_NEAR(got.blue(), want.blue(), 24) << i;
+    }
+    EXPECT_EQ(navigation->topViewController(), board);
+    ASSERT_TRUE(waitUntil([this, listsBefore] { return received(QStringLiteral("question/list")) > listsBefore; }));
+    ASSERT_TRUE(waitUntil([this] {
+        auto *row = qobject_cast<QACellObject *>(board->model()->objectAtIndexPath(IndexPath::forRow(0, 0)));
+        return row && row->question->content.contains(QStringLiteral("培训积分"));
+    }));
+}
+
+TEST_F(Board, AFailedUploadOrRefusedWordsKeepTheComposeScreenOpen)
+{
+    open(20);
+    // A picture kept without a storage id: the other uploads stop, nothing is posted.
+    qa().uploadsWithoutStoreId = {1};
+    qa().uploadDelays = {{2, 600}, {3, 600}};
+    NewQAController *screen = compose(QStringLiteral("三张图片的问题能发吗"), 3);
+    ASSERT_TRUE(screen);
+    screen->actionSend();
+    ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("图片上传失败"); }));
+    const int boxes = VXProgressHUD::errorBoxCount();
+    EXPECT_FALSE(waitUntil([boxes] { return VXProgressHUD::errorBoxCount() > boxes; }, 900));
+    EXPECT_EQ(received(QStringLiteral("question/add")), 0);
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    // Refused words come back masked and the service's message shows.
+    qa().uploadsWithoutStoreId.clear();
+    qa().uploadDelays.clear();
+    TextView *text = screen->qaTextController()->txBlogText();
+    text->setText(QStringLiteral("想问问赌博和SPAM的规定"));
+    screen->actionSend();
+    ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("内容包含敏感词，请修改后再发送"); }));
+    EXPECT_EQ(text->text(), QStringLiteral("想问问**和****的规定"));
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_EQ(screen->blogPictureController()->arrayOfPictures().size(), 3);
+}
+
+TEST_F(Board, DetailResultsAndDeletionUpdateTheRows)
+{
+    open(20);
+    auto *row = qobject_cast<QACellObject *>(board->model()->objectAtIndexPath(IndexPath::forRow(3, 0)));
+    ASSERT_TRUE(row);
+    const auto shared = std::static_pointer_cast<QACellObject>(board->model()->objectPtrAtIndexPath(IndexPath::forRow(3, 0)));
+    board->applyQuestionDetailResult(shared, {{QStringLiteral("view_cnt"), 77},
+                                              {QStringLiteral("answer_cnt"), 3},
+                                              {QStringLiteral("best_answer"), QStringLiteral("none")}});
+    EXPECT_EQ(row->question->view_cnt, 77);
+    EXPECT_FALSE(row->question->best_answer);
+
+    auto deleted = std::make_shared<QuestionModel>();
+    deleted->id = row->question->id;
+    board->questionDeleted(deleted);
+    EXPECT_EQ(board->qaTableView()->numberOfRows(0), 19);
+}

@@ -1,0 +1,57 @@
+#include "qa/QAFixture.h"
+
+#include "DevServer.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/QAServerStore.h"
+
+#include "core/net/AnswerCache.h"
+
+#include <QJsonDocument>
+
+void QATest::SetUp()
+{
+    SessionTest::SetUp();
+    Endpoints::installQA(server());
+    m_user = loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    ASSERT_TRUE(m_user);
+    server().clearReceived();
+    AnswerCache::clear();
+    VXProgressHUD::setBackend(m_hud);
+    VXProgressHUD::setThrottleInterval(60);
+    VXProgressHUD::resetThrottle();
+}
+
+void QATest::TearDown()
+{
+    VXProgressHUD::setBackend(nullptr);
+    SessionTest::TearDown();
+}
+
+QAServerStore &QATest::qa()
+{
+    return Endpoints::qaStore(server());
+}
+
+QUrlQuery QATest::lastQuery(const QString &path) const
+{
+    const auto *request = testServer().lastReceived(QStringLiteral("training"), path);
+    return request ? QUrlQuery(request->query) : QUrlQuery();
+}
+
+QJsonObject QATest::lastBody(const QString &path) const
+{
+    const auto *request = testServer().lastReceived(QStringLiteral("training"), path);
+    return request ? QJsonDocument::fromJson(request->body).object() : QJsonObject();
+}
+
+int QATest::received(const QString &path) const
+{
+    return testServer().receivedCount(QStringLiteral("training"), path);
+}
+
+QImage QATest::picture(int index)
+{
+    QImage image(48, 36, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((index * 37) % 360, 200, 220));
+    return image;
+}
