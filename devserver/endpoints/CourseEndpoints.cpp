@@ -238,21 +238,6 @@ void installCourse(DevServer &server)
                                              {QStringLiteral("course_data"), chapters}});
     });
 
-    route("GET", QStringLiteral("course/download/listVersion"), [&data](const DevRequest &request) {
-        QJsonArray rows;
-        for (const qint64 id : idList(request.param(QStringLiteral("course_ids")))) {
-            const CourseDevData::Course *course = data.course(id);
-            if (!course)
-                continue;
-            rows.append(QJsonObject{{QStringLiteral("course_id"), id},
-                                    {QStringLiteral("version"), course->packageVersion},
-                                    {QStringLiteral("size"), course->info.value(QStringLiteral("pack_size"))},
-                                    {QStringLiteral("status"), course->info.value(QStringLiteral("pack_status"))},
-                                    {QStringLiteral("course_status"), course->info.value(QStringLiteral("status"))}});
-        }
-        return DevResponse::json(rows);
-    });
-
     route("GET", QStringLiteral("course/getTrainingCourse"), [&data](const DevRequest &) {
         QJsonArray rows;
         for (int i = 0; i < 5 && i < data.courses.size(); ++i) {

@@ -10,6 +10,8 @@
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "downloads/screens/DownloadTabController.h"
+#include "downloads/screens/PackDownloadController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -24,5 +26,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("下载管理（分页）"), [] { auto *tabs = new DownloadTabController; tabs->setHidesBottomBarWhenPushed(true); return tabs; });
     // ROWS END
 }

@@ -3,6 +3,7 @@
 #include "blog/screens/BlogScreensStartup.h"
 #include "course/data/CourseStartup.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
+#include "downloads/screens/DownloadScreensStartup.h"
 #include "platform/ui/Application.h"
 #include "platform/web/WebEngineSetup.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     installCourseHooks();
     installCourseScreenHooks();
     installBlogScreenHooks();
+    installDownloadScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

@@ -1,0 +1,15 @@
+#include "downloads/data/PackDownloadingCellModel.h"
+
+#include "course/data/CourseManager.h"
+#include "downloads/data/DownloadRowRules.h"
+
+PackDownloadingCellModel::PackDownloadingCellModel(const CourseManager &manager, const CourseModel::Ptr &course)
+{
+    courseId = course->course_id;
+    version = DownloadRowRules::versionNumber(course->course_version);
+    coverUrl = course->thumbnail_url;
+    title = course->course_name;
+    totalSize = DownloadRowRules::bytesOf(course->pack_size);
+    progress = manager.downloadProgressOfCourse(course);
+    state = DownloadRowRules::downloadingState(manager, course);
+}
