@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
+#include <algorithm>
+
 PackDownloadCell::PackDownloadCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)
 {
@@ -38,16 +40,15 @@ void PackDownloadCell::placeEditViews(bool editing)
     QRectF box = m_ivCheckbox->frame();
     box.moveLeft(checkboxLeft(editing));
     m_ivCheckbox->setFrame(box);
-    QRectF content = m_vContent->frame();
-    content.moveLeft(contentLeft(editing));
-    m_vContent->setFrame(content);
+    // The content narrows as it slides, so that nothing at its right edge leaves the row.
+    const double left = contentLeft(editing);
+    m_vContent->setFrame(QRectF(left, 0, std::max(0.0, bounds().width() - left - 8), rowHeight));
 }
 
 void PackDownloadCell::layoutSubviews()
 {
     TableViewCell::layoutSubviews();
     const double width = bounds().width();
-    m_vContent->setFrame(QRectF(m_vContent->frame().left(), 0, width - 16, rowHeight));
     m_vBottomLine->setFrame(QRectF(8, bounds().height() - 1, width - 8, 1));
     if (!m_model)
         return;

@@ -25,6 +25,10 @@ PackDownloadedCell::PackDownloadedCell(CellStyle style, const QString &reuseIden
     m_btnUpdate->setAccessibilityLabel(QStringLiteral("更新"));
     m_btnUpdate->addTarget(this, Control::TouchUpInside, [this](Control *) { update(); });
     vContent()->addSubview(m_btnUpdate);
+    // They keep to the content's right edge while it narrows in the edit mode.
+    m_lblTitle->setAutoresizingMask(FlexibleWidth);
+    m_btnUpdate->setAutoresizingMask(FlexibleLeftMargin);
+    m_lblStatus->setAutoresizingMask(FlexibleLeftMargin);
 }
 
 PackDownloadedCell::~PackDownloadedCell() = default;

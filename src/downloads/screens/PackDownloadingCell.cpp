@@ -24,6 +24,12 @@ PackDownloadingCell::PackDownloadingCell(CellStyle style, const QString &reuseId
     m_lblState->setTextAlignment(Qt::AlignCenter);
     m_ivStatus = new ImageView(QRectF(0, 0, 20, 20));
     vContent()->addSubview(m_ivStatus);
+    // They keep to the content's right edge while it narrows in the edit mode.
+    m_lblTitle->setAutoresizingMask(FlexibleWidth);
+    m_lblProgress->setAutoresizingMask(FlexibleWidth);
+    m_pvDownload->setAutoresizingMask(FlexibleWidth);
+    m_ivStatus->setAutoresizingMask(FlexibleLeftMargin);
+    m_lblState->setAutoresizingMask(FlexibleLeftMargin);
 }
 
 PackDownloadingCell::~PackDownloadingCell() = default;
