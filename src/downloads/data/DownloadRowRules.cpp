@@ -3,6 +3,9 @@
 #include "course/data/CourseIds.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseVersion.h"
+#include "course/data/download/CourseResDownloadTask.h"
+#include "course/data/download/DownloadTaskManager.h"
+#include "core/session/UserModel.h"
 #include "toolkit/foundation/NumberFileSize.h"
 
 #include <QRegularExpression>
@@ -20,6 +23,33 @@ int downloadingState(const CourseManager &manager, const CourseModel::Ptr &cours
     if (manager.isCourseWaiting(course))
         return Waiting;
     return Downloading;
+}
+
+int downloadingState(bool pausedByUser, float progress)
+{
+    if (pausedByUser)
+        return Paused;
+    return progress == 0.0f ? Waiting : Downloading;
+}
+
+QHash<QString, float> taskProgress()
+{
+    QHash<QString, float> progress;
+    DownloadTaskManager *registry = DownloadTaskManager::shareDownloadMgr();
+    const auto user = registry->currentDownloadingUser();
+    if (!user)
+        return progress;
+    for (const CourseResDownloadTask::Ptr &task : registry->courseTasks()) {
+        const QString key = progressKey(CourseIds::key(task->course_id), task->version);
+        if (task->username == user->username && !progress.contains(key))
+            progress.insert(key, float(task->downloadProgress()));
+    }
+    return progress;
+}
+
+QString progressKey(const QString &courseKey, const QString &version)
+{
+    return courseKey + QLatin1Char('\n') + version;
 }
 
 std::optional<qint64> integerOf(const QVariant &value)
@@ -97,7 +127,22 @@ QString megabytes(qint64 bytes)
 
 qint64 versionNumber(const QString &courseVersion)
 {
-    return CourseVersion::integerValue(courseVersion);
+    // As CourseVersion::integerValue reads it, without its copies: every row asks once a second.
+    qsizetype at = 0;
+    const qsizetype size = courseVersion.size();
+    while (at < size && courseVersion.at(at).isSpace())
+        ++at;
+    bool negative = false;
+    if (at < size && (courseVersion.at(at) == QLatin1Char('-') || courseVersion.at(at) == QLatin1Char('+')))
+        negative = courseVersion.at(at++) == QLatin1Char('-');
+    qint64 value = 0;
+    qsizetype digits = 0;
+    for (; at < size && courseVersion.at(at) >= QLatin1Char('0') && courseVersion.at(at) <= QLatin1Char('9'); ++at, ++digits) {
+        if (digits == 18)
+            return CourseVersion::integerValue(courseVersion);
+        value = value * 10 + (courseVersion.at(at).unicode() - '0');
+    }
+    return negative ? -value : value;
 }
 
 } // namespace DownloadRowRules

@@ -3,6 +3,7 @@
 #include "course/data/records/CourseModel.h"
 #include "course/data/requests/CourseUpdateInfoModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,14 @@ enum DownloadingState { Downloading = 2, Paused = 3, Waiting = 7 };
 // Paused by the user wins; else waiting while nothing has arrived; else downloading (a system
 // pause with progress made shows as downloading).
 int downloadingState(const CourseManager &manager, const CourseModel::Ptr &course);
+// The same rule from what is known of the downloading copy already.
+int downloadingState(bool pausedByUser, float progress);
+// The progress of the current user's course tasks by progressKey(), read in one pass: a page
+// of many rows must not search the lists once a row. A downloading copy's progress (what
+// downloadProgressOfCourse answers) is the entry of the first downloading copy's id and version.
+QHash<QString, float> taskProgress();
+// `courseKey` is the id's CourseIds::key.
+QString progressKey(const QString &courseKey, const QString &version);
 
 // A whole number read from a server or record value: a number, or a text that starts with
 // one ("12.3" reads 12). None for anything else (null, lists, objects, booleans, words).

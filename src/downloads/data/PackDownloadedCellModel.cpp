@@ -5,6 +5,12 @@
 
 PackDownloadedCellModel::PackDownloadedCellModel(const CourseManager &manager, const CourseModel::Ptr &course,
                                                  const CourseUpdateInfoPtr &info)
+    : PackDownloadedCellModel(course, info, manager.isCourseUpdateing(CourseIds::text(course->course_id)))
+{
+}
+
+PackDownloadedCellModel::PackDownloadedCellModel(const CourseModel::Ptr &course, const CourseUpdateInfoPtr &info,
+                                                 bool updating)
 {
     courseId = course->course_id;
     version = DownloadRowRules::versionNumber(course->course_version);
@@ -12,6 +18,6 @@ PackDownloadedCellModel::PackDownloadedCellModel(const CourseManager &manager, c
     title = course->course_name;
     currentSize = DownloadRowRules::bytesOf(course->pack_size);
     needUpdate = DownloadRowRules::needsUpdate(course, info);
-    updating = manager.isCourseUpdateing(CourseIds::text(course->course_id));
+    this->updating = updating;
     invalide = DownloadRowRules::isInvalid(info);
 }

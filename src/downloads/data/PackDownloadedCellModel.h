@@ -12,6 +12,8 @@ class PackDownloadedCellModel final : public PackDownloadCellModel
 {
 public:
     PackDownloadedCellModel(const CourseManager &manager, const CourseModel::Ptr &course, const CourseUpdateInfoPtr &info);
+    // `updating`: the course's downloaded copy is being replaced by an update.
+    PackDownloadedCellModel(const CourseModel::Ptr &course, const CourseUpdateInfoPtr &info, bool updating);
 
     QString coverUrl;
     QString title;

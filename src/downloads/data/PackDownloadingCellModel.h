@@ -12,6 +12,8 @@ class PackDownloadingCellModel final : public PackDownloadCellModel
 {
 public:
     PackDownloadingCellModel(const CourseManager &manager, const CourseModel::Ptr &course);
+    // From facts the caller read already: the task's progress and whether the user paused it.
+    PackDownloadingCellModel(const CourseModel::Ptr &course, float progress, bool pausedByUser);
 
     QString coverUrl;
     QString title;

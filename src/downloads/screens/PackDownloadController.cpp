@@ -35,6 +35,27 @@ void postPackNotice(const QString &name, const QVariant &courseId)
     NotificationCenter::defaultCenter()->post(name, nullptr, {{QStringLiteral("course_id"), courseId}});
 }
 
+// A course id as the lists compare them (CourseIds::same), cheap to hash once a row every
+// second: the integer when the whole id reads as one, else its text.
+struct PackRowKey
+{
+    qint64 number = 0;
+    QString text;
+    bool operator==(const PackRowKey &other) const { return number == other.number && text == other.text; }
+};
+
+size_t qHash(const PackRowKey &key, size_t seed = 0)
+{
+    return key.text.isEmpty() ? ::qHash(key.number, seed) : ::qHash(key.text, seed);
+}
+
+PackRowKey packRowKey(const QVariant &id)
+{
+    if (const std::optional<qint64> number = CourseIds::integerValue(id))
+        return PackRowKey{*number, QString()};
+    return PackRowKey{0, CourseIds::text(id)};
+}
+
 } // namespace
 
 PackDownloadController::PackDownloadController(QObject *parent)
@@ -105,6 +126,8 @@ void PackDownloadController::viewDidLoad()
     navigationItem()->setRightBarButtonItem(m_btnEdit);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
+    // Drawn once: the refresh asks for it every second.
+    m_noDownloadImage = Image::named(QStringLiteral("no_download"));
     refreshEditUI();
     placeBars(false);
     m_courseManager = CourseManager::shareCourseManager();
@@ -174,44 +197,78 @@ void PackDownloadController::initModels()
     if (!m_courseManager)
         return;
     const CourseManager &manager = *m_courseManager;
-    // The first record of each id, looked up once a refresh rather than once a row.
-    QHash<QString, CourseModel::Ptr> downloaded;
-    for (const CourseModel::Ptr &course : manager.arrCoursesDownloaded) {
-        if (course && course->downloadState != CourseModel::Updating)
-            downloaded.insert(CourseIds::key(course->course_id), course);
-    }
-    QHash<QString, CourseModel::Ptr> downloading;
-    for (auto it = manager.arrCoursesDownloading.crbegin(); it != manager.arrCoursesDownloading.crend(); ++it) {
-        if (*it)
-            downloading.insert(CourseIds::key((*it)->course_id), *it);
-    }
-    QHash<QString, CourseUpdateInfoPtr> infos;
-    for (auto it = m_updateInfos.crbegin(); it != m_updateInfos.crend(); ++it) {
-        if (*it)
-            infos.insert(CourseIds::key((*it)->courseId), *it);
-    }
-    QSet<QString> listed;
-    auto append = [this, &listed](const QString &key, const PackDownloadCellModel::Ptr &model) {
-        model->editing = m_editing;
-        model->checked = indexInChecked(model->courseId) >= 0;
-        m_models.append(model);
-        listed.insert(key);
+    // What the lists hold of each id, gathered once a refresh rather than searched once a row.
+    struct Copies
+    {
+        CourseModel::Ptr firstDownloaded;
+        // The first downloaded copy not being replaced by an update: the one a row shows.
+        CourseModel::Ptr shownDownloaded;
+        CourseModel::Ptr firstDownloading;
+        CourseUpdateInfoPtr info;
+        bool listed = false;
     };
-    for (const QVariant &id : manager.arrCoursesDownload) {
-        const QString key = CourseIds::key(id);
-        if (listed.contains(key))
+    QHash<PackRowKey, Copies> copies;
+    copies.reserve(manager.arrCoursesDownloaded.size() + manager.arrCoursesDownloading.size());
+    for (const CourseModel::Ptr &course : manager.arrCoursesDownloaded) {
+        if (!course)
             continue;
-        if (const CourseModel::Ptr course = downloaded.value(key))
-            append(key, std::make_shared<PackDownloadedCellModel>(manager, course, infos.value(key)));
-        else if (const CourseModel::Ptr course = downloading.value(key))
-            append(key, std::make_shared<PackDownloadingCellModel>(manager, course));
+        Copies &entry = copies[packRowKey(course->course_id)];
+        if (!entry.firstDownloaded)
+            entry.firstDownloaded = course;
+        if (!entry.shownDownloaded && course->downloadState != CourseModel::Updating)
+            entry.shownDownloaded = course;
+    }
+    for (const CourseModel::Ptr &course : manager.arrCoursesDownloading) {
+        if (!course)
+            continue;
+        Copies &entry = copies[packRowKey(course->course_id)];
+        if (!entry.firstDownloading)
+            entry.firstDownloading = course;
+    }
+    for (const CourseUpdateInfoPtr &info : m_updateInfos) {
+        if (!info)
+            continue;
+        const auto found = copies.find(packRowKey(info->courseId));
+        if (found != copies.end() && !found->info)
+            found->info = info;
+    }
+    const QHash<QString, float> progress = DownloadRowRules::taskProgress();
+    auto progressOf = [&progress](const CourseModel::Ptr &course) {
+        if (progress.isEmpty())
+            return 0.0f;
+        return progress.value(DownloadRowRules::progressKey(CourseIds::key(course->course_id), course->course_version));
+    };
+    auto append = [this](Copies &entry, const PackDownloadCellModel::Ptr &model) {
+        model->editing = m_editing;
+        model->checked = !m_checkedCourses.isEmpty() && indexInChecked(model->courseId) >= 0;
+        m_models.append(model);
+        entry.listed = true;
+    };
+    auto downloadedRow = [](const Copies &entry) {
+        const bool updating = entry.firstDownloaded->downloadState == CourseModel::Updating;
+        return std::make_shared<PackDownloadedCellModel>(entry.shownDownloaded, entry.info, updating);
+    };
+    m_models.reserve(manager.arrCoursesDownload.size());
+    for (const QVariant &id : manager.arrCoursesDownload) {
+        const auto found = copies.find(packRowKey(id));
+        if (found == copies.end() || found->listed)
+            continue;
+        Copies &entry = *found;
+        if (entry.shownDownloaded) {
+            append(entry, downloadedRow(entry));
+        } else if (const CourseModel::Ptr &course = entry.firstDownloading) {
+            append(entry, std::make_shared<PackDownloadingCellModel>(course, progressOf(course),
+                                                                     course->downloadState == CourseModel::Paused));
+        }
     }
     // A finished package stays listed even when its id left the order (its update download
     // was deleted on its own).
     for (const CourseModel::Ptr &course : manager.arrCoursesDownloaded) {
-        const QString key = course ? CourseIds::key(course->course_id) : QString();
-        if (course && course->downloadState != CourseModel::Updating && !listed.contains(key))
-            append(key, std::make_shared<PackDownloadedCellModel>(manager, course, infos.value(key)));
+        if (!course || course->downloadState == CourseModel::Updating)
+            continue;
+        Copies &entry = copies[packRowKey(course->course_id)];
+        if (!entry.listed)
+            append(entry, downloadedRow(entry));
     }
 }
 
@@ -221,8 +278,7 @@ void PackDownloadController::refreshUI()
         return;
     initModels();
     m_tableView->reloadData();
-    TableViewHelper::showIfNoDataWithImage(m_tableView, Image::named(QStringLiteral("no_download")),
-                                           QStringLiteral(""));
+    TableViewHelper::showIfNoDataWithImage(m_tableView, m_noDownloadImage, QStringLiteral(""));
     const qint64 used = downloadedDiskSpace();
     if (m_usedMemory && *m_usedMemory == used)
         return;

@@ -4,6 +4,7 @@
 #include "downloads/data/PackDownloadCellModel.h"
 #include "downloads/screens/PackDownloadedCellDelegate.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
 
@@ -118,4 +119,5 @@ private:
     std::optional<qint64> m_usedMemory;
     qint64 m_usableMemory = 0;
     QVariantList m_checkedCourses;
+    Image m_noDownloadImage;
 };
