@@ -113,54 +113,71 @@ QString fileUrl()
     return PackageStore::of(packageServer()).urlOf(kName);
 }
 
-void BM_CurlFetch(benchmark::State &state)
+// Seconds curl takes to fetch the file.
+double curlSeconds()
 {
-    for (auto _ : state) {
-        const QString target = benchHome().filePath(QStringLiteral("curl.bin"));
-        QProcess curl;
-        QElapsedTimer clock;
-        clock.start();
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, fileUrl()});
-        runUntil([&] { return curl.state() == QProcess::NotRunning; });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (QFile(target).size() != kFileSize)
-            state.SkipWithError("curl did not fetch the whole file");
-        QFile::remove(target);
-    }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
+    const QString target = benchHome().filePath(QStringLiteral("curl.bin"));
+    QProcess curl;
+    QElapsedTimer clock;
+    clock.start();
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, fileUrl()});
+    runUntil([&] { return curl.state() == QProcess::NotRunning; });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const bool whole = QFile(target).size() == kFileSize;
+    QFile::remove(target);
+    return whole ? seconds : -1;
 }
 
+// Seconds the download session takes to fetch the file while the page refreshes.
+double sessionSeconds()
+{
+    DownloadSession session(benchHome().filePath(QStringLiteral("parts")));
+    const QString target = benchHome().filePath(QStringLiteral("session.bin"));
+    QFile::remove(target);
+    bool done = false;
+    QObject::connect(&session, &DownloadSession::didFinishDownloading,
+                     [&](DownloadTransfer *, const QString &location) { QFile::rename(location, target); });
+    QObject::connect(&session, &DownloadSession::didComplete, [&](DownloadTransfer *, int, const QByteArray &) { done = true; });
+    QElapsedTimer clock;
+    clock.start();
+    session.downloadTaskWithUrl(QUrl(fileUrl()))->resume();
+    runUntil([&] { return done; });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const bool whole = QFile(target).size() == kFileSize;
+    QFile::remove(target);
+    return whole ? seconds : -1;
+}
+
+// Each iteration fetches the file with curl and then with the download session while the page
+// is shown and refreshing, so that both meet the same load of the machine; the time is the
+// session's, and "throughput_vs_curl" is curl's total time over the session's.
 void BM_DownloadWhilePageRefreshes(benchmark::State &state)
 {
     PackDownloadController *page = shownPage().page;
     page->resumeLoop();
+    double curlTotal = 0;
+    double sessionTotal = 0;
     for (auto _ : state) {
-        DownloadSession session(benchHome().filePath(QStringLiteral("parts")));
-        const QString target = benchHome().filePath(QStringLiteral("session.bin"));
-        QFile::remove(target);
-        bool done = false;
-        QObject::connect(&session, &DownloadSession::didFinishDownloading,
-                         [&](DownloadTransfer *, const QString &location) { QFile::rename(location, target); });
-        QObject::connect(&session, &DownloadSession::didComplete, [&](DownloadTransfer *, int, const QByteArray &) { done = true; });
-        QElapsedTimer clock;
-        clock.start();
-        session.downloadTaskWithUrl(QUrl(fileUrl()))->resume();
-        runUntil([&] { return done; });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (QFile(target).size() != kFileSize)
-            state.SkipWithError("the session did not fetch the whole file");
-        QFile::remove(target);
+        const double curl = curlSeconds();
+        const double session = sessionSeconds();
+        if (curl < 0 || session < 0) {
+            state.SkipWithError("a fetch did not bring the whole file");
+            break;
+        }
+        curlTotal += curl;
+        sessionTotal += session;
+        state.SetIterationTime(session);
     }
     page->pauseLoop();
     state.SetBytesProcessed(state.iterations() * kFileSize);
+    state.counters["throughput_vs_curl"] = sessionTotal > 0 ? curlTotal / sessionTotal : 0;
 }
 
 } // namespace
 
 BENCHMARK(BM_BareReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshUI)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CurlFetch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
