@@ -110,7 +110,13 @@ CourseDevData::CourseDevData(QObject *parent)
         // The last six are learned; the others are to learn (0) or in progress (1).
         const qint64 status = i >= 24 ? 2 : i % 2;
         const qint64 packStatus = id == 101 ? 0 : id == 102 ? -1 : 1;
-        course.packageVersion = id == 104 ? 2 : 1;
+        // The version check of the download pages: 104 has a newer package, 105 a newer one
+        // not built yet, 106 is no longer offered, 107 is not in the answer.
+        course.packageVersion = id == 104 || id == 105 ? 2 : 1;
+        if (id == 105)
+            course.versionFields.insert(QStringLiteral("status"), 0);
+        course.courseStatus = id == 106 ? 1 : 0;
+        course.versionListed = id != 107;
         course.info = QJsonObject{
             {QStringLiteral("course_id"), id},
             {QStringLiteral("item_id"), 5000 + i * 3},

@@ -30,6 +30,12 @@ public:
         QJsonArray challenges;
         // The newest package version "course/download/listVersion" reports.
         qint64 packageVersion = 1;
+        // Non-zero: the course is no longer offered ("course_status").
+        qint64 courseStatus = 0;
+        // Whether "course/download/listVersion" has a row for the course at all.
+        bool versionListed = true;
+        // Fields that replace the row's own, nulls and wrong types included.
+        QJsonObject versionFields;
     };
 
     enum class FaultKind { None, ServerError, Drop, Delay };
@@ -58,6 +64,8 @@ public:
     // Path below the service (e.g. "course/list"), or a path and a course id joined by "@"
     // ("chapter/list@107": only for that course) → the fault it answers with.
     QHash<QString, Fault> faults;
+    // When set, "course/download/listVersion" answers these bytes as they are (not JSON).
+    QByteArray listVersionRawAnswer;
 
     Course *course(qint64 courseId);
     // The node and the course it belongs to.

@@ -247,21 +247,6 @@ void installCourse(DevServer &server)
                                              {QStringLiteral("course_data"), chapters}});
     });
 
-    route("GET", QStringLiteral("course/download/listVersion"), [&data](const DevRequest &request) {
-        QJsonArray rows;
-        for (const qint64 id : idList(request.param(QStringLiteral("course_ids")))) {
-            const CourseDevData::Course *course = data.course(id);
-            if (!course)
-                continue;
-            rows.append(QJsonObject{{QStringLiteral("course_id"), id},
-                                    {QStringLiteral("version"), course->packageVersion},
-                                    {QStringLiteral("size"), course->info.value(QStringLiteral("pack_size"))},
-                                    {QStringLiteral("status"), course->info.value(QStringLiteral("pack_status"))},
-                                    {QStringLiteral("course_status"), course->info.value(QStringLiteral("status"))}});
-        }
-        return DevResponse::json(rows);
-    });
-
     // The user of the second tenant has no course in their schedule.
     route("GET", QStringLiteral("course/getTrainingCourse"), [&data](const DevRequest &request) {
         QJsonArray rows;

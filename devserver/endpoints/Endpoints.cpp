@@ -12,6 +12,7 @@ void installAll(DevServer &server)
     installCourse(server);
     installCourseScreens(server);
     installPackages(server);
+    installDownloads(server);
     installBlog(server);
     installAddressBook(server);
     installExam(server);

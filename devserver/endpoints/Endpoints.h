@@ -23,6 +23,8 @@ void installCourse(DevServer &server);
 void installCourseScreens(DevServer &server);
 // Course packages as files, with Range requests and faults for the download tests.
 void installPackages(DevServer &server);
+// The version check of the download pages, after installCourse (it answers from its data).
+void installDownloads(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);

@@ -3,6 +3,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/PackageStore.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace Endpoints {
@@ -28,6 +29,13 @@ void installPackages(DevServer &server)
     for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
         ids.append(course.info.value(QStringLiteral("course_id")).toInteger());
     store.restoreSamples(ids);
+    // The course records name their package's real size, as the download pages show it.
+    for (CourseDevData::Course &course : CourseDevData::of(server).courses) {
+        const QString name = QStringLiteral("pack%1.zip").arg(course.info.value(QStringLiteral("course_id")).toInteger());
+        const qint64 size = QFileInfo(store.pathOf(name)).size();
+        if (size > 0)
+            course.info.insert(QStringLiteral("pack_size"), size);
+    }
     if (!fresh)
         return;
     QPointer<PackageStore> guard(&store);

@@ -230,7 +230,7 @@ QString PackageStore::pathOf(const QString &name) const
 QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int version)
 {
     const quint32 seed = quint32(courseId * 10 + version);
-    return {
+    QList<Entry> entries{
         {"lesson.MP4", videoOf(seed, 300 * 1024)},
         {"intro.mp4", videoOf(seed + 1, 200 * 1024)},
         {"media/", {}},
@@ -240,6 +240,10 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
         {QStringLiteral("第一课 讲义.pdf").toUtf8(), "%PDF-1.4\n%%EOF\n"},
         {QStringLiteral("版本.txt").toUtf8(), QByteArray::number(version)},
     };
+    // One course large enough that, with the rate switch on, its progress moves for seconds.
+    if (courseId == kLargeSampleCourse)
+        entries.append({"lecture_full.mp4", videoOf(seed + 4, 8 * 1024 * 1024)});
+    return entries;
 }
 
 void PackageStore::dropAll()

@@ -60,7 +60,9 @@ public:
     void restoreSamples(const QList<qint64> &courseIds);
     // The package every course gets at start-up: videos at the top (one named in capitals),
     // one in a subfolder, a PDF, a picture and Chinese names.
+    // Course 125's package also holds an 8 MiB lecture.
     static QList<Entry> sampleEntries(qint64 courseId, int version);
+    static constexpr qint64 kLargeSampleCourse = 125;
 
     Switches switches;
     // Stop every transfer now streaming (as a lost network would).

@@ -23,6 +23,8 @@
 #include "report/screens/HistoryGradeController.h"
 #include "report/screens/LearningPlanController.h"
 #include "report/screens/MyCreditController.h"
+#include "downloads/screens/DownloadTabController.h"
+#include "downloads/screens/PackDownloadController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -50,5 +52,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("历史成绩"), [] { return HistoryGradeController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("下载管理（分页）"), [] { auto *tabs = new DownloadTabController; tabs->setHidesBottomBarWhenPushed(true); return tabs; });
     // ROWS END
 }

@@ -3,6 +3,7 @@
 #include "blog/screens/BlogScreensStartup.h"
 #include "course/data/CourseStartup.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
+#include "downloads/screens/DownloadScreensStartup.h"
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     installCourseScreenHooks();
     installBlogScreenHooks();
     installPlanHooks();
+    installDownloadScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

@@ -8,3 +8,4 @@ inline const QString QZNotiCoursePassed = QStringLiteral("QZNotiCoursePassed");
 inline const QString QZNotiCourseDownloaded = QStringLiteral("QZNotiCourseDownloaded");
 inline const QString QZNotiCourseDownloadTerminal = QStringLiteral("QZNotiCourseDownloadTerminal");
 inline const QString QZNotiCourseDownloadResume = QStringLiteral("QZNotiCourseDownloadResume");
+inline const QString QZNotiDownloadDelete = QStringLiteral("QZNotiDownloadDelete");

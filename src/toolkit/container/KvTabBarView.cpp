@@ -26,7 +26,12 @@ KvTabBarView::KvTabBarView(const QList<KvTabBarItem> &items)
     m_tabItems = items;
 }
 
-KvTabBarView::~KvTabBarView() = default;
+KvTabBarView::~KvTabBarView()
+{
+    // The indicator joins the bar at its first layout; a bar gone before that still owns it.
+    if (m_indicator && !m_indicator->superview())
+        delete m_indicator.data();
+}
 
 QList<Button *> KvTabBarView::tabItemViews() const
 {

@@ -126,8 +126,14 @@ CDDownloadTask::Ptr CDDownloadTaskManager::taskForDownloadTask(DownloadTransfer 
             return task;
     }
     CDDownloadTask::Ptr task = taskForUrlString(transfer->originalUrl().toString());
-    if (task && task->downloadTask != transfer)
-        task->downloadTask = transfer;
+    if (!task || task->downloadTask == transfer)
+        return task;
+    // A record already carried on by a newer transfer keeps it: the older transfer of the same
+    // address (a pause still being cancelled, a finished one whose end is reported late) speaks
+    // for nobody. Taking the record over would report the live download as stopped.
+    if (task->downloadTask && task->downloadTask->state() != DownloadTransfer::State::Completed)
+        return nullptr;
+    task->downloadTask = transfer;
     return task;
 }
 

@@ -330,6 +330,8 @@ void CourseManager::deleteCourse(const QVariant &courseId, const QVariant &versi
         break;
     }
     registry->save();
+    // The lists on disk must not name files that are gone.
+    saveToFile();
 }
 
 void CourseManager::copyDownloadedCourse(const CourseModel::Ptr &local, const CourseModel::Ptr &remote)

@@ -1,0 +1,195 @@
+// The download manager page with 200 packages (100 downloading, 100 downloaded):
+// - one refresh (rows rebuilt from the course manager, table reloaded and laid out) against a
+//   bare reload and layout of the same table with the rows already built, in the same run;
+// - a 256 MiB package downloaded from the development back end while the page is shown and
+//   refreshing every second, against curl fetching the same file on loopback.
+#include "DevServer.h"
+#include "course/data/CourseManager.h"
+#include "downloads/screens/PackDownloadController.h"
+#include "endpoints/PackageStore.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/net/DownloadSession.h"
+#include "platform/net/DownloadTransfer.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/table/TableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 kFileSize = 256LL * 1024 * 1024;
+const QString kName = QStringLiteral("bench-pages256.bin");
+
+QTemporaryDir &benchHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+DevServer &packageServer()
+{
+    static DevServer *made = [] {
+        auto *dev = new DevServer(QCoreApplication::instance());
+        dev->listenOnFreePorts();
+        PackageStore::of(*dev).addGenerated(kName, kFileSize);
+        return dev;
+    }();
+    return *made;
+}
+
+// The page on screen over a course manager of 200 packages.
+struct ShownPage
+{
+    Window window;
+    PackDownloadController *page = nullptr;
+
+    ShownPage()
+    {
+        const auto manager = CourseManager::shareCourseManager();
+        manager->arrCoursesDownload.clear();
+        manager->arrCoursesDownloading.clear();
+        manager->arrCoursesDownloaded.clear();
+        for (int i = 0; i < 200; ++i) {
+            auto course = CourseModel::create();
+            course->course_id = qint64(5000 + i);
+            course->course_name = QStringLiteral("课程 %1").arg(i);
+            course->course_version = QStringLiteral("1");
+            course->pack_size = qint64(1024) * 1024 * (10 + i % 50);
+            course->downloadState = i < 100 ? (i % 3 == 0 ? 3 : 2) : 4;
+            (i < 100 ? manager->arrCoursesDownloading : manager->arrCoursesDownloaded).append(course);
+            manager->arrCoursesDownload.prepend(course->course_id);
+        }
+        page = PackDownloadController::loadFromSB();
+        window.makeKeyAndVisible();
+        ViewController::setRootViewController(&window, new NavigationController(page));
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+    }
+};
+
+ShownPage &shownPage()
+{
+    static ShownPage *shown = new ShownPage;
+    return *shown;
+}
+
+void BM_RefreshUI(benchmark::State &state)
+{
+    PackDownloadController *page = shownPage().page;
+    for (auto _ : state) {
+        page->refreshUI();
+        page->tableView()->layoutIfNeeded();
+    }
+}
+
+void BM_BareReload(benchmark::State &state)
+{
+    PackDownloadController *page = shownPage().page;
+    page->refreshUI();
+    for (auto _ : state) {
+        page->tableView()->reloadData();
+        page->tableView()->layoutIfNeeded();
+    }
+}
+
+// Runs the event loop until `done` holds.
+void runUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+QString fileUrl()
+{
+    return PackageStore::of(packageServer()).urlOf(kName);
+}
+
+// Seconds curl takes to fetch the file.
+double curlSeconds()
+{
+    const QString target = benchHome().filePath(QStringLiteral("curl.bin"));
+    QProcess curl;
+    QElapsedTimer clock;
+    clock.start();
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, fileUrl()});
+    runUntil([&] { return curl.state() == QProcess::NotRunning; });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const bool whole = QFile(target).size() == kFileSize;
+    QFile::remove(target);
+    return whole ? seconds : -1;
+}
+
+// Seconds the download session takes to fetch the file while the page refreshes.
+double sessionSeconds()
+{
+    DownloadSession session(benchHome().filePath(QStringLiteral("parts")));
+    const QString target = benchHome().filePath(QStringLiteral("session.bin"));
+    QFile::remove(target);
+    bool done = false;
+    QObject::connect(&session, &DownloadSession::didFinishDownloading,
+                     [&](DownloadTransfer *, const QString &location) { QFile::rename(location, target); });
+    QObject::connect(&session, &DownloadSession::didComplete, [&](DownloadTransfer *, int, const QByteArray &) { done = true; });
+    QElapsedTimer clock;
+    clock.start();
+    session.downloadTaskWithUrl(QUrl(fileUrl()))->resume();
+    runUntil([&] { return done; });
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const bool whole = QFile(target).size() == kFileSize;
+    QFile::remove(target);
+    return whole ? seconds : -1;
+}
+
+// Each iteration fetches the file with curl and then with the download session while the page
+// is shown and refreshing, so that both meet the same load of the machine; the time is the
+// session's, and "throughput_vs_curl" is curl's total time over the session's.
+void BM_DownloadWhilePageRefreshes(benchmark::State &state)
+{
+    PackDownloadController *page = shownPage().page;
+    page->resumeLoop();
+    double curlTotal = 0;
+    double sessionTotal = 0;
+    for (auto _ : state) {
+        const double curl = curlSeconds();
+        const double session = sessionSeconds();
+        if (curl < 0 || session < 0) {
+            state.SkipWithError("a fetch did not bring the whole file");
+            break;
+        }
+        curlTotal += curl;
+        sessionTotal += session;
+        state.SetIterationTime(session);
+    }
+    page->pauseLoop();
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+    state.counters["throughput_vs_curl"] = sessionTotal > 0 ? curlTotal / sessionTotal : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_BareReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshUI)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LUMORA_HOME", benchHome().path().toUtf8());
+    QApplication app(argc, argv);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.setDatabaseName(benchHome().filePath(QStringLiteral("HRB.sqlite")));
+    database.open();
+    packageServer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "downloads/data/DownloadEditCellModel.h"
+
+DownloadEditCellModel::~DownloadEditCellModel() = default;

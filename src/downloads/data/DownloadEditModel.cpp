@@ -1,0 +1,3 @@
+#include "downloads/data/DownloadEditModel.h"
+
+DownloadEditModel::~DownloadEditModel() = default;

@@ -1,0 +1,3 @@
+#include "downloads/data/PackDownloadCellModel.h"
+
+PackDownloadCellModel::~PackDownloadCellModel() = default;
