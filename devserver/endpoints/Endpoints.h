@@ -22,6 +22,11 @@ void installCourse(DevServer &server);
 void installCourseScreens(DevServer &server);
 // Course packages as files, with Range requests and faults for the download tests.
 void installPackages(DevServer &server);
+// The pass-way challenges (after installCourseScreens): practice runs, challenge acceptance,
+// the memory curve's outline and readings, "studyTask/practice/finishRun" for the exercise
+// page, and sample courses 122 (practice), 123 (memory curve), 126 (earlier evaluation).
+// Faults come from the course data's fault table.
+void installChallenges(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);
