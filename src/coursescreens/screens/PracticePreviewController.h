@@ -35,6 +35,8 @@ public:
     NewTaskModel::Ptr task() const { return m_task; }
     void setTask(const NewTaskModel::Ptr &task) { m_task = task; }
     bool ifCurrentRoundFinished() const { return m_ifCurrentRoundFinished; }
+    // A restart of the run is under way; taps wait for it.
+    bool isRestarting() const { return m_restarting; }
 
     QuestionCountView *questionToDo() const { return m_questionToDo; }
     QuestionCountView *questionTotal() const { return m_questionTotal; }
