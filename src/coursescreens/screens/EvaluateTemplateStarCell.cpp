@@ -20,6 +20,11 @@ EvaluateTemplateStarCell::EvaluateTemplateStarCell(CellStyle style, const QStrin
 
 EvaluateTemplateStarCell::~EvaluateTemplateStarCell() = default;
 
+EvaluateTemplateStarCellObj *EvaluateTemplateStarCell::cellObj() const
+{
+    return m_cellObj;
+}
+
 bool EvaluateTemplateStarCell::shouldUpdateCellWithObject(KWCellObject *object)
 {
     auto *row = qobject_cast<EvaluateTemplateStarCellObj *>(object);

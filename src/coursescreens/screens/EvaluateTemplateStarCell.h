@@ -38,7 +38,7 @@ public:
     void starRatingView(VRStarRatingView *view, float starLevel) override;
 
     void setDelegate(QObject *owner, const EvaluateTemplateStarCellDelegate &delegate) { m_delegate.set(owner, delegate); }
-    EvaluateTemplateStarCellObj *cellObj() const { return m_cellObj; }
+    EvaluateTemplateStarCellObj *cellObj() const;
     Label *lblEvaluateItem() const { return m_lblEvaluateItem; }
     VRStarRatingView *vStar() const { return m_vStar; }
 
