@@ -81,7 +81,7 @@ QJsonObject practiceTaskOf(CourseDevData::Course &course, qint64 level, bool *in
     return {};
 }
 
-QJsonObject exerciseInfo(const QJsonObject &task, const PracticeRun &run)
+QJsonObject practiceExerciseInfo(const QJsonObject &task, const PracticeRun &run)
 {
     const bool daily = task.value(QStringLiteral("learning_type")).toInteger() == 3;
     // A daily task counts today's runs against today's target; the others all runs.
@@ -171,7 +171,7 @@ void installChallenges(DevServer &server)
         const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
         if (!state.runs.contains(key))
             state.runs.insert(key, PracticeRun{task.value(QStringLiteral("finish_learn_num")).toDouble()});
-        return DevResponse::json(exerciseInfo(task, state.runs.value(key)));
+        return DevResponse::json(practiceExerciseInfo(task, state.runs.value(key)));
     });
 
     route("POST", QStringLiteral("studyTask/practice/updateState"), [&data, &state](const DevRequest &request) {
@@ -219,7 +219,7 @@ void installChallenges(DevServer &server)
                 course->challenges.replace(index, task);
             }
         }
-        return DevResponse::json(exerciseInfo(task, run));
+        return DevResponse::json(practiceExerciseInfo(task, run));
     });
 
     route("GET", QStringLiteral("challenge/accept"), [&data](const DevRequest &request) {

@@ -68,7 +68,8 @@ void CourseAdvanceView::setupUI()
         label->setFont(Font::systemFont(14));
         label->setTextColor(grey);
     }
-    m_btnAcept = new Button(QRectF(15, 136, 290, 40));
+    const double width = bounds().width() > 60 ? bounds().width() : 320;
+    m_btnAcept = new Button(QRectF(15, bounds().height() > 60 ? bounds().height() - 52 : 136, width - 30, 40));
     m_btnAcept->setAutoresizingMask(View::FlexibleWidth);
     m_btnAcept->setBorderWidth(1);
     m_btnAcept->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#dddddd")));

@@ -235,11 +235,13 @@ void PracticePreviewController::configUI_Done(const QJsonObject &answer)
 
 void PracticePreviewController::centreGoalLine()
 {
-    m_lblTodayTaskDesc->sizeToFit();
     View *parent = m_lblTodayTaskDesc->superview();
     if (!parent)
         return;
+    const double room = parent->bounds().width() - 40;
+    const QSizeF fitted = m_lblTodayTaskDesc->sizeThatFits(QSizeF(room, 1e6));
     QRectF frame = m_lblTodayTaskDesc->frame();
+    frame.setSize(QSizeF(std::min(fitted.width(), room), std::max(fitted.height(), frame.height())));
     frame.moveLeft((parent->bounds().width() - frame.width()) / 2);
     m_lblTodayTaskDesc->setFrame(frame);
 }
