@@ -262,3 +262,28 @@ void CourseDevData::readFaults(const QString &faultList)
             setFault(path, FaultKind::Delay, what.mid(6).toInt());
     }
 }
+
+DevServer::Handler CourseDevData::withFaults(const QString &path, DevServer::Handler handler)
+{
+    return [this, path, handler](const DevRequest &request) {
+        QString courseId = request.param(QStringLiteral("course_id"));
+        if (courseId.isEmpty() && request.json.contains(QStringLiteral("course_id")))
+            courseId = QString::number(request.json.value(QStringLiteral("course_id")).toInteger());
+        const Fault fault = faultFor(path, courseId);
+        switch (fault.kind) {
+        case FaultKind::ServerError: return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
+        case FaultKind::Drop: {
+            DevResponse dropped;
+            dropped.dropConnection = true;
+            return dropped;
+        }
+        case FaultKind::Delay: {
+            DevResponse delayed = handler(request);
+            delayed.delayMs = fault.delayMs;
+            return delayed;
+        }
+        case FaultKind::None: break;
+        }
+        return handler(request);
+    };
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DevServer.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -79,4 +81,11 @@ public:
     void clearFaults() { faults.clear(); }
     // "course/list=500,chapter/node/read=drop,course/getInfo@107=delay:1500"
     void readFaults(const QString &faultList);
+    // The handler behind the path's faults (and the course's, by its "course_id").
+    DevServer::Handler withFaults(const QString &path, DevServer::Handler handler);
+
+    // What an evaluation earns; every figure absent when empty.
+    QJsonObject evaluationRewards{{QStringLiteral("reward_coin"), 10},
+                                  {QStringLiteral("reward_credit"), 0},
+                                  {QStringLiteral("reward_empiric"), 20}};
 };

@@ -115,26 +115,7 @@ void installCourse(DevServer &server)
 
     auto route = [&server, &data](const QByteArray &method, const QString &path, DevServer::Handler handler,
                                   const QString &service = kTraining) {
-        server.route(service, method, path, [&data, path, handler](const DevRequest &request) {
-            const CourseDevData::Fault fault = data.faultFor(path, request.param(QStringLiteral("course_id")));
-            switch (fault.kind) {
-            case CourseDevData::FaultKind::ServerError:
-                return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
-            case CourseDevData::FaultKind::Drop: {
-                DevResponse dropped;
-                dropped.dropConnection = true;
-                return dropped;
-            }
-            case CourseDevData::FaultKind::Delay: {
-                DevResponse delayed = handler(request);
-                delayed.delayMs = fault.delayMs;
-                return delayed;
-            }
-            case CourseDevData::FaultKind::None:
-                break;
-            }
-            return handler(request);
-        });
+        server.route(service, method, path, data.withFaults(path, std::move(handler)));
     };
 
     route("GET", QStringLiteral("course/list"), [&data](const DevRequest &request) {
@@ -279,16 +260,26 @@ void installCourse(DevServer &server)
         if (!course)
             return unknownCourse();
         QString saved;
+        QJsonObject scores;
         for (const QJsonValue &row : data.evaluations.value(id)) {
-            if (row.toObject().value(QStringLiteral("user_id")).toInteger() == request.userId)
+            if (row.toObject().value(QStringLiteral("user_id")).toInteger() == request.userId) {
                 saved = row.toObject().value(QStringLiteral("evaluation_content")).toString();
+                scores = row.toObject().value(QStringLiteral("user_scores")).toObject();
+            }
         }
         QJsonArray items;
         const QStringList names{QStringLiteral("内容质量"), QStringLiteral("讲师水平"), QStringLiteral("实用程度")};
         for (int k = 0; k < names.size(); ++k)
-            items.append(QJsonObject{{QStringLiteral("content_id"), 70 + k},
-                                     {QStringLiteral("content_name"), names.at(k)},
-                                     {QStringLiteral("score"), 5}});
+        {
+            QJsonObject item{{QStringLiteral("content_id"), 70 + k},
+                             {QStringLiteral("content_name"), names.at(k)},
+                             {QStringLiteral("score"), 5}};
+            // An item the learner rated before comes back with their stars.
+            const QString key = QString::number(70 + k);
+            if (scores.contains(key))
+                item.insert(QStringLiteral("user_score"), scores.value(key));
+            items.append(item);
+        }
         return DevResponse::json(QJsonObject{
             {QStringLiteral("evaluation_template_id"), 7},
             {QStringLiteral("evaluation_tmeplate_name"), QStringLiteral("课程评估")},
@@ -325,9 +316,13 @@ void installCourse(DevServer &server)
         if (!course || !request.json.value(QStringLiteral("evaluation_detail")).isArray())
             return DevResponse::error(400, QStringLiteral("参数错误"), 400);
         double stars = 0;
+        QJsonObject scores;
         const QJsonArray details = request.json.value(QStringLiteral("evaluation_detail")).toArray();
-        for (const QJsonValue &detail : details)
+        for (const QJsonValue &detail : details) {
             stars += detail.toObject().value(QStringLiteral("user_score")).toDouble();
+            scores.insert(QString::number(detail.toObject().value(QStringLiteral("content_id")).toInteger()),
+                          detail.toObject().value(QStringLiteral("user_score")));
+        }
         QJsonArray &rows = data.evaluations[id];
         for (qsizetype k = rows.size() - 1; k >= 0; --k) {
             if (rows.at(k).toObject().value(QStringLiteral("user_id")).toInteger() == request.userId)
@@ -338,15 +333,14 @@ void installCourse(DevServer &server)
             {QStringLiteral("item_time"), QStringLiteral("2026-04-01 09:00:00%1").arg(request.userId)},
             {QStringLiteral("evaluation_content"), request.json.value(QStringLiteral("evaluation_content"))},
             {QStringLiteral("star_level"), details.isEmpty() ? 0 : qRound(stars / details.size())},
+            {QStringLiteral("user_scores"), scores},
             {QStringLiteral("publish_time"), QStringLiteral("2026/04/01 09:00:00")},
             {QStringLiteral("user_id"), request.userId},
             {QStringLiteral("user_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue()},
             {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},
             {QStringLiteral("course_id"), id},
         });
-        return DevResponse::json(QJsonObject{{QStringLiteral("reward_coin"), 10},
-                                             {QStringLiteral("reward_credit"), 0},
-                                             {QStringLiteral("reward_empiric"), 20}});
+        return DevResponse::json(data.evaluationRewards);
     });
 
     route("GET", QStringLiteral("exam/getRank"), [](const DevRequest &request) {

@@ -11,6 +11,7 @@ void installAll(DevServer &server)
     installPages(server);
     installCourse(server);
     installCourseScreens(server);
+    installChallenges(server);
     installPackages(server);
     installDownloads(server);
     installBlog(server);

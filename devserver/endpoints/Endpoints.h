@@ -25,6 +25,11 @@ void installCourseScreens(DevServer &server);
 void installPackages(DevServer &server);
 // The version check of the download pages, after installCourse (it answers from its data).
 void installDownloads(DevServer &server);
+// The pass-way challenges (after installCourseScreens): practice runs, challenge acceptance,
+// the memory curve's outline and readings, "studyTask/practice/finishRun" for the exercise
+// page, and sample courses 122 (practice), 123 (memory curve), 126 (earlier evaluation).
+// Faults come from the course data's fault table.
+void installChallenges(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);

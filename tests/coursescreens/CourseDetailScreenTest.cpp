@@ -10,6 +10,8 @@
 #include "coursescreens/screens/CourseHeader.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "coursescreens/screens/CourseTaskCell2.h"
+#include "coursescreens/screens/CourseTaskCellFooter.h"
+#include "coursescreens/screens/CourseTaskCurveCell.h"
 #include "coursescreens/screens/CourseTaskCellObj.h"
 #include "coursescreens/screens/CourseTaskDoingView2.h"
 #include "coursescreens/screens/CurrentChapterCell.h"
@@ -44,7 +46,10 @@ protected:
     // The detail of the course as the service describes it, shown once its chapters arrived.
     CourseDetailController *openDetail(qint64 courseId)
     {
+        // The hooks would also replace the challenge openers a test has put in.
+        const CourseDetailController::ChallengeScreens challenges = CourseDetailController::challengeScreens();
         installCourseScreenHooks();
+        CourseDetailController::challengeScreens() = challenges;
         auto *detail = qobject_cast<CourseDetailController *>(ScreenHooks::shared().courseDetail(fetchCourse(courseId)));
         ScreenHooks::shared() = {};
         const int before = trainingCount(QStringLiteral("chapter/list"));
@@ -126,9 +131,15 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
         ASSERT_TRUE(row);
         EXPECT_EQ(row->task()->pass_type, data().course(c.courseId)->passWay.value(QStringLiteral("pass_type")).toInteger());
         EXPECT_EQ(row->isLocked(), c.locked);
-        auto *cell = dynamic_cast<CourseTaskCell2 *>(cellAt(detail->tableView(), 1, 0));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->taskDoingView()->btnEnter()->isEnabled(), !c.locked);
+        TableViewCell *shown = cellAt(detail->tableView(), 1, 0);
+        if (auto *curve = dynamic_cast<CourseTaskCurveCell *>(shown)) {
+            EXPECT_EQ(row->task()->pass_type, NewTaskModel::Memory) << "the memory curve has its own row";
+            EXPECT_EQ(curve->footer()->btnEnter()->isEnabled(), !c.locked);
+        } else {
+            auto *cell = dynamic_cast<CourseTaskCell2 *>(shown);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->taskDoingView()->btnEnter()->isEnabled(), !c.locked);
+        }
         EXPECT_EQ(detail->baseInfoController()->lblEvaluationState()->isHidden(), c.courseId != 107)
             << "only a passed course not yet evaluated asks for an evaluation";
         savePicture(QStringLiteral("course-detail-%1.png").arg(QLatin1String(c.picture)));

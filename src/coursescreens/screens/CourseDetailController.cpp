@@ -6,12 +6,16 @@
 #include "course/data/records/MemoryTaskModel.h"
 #include "course/data/records/PracticeTaskModel.h"
 #include "course/data/records/UseTaskModel.h"
+#include "coursescreens/screens/CourseAdvanceController.h"
 #include "coursescreens/screens/CourseBaseInfoController.h"
 #include "coursescreens/screens/CourseChapterCellObj.h"
 #include "coursescreens/screens/CourseChaptersController.h"
 #include "coursescreens/screens/CourseAdvTaskCellObj.h"
 #include "coursescreens/screens/CourseHeader.h"
 #include "coursescreens/screens/CourseTaskCellObj.h"
+#include "coursescreens/screens/CourseTaskCurveCell.h"
+#include "coursescreens/screens/CurveHelperView.h"
+#include "coursescreens/data/CourseMemoryTaskHelper.h"
 #include "coursescreens/screens/CurrentChapterCell.h"
 #include "coursescreens/screens/CurrentChapterCellObj.h"
 #include "coursescreens/screens/TaskCellOperation.h"
@@ -70,6 +74,11 @@ CourseBaseInfoController *CourseDetailController::baseInfoController() const
     return m_baseInfoController;
 }
 
+CourseAdvanceController *CourseDetailController::advanceTaskController() const
+{
+    return m_advanceTaskController;
+}
+
 CourseHeader *CourseDetailController::headerChapter() const
 {
     return m_headerChapter;
@@ -115,6 +124,12 @@ void CourseDetailController::setupCorvelModel()
             if (self)
                 self->showEvaluationList();
         });
+        if (auto *curve = qobject_cast<CourseTaskCurveCell *>(cell)) {
+            curve->setOnHelper([self] {
+                if (self)
+                    self->showMemoryTaskHelper();
+            });
+        }
     };
     cellFactory()->registObjClass<CourseTaskCellObj>(onTaskCell);
     cellFactory()->registObjClass<CourseAdvTaskCellObj>(onTaskCell);
@@ -172,6 +187,22 @@ void CourseDetailController::viewDidLoad()
     header->setFrame(QRectF(0, 0, table->bounds().width() > 0 ? table->bounds().width() : 375, header->frame().height()));
     table->setTableHeaderView(header);
     baseInfo->didMoveToParentViewController(this);
+
+    auto *advance = new CourseAdvanceController;
+    m_advanceTaskController = advance;
+    advance->setOnChallengeBlock([self](const NewTaskModel::Ptr &) {
+        if (!self || !self->m_course)
+            return;
+        CourseManager::shareCourseManager()->clearCourseAdditionalCache(self->m_course->course_id);
+        self->loadCourseData();
+        TableViewHelper::scrollsToBottomAnimate(self->tableView(), true);
+    });
+    advance->setOnEnterBlock([self](const NewTaskModel::Ptr &task) {
+        if (self)
+            self->onTaskEnter(task);
+    });
+    addChildViewController(advance);
+    advance->didMoveToParentViewController(this);
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     m_ifFocusOnPassway = false;
 }
@@ -217,6 +248,7 @@ void CourseDetailController::loadCourseData()
             self->loadCourseChapter();
             self->loadCoursePassway();
             self->startMemoryTaskCountDown();
+            self->tryMemoryTaskLocalNoti();
             self->reloadData();
         },
         [self](RequestOperation *, const ErrorInfoPtr &) {
@@ -516,13 +548,44 @@ void CourseDetailController::handleCountingDown()
     const auto memory = std::dynamic_pointer_cast<MemoryTaskModel>(m_course ? m_course->findTaskProcessing() : nullptr);
     if (!memory || (memory->to_begin == 0 && memory->to_expire == 0))
         return;
-    if (memory->to_begin > 0)
+    // The rows showing the task follow it through its change notice; the table is not
+    // reloaded.
+    if (memory->to_begin > 0) {
         --memory->to_begin;
-    if (memory->to_expire > 0) {
-        if (memory->to_expire == 1)
-            memory->pass_state = NewTaskModel::Failed;
-        --memory->to_expire;
+        memory->changeNotice().post(QStringLiteral("to_begin"));
     }
+    if (memory->to_expire > 0) {
+        if (memory->to_expire == 1) {
+            memory->pass_state = NewTaskModel::Failed;
+            memory->changeNotice().post(QStringLiteral("pass_state"));
+        }
+        --memory->to_expire;
+        memory->changeNotice().post(QStringLiteral("to_expire"));
+    }
+}
+
+void CourseDetailController::tryMemoryTaskLocalNoti()
+{
+    if (!m_course)
+        return;
+    auto memory = std::dynamic_pointer_cast<MemoryTaskModel>(m_course->pass_way());
+    if (!memory) {
+        for (const NewTaskModel::Ptr &challenge : m_course->challenge_list()) {
+            if ((memory = std::dynamic_pointer_cast<MemoryTaskModel>(challenge)))
+                break;
+        }
+    }
+    CourseMemoryTaskHelper::fireCountdown(m_course, memory ? double(memory->to_begin) : 0,
+                                          memory ? double(memory->to_expire) : 0);
+}
+
+void CourseDetailController::showMemoryTaskHelper()
+{
+    NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    View *host = navigation->view();
+    host->addSubview(new CurveHelperView(host->bounds()));
 }
 
 void CourseDetailController::elearningBrowserDidUnlockAll(ElearningBrowserController *)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class CourseAdvanceController;
 class CourseBaseInfoController;
 class CourseChapterCellObj;
 class CourseDetailController;
@@ -65,6 +66,8 @@ public:
     void setIfFocusOnPassway(bool focus) { m_ifFocusOnPassway = focus; }
 
     CourseBaseInfoController *baseInfoController() const;
+    // Made and wired when the view loads, but not shown: the table footer stays empty.
+    CourseAdvanceController *advanceTaskController() const;
     CourseHeader *headerChapter() const;
     CourseHeader *headerPassway() const;
     int secIndexChapter() const { return m_secIndexChapter; }
@@ -90,6 +93,10 @@ public:
     void disableMemoryTaskCountDown();
     // One second of the memory-curve count-down.
     void handleCountingDown();
+    // Arms the review reminder of the course's memory curve, when the rules allow one.
+    void tryMemoryTaskLocalNoti();
+    // Lays the memory curve's help over the whole navigation stack.
+    void showMemoryTaskHelper();
     void onScenarioChange(const QVariantMap &userInfo);
     void elearningBrowserDidUnlockAll(ElearningBrowserController *browser);
 
@@ -119,6 +126,7 @@ private:
     bool m_isTaskRetry = false;
     bool m_ifFocusOnPassway = false;
     QPointer<CourseBaseInfoController> m_baseInfoController;
+    QPointer<CourseAdvanceController> m_advanceTaskController;
     QHash<int, QPointer<CourseHeader>> m_mapOfSectionHeaderView;
     QPointer<CourseHeader> m_headerChapter;
     QPointer<CourseHeader> m_headerPassway;

@@ -1,12 +1,21 @@
 #include "coursescreens/screens/CourseTaskCellObj.h"
 
 #include "coursescreens/screens/CourseTaskCell2.h"
+#include "coursescreens/screens/CourseTaskCurveCell.h"
 
-// Memory-curve tasks have a tall row of their own; until it exists they show in the general
-// task row, which knows their titles.
+// Memory-curve tasks have a tall row of their own.
 CourseTaskCellObj::CourseTaskCellObj(const NewTaskModel::Ptr &task)
-    : KWCellObject(KWCellClass::of<CourseTaskCell2>())
+    : KWCellObject(task && task->pass_type == NewTaskModel::Memory ? KWCellClass::of<CourseTaskCurveCell>()
+                                                                    : KWCellClass::of<CourseTaskCell2>())
     , m_task(task)
+    , m_record(task)
+{
+}
+
+CourseTaskCellObj::CourseTaskCellObj(const KWCellClass &cellClass, const ModelPtr &record)
+    : KWCellObject(cellClass)
+    , m_task(std::dynamic_pointer_cast<NewTaskModel>(record))
+    , m_record(record)
 {
 }
 

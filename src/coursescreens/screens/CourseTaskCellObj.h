@@ -12,11 +12,15 @@ class CourseTaskCellObj : public KWCellObject
 
 public:
     explicit CourseTaskCellObj(const NewTaskModel::Ptr &task);
+    // A row of the older task record, shown by the one-line task row.
+    CourseTaskCellObj(const KWCellClass &cellClass, const ModelPtr &record);
     ~CourseTaskCellObj() override;
 
     static std::shared_ptr<CourseTaskCellObj> objectWithNewTask(const NewTaskModel::Ptr &task);
 
     NewTaskModel::Ptr task() const { return m_task; }
+    // The record the row was made for, whatever its kind.
+    ModelPtr record() const { return m_record; }
     // The task cannot be entered yet: not every courseware is read.
     bool isLocked() const { return m_isLocked; }
     void setIsLocked(bool locked) { m_isLocked = locked; }
@@ -25,6 +29,7 @@ public:
 
 private:
     NewTaskModel::Ptr m_task;
+    ModelPtr m_record;
     bool m_isLocked = false;
     bool m_endOffSection = false;
 };

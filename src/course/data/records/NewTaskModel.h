@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/BaseModel.h"
+#include "course/data/records/RecordChangeNotice.h"
 
 // A pass-way task or advanced challenge of a course. The JSON reader builds the subclass of
 // the task's kind (`pass_type`); a task of no known kind is a learning task.
@@ -50,7 +51,13 @@ public:
     // tasks count; the others answer NO.
     virtual bool ifFinishAfterAdvance();
 
+    // Told the name of a field that code changed in place (`to_begin`, `to_expire`,
+    // `pass_state`); the rows showing the task follow it.
+    RecordChangeNotice &changeNotice() const { return m_changeNotice; }
+
 protected:
+    mutable RecordChangeNotice m_changeNotice;
+
     // Steps shared by learning and practice tasks once a run through is complete.
     bool countFinishedRun();
 };

@@ -20,6 +20,7 @@ void TaskModel::setCount(qint64 count)
         && (task_type.compare(task_type_exam_reward, Qt::CaseInsensitive) == 0
             || task_type.compare(task_type_practice_reward, Qt::CaseInsensitive) == 0))
         has_get = true;
+    m_changeNotice.post(QStringLiteral("count"));
 }
 
 bool TaskModel::isExam() const

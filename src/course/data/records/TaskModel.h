@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/BaseModel.h"
+#include "course/data/records/RecordChangeNotice.h"
 
 // Reward kinds of the older per-course task.
 inline const QString task_type_all_read_reward = QStringLiteral("all_read_reward");
@@ -38,6 +39,8 @@ public:
     qint64 count() const { return m_count; }
     // An exam or practice task whose count reaches its total has its reward taken.
     void setCount(qint64 count);
+    // Told "count" after every change of the count.
+    RecordChangeNotice &changeNotice() const { return m_changeNotice; }
 
     bool ifConditionSatisfied() const { return m_count >= total; }
     bool isExam() const;
@@ -49,4 +52,5 @@ public:
 
 private:
     qint64 m_count = 0;
+    mutable RecordChangeNotice m_changeNotice;
 };

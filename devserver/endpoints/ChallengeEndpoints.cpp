@@ -1,0 +1,282 @@
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+
+#include <algorithm>
+
+// The pass-way challenges of the sample courses: practice runs per user, course and level,
+// the acceptance of advanced challenges, and the memory curve's review outline.
+namespace {
+
+const QString kChallengeTraining = QStringLiteral("training");
+// Questions in one practice run.
+constexpr int kChallengeQuestionsPerRun = 5;
+
+struct PracticeRun
+{
+    double runsDone = 0;
+    int toDo = kChallengeQuestionsPerRun;
+    bool runFinished = false;
+    bool passed = false;
+};
+
+class ChallengeDevState final : public QObject
+{
+public:
+    explicit ChallengeDevState(QObject *parent)
+        : QObject(parent)
+    {
+        setObjectName(QStringLiteral("ChallengeDevState"));
+    }
+    // "user/course/level" → the state of the runs.
+    QHash<QString, PracticeRun> runs;
+};
+
+ChallengeDevState &challengeStateOf(DevServer &server)
+{
+    if (auto *state = server.findChild<ChallengeDevState *>(QStringLiteral("ChallengeDevState"), Qt::FindDirectChildrenOnly))
+        return *state;
+    return *new ChallengeDevState(&server);
+}
+
+qint64 challengeCourseIdOf(const DevRequest &request)
+{
+    if (request.json.contains(QStringLiteral("course_id")))
+        return request.json.value(QStringLiteral("course_id")).toVariant().toLongLong();
+    return request.param(QStringLiteral("course_id")).toLongLong();
+}
+
+qint64 challengePassLevelOf(const DevRequest &request)
+{
+    if (request.json.contains(QStringLiteral("pass_level")))
+        return request.json.value(QStringLiteral("pass_level")).toVariant().toLongLong();
+    return request.param(QStringLiteral("pass_level")).toLongLong();
+}
+
+// The practice task of the course at the level: the pass way first, then the challenges.
+// Sets `inPassWay` and `index` so that a pass can be written back.
+QJsonObject practiceTaskOf(CourseDevData::Course &course, qint64 level, bool *inPassWay, qsizetype *index)
+{
+    auto matches = [level](const QJsonObject &task) {
+        return task.value(QStringLiteral("pass_type")).toInteger() == 4
+               && task.value(QStringLiteral("pass_level")).toInteger() == level;
+    };
+    *inPassWay = false;
+    *index = -1;
+    if (matches(course.passWay)) {
+        *inPassWay = true;
+        return course.passWay;
+    }
+    for (qsizetype k = 0; k < course.challenges.size(); ++k) {
+        if (matches(course.challenges.at(k).toObject())) {
+            *index = k;
+            return course.challenges.at(k).toObject();
+        }
+    }
+    return {};
+}
+
+QJsonObject practiceExerciseInfo(const QJsonObject &task, const PracticeRun &run)
+{
+    const bool daily = task.value(QStringLiteral("learning_type")).toInteger() == 3;
+    // A daily task counts today's runs against today's target; the others all runs.
+    const double required = daily ? task.value(QStringLiteral("today_learn_num")).toDouble()
+                                  : task.value(QStringLiteral("total_learn_num")).toDouble();
+    return QJsonObject{{QStringLiteral("finish_state"), run.runFinished},
+                       {QStringLiteral("pass_state"), run.passed ? 2 : 1},
+                       {QStringLiteral("to_do_num"), run.toDo},
+                       {QStringLiteral("total_exercise_num"), kChallengeQuestionsPerRun},
+                       {QStringLiteral("today_finish_num"), run.runsDone},
+                       {QStringLiteral("finish_learn_num"), required}};
+}
+
+} // namespace
+
+namespace Endpoints {
+
+void installChallenges(DevServer &server)
+{
+    CourseDevData &data = CourseDevData::of(server);
+    ChallengeDevState &state = challengeStateOf(server);
+    state.runs.clear();
+    auto route = [&server, &data](const QByteArray &method, const QString &path, DevServer::Handler handler) {
+        server.route(kChallengeTraining, method, path, data.withFaults(path, std::move(handler)));
+    };
+
+    // Samples: a practice pass way one run from its pass, and a memory curve one reading from
+    // its pass, both read through; a passed course with the learner's earlier evaluation.
+    auto readThrough = [&data](qint64 id) {
+        if (const CourseDevData::Course *course = data.course(id)) {
+            for (const QJsonValue &chapter : course->chapters) {
+                for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
+                    data.readByEveryone.insert(node.toObject().value(QStringLiteral("node_id")).toString());
+            }
+        }
+    };
+    if (CourseDevData::Course *course = data.course(122)) {
+        course->passWay = QJsonObject{{QStringLiteral("pass_type"), 4}, {QStringLiteral("learning_type"), 1},
+                                      {QStringLiteral("pass_state"), 1}, {QStringLiteral("pass_level"), 0},
+                                      {QStringLiteral("reward_coin"), 5}, {QStringLiteral("reward_exp"), 10},
+                                      {QStringLiteral("total_learn_num"), 2}, {QStringLiteral("finish_learn_num"), 1},
+                                      {QStringLiteral("today_learn_num"), 1}, {QStringLiteral("today_finish_num"), 0}};
+        course->challenges = QJsonArray{
+            QJsonObject{{QStringLiteral("pass_type"), 4}, {QStringLiteral("learning_type"), 1},
+                        {QStringLiteral("pass_state"), 0}, {QStringLiteral("pass_level"), 1},
+                        {QStringLiteral("reward_coin"), 30}, {QStringLiteral("reward_exp"), 0},
+                        {QStringLiteral("total_learn_num"), 1}, {QStringLiteral("finish_learn_num"), 0}},
+            QJsonObject{{QStringLiteral("pass_type"), 6}, {QStringLiteral("learning_type"), 1},
+                        {QStringLiteral("pass_state"), 2}, {QStringLiteral("pass_level"), 2},
+                        {QStringLiteral("reward_coin"), 0}, {QStringLiteral("reward_exp"), 0},
+                        {QStringLiteral("total_learn_num"), 5}, {QStringLiteral("finish_learn_num"), 5}}};
+        readThrough(122);
+        state.runs.insert(QStringLiteral("%1/122/0").arg(10001), PracticeRun{1, 0, true, false});
+    }
+    if (CourseDevData::Course *course = data.course(123)) {
+        course->passWay = QJsonObject{{QStringLiteral("pass_type"), 6}, {QStringLiteral("learning_type"), 1},
+                                      {QStringLiteral("pass_state"), 1}, {QStringLiteral("pass_level"), 0},
+                                      {QStringLiteral("reward_coin"), 200}, {QStringLiteral("reward_exp"), 100},
+                                      {QStringLiteral("total_learn_num"), 5}, {QStringLiteral("finish_learn_num"), 4},
+                                      {QStringLiteral("today_finish_num"), 0}, {QStringLiteral("last_point"), 4},
+                                      {QStringLiteral("to_begin"), 0}, {QStringLiteral("to_expire"), 7200}};
+        readThrough(123);
+    }
+    if (data.course(126)) {
+        QJsonArray &rows = data.evaluations[126];
+        rows.prepend(QJsonObject{{QStringLiteral("item_time"), QStringLiteral("2026-03-30 08:00:0010001")},
+                                 {QStringLiteral("user_dept"), QStringLiteral("培训中心")},
+                                 {QStringLiteral("evaluation_content"), QStringLiteral("讲得很好，案例丰富")},
+                                 {QStringLiteral("star_level"), 4},
+                                 // Written in another format than the list reads.
+                                 {QStringLiteral("publish_time"), QStringLiteral("2026-03-30 08:00:00")},
+                                 {QStringLiteral("user_id"), 10001},
+                                 {QStringLiteral("user_name"), QStringLiteral("李明")},
+                                 {QStringLiteral("user_scores"), QJsonObject{{QStringLiteral("70"), 4},
+                                                                             {QStringLiteral("71"), 5},
+                                                                             {QStringLiteral("72"), 3}}},
+                                 {QStringLiteral("course_id"), 126}});
+    }
+
+    route("POST", QStringLiteral("studyTask/practice/getExerciseInfo"), [&data, &state](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        bool inPassWay = false;
+        qsizetype index = -1;
+        const QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
+        if (task.isEmpty())
+            return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
+        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
+        if (!state.runs.contains(key))
+            state.runs.insert(key, PracticeRun{task.value(QStringLiteral("finish_learn_num")).toDouble()});
+        return DevResponse::json(practiceExerciseInfo(task, state.runs.value(key)));
+    });
+
+    route("POST", QStringLiteral("studyTask/practice/updateState"), [&data, &state](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        bool inPassWay = false;
+        qsizetype index = -1;
+        const QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
+        if (task.isEmpty())
+            return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
+        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
+        PracticeRun &run = state.runs[key];
+        run.runFinished = false;
+        run.toDo = kChallengeQuestionsPerRun;
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+    });
+
+    // What the exercise page calls once the learner has answered the run's last question.
+    route("POST", QStringLiteral("studyTask/practice/finishRun"), [&data, &state](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        bool inPassWay = false;
+        qsizetype index = -1;
+        QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
+        if (task.isEmpty())
+            return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
+        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
+        if (!state.runs.contains(key))
+            state.runs.insert(key, PracticeRun{task.value(QStringLiteral("finish_learn_num")).toDouble()});
+        PracticeRun &run = state.runs[key];
+        if (run.runFinished)
+            return DevResponse::error(400, QStringLiteral("本轮练习已完成"), 20011);
+        run.runFinished = true;
+        run.toDo = 0;
+        run.runsDone += 1;
+        const bool daily = task.value(QStringLiteral("learning_type")).toInteger() == 3;
+        const double target = daily ? task.value(QStringLiteral("today_learn_num")).toDouble()
+                                    : task.value(QStringLiteral("total_learn_num")).toDouble();
+        if (run.runsDone >= target && !run.passed) {
+            run.passed = true;
+            task.insert(QStringLiteral("pass_state"), 2);
+            task.insert(QStringLiteral("finish_learn_num"), run.runsDone);
+            if (inPassWay) {
+                course->passWay = task;
+                course->info.insert(QStringLiteral("status"), 2);
+            } else if (index >= 0) {
+                course->challenges.replace(index, task);
+            }
+        }
+        return DevResponse::json(practiceExerciseInfo(task, run));
+    });
+
+    route("GET", QStringLiteral("challenge/accept"), [&data](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        if (!course)
+            return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
+        const qint64 passType = request.param(QStringLiteral("pass_type")).toLongLong();
+        for (qsizetype k = 0; k < course->challenges.size(); ++k) {
+            QJsonObject task = course->challenges.at(k).toObject();
+            if (task.value(QStringLiteral("pass_type")).toInteger() == passType
+                && task.value(QStringLiteral("pass_state")).toInteger() != 2) {
+                task.insert(QStringLiteral("pass_state"), 1);
+                course->challenges.replace(k, task);
+                return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
+            }
+        }
+        return DevResponse::error(400, QStringLiteral("挑战不存在"), 20012);
+    });
+
+    route("GET", QStringLiteral("memory/getSchema"), [&data](const DevRequest &request) {
+        const CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        if (!course)
+            return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
+        const QString name = course->info.value(QStringLiteral("course_name")).toString();
+        return DevResponse::json(QJsonObject{
+            {QStringLiteral("schema"), QStringLiteral("《%1》复习纲要\n一、核心概念回顾\n二、常见误区与对策\n三、课后练习要点\n"
+                                                      "<b>以上内容请在复习点内完成。</b>")
+                                           .arg(name)}});
+    });
+
+    route("GET", QStringLiteral("memory/read"), [&data](const DevRequest &request) {
+        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        if (!course)
+            return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
+        QJsonObject task = course->passWay;
+        if (task.value(QStringLiteral("pass_type")).toInteger() != 6)
+            return DevResponse::json(QJsonObject{{QStringLiteral("pass_state"), 0}, {QStringLiteral("is_valid"), false}});
+        // A reading counts only while a review point is open.
+        const bool open = task.value(QStringLiteral("to_begin")).toInteger() <= 0
+                          && task.value(QStringLiteral("to_expire")).toInteger() > 0
+                          && task.value(QStringLiteral("pass_state")).toInteger() != 4;
+        if (open && task.value(QStringLiteral("pass_state")).toInteger() != 2) {
+            const double done = task.value(QStringLiteral("finish_learn_num")).toDouble() + 1;
+            task.insert(QStringLiteral("finish_learn_num"), done);
+            task.insert(QStringLiteral("last_point"), task.value(QStringLiteral("last_point")).toInteger() + 1);
+            if (done >= task.value(QStringLiteral("total_learn_num")).toDouble()) {
+                task.insert(QStringLiteral("pass_state"), 2);
+                task.insert(QStringLiteral("to_expire"), 0);
+                course->info.insert(QStringLiteral("status"), 2);
+            } else {
+                task.insert(QStringLiteral("to_begin"), 86400);
+            }
+            course->passWay = task;
+        }
+        return DevResponse::json(QJsonObject{{QStringLiteral("pass_state"), task.value(QStringLiteral("pass_state"))},
+                                             {QStringLiteral("is_valid"), open}});
+    });
+}
+
+} // namespace Endpoints

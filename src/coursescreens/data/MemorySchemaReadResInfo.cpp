@@ -1,0 +1,3 @@
+#include "coursescreens/data/MemorySchemaReadResInfo.h"
+
+LUMORA_REGISTER_MODEL(MemorySchemaReadResInfo)

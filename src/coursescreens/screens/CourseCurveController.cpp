@@ -1,0 +1,36 @@
+#include "coursescreens/screens/CourseCurveController.h"
+
+#include "platform/web/ScriptBridge.h"
+
+CourseCurveController::CourseCurveController(QObject *parent)
+    : HtmlBaseController(parent)
+{
+    setHtmlPath(modulePagePath(QStringLiteral("studytask/memory")));
+}
+
+CourseCurveController::~CourseCurveController() = default;
+
+QVariantMap CourseCurveController::paramFromTask() const
+{
+    if (!m_task)
+        return {};
+    return QVariantMap{{QStringLiteral("number"), m_task->last_point}, {QStringLiteral("height"), kCurveHeight}};
+}
+
+std::optional<QVariantMap> CourseCurveController::h5Param()
+{
+    return paramFromTask();
+}
+
+void CourseCurveController::configWithMemoryModel(const MemoryTaskModel::Ptr &task)
+{
+    m_task = task;
+    pageRefresh(paramFromTask());
+}
+
+void CourseCurveController::pageRefresh(const QVariantMap &param)
+{
+    if (param.isEmpty() || !bridge())
+        return;
+    bridge()->callHandler(QStringLiteral("pageRefresh"), param);
+}
