@@ -3,6 +3,7 @@
 
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "coursescreens/screens/CourseEvaluateController.h"
 #include "exam/screens/ExamHistoryController.h"
 #include "exam/screens/ExamNotifications.h"
 #include "exam/screens/ExamStartController.h"
@@ -120,6 +121,21 @@ TEST_F(HostTest, CourseExamAsksBeforeLeavingInItsMode)
         settle();
         EXPECT_EQ(depth(), 1);
     }
+}
+
+TEST_F(HostTest, CourseExamOpensTheEvaluationComposerForItsCourse)
+{
+    auto *host = new ExamViewController;
+    auto course = CourseModel::create();
+    course->course_id = 42;
+    host->setCourse(course);
+    push(host);
+    send(host, QStringLiteral("gotoCourseEvaluate"));
+    settle();
+    auto *composer = qobject_cast<CourseEvaluateController *>(navigation->topViewController());
+    ASSERT_TRUE(composer);
+    EXPECT_EQ(composer->course(), course);
+    EXPECT_EQ(depth(), 3);
 }
 
 TEST_F(HostTest, ExamTaskPageLockUnlockAndQuit)

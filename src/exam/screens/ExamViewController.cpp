@@ -1,5 +1,7 @@
 #include "exam/screens/ExamViewController.h"
 
+#include "coursescreens/screens/CourseEvaluateController.h"
+
 #include "platform/controllers/NavigationController.h"
 
 ExamViewController::ExamViewController(QObject *parent)
@@ -45,8 +47,17 @@ void ExamViewController::registNativeHandlers()
 
 void ExamViewController::gotoCourseEvaluate()
 {
-    // The course evaluation composer is not part of the app yet; until it is, the page's
-    // request opens nothing.
+    NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    CourseEvaluateController *composer = CourseEvaluateController::loadFromSB();
+    composer->setCourse(m_course);
+    QPointer<ExamViewController> self(this);
+    composer->setDelegate(this, CourseEvaluateDelegate{[self](CourseEvaluateController *) {
+        if (self)
+            self->courseEvaluateControllerDidSubmit();
+    }});
+    navigation->pushViewController(composer, true);
 }
 
 void ExamViewController::courseEvaluateControllerDidSubmit()
