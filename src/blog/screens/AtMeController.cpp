@@ -133,42 +133,11 @@ void AtMeController::configureCell(BaseBlogCell *cell, const BlogMessageModel::P
 {
     const BlogModel::Ptr blog = notice->blog;
     cell->setCellModel(BlogCellModel::initWithBlog(*blog));
-    QPointer<AtMeController> self(this);
-    QPointer<BaseBlogCell> weakCell(cell);
-    cell->cellHeader()->setReportBlock([self, blog](Button *more) {
-        if (!self)
-            return;
-        BlogPostActions::floatActionButton(
-            more, blog, self,
-            [self](Button *button) {
-                if (self)
-                    self->deleteBlog(button);
-            },
-            [self](Button *button) {
-                if (self)
-                    self->informBlog(button);
-            });
-    });
-    const qint64 authorId = blog->authorId;
-    cell->cellHeader()->setIndexBlock([self, authorId](Control *) {
-        if (self)
-            BlogPostActions::showBlogIndex(self, authorId);
-    });
-    cell->cellFooter()->setPraiseBlock([self, weakCell, blog](Button *) {
-        if (self && weakCell)
-            self->praiseBlog(blog, weakCell);
-    });
-    cell->cellFooter()->setCommentBlock([self, weakCell, blog](Button *) {
-        if (self && weakCell)
-            self->writeCommentBlogAtCell(blog, weakCell);
-    });
-    if (auto *plain = qobject_cast<ColleagueBlogCell *>(cell)) {
-        const QStringList pictures = blog->attachments;
-        plain->vImageContainer()->setTapImageBlock([self, pictures](MultiImageView *, ImageView *, int index) {
-            if (self)
-                BlogPostActions::showPhotos(self, pictures, index);
-        });
-    }
+    BlogPostActions::bindRow(this, cell, blog,
+                             {[this](Button *button) { deleteBlog(button); },
+                              [this](Button *button) { informBlog(button); },
+                              [this](const BlogModel::Ptr &post, BaseBlogCell *row) { praiseBlog(post, row); },
+                              [this](const BlogModel::Ptr &post, BaseBlogCell *row) { writeCommentBlogAtCell(post, row); }});
 }
 
 void AtMeController::praiseBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)

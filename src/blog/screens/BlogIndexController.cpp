@@ -335,42 +335,11 @@ void BlogIndexController::configureCell(BaseBlogCell *cell, const BlogModel::Ptr
     if (BlogPostActions::isOwnPost(*blog))
         updateBlogInfo(blog);
     cell->setCellModel(BlogCellModel::initWithBlog(*blog, true));
-    QPointer<BlogIndexController> self(this);
-    QPointer<BaseBlogCell> weakCell(cell);
-    cell->cellHeader()->setReportBlock([self, blog](Button *more) {
-        if (!self)
-            return;
-        BlogPostActions::floatActionButton(
-            more, blog, self,
-            [self](Button *button) {
-                if (self)
-                    self->deleteBlog(button);
-            },
-            [self](Button *button) {
-                if (self)
-                    self->informBlog(button);
-            });
-    });
-    const qint64 authorId = blog->authorId;
-    cell->cellHeader()->setIndexBlock([self, authorId](Control *) {
-        if (self)
-            BlogPostActions::showBlogIndex(self, authorId);
-    });
-    cell->cellFooter()->setPraiseBlock([self, weakCell, blog](Button *) {
-        if (self && weakCell)
-            self->praiseBlog(blog, weakCell);
-    });
-    cell->cellFooter()->setCommentBlock([self, weakCell, blog](Button *) {
-        if (self && weakCell)
-            self->writeCommentBlog(blog, weakCell);
-    });
-    if (auto *plain = qobject_cast<ColleagueBlogCell *>(cell)) {
-        const QStringList pictures = blog->attachments;
-        plain->vImageContainer()->setTapImageBlock([self, pictures](MultiImageView *, ImageView *, int index) {
-            if (self)
-                BlogPostActions::showPhotos(self, pictures, index);
-        });
-    }
+    BlogPostActions::bindRow(this, cell, blog,
+                             {[this](Button *button) { deleteBlog(button); },
+                              [this](Button *button) { informBlog(button); },
+                              [this](const BlogModel::Ptr &post, BaseBlogCell *row) { praiseBlog(post, row); },
+                              [this](const BlogModel::Ptr &post, BaseBlogCell *row) { writeCommentBlog(post, row); }});
 }
 
 void BlogIndexController::praiseBlog(const BlogModel::Ptr &blog, BaseBlogCell *cell)

@@ -6,6 +6,9 @@
 #include "blog/screens/BlogIndexController.h"
 #include "blog/screens/BlogWriteCommentController.h"
 #include "blog/screens/CellFooter.h"
+#include "blog/screens/CellHeader.h"
+#include "blog/screens/ColleagueBlogCell.h"
+#include "blog/screens/MultiImageView.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/VXProgressHUD.h"
@@ -242,6 +245,46 @@ BlogWriteCommentController *openWriter(ViewController *host, WriteCommentDelegat
     writer->cell = cell;
     writer->maskOnViewController(writerMaskHost(host));
     return writer;
+}
+
+void bindRow(ViewController *host, BaseBlogCell *cell, const BlogModel::Ptr &post, const RowHandlers &handlers)
+{
+    QPointer<ViewController> self(host);
+    QPointer<BaseBlogCell> weakCell(cell);
+    cell->cellHeader()->setReportBlock([self, post, handlers](Button *more) {
+        if (!self)
+            return;
+        floatActionButton(
+            more, post, self,
+            [self, handlers](Button *button) {
+                if (self)
+                    handlers.deleteBlog(button);
+            },
+            [self, handlers](Button *button) {
+                if (self)
+                    handlers.informBlog(button);
+            });
+    });
+    const qint64 authorId = post->authorId;
+    cell->cellHeader()->setIndexBlock([self, authorId](Control *) {
+        if (self)
+            showBlogIndex(self, authorId);
+    });
+    cell->cellFooter()->setPraiseBlock([self, weakCell, post, handlers](Button *) {
+        if (self && weakCell)
+            handlers.praise(post, weakCell);
+    });
+    cell->cellFooter()->setCommentBlock([self, weakCell, post, handlers](Button *) {
+        if (self && weakCell)
+            handlers.comment(post, weakCell);
+    });
+    if (auto *plain = qobject_cast<ColleagueBlogCell *>(cell)) {
+        const QStringList pictures = post->attachments;
+        plain->vImageContainer()->setTapImageBlock([self, pictures](MultiImageView *, ImageView *, int index) {
+            if (self)
+                showPhotos(self, pictures, index);
+        });
+    }
 }
 
 void showPhotos(ViewController *host, const QStringList &addresses, int selectedIndex)

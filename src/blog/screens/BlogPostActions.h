@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class BaseBlogCell;
 class BlogDetailControllerDelegate;
 class BlogWriteCommentController;
 class Button;
@@ -65,6 +66,19 @@ void sendComment(BlogWriteCommentController *writer, const QString &text, Commen
 // Opens the comment writer over the host's navigation controller.
 BlogWriteCommentController *openWriter(ViewController *host, WriteCommentDelegate *delegate, const BlogModel::Ptr &post,
                                        const CommentModel::Ptr &comment, TableViewCell *cell);
+
+// What a screen does with the buttons of one post row.
+struct RowHandlers
+{
+    std::function<void(Button *floating)> deleteBlog;
+    std::function<void(Button *floating)> informBlog;
+    std::function<void(const BlogModel::Ptr &post, BaseBlogCell *cell)> praise;
+    std::function<void(const BlogModel::Ptr &post, BaseBlogCell *cell)> comment;
+};
+// Wires a post row: "more" floats "删除"/"举报" bound to the post, the author opens their blog
+// home page, praise and comment go to `handlers`, a picture opens the viewer. Nothing runs
+// once `host` or the cell is gone.
+void bindRow(ViewController *host, BaseBlogCell *cell, const BlogModel::Ptr &post, const RowHandlers &handlers);
 
 void showPhotos(ViewController *host, const QStringList &addresses, int selectedIndex);
 void showBlogIndex(ViewController *host, qint64 accountId);

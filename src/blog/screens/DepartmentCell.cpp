@@ -53,6 +53,14 @@ void DepartmentCell::setShowView(bool show)
     m_btnView->setHidden(!show);
 }
 
+void DepartmentCell::showDepartment(const std::shared_ptr<DepartmentObj> &department)
+{
+    m_lblDepartmentName->setText(department->name());
+    setAccessibilityLabel(department->name());
+    department->setDelegate(this);
+    didChangeExpendInDepartmentObj(department.get());
+}
+
 void DepartmentCell::didChangeExpendInDepartmentObj(DepartmentObj *department)
 {
     if (!department)

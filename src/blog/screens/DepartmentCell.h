@@ -40,6 +40,8 @@ public:
     bool expended() const { return m_expended; }
     bool showView() const { return m_showView; }
     void setShowView(bool show);
+    // Shows the department's name and follows its opening and closing from now on.
+    void showDepartment(const std::shared_ptr<DepartmentObj> &department);
     DepartmentCellDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(DepartmentCellDelegate *delegate) { m_delegate.reset(delegate); }
     ModelPtr data() const { return m_data; }

@@ -58,10 +58,7 @@ TableViewCell *RecentLoginTimeController::cellForItem(TZTreeView *tree, const TZ
 {
     if (const auto department = std::dynamic_pointer_cast<DepartmentObj>(item)) {
         auto *cell = static_cast<DepartmentCell *>(tree->dequeueReusableCellWithIdentifier(loginTreeDepartmentCell));
-        cell->lblDepartmentName()->setText(department->name());
-        cell->setAccessibilityLabel(department->name());
-        department->setDelegate(cell);
-        cell->didChangeExpendInDepartmentObj(department.get());
+        cell->showDepartment(department);
         return cell;
     }
     auto *cell = static_cast<StaffLoginCell *>(tree->dequeueReusableCellWithIdentifier(loginTreeStaffCell));

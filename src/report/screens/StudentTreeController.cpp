@@ -53,10 +53,7 @@ TableViewCell *StudentTreeController::cellForItem(TZTreeView *tree, const TZItem
 {
     if (const auto department = std::dynamic_pointer_cast<DepartmentObj>(item)) {
         auto *cell = static_cast<DepartmentCell *>(tree->dequeueReusableCellWithIdentifier(studentTreeDepartmentCell));
-        cell->lblDepartmentName()->setText(department->name());
-        cell->setAccessibilityLabel(department->name());
-        department->setDelegate(cell);
-        cell->didChangeExpendInDepartmentObj(department.get());
+        cell->showDepartment(department);
         return cell;
     }
     auto *cell = static_cast<StudentCell *>(tree->dequeueReusableCellWithIdentifier(studentTreeStudentCell));
