@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ServerStores.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -32,12 +33,6 @@ struct Organisation
     QList<Staff> staffs;
     Endpoints::AddressBookSwitches switches;
 };
-
-QHash<const DevServer *, std::shared_ptr<Organisation>> &organisations()
-{
-    static QHash<const DevServer *, std::shared_ptr<Organisation>> table;
-    return table;
-}
 
 std::shared_ptr<Organisation> sampleOrganisation()
 {
@@ -110,16 +105,13 @@ namespace Endpoints {
 
 AddressBookSwitches &addressBookSwitches(const DevServer &server)
 {
-    return organisations().value(&server)->switches;
+    return ServerStores<Organisation>::of(server)->switches;
 }
 
 void installAddressBook(DevServer &server)
 {
     auto org = sampleOrganisation();
-    const bool first = !organisations().contains(&server);
-    organisations().insert(&server, org);
-    if (first)
-        QObject::connect(&server, &QObject::destroyed, [key = &server] { organisations().remove(key); });
+    ServerStores<Organisation>::set(server, org);
     // A served sample picture stands for every avatar.
     const QString avatar = server.baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pictures/small.png"))).toString();
     const QString account = QStringLiteral("account");

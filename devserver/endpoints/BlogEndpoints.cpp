@@ -2,6 +2,7 @@
 #include "DevState.h"
 #include "endpoints/BlogServerStore.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ServerStores.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,12 +16,6 @@
 namespace {
 
 using Kind = BlogServerStore::NoticeKind;
-
-QHash<const DevServer *, std::shared_ptr<BlogServerStore>> &stores()
-{
-    static QHash<const DevServer *, std::shared_ptr<BlogServerStore>> table;
-    return table;
-}
 
 DevResponse ok()
 {
@@ -87,17 +82,14 @@ namespace Endpoints {
 
 BlogServerStore &blogStore(const DevServer &server)
 {
-    return *stores().value(&server);
+    return *ServerStores<BlogServerStore>::of(server);
 }
 
 void installBlog(DevServer &server)
 {
     const QString base = server.baseUrl(QStringLiteral("circle")).toString();
     auto store = std::make_shared<BlogServerStore>(base);
-    const bool first = !stores().contains(&server);
-    stores().insert(&server, store);
-    if (first)
-        QObject::connect(&server, &QObject::destroyed, [key = &server] { stores().remove(key); });
+    ServerStores<BlogServerStore>::set(server, store);
 
     const QString circle = QStringLiteral("circle");
     // Every microblog route, delayed as the switches say.

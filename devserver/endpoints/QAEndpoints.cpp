@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/QAServerStore.h"
+#include "endpoints/ServerStores.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,12 +11,6 @@
 // The Q&A community on the training service. Questions are newest first and paged after
 // "last_item_id"; answers by page index; comments after "last_item_id".
 namespace {
-
-QHash<const DevServer *, std::shared_ptr<QAServerStore>> &qaStores()
-{
-    static QHash<const DevServer *, std::shared_ptr<QAServerStore>> table;
-    return table;
-}
 
 DevResponse qaOk()
 {
@@ -69,17 +64,14 @@ namespace Endpoints {
 
 QAServerStore &qaStore(const DevServer &server)
 {
-    return *qaStores().value(&server);
+    return *ServerStores<QAServerStore>::of(server);
 }
 
 void installQA(DevServer &server)
 {
     const QString base = server.baseUrl(QStringLiteral("training")).toString();
     auto store = std::make_shared<QAServerStore>(base);
-    const bool first = !qaStores().contains(&server);
-    qaStores().insert(&server, store);
-    if (first)
-        QObject::connect(&server, &QObject::destroyed, [key = &server] { qaStores().remove(key); });
+    ServerStores<QAServerStore>::set(server, store);
 
     // Every route, failing or delayed as the switches say.
     const auto add = [&server, store](const QByteArray &method, const QString &path,
