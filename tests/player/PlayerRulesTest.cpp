@@ -85,9 +85,9 @@ TEST(PlayerRules, SeekingStopsShortOfTheNextPracticeNotReached)
     auto far = rules.touchSpeed(0.5);
     ASSERT_TRUE(far.sliderValue);
     EXPECT_FALSE(far.nearPractice);
-    auto near = rules.touchSpeed(0.872); // target 88: within 2 s, held 2 s before it
+    auto near = rules.touchSpeed(0.882); // target 89: within 2 s, held 2 s before the target
     ASSERT_TRUE(near.sliderValue);
-    EXPECT_NEAR(*near.sliderValue, 0.86, 1e-9);
+    EXPECT_NEAR(*near.sliderValue, 0.87, 1e-9);
     EXPECT_TRUE(near.nearPractice);
     EXPECT_FALSE(rules.touchSpeed(0.9).sliderValue) << "at the point the slider stays";
 }

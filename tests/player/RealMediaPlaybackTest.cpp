@@ -116,7 +116,9 @@ TEST_F(RealMediaPlayback, APlainPackageVideoIsEncipheredOnceThePlayerLetsGo)
     ASSERT_TRUE(waitUntil([&] { return screen->customPlayerView()->isReadyToPlay(); }, 20000));
     EXPECT_EQ(sha256Of(path), plain) << "untouched while playing";
     screen->customPlayerView()->playerControlView()->actionCancelPlay(nullptr);
+    // The player is let go of at the event loop's next turns.
     ASSERT_TRUE(waitUntil([&] {
+        ControllerTest::nextTurn();
         CipheredMediaDevice probe(path);
         return probe.open(QIODevice::ReadOnly) && probe.isEnciphered();
     }));

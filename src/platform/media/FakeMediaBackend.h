@@ -2,6 +2,7 @@
 
 #include "platform/media/MediaBackend.h"
 
+#include <QIODevice>
 #include <QPointer>
 
 // A player driven by hand, for tests of what sits on the player: the test says when the
