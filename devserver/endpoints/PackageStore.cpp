@@ -265,10 +265,11 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
         {QStringLiteral("第一课 讲义.pdf").toUtf8(), "%PDF-1.4\n%%EOF\n"},
         {QStringLiteral("版本.txt").toUtf8(), QByteArray::number(version)},
     };
-    // The first course's package carries its video and audio coursewares as real media.
-    if (courseId == 101) {
-        entries.append({"10101.mp4", mediaSample(QStringLiteral("tiny.mp4"))});
-        entries.append({"10104.mp3", mediaSample(QStringLiteral("tiny.mp3"))});
+    // One packed course carries its audio and video coursewares as real media, so that a
+    // downloaded copy plays from the device.
+    if (courseId == kMediaSampleCourse) {
+        entries.append({"10901.mp3", mediaSample(QStringLiteral("tiny.mp3"))});
+        entries.append({"10903.mp4", mediaSample(QStringLiteral("tiny.mp4"))});
     }
     // One course large enough that, with the rate switch on, its progress moves for seconds.
     if (courseId == kLargeSampleCourse)

@@ -67,6 +67,7 @@ public:
     // A small PNG picture.
     static QByteArray samplePicture();
     static constexpr qint64 kLargeSampleCourse = 125;
+    static constexpr qint64 kMediaSampleCourse = 109;
 
     Switches switches;
     // Stop every transfer now streaming (as a lost network would).
