@@ -7,7 +7,7 @@
 #include <algorithm>
 
 FastForwardInfoView::FastForwardInfoView(const QRectF &frame)
-    : View(frame.isEmpty() ? QRectF(0, 0, 150, 90) : frame)
+    : View(frame.isEmpty() ? QRectF(0, 0, 200, 90) : frame)
 {
     setBackgroundColor(QColor(0, 0, 0, 170));
     setCornerRadius(6);
@@ -78,6 +78,6 @@ void FastForwardInfoView::layoutSubviews()
     const QRectF b = bounds();
     m_ivForward->setFrame(QRectF(b.center().x() - 20, 10, 40, 40));
     m_lblExercise->setFrame(QRectF(0, 10, b.width(), 40));
-    m_lblToTime->setFrame(QRectF(0, 56, b.width() / 2, 24));
-    m_lblTotalTime->setFrame(QRectF(b.width() / 2 + 2, 56, b.width() / 2 - 2, 24));
+    m_lblToTime->setFrame(QRectF(4, 56, b.width() / 2 - 4, 24));
+    m_lblTotalTime->setFrame(QRectF(b.width() / 2 + 2, 56, b.width() / 2 - 6, 24));
 }

@@ -47,7 +47,7 @@ PlayerControlView::PlayerControlView(const QRectF &frame)
     m_playSlider = new MovieSlider;
     m_totalTimeLabel = new Label;
     m_totalTimeLabel->setTextColor(Qt::white);
-    m_totalTimeLabel->setFont(QFont(QString(), 11));
+    m_totalTimeLabel->setFont(QFont(QString(), 10));
     m_totalTimeLabel->setTextAlignment(Qt::AlignCenter);
     m_fullScreenButton = playerBarButton(QStringLiteral("video_fullScreen"), QStringLiteral("全屏"));
     m_cancelButton = playerBarButton(QStringLiteral("video_cancel"), QStringLiteral("关闭"));
@@ -129,7 +129,7 @@ void PlayerControlView::layoutSubviews()
     m_bottomMenuView->setFrame(QRectF(0, b.height() - kBottomMenuHeight, b.width(), kBottomMenuHeight));
     m_playButton->setFrame(QRectF(0, 0, 44, kBottomMenuHeight));
     m_fullScreenButton->setFrame(QRectF(b.width() - 44, 0, 44, kBottomMenuHeight));
-    const double timeWidth = 86;
+    const double timeWidth = 100;
     m_totalTimeLabel->setFrame(QRectF(b.width() - 44 - timeWidth, 0, timeWidth, kBottomMenuHeight));
     const QRectF slider(48, 0, std::max(0.0, b.width() - 48 - 44 - timeWidth - 4), kBottomMenuHeight);
     m_playSlider->setFrame(slider);
