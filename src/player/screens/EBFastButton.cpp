@@ -5,6 +5,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <cmath>
+
 EBFastButton::EBFastButton(const QRectF &frame)
     : View(frame)
 {
@@ -69,7 +71,7 @@ void EBFastButton::layoutSubviews()
     const QRectF b = bounds();
     m_btnBackground->setFrame(b);
     const double sign = 20;
-    const double titleWidth = 48;
+    const double titleWidth = std::ceil(m_lblTitle->sizeThatFits(b.size()).width()) + 2;
     const double total = sign + 4 + titleWidth;
     const double x = (b.width() - total) / 2;
     const double y = (b.height() - sign) / 2;
