@@ -18,6 +18,8 @@ const QStringList kCourseNames{
 };
 
 const QString kFiles = QStringLiteral("http://127.0.0.1:18082/training/files/");
+// Media the course browser plays and shows, served by the package route (with Range).
+const QString kMedia = QStringLiteral("http://127.0.0.1:18082/training/packages/");
 
 QJsonObject picture(const QString &name)
 {
@@ -44,7 +46,8 @@ QJsonArray practicesOf(const QString &nodeId)
                            {QStringLiteral("min_score"), 60},
                            {QStringLiteral("exercise_list"), QJsonArray{exercise}}};
     };
-    return QJsonArray{practice(30), practice(90)};
+    // Both stops fall inside the sample video.
+    return QJsonArray{practice(2), practice(4)};
 }
 
 QJsonObject courseWare(qint64 courseId, int index, int type)
@@ -67,6 +70,11 @@ QJsonObject courseWare(qint64 courseId, int index, int type)
     };
     if (type == 3)
         node.insert(QStringLiteral("exercise_data_url"), kFiles + nodeId + QStringLiteral(".json"));
+    else if (type == 1 && courseId == 102)
+        // A courseware whose file is gone from the server.
+        node.insert(QStringLiteral("courseware_url"), kMedia + QStringLiteral("gone.mp4"));
+    else if (type == 1 || type == 4 || type == 5)
+        node.insert(QStringLiteral("courseware_url"), kMedia + CourseDevData::kMediaSamples.at(type));
     else
         node.insert(QStringLiteral("courseware_url"), kFiles + nodeId + suffixes.at(type));
     return node;
@@ -185,6 +193,15 @@ CourseDevData::CourseDevData(QObject *parent)
         }
         evaluations.insert(id, rows);
     }
+}
+
+QJsonObject CourseDevData::withServerAddresses(QJsonObject node, const DevServer &server)
+{
+    const QString url = node.value(QStringLiteral("courseware_url")).toString();
+    if (url.startsWith(kMedia))
+        node.insert(QStringLiteral("courseware_url"),
+                    server.baseUrl(QStringLiteral("training")).toString() + QStringLiteral("packages/") + url.mid(kMedia.size()));
+    return node;
 }
 
 CourseDevData &CourseDevData::of(DevServer &server)

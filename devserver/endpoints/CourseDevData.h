@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 class DevServer;
@@ -48,6 +49,12 @@ public:
     };
 
     explicit CourseDevData(QObject *parent = nullptr);
+
+    // The files every video, audio and picture courseware points at, by courseware type.
+    static inline const QStringList kMediaSamples{QString(), QStringLiteral("sample.mp4"), QString(), QString(),
+                                                  QStringLiteral("sample.mp3"), QStringLiteral("sample.png")};
+    // The node with its media address on this server's own port.
+    static QJsonObject withServerAddresses(QJsonObject node, const DevServer &server);
 
     // The data of the server's course endpoints; made when missing.
     static CourseDevData &of(DevServer &server);

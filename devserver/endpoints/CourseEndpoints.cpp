@@ -54,14 +54,15 @@ QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &co
 }
 
 // The chapters with the user's read flags.
-QJsonArray chaptersFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
+QJsonArray chaptersFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId,
+                       const DevServer &server)
 {
     QJsonArray chapters;
     for (const QJsonValue &value : course.chapters) {
         QJsonObject chapter = value.toObject();
         QJsonArray nodes;
         for (const QJsonValue &nodeValue : chapter.value(QStringLiteral("chapter_node_list")).toArray()) {
-            QJsonObject node = nodeValue.toObject();
+            QJsonObject node = CourseDevData::withServerAddresses(nodeValue.toObject(), server);
             node.insert(QStringLiteral("has_read"), data.hasRead(userId, node.value(QStringLiteral("node_id")).toString()));
             nodes.append(node);
         }
@@ -167,12 +168,12 @@ void installCourse(DevServer &server)
         return course ? DevResponse::json(courseFor(data, *course, request.userId)) : unknownCourse();
     });
 
-    route("GET", QStringLiteral("chapter/list"), [&data](const DevRequest &request) {
+    route("GET", QStringLiteral("chapter/list"), [&data, &server](const DevRequest &request) {
         const CourseDevData::Course *course = data.course(courseIdOf(request));
         if (!course)
             return unknownCourse();
         QJsonObject answer{
-            {QStringLiteral("chapter_data"), chaptersFor(data, *course, request.userId)},
+            {QStringLiteral("chapter_data"), chaptersFor(data, *course, request.userId, server)},
             {QStringLiteral("read_state"), allRead(data, *course, request.userId) ? 2 : 0},
             {QStringLiteral("challenge_list"), course->challenges},
         };
@@ -194,16 +195,23 @@ void installCourse(DevServer &server)
         if (data.node(nodeId, &owner).isEmpty() || owner != courseIdOf(request))
             return DevResponse::error(400, QStringLiteral("课件不存在"), 20002);
         data.readNodes[request.userId].insert(nodeId);
-        const bool done = allRead(data, *data.course(owner), request.userId);
+        const CourseDevData::Course &course = *data.course(owner);
+        const bool done = allRead(data, course, request.userId);
+        // Reading the last courseware passes a pass way of learning (or none); a pass way of
+        // another kind is only unlocked, and waits to be taken on.
+        const qint64 passType = course.passWay.value(QStringLiteral("pass_type")).toInteger();
+        const bool unlockOnly = !course.passWay.isEmpty() && passType != 1 && passType != -1;
+        const int passState = done ? (unlockOnly ? 0 : 2) : 1;
         return DevResponse::json(QJsonObject{{QStringLiteral("to_begin"), 0},
                                              {QStringLiteral("to_expire"), 0},
-                                             {QStringLiteral("pass_state"), done ? 2 : 1},
+                                             {QStringLiteral("pass_state"), passState},
                                              {QStringLiteral("read_state"), done ? 2 : 0}});
     });
 
-    route("GET", QStringLiteral("chapter/node/getNodeResource"), [&data](const DevRequest &request) {
+    route("GET", QStringLiteral("chapter/node/getNodeResource"), [&data, &server](const DevRequest &request) {
         const QJsonObject node = data.node(request.param(QStringLiteral("node_id")));
-        return node.isEmpty() ? DevResponse::error(400, QStringLiteral("课件不存在"), 20002) : DevResponse::json(node);
+        return node.isEmpty() ? DevResponse::error(400, QStringLiteral("课件不存在"), 20002)
+                              : DevResponse::json(CourseDevData::withServerAddresses(node, server));
     });
 
     route("GET", QStringLiteral("course/download/list"), [&data, &server](const DevRequest &request) {
@@ -215,7 +223,8 @@ void installCourse(DevServer &server)
             QJsonObject chapter = value.toObject();
             QJsonArray nodes;
             for (const QJsonValue &node : chapter.value(QStringLiteral("chapter_node_list")).toArray())
-                nodes.append(data.node(node.toObject().value(QStringLiteral("node_id")).toString()));
+                nodes.append(CourseDevData::withServerAddresses(
+                    data.node(node.toObject().value(QStringLiteral("node_id")).toString()), server));
             chapter.insert(QStringLiteral("chapter_node_list"), nodes);
             chapters.append(chapter);
         }

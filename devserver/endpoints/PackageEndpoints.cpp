@@ -36,6 +36,10 @@ void installPackages(DevServer &server)
         if (size > 0)
             course.info.insert(QStringLiteral("pack_size"), size);
     }
+    // The media the course browser plays and shows; "gone.mp4" is left out on purpose.
+    store.addFile(CourseDevData::kMediaSamples.at(1), PackageStore::mediaSample(QStringLiteral("tiny.mp4")));
+    store.addFile(CourseDevData::kMediaSamples.at(4), PackageStore::mediaSample(QStringLiteral("tiny.mp3")));
+    store.addFile(CourseDevData::kMediaSamples.at(5), PackageStore::samplePicture());
     if (!fresh)
         return;
     QPointer<PackageStore> guard(&store);

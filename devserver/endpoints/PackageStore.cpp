@@ -1,5 +1,9 @@
 #include "endpoints/PackageStore.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 #include "DevServer.h"
 
 #include <algorithm>
@@ -167,6 +171,27 @@ QByteArray videoOf(quint32 seed, qint64 size)
 
 } // namespace
 
+QByteArray PackageStore::mediaSample(const QString &name)
+{
+    QFile file(QStringLiteral(LUMORA_DEV_MEDIA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray PackageStore::samplePicture()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(0x28, 0x9b, 0x62));
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::white, 6));
+    painter.drawEllipse(QRect(100, 60, 120, 120));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
 PackageStore::PackageStore(DevServer &server) : QObject(&server), m_server(server)
 {
     setObjectName(QStringLiteral("PackageStore"));
@@ -240,6 +265,12 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
         {QStringLiteral("第一课 讲义.pdf").toUtf8(), "%PDF-1.4\n%%EOF\n"},
         {QStringLiteral("版本.txt").toUtf8(), QByteArray::number(version)},
     };
+    // One packed course carries its audio and video coursewares as real media, so that a
+    // downloaded copy plays from the device.
+    if (courseId == kMediaSampleCourse) {
+        entries.append({"10901.mp3", mediaSample(QStringLiteral("tiny.mp3"))});
+        entries.append({"10903.mp4", mediaSample(QStringLiteral("tiny.mp4"))});
+    }
     // One course large enough that, with the rate switch on, its progress moves for seconds.
     if (courseId == kLargeSampleCourse)
         entries.append({"lecture_full.mp4", videoOf(seed + 4, 8 * 1024 * 1024)});

@@ -62,7 +62,12 @@ public:
     // one in a subfolder, a PDF, a picture and Chinese names.
     // Course 125's package also holds an 8 MiB lecture.
     static QList<Entry> sampleEntries(qint64 courseId, int version);
+    // A small real media file kept with the test fixtures; empty when it is missing.
+    static QByteArray mediaSample(const QString &name);
+    // A small PNG picture.
+    static QByteArray samplePicture();
     static constexpr qint64 kLargeSampleCourse = 125;
+    static constexpr qint64 kMediaSampleCourse = 109;
 
     Switches switches;
     // Stop every transfer now streaming (as a lost network would).

@@ -49,6 +49,8 @@ public:
 
     QAccessible::Role role() const override
     {
+        if (control()->inherits("Slider"))
+            return QAccessible::Slider;
         return qobject_cast<TabBar *>(control()->parentWidget()) ? QAccessible::PageTab : QAccessible::Button;
     }
 

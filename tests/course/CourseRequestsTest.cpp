@@ -157,7 +157,7 @@ TEST_F(CourseRequests, ChapterAndNodeAnswersBecomeRecords)
     const auto node = resource->answer.as<CourseNodeResourceResInfo>();
     ASSERT_TRUE(node);
     ASSERT_EQ(node->exercise_data.size(), 2);
-    EXPECT_EQ(node->exercise_data.at(1)->pause_point.toLongLong(), 90);
+    EXPECT_EQ(node->exercise_data.at(1)->pause_point.toLongLong(), 4);
     EXPECT_EQ(node->getResourceList().size(), 5);
 
     auto listing = outcome();

@@ -152,6 +152,7 @@ void CourseChaptersController::readCourseWare(const CourseWareModel::Ptr &course
     browser->setCourse(m_course);
     // The catalogue goes with its browser.
     auto *catalog = new EBCatalogViewController(browser);
+    catalog->setCourse(m_course);
     catalog->setTitle(m_course ? m_course->course_name : QString());
     browser->setCatalogController(catalog);
     if (NavigationController *navigation = navigationController())

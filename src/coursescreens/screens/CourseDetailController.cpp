@@ -385,6 +385,7 @@ void CourseDetailController::readCourseWare(const CourseWareModel::Ptr &courseWa
     browser->setCourse(m_course);
     // The catalogue goes with its browser.
     auto *catalog = new EBCatalogViewController(browser);
+    catalog->setCourse(m_course);
     catalog->setTitle(m_course ? m_course->course_name : QString());
     browser->setCatalogController(catalog);
     browser->processCourseWare(courseWare);

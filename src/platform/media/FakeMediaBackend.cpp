@@ -1,0 +1,100 @@
+#include "platform/media/FakeMediaBackend.h"
+
+#include <QIODevice>
+
+#include <cmath>
+
+namespace {
+QPointer<FakeMediaBackend> &lastFakeBackend()
+{
+    static QPointer<FakeMediaBackend> last;
+    return last;
+}
+} // namespace
+
+FakeMediaBackend::FakeMediaBackend(QObject *parent)
+    : MediaBackend(parent)
+{
+    lastFakeBackend() = this;
+}
+
+FakeMediaBackend::~FakeMediaBackend()
+{
+    delete m_device.data();
+}
+
+FakeMediaBackend *FakeMediaBackend::last()
+{
+    return lastFakeBackend();
+}
+
+void FakeMediaBackend::install()
+{
+    MediaBackend::setFactory([] { return new FakeMediaBackend; });
+}
+
+void FakeMediaBackend::uninstall()
+{
+    MediaBackend::setFactory(nullptr);
+}
+
+void FakeMediaBackend::setSource(const QUrl &url)
+{
+    clearSource();
+    m_source = url;
+}
+
+void FakeMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
+{
+    clearSource();
+    m_source = hint;
+    m_device = device;
+    if (device)
+        device->setParent(this);
+}
+
+void FakeMediaBackend::clearSource()
+{
+    m_playing = false;
+    if (m_pendingSeek)
+        finishSeek(false);
+    m_source = QUrl();
+    if (m_device) {
+        delete m_device.data();
+        emit released();
+    }
+}
+
+void FakeMediaBackend::seek(double seconds, SeekDone done)
+{
+    if (m_pendingSeek)
+        finishSeek(false);
+    ++m_seeks;
+    m_lastSeek = seconds;
+    m_position = seconds;
+    m_pendingSeek = std::move(done);
+}
+
+void FakeMediaBackend::finishSeek(bool finished)
+{
+    SeekDone done = std::move(m_pendingSeek);
+    m_pendingSeek = nullptr;
+    if (done)
+        done(finished);
+}
+
+void FakeMediaBackend::makeReady(double duration)
+{
+    m_duration = duration;
+    emit readyToPlay();
+}
+
+void FakeMediaBackend::playTo(double seconds)
+{
+    const double from = m_position;
+    m_position = seconds;
+    if (!m_playing)
+        return;
+    for (double second = std::floor(from) + 1; second <= std::floor(seconds); second += 1)
+        emit tick(second);
+}

@@ -1,0 +1,58 @@
+#include "platform/media/MediaBackend.h"
+
+#include "platform/media/QtMediaBackend.h"
+#include "platform/media/SystemVolume.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+MediaBackend::Factory &installedMediaFactory()
+{
+    static MediaBackend::Factory factory;
+    return factory;
+}
+} // namespace
+
+MediaBackend::MediaBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MediaBackend::~MediaBackend() = default;
+
+MediaBackend *MediaBackend::create()
+{
+    if (installedMediaFactory())
+        return installedMediaFactory()();
+    return new QtMediaBackend;
+}
+
+void MediaBackend::setFactory(Factory factory)
+{
+    installedMediaFactory() = std::move(factory);
+}
+
+SystemVolume::SystemVolume()
+    : QObject(QCoreApplication::instance())
+{
+}
+
+SystemVolume *SystemVolume::shared()
+{
+    // Goes with the application.
+    static QPointer<SystemVolume> shared;
+    if (!shared)
+        shared = new SystemVolume;
+    return shared;
+}
+
+void SystemVolume::setVolume(double volume)
+{
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (qFuzzyCompare(volume + 1, m_volume + 1))
+        return;
+    m_volume = volume;
+    emit volumeChanged(volume);
+}

@@ -1,0 +1,230 @@
+#include "platform/media/QtMediaBackend.h"
+
+#include "platform/media/SystemVolume.h"
+
+#include <QAudioOutput>
+#include <QIODevice>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// The picture: the last frame, fitted into the widget on black.
+class MediaFrameWidget final : public QWidget
+{
+public:
+    MediaFrameWidget()
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void show(const QImage &frame)
+    {
+        m_frame = frame;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        if (m_frame.isNull())
+            return;
+        const QSize fitted = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_frame);
+    }
+
+private:
+    QImage m_frame;
+};
+
+} // namespace
+
+QtMediaBackend::QtMediaBackend(QObject *parent)
+    : MediaBackend(parent)
+{
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
+    m_audio->setVolume(float(SystemVolume::shared()->volume()));
+    m_player->setAudioOutput(m_audio);
+    m_sink = new QVideoSink(this);
+    m_player->setVideoOutput(m_sink);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        if (!frame.isValid())
+            return;
+        if (auto *picture = static_cast<MediaFrameWidget *>(m_video.data()))
+            picture->show(frame.toImage());
+        emit videoFrame();
+    });
+    connect(SystemVolume::shared(), &SystemVolume::volumeChanged, m_audio,
+            [audio = m_audio](double volume) { audio->setVolume(float(volume)); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
+        if (error != QMediaPlayer::NoError && !m_failed) {
+            m_failed = true;
+            emit failed();
+        }
+    });
+    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
+    connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
+        emit loadedSeconds(double(progress) * duration());
+    });
+}
+
+QtMediaBackend::~QtMediaBackend()
+{
+    finishSeeks(false);
+    m_player->stop();
+    m_player->setSource(QUrl());
+    delete m_device.data();
+    delete m_video.data();
+}
+
+void QtMediaBackend::setSource(const QUrl &url)
+{
+    letGoOfDevice();
+    m_ready = false;
+    m_failed = false;
+    m_lastSecond = -1;
+    m_player->setSource(url);
+}
+
+void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
+{
+    letGoOfDevice();
+    m_ready = false;
+    m_failed = false;
+    m_lastSecond = -1;
+    m_device = device;
+    if (device)
+        device->setParent(this);
+    m_player->setSourceDevice(device, hint);
+}
+
+void QtMediaBackend::letGoOfDevice()
+{
+    if (!m_device)
+        return;
+    QIODevice *device = m_device;
+    m_device = nullptr;
+    m_player->stop();
+    m_player->setSource(QUrl());
+    // The framework may still be inside a read: let it unwind first.
+    connect(device, &QObject::destroyed, this, [this] { emit released(); });
+    device->deleteLater();
+}
+
+void QtMediaBackend::clearSource()
+{
+    finishSeeks(false);
+    if (m_device) {
+        letGoOfDevice();
+        return;
+    }
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+void QtMediaBackend::play()
+{
+    m_player->play();
+}
+
+void QtMediaBackend::pause()
+{
+    m_player->pause();
+}
+
+bool QtMediaBackend::isPlaying() const
+{
+    return m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+double QtMediaBackend::duration() const
+{
+    return double(m_player->duration()) / 1000.0;
+}
+
+double QtMediaBackend::position() const
+{
+    return double(m_player->position()) / 1000.0;
+}
+
+void QtMediaBackend::seek(double seconds, SeekDone done)
+{
+    finishSeeks(false);
+    const quint64 generation = ++m_seekGeneration;
+    m_pendingSeek = std::move(done);
+    m_pendingGeneration = generation;
+    m_lastSecond = qint64(std::floor(seconds));
+    m_player->setPosition(qint64(std::llround(seconds * 1000.0)));
+    // The framework takes the position at once; the seek counts as done at the next turn
+    // unless another one replaced it meanwhile.
+    QTimer::singleShot(0, this, [this, generation] {
+        if (m_pendingSeek && m_pendingGeneration == generation)
+            finishSeeks(true);
+    });
+}
+
+void QtMediaBackend::finishSeeks(bool finished)
+{
+    if (!m_pendingSeek)
+        return;
+    SeekDone done = std::move(m_pendingSeek);
+    m_pendingSeek = nullptr;
+    done(finished);
+}
+
+QWidget *QtMediaBackend::videoWidget()
+{
+    if (!m_video)
+        m_video = new MediaFrameWidget;
+    return m_video;
+}
+
+void QtMediaBackend::onStatus(int value)
+{
+    const auto status = QMediaPlayer::MediaStatus(value);
+    switch (status) {
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        if (!m_ready && !m_failed) {
+            m_ready = true;
+            emit readyToPlay();
+        }
+        break;
+    case QMediaPlayer::StalledMedia:
+        emit bufferEmpty();
+        break;
+    case QMediaPlayer::EndOfMedia:
+        emit ended();
+        break;
+    case QMediaPlayer::InvalidMedia:
+        if (!m_failed) {
+            m_failed = true;
+            emit failed();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void QtMediaBackend::onPosition(qint64 ms)
+{
+    const qint64 second = ms / 1000;
+    if (second == m_lastSecond)
+        return;
+    m_lastSecond = second;
+    if (isPlaying())
+        emit tick(double(ms) / 1000.0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/media/MediaBackend.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoSink;
+class QWidget;
+
+// The player on the system's media framework.
+class QtMediaBackend final : public MediaBackend
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QtMediaBackend)
+
+public:
+    explicit QtMediaBackend(QObject *parent = nullptr);
+    ~QtMediaBackend() override;
+
+    void setSource(const QUrl &url) override;
+    void setSourceDevice(QIODevice *device, const QUrl &hint) override;
+    void clearSource() override;
+    void play() override;
+    void pause() override;
+    bool isPlaying() const override;
+    double duration() const override;
+    double position() const override;
+    void seek(double seconds, SeekDone done) override;
+    QWidget *videoWidget() override;
+
+private:
+    void onStatus(int status);
+    void onPosition(qint64 ms);
+    void finishSeeks(bool finished);
+    void letGoOfDevice();
+
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
+    QVideoSink *m_sink = nullptr;
+    QPointer<QWidget> m_video;
+    QPointer<QIODevice> m_device;
+    bool m_ready = false;
+    bool m_failed = false;
+    qint64 m_lastSecond = -1;
+    quint64 m_seekGeneration = 0;
+    SeekDone m_pendingSeek;
+    quint64 m_pendingGeneration = 0;
+};

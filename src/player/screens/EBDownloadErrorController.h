@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/GuardedRef.h"
+#include "platform/controllers/ViewController.h"
+
+class Button;
+class EBDownloadErrorController;
+
+class EBDownloadErrorControllerDelegate
+{
+public:
+    virtual ~EBDownloadErrorControllerDelegate() = default;
+    virtual void singleTapInEBDownloadErrorController(EBDownloadErrorController *) {}
+    virtual void refreshInEBDownloadErrorController(EBDownloadErrorController *) {}
+};
+
+// The page a unit shows when its file cannot be reached: refresh tries again, settings
+// tells where the network is set up.
+class EBDownloadErrorController : public ViewController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EBDownloadErrorController)
+
+public:
+    explicit EBDownloadErrorController(QObject *parent = nullptr);
+    ~EBDownloadErrorController() override;
+
+    EBDownloadErrorControllerDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(EBDownloadErrorControllerDelegate *delegate) { m_delegate.reset(delegate); }
+
+    Button *refreshButton() const { return m_refresh; }
+    Button *settingButton() const { return m_setting; }
+
+    void onRefresh(QObject *sender);
+    void onSetting(QObject *sender);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    GuardedRef<EBDownloadErrorControllerDelegate> m_delegate;
+    Button *m_refresh = nullptr;
+    Button *m_setting = nullptr;
+};

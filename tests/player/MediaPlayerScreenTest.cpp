@@ -1,0 +1,158 @@
+#include "PlayerFixture.h"
+
+#include "common/TestSupport.h"
+#include "core/config/AppConfig.h"
+#include "platform/VXProgressHUD.h"
+#include "player/screens/EBDownloadErrorController.h"
+#include "course/data/CourseAdditionalInfoModel.h"
+#include "course/data/CourseManager.h"
+#include "course/data/requests/PracticesModel.h"
+#include "platform/media/FakeMediaBackend.h"
+#include "platform/ui/Button.h"
+#include "player/screens/CustomPlayerView.h"
+#include "player/screens/ElearningBrowserController.h"
+#include "player/screens/MovieSlider.h"
+#include "player/screens/PlayerControlView.h"
+#include "player/screens/QZ_MediaPlayerController.h"
+#include "player/screens/VideoUnitProcessor.h"
+
+namespace {
+
+class MediaPlayerScreen : public PlayerTest
+{
+protected:
+    static CourseAdditionalInfoModel::Ptr record()
+    {
+        return CourseManager::shareCourseManager()->additionOfCourseId(qint64(101));
+    }
+    static std::shared_ptr<PracticesModel> practiceAt(int second)
+    {
+        auto practice = PracticesModel::create();
+        practice->pause_point = second;
+        return practice;
+    }
+    // A screen on its own, over a remote address, with stops at 30 and 90 s.
+    QZ_MediaPlayerController *openScreen(bool read)
+    {
+        auto *screen = new QZ_MediaPlayerController;
+        screen->setUrl(QUrl(QStringLiteral("http://127.0.0.1:1/clip.mp4")));
+        screen->setCourse(fetchCourse(101));
+        screen->setNodeId(QStringLiteral("10101"));
+        screen->setPractises(QList<std::shared_ptr<PracticesModel>>{practiceAt(30), practiceAt(90)});
+        screen->setEnableSlider(read);
+        show(screen);
+        return screen;
+    }
+    // A drag of the progress slider to `value`, released there.
+    static void drag(PlayerControlView *bar, double value)
+    {
+        MovieSlider *slider = bar->playSlider();
+        if (!slider->isUserInteractionEnabled())
+            return;
+        slider->sendActionsForControlEvents(Control::TouchDown);
+        slider->setValue(value);
+        slider->sendActionsForControlEvents(Control::ValueChanged);
+        slider->sendActionsForControlEvents(Control::TouchUpInside);
+    }
+};
+
+} // namespace
+
+TEST_F(MediaPlayerScreen, SeekingWaitsForTheHostAndStopsShortOfAPracticeNotReached)
+{
+    auto *screen = openScreen(false);
+    FakeMediaBackend *player = FakeMediaBackend::last();
+    ASSERT_TRUE(player);
+    player->makeReady(100);
+    player->playTo(10);
+    EXPECT_EQ(screen->currentPlayedSeconds(), 10);
+    PlayerControlView *bar = screen->customPlayerView()->playerControlView();
+    EXPECT_FALSE(bar->canPanToChangeProgress()) << "an unread courseware refuses seeking";
+    drag(bar, 0.2);
+    EXPECT_EQ(player->seekCount(), 0);
+
+    screen->setEnableSlider(true);
+    EXPECT_TRUE(bar->canPanToChangeProgress());
+    // Past the practice at 30 s: held at 2 s before the dragged second, and playback stays
+    // where it was instead of jumping over the practice.
+    drag(bar, 0.5);
+    player->finishSeek();
+    EXPECT_EQ(player->lastSeekTarget(), 10);
+    EXPECT_DOUBLE_EQ(bar->sliderBarValue(), 0.1);
+    // Before it: the seek goes through, in whole seconds, and playback goes on.
+    drag(bar, 0.255);
+    EXPECT_EQ(player->lastSeekTarget(), 25);
+    player->finishSeek();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(screen->customPlayerView()->isPlaying());
+}
+
+TEST_F(MediaPlayerScreen, AFailedOrUnstartedPlaybackKeepsTheResumePoint)
+{
+    record()->setVidoPlayedSeconds(40, 35, QStringLiteral("10101"));
+    auto *screen = openScreen(true);
+    FakeMediaBackend::last()->fail();
+    EXPECT_TRUE(screen->customPlayerView()->isRetryShown());
+    EXPECT_FALSE(screen->customPlayerView()->playerControlView()->canPanToChangeProgress());
+    back();
+    EXPECT_EQ(record()->getLastPlayedSecondsWithNodeID(QStringLiteral("10101")), 35);
+    EXPECT_EQ(record()->getVideoPlayedSecondsWithNodeID(QStringLiteral("10101")), 40);
+
+    // Played and left: both points are stored.
+    auto *again = openScreen(true);
+    again->setPlayedSeconds(40);
+    FakeMediaBackend::last()->makeReady(100);
+    FakeMediaBackend::last()->playTo(52);
+    back();
+    EXPECT_EQ(record()->getLastPlayedSecondsWithNodeID(QStringLiteral("10101")), 52);
+    EXPECT_EQ(record()->getVideoPlayedSecondsWithNodeID(QStringLiteral("10101")), 52);
+}
+
+TEST_F(MediaPlayerScreen, AVideoCompletesAtEightyPercentAndThenAllowsSeeking)
+{
+    // Resumed past both practice stops, so no practice page interrupts.
+    record()->setVidoPlayedSeconds(5, 5, QStringLiteral("10101"));
+    auto course = courseWithChapters(101);
+    auto *browser = openBrowser(course, QStringLiteral("10101"));
+    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
+    QZ_MediaPlayerController *screen = video->player();
+    EXPECT_FALSE(screen->url().isLocalFile()) << "no package on the device: the address";
+    EXPECT_EQ(screen->practicePoints(), (QList<double>{2, 4}));
+    stage().settle();
+    FakeMediaBackend *player = FakeMediaBackend::last();
+    player->makeReady(10);
+    ASSERT_TRUE(player->hasPendingSeek());
+    EXPECT_EQ(player->lastSeekTarget(), 5) << "starts where the learner stopped";
+    player->finishSeek();
+    player->playTo(7.5);
+    EXPECT_EQ(video->maxSecond(), 7.5);
+    EXPECT_FALSE(screen->customPlayerView()->playerControlView()->canPanToChangeProgress());
+    EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 0);
+    savePicture(QStringLiteral("player-video.png"));
+
+    player->playTo(8.2);
+    EXPECT_TRUE(screen->customPlayerView()->playerControlView()->canPanToChangeProgress());
+    EXPECT_TRUE(screen->hasResetPlayTimeOnComplete());
+    EXPECT_EQ(record()->getLastPlayedSecondsWithNodeID(QStringLiteral("10101")), 0);
+    ASSERT_TRUE(waitForReads(1));
+    player->playTo(9.5);
+    stage().settle(1);
+    EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 1) << "reported once";
+}
+
+TEST_F(MediaPlayerScreen, NoNetworkShowsTheErrorPageWhoseRefreshRetries)
+{
+    auto course = courseWithChapters(101);
+    AppConfig::sharedConfig()->setIsReachAble(false);
+    auto *browser = openBrowser(course, QStringLiteral("10101"));
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("网络不可用，请检查网络设置"));
+    auto *page = qobject_cast<EBDownloadErrorController *>(browser->currentViewController());
+    ASSERT_TRUE(page);
+    savePicture(QStringLiteral("player-error-page.png"));
+    AppConfig::sharedConfig()->setIsReachAble(true);
+    page->refreshButton()->activate();
+    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    ASSERT_TRUE(waitUntil([&] { return video->player() != nullptr; }));
+}
