@@ -12,6 +12,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/TextView.h"
@@ -36,6 +37,12 @@
 using ControllerTest::Stage;
 
 namespace {
+
+// An immediate message box is recorded, outside the throttle.
+bool shownNow(const QString &text)
+{
+    return VXProgressHUD::lastErrorStatus() == text;
+}
 
 class HotAndAnswer : public QATest
 {
@@ -274,13 +281,15 @@ TEST_F(HotAndAnswer, BothRecordsFailingShowOneBoxAndCloseOnce)
 {
     qa().failingPaths.insert(QStringLiteral("qa/answer/get"), 500);
     qa().failingPaths.insert(QStringLiteral("question/get"), 500);
+    const int boxes = VXProgressHUD::errorBoxCount();
     openAnswer(firstAnswerOf(1004), 1004);
     ASSERT_TRUE(waitUntil([this] {
         return received(QStringLiteral("qa/answer/get")) == 1 && received(QStringLiteral("question/get")) == 1
-               && m_hud->count(QStringLiteral("error 服务器繁忙，请稍后再试")) > 0;
+               && shownNow(QStringLiteral("服务器繁忙，请稍后再试"));
     }));
+    ASSERT_TRUE(waitUntil([this] { return answer->model() && received(QStringLiteral("qa/comment/list")) >= 1; }));
     stage.settle(0.1);
-    EXPECT_EQ(m_hud->count(QStringLiteral("error 服务器繁忙，请稍后再试")), 1);
+    EXPECT_EQ(VXProgressHUD::errorBoxCount(), boxes + 1);
     EXPECT_TRUE(answer->contentTableView()->isHidden());
     const int depth = int(navigation->viewControllers().size());
     stage.clock().advance(AnswerDetailController::popDelay + 0.1);
@@ -290,7 +299,7 @@ TEST_F(HotAndAnswer, BothRecordsFailingShowOneBoxAndCloseOnce)
     // Without a question id the table never shows.
     qa().failingPaths.clear();
     openAnswer(firstAnswerOf(1004), 0);
-    ASSERT_TRUE(waitUntil([this] { return answer->answer(); }));
+    ASSERT_TRUE(waitUntil([this] { return answer->answer() != nullptr; }));
     stage.settle(0.2);
     EXPECT_TRUE(answer->contentTableView()->isHidden());
 }
@@ -302,7 +311,7 @@ TEST_F(HotAndAnswer, AnOwnAnswerCannotBePraisedAndIsDeletedFromItsMenu)
     openAnswer(ownId, 1004);
     ASSERT_TRUE(waitUntil([this] { return answer->moreButton() && !answer->contentTableView()->isHidden(); }));
     answer->praiseAnswer(nullptr);
-    EXPECT_TRUE(m_hud->calls.contains(QStringLiteral("error 不能给自己点赞")));
+    EXPECT_TRUE(shownNow(QStringLiteral("不能给自己点赞")));
     EXPECT_EQ(received(QStringLiteral("qa/answer/like/add")), 0);
 
     int notices = 0;
@@ -310,11 +319,7 @@ TEST_F(HotAndAnswer, AnOwnAnswerCannotBePraisedAndIsDeletedFromItsMenu)
     NotificationCenter::defaultCenter()->observe(&receiver, QZNotiAnswerDetailDelete, [&notices](const Notification &) { ++notices; });
     answer->actionMore();
     stage.settle(0.5);
-    ActionSheet *menu = nullptr;
-    for (ActionSheet *one : stage.window()->findChildren<ActionSheet *>()) {
-        if (one->isShowing())
-            menu = one;
-    }
+    ActionSheet *menu = answer->menuSheet();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->buttonTitleAtIndex(0), QStringLiteral("删除答案"));
     menu->dismissWithClickedButtonIndex(0, false);

@@ -39,6 +39,12 @@ using ControllerTest::Stage;
 
 namespace {
 
+// An immediate message box is recorded, outside the throttle.
+bool shownNow(const QString &text)
+{
+    return VXProgressHUD::lastErrorStatus() == text;
+}
+
 class QuestionDetail : public QATest
 {
 protected:
@@ -118,9 +124,10 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
     detail = QuestionDetailController::loadFromSB();
     detail->questionID = QStringLiteral("1000");
     navigation->pushViewController(detail, false);
-    stage.settle(0.5);
+    detail->view();
     EXPECT_FALSE(detail->moreButton()) << "no menu before the question is in";
     EXPECT_TRUE(detail->contentTableView()->isHidden());
+    stage.settle(0.5);
     ASSERT_TRUE(waitUntil([this] { return detail->question() && m_hud->count(QStringLiteral("dismiss")) > 0; }));
     EXPECT_TRUE(detail->moreButton());
     TableView *table = detail->contentTableView();
@@ -145,7 +152,7 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
 
     const int follows = received(QStringLiteral("question/follow/add"));
     header->btnFollowQuestion()->sendActionsForControlEvents(Control::TouchUpInside);
-    EXPECT_TRUE(m_hud->calls.contains(QStringLiteral("error 不能关注自己的问题")));
+    EXPECT_TRUE(shownNow(QStringLiteral("不能关注自己的问题")));
     EXPECT_EQ(received(QStringLiteral("question/follow/add")), follows);
 }
 
@@ -174,12 +181,13 @@ TEST_F(QuestionDetail, AppendsFollowEachOtherAndTheMenuStopsAtThree)
 
     // A fourth append is refused before anything opens.
     detail->actionMore();
-    ActionSheet *menu = sheet();
+    stage.settle(0.5);
+    ActionSheet *menu = detail->menuSheet();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->buttonTitleAtIndex(0), QStringLiteral("补充问题"));
     menu->dismissWithClickedButtonIndex(0, false);
     stage.settle(0.5);
-    EXPECT_TRUE(m_hud->calls.contains(QStringLiteral("error 只能补充三次问题哦")));
+    EXPECT_TRUE(shownNow(QStringLiteral("只能补充三次问题哦")));
     EXPECT_FALSE(compose());
 }
 
@@ -265,7 +273,7 @@ TEST_F(QuestionDetail, APostedAnswerLeadsTheListAndTheBoardRowShowsIt)
     ASSERT_TRUE(screen);
     qa().uploadsWithoutStoreId = {1};
     detail->newQAController(screen, QStringLiteral("先看必修课再选修"), false, {Image(picture(1)), Image(picture(2))}, {});
-    ASSERT_TRUE(waitUntil([this] { return m_hud->calls.contains(QStringLiteral("error 图片上传失败")); }));
+    ASSERT_TRUE(waitUntil([this] { return shownNow(QStringLiteral("图片上传失败")); }));
     EXPECT_EQ(received(QStringLiteral("qa/answer/add")), 0);
     EXPECT_EQ(compose(), screen);
 
@@ -302,10 +310,15 @@ TEST_F(QuestionDetail, DeletingAnOwnQuestionRemovesItsBoardRowWithoutAReload)
     stage.setRoot(navigation);
     stage.settle();
     ASSERT_TRUE(waitUntil([board] { return board->qaTableView()->numberOfRows(0) == 20; }));
-    // 1016, the user's own, is the fifth newest.
-    auto *own = qobject_cast<QACellObject *>(board->model()->objectAtIndexPath(IndexPath::forRow(4, 0)));
-    ASSERT_TRUE(own && own->question->id == 1016);
-    board->qaTableView()->delegate()->didSelectRow(board->qaTableView(), IndexPath::forRow(4, 0));
+    // 1016 is the user's own.
+    int ownRow = -1;
+    for (int r = 0; r < 20 && ownRow < 0; ++r) {
+        auto *row = qobject_cast<QACellObject *>(board->model()->objectAtIndexPath(IndexPath::forRow(r, 0)));
+        if (row && row->question->id == 1016)
+            ownRow = r;
+    }
+    ASSERT_GE(ownRow, 0);
+    board->qaTableView()->delegate()->didSelectRow(board->qaTableView(), IndexPath::forRow(ownRow, 0));
     stage.settle(0.5);
     detail = qobject_cast<QuestionDetailController *>(navigation->topViewController());
     ASSERT_TRUE(detail);
@@ -313,8 +326,9 @@ TEST_F(QuestionDetail, DeletingAnOwnQuestionRemovesItsBoardRowWithoutAReload)
     const int lists = received(QStringLiteral("question/list"));
 
     detail->actionMore();
-    ASSERT_TRUE(sheet());
-    sheet()->dismissWithClickedButtonIndex(1, false);
+    stage.settle(0.5);
+    ASSERT_TRUE(detail->menuSheet());
+    detail->menuSheet()->dismissWithClickedButtonIndex(1, false);
     stage.settle(0.5);
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->message(), QStringLiteral("是否删除该问题"));
@@ -351,7 +365,7 @@ TEST_F(QuestionDetail, RefusedPraiseAndInvitationPutTheOldStateBack)
     EXPECT_EQ(rowAt(0)->lblPraiseCount()->text(), QStringLiteral("1.2K"));
 
     rowAt(3)->actionPraiseAnswer();
-    EXPECT_TRUE(m_hud->calls.contains(QStringLiteral("error 不能给自己点赞")));
+    EXPECT_TRUE(shownNow(QStringLiteral("不能给自己点赞")));
     EXPECT_EQ(received(QStringLiteral("qa/answer/like/add")), 1);
 
     // Inviting one new and one already invited colleague: one more on the line, both asked.
@@ -383,7 +397,7 @@ TEST_F(QuestionDetail, ARejectedQuestionPopsAfterASecondWithoutAResult)
     ViewControllerCallback::setOnResult(detail, [&reported](bool, const QVariant &) { reported = true; });
     navigation->pushViewController(detail, false);
     stage.settle(0.2);
-    ASSERT_TRUE(waitUntil([this] { return m_hud->calls.contains(QStringLiteral("error 问题不存在")); }));
+    ASSERT_TRUE(waitUntil([this] { return shownNow(QStringLiteral("问题不存在")); }));
     stage.clock().advance(0.5);
     EXPECT_EQ(navigation->topViewController(), detail);
     stage.clock().advance(0.6);

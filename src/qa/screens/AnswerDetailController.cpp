@@ -6,6 +6,7 @@
 #include "core/session/UserModel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -193,6 +194,13 @@ void AnswerDetailController::viewDidLoad()
     fillQuestionPanel();
 }
 
+void AnswerDetailController::viewDidAppear(bool animated)
+{
+    EasyTableViewController::viewDidAppear(animated);
+    // Showing the screen shows its table; it stays hidden until both records are in.
+    tableView()->setHidden(!m_built);
+}
+
 void AnswerDetailController::loadRecords()
 {
     m_answer.reset();
@@ -265,6 +273,7 @@ void AnswerDetailController::refresh()
 {
     if (!m_answer || m_answer->answer_id == 0 || !m_question || m_question->id == 0)
         return;
+    m_built = true;
     tableView()->setHidden(false);
     fillQuestionPanel();
     model()->removeAllSections();
@@ -609,7 +618,7 @@ void AnswerDetailController::actionMore()
     if (!m_answer)
         return;
     const QPointer<AnswerDetailController> self(this);
-    ActionSheetQBBlockAdditions::actionSheetWithTitle(
+    m_menuSheet = ActionSheetQBBlockAdditions::actionSheetWithTitle(
         QString(), QString(), QStringLiteral("删除答案"), {}, view(),
         [self](int index) {
             if (!self || index != 0 || self->m_deletingAnswer || !self->m_answer)
@@ -717,4 +726,9 @@ Button *AnswerDetailController::btnShowQuestionDetail() const
 Button *AnswerDetailController::expandQuestionButton() const
 {
     return m_expandQuestionButton;
+}
+
+ActionSheet *AnswerDetailController::menuSheet() const
+{
+    return m_menuSheet;
 }

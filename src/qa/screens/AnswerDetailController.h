@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+class ActionSheet;
 class Button;
 class CommentAnswerHeaderView;
 class Control;
@@ -70,6 +71,8 @@ public:
     void actionShowQuestionDetail();
     void actionShowQuestionDetailViewController();
     void actionMore();
+    // The "•••" menu while it is on screen.
+    ActionSheet *menuSheet() const;
     void praiseAnswer(Control *sender);
     void openCommentBox();
     void openReplyBox(const QACommentModel::Ptr &comment);
@@ -87,6 +90,7 @@ protected:
     void setupParams() override;
     void setupCorvelModel() override;
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void refresh();
@@ -106,6 +110,7 @@ private:
     double m_questionViewHeight = 0;
     QPointer<WriteCommentController> m_writer;
     QPointer<Button> m_moreButton;
+    QPointer<ActionSheet> m_menuSheet;
     QPointer<CommentAnswerHeaderView> m_commentHeader;
     QPointer<View> m_topView;
     QPointer<View> m_questionContentView;
@@ -120,4 +125,5 @@ private:
     bool m_sending = false;
     bool m_deletingAnswer = false;
     bool m_animating = false;
+    bool m_built = false;
 };

@@ -103,7 +103,10 @@ QStringList QuestionDetailCell::picturePaths(const AnswerModel &answer)
 
 double QuestionDetailCell::lineHeight() const
 {
-    return QFontMetricsF(m_lblContent->font()).lineSpacing();
+    // One line measured as the label measures its text, so that fallback fonts count.
+    return Label::sizeWithFont(QStringLiteral("字"), m_lblContent->font(), QSizeF(ViewMetrics::width(m_lblContent), 0),
+                               Label::LineBreakMode::CharWrap)
+        .height();
 }
 
 int QuestionDetailCell::lineCountForLabelWithString(const QString &text) const
@@ -112,8 +115,8 @@ int QuestionDetailCell::lineCountForLabelWithString(const QString &text) const
         return 0;
     const QSizeF size = Label::sizeWithFont(text, m_lblContent->font(), QSizeF(ViewMetrics::width(m_lblContent), 0),
                                             Label::LineBreakMode::CharWrap);
-    // Measured heights are rounded up to whole points; that part is not another line.
-    return std::max(1, int(std::ceil((size.height() - 1) / lineHeight())));
+    // Both heights are rounded up to whole points, so the quotient is near a whole number.
+    return std::max(1, int(std::lround(size.height() / lineHeight())));
 }
 
 void QuestionDetailCell::updateCellWithAnswerModel(const AnswerModel &answer)

@@ -5,6 +5,7 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -513,7 +514,7 @@ void QuestionDetailController::actionMore()
         return;
     const QPointer<QuestionDetailController> self(this);
     if (isOwnQuestion()) {
-        ActionSheetQBBlockAdditions::actionSheetWithTitle(
+        m_menuSheet = ActionSheetQBBlockAdditions::actionSheetWithTitle(
             QString(), QString(), {QStringLiteral("补充问题"), QStringLiteral("删除问题")}, view(),
             [self](int index) {
                 if (!self || !self->m_question)
@@ -530,7 +531,7 @@ void QuestionDetailController::actionMore()
             {});
         return;
     }
-    ActionSheetQBBlockAdditions::actionSheetWithTitle(
+    m_menuSheet = ActionSheetQBBlockAdditions::actionSheetWithTitle(
         QString(), QString(), QStringLiteral("举报"), {}, view(),
         [self](int index) {
             if (self && index == 0)
@@ -778,4 +779,9 @@ TableView *QuestionDetailController::contentTableView() const
 Button *QuestionDetailController::moreButton() const
 {
     return m_moreButton;
+}
+
+ActionSheet *QuestionDetailController::menuSheet() const
+{
+    return m_menuSheet;
 }

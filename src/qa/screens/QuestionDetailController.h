@@ -15,6 +15,7 @@
 #include <QSet>
 
 class AnswerManager;
+class ActionSheet;
 class Button;
 class QuestionDetailCell;
 class QuestionHeaderViewController;
@@ -78,6 +79,8 @@ public:
 
     // The "•••" menu.
     void actionMore();
+    // The "•••" menu while it is on screen.
+    ActionSheet *menuSheet() const;
     void appendQuestion();
     void deleteQuestion();
     void reportQuestion();
@@ -123,6 +126,7 @@ private:
     QPointer<TableView> m_contentTableView;
     QuestionDetailCell *m_detailCell = nullptr;
     QPointer<Button> m_moreButton;
+    QPointer<ActionSheet> m_menuSheet;
     QAImageUploadBatch::Ptr m_uploads;
     // Requests in flight: a second tap on the same control waits for the first answer.
     QSet<qint64> m_praising;

@@ -173,10 +173,12 @@ void QuestionHeaderViewController::updateHeaderView()
         }
     }
     m_questionImageView->setImages(pictures);
+    // Without pictures the time sits 8 below the text, as with no grid at all.
     const QSizeF grid = pictures.isEmpty() ? QSizeF(ViewMetrics::width(m_questionImageView), 0)
                                            : MultiImageView::sizeForContent(pictures);
     m_questionImageView->setFrame(QRectF(ViewMetrics::left(m_questionImageView),
-                                         ViewMetrics::bottom(m_lblQuestionContent) + 5, grid.width(), grid.height()));
+                                         ViewMetrics::bottom(m_lblQuestionContent) + (pictures.isEmpty() ? 0 : 5),
+                                         grid.width(), grid.height()));
     m_questionImageView->setHidden(pictures.isEmpty());
     const QPointer<QuestionHeaderViewController> self(this);
     m_questionImageView->setTapImageBlock([self, paths](MultiImageView *, ImageView *, int index) {
