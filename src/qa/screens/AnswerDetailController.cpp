@@ -385,6 +385,8 @@ void AnswerDetailController::placePanel(bool expanded)
 void AnswerDetailController::resetTopView()
 {
     tableView()->setTableHeaderView(m_topView);
+    // The same header again places nothing; the rows move to its new height on a reload.
+    tableView()->reloadData();
 }
 
 void AnswerDetailController::actionShowQuestionDetail()
@@ -396,10 +398,17 @@ void AnswerDetailController::actionShowQuestionDetail()
     if (expand) {
         m_questionContentView->setHidden(false);
         m_expandQuestionButton->setSelected(false);
-        Animator::animate(panelDuration, [self] {
-            if (self)
-                self->placePanel(true);
-        });
+        Animator::animate(
+            panelDuration,
+            [self] {
+                if (self)
+                    self->placePanel(true);
+            },
+            [self](bool) {
+                // The table lays its rows out under the header's final height.
+                if (self)
+                    self->resetTopView();
+            });
     } else {
         m_expandQuestionButton->setSelected(true);
         Animator::animate(
@@ -412,6 +421,8 @@ void AnswerDetailController::actionShowQuestionDetail()
                 // A panel opened again meanwhile stays open.
                 if (self && self->m_expandQuestionButton->isSelected())
                     self->m_questionContentView->setHidden(true);
+                if (self)
+                    self->resetTopView();
             });
     }
     resetTopView();

@@ -273,6 +273,8 @@ void QuestionDetailController::updateHeaderWithQuestion(const QuestionModel::Ptr
     if (!m_vHeader->subviews().isEmpty())
         ViewMetrics::setHeight(m_vHeader->subviews().constFirst(), height);
     m_contentTableView->setTableHeaderView(m_vHeader);
+    // The same header again places nothing; the rows move to its new height on a reload.
+    m_contentTableView->reloadData();
 }
 
 int QuestionDetailController::numberOfRows(TableView *, int)
