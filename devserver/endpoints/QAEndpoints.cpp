@@ -243,10 +243,18 @@ void installQA(DevServer &server)
     });
 
     add("GET", QStringLiteral("question/top"), [](const DevRequest &request, QAServerStore &qa) {
+        // The day ranks by hotness, the week by views, the month by answers.
         const QString type = request.param(QStringLiteral("type"));
         const int count = type == QStringLiteral("day") ? 5 : type == QStringLiteral("week") ? 10 : 15;
         QList<QAServerStore::Question> hot = qa.questions;
-        std::stable_sort(hot.begin(), hot.end(), [](const auto &a, const auto &b) { return a.hot > b.hot; });
+        const auto rank = [&qa, &type](const QAServerStore::Question &item) -> qint64 {
+            if (type == QStringLiteral("day"))
+                return item.hot;
+            if (type == QStringLiteral("week"))
+                return item.views;
+            return qa.answersOf(item.id).size();
+        };
+        std::stable_sort(hot.begin(), hot.end(), [&rank](const auto &a, const auto &b) { return rank(a) > rank(b); });
         QJsonArray rows;
         for (const auto &item : std::as_const(hot)) {
             QJsonObject row{{QStringLiteral("question"), qa.questionJson(item, request.userId)}};

@@ -92,8 +92,7 @@ std::optional<QAServerStore::Answer> QAServerStore::bestAnswer(qint64 questionId
     for (const Answer &item : answers) {
         if (item.questionId != questionId)
             continue;
-        if (!best || item.likers.size() > best->likers.size()
-            || (item.likers.size() == best->likers.size() && item.id < best->id))
+        if (!best || item.likes() > best->likes() || (item.likes() == best->likes() && item.id < best->id))
             best = item;
     }
     return best;
@@ -149,7 +148,7 @@ QJsonObject QAServerStore::answerJson(const Answer &item, qint64 viewer) const
         {QStringLiteral("answer_author_org"), author.org},
         {QStringLiteral("answer_author_head_url"), base + QStringLiteral("pictures/small.png")},
         {QStringLiteral("create_time"), qaDateJson(item.created)},
-        {QStringLiteral("like_cnt"), item.likers.size()},
+        {QStringLiteral("like_cnt"), item.likes()},
         {QStringLiteral("like_flag"), item.likers.contains(viewer) ? 1 : 0},
         {QStringLiteral("comment_cnt"), commentCount},
         {QStringLiteral("attachments"), item.attachments},
@@ -285,4 +284,70 @@ void QAServerStore::addSamples()
     }
     nextAnswerId = answerId;
     nextCommentId = commentId;
+    addDetailSamples();
+}
+
+void QAServerStore::addDetailSamples()
+{
+    const qint64 me = 10001;
+    if (Question *own = question(1008)) {
+        own->appends.append(Append{10081, QStringLiteral("补充：希望是线上可以完成的认证。"), own->created.addSecs(900)});
+        own->appends.append(Append{10082, QStringLiteral("再补充：最好半年内能考完。"), own->created.addSecs(1800)});
+    }
+    if (Question *own = question(1016)) {
+        for (int k = 1; k <= 3; ++k)
+            own->appends.append(Append{10160 + k, QStringLiteral("第%1次补充：退保时手续费怎么计算？").arg(k),
+                                       own->created.addSecs(600 * k)});
+    }
+    if (Question *hot = question(1004))
+        hot->hot = 1520;
+    if (Question *hot = question(1003))
+        hot->hot = 2048;
+
+    // Question 1004: exactly one page of answers.
+    Question *full = question(1004);
+    if (!full)
+        return;
+    const QList<qint64> people{30001, 30002, 30003, 30004, 30005, 10002, 20001};
+    const QString longText = QStringLiteral("这个问题我来详细说一说。\n第一，先看产品说明书里的收益结构。\n"
+                                            "第二，对比上一期的期限和起购金额。\n第三，注意风险等级有没有变化。\n"
+                                            "第四，客户最关心的是赎回规则。\n第五，手续费也有调整。\n"
+                                            "第六，记得提醒客户看清楚犹豫期。\n最后，有问题随时找产品经理。");
+    for (int a = 0; a < 20; ++a) {
+        Answer reply;
+        reply.id = ++nextAnswerId;
+        reply.questionId = full->id;
+        reply.authorId = (a == 3 || a == 7) ? me : people.at(a % people.size());
+        reply.content = a % 5 == 1 ? longText
+                                   : QStringLiteral("#产品知识# 主要变化在期限和起购金额，第%1条回答。").arg(a + 1);
+        reply.created = full->created.addSecs(7200 + a * 120);
+        for (int l = 0; l < a % 3; ++l)
+            reply.likers.insert(people.at(l));
+        if (a == 0)
+            reply.extraLikes = 1234;
+        if (a % 4 == 2) {
+            // The middle picture lost its address on the way; it is not shown.
+            const QStringList paths{base + QStringLiteral("pictures/small.png"), QString(),
+                                    base + QStringLiteral("pictures/tall.png")};
+            for (int p = 0; p < paths.size(); ++p)
+                reply.attachments.append(QJsonObject{{QStringLiteral("filename"), QStringLiteral("p%1.png").arg(p)},
+                                                     {QStringLiteral("filepath"), paths.at(p)},
+                                                     {QStringLiteral("file_store_id"), 9950 + a * 10 + p}});
+        }
+        answers.append(reply);
+        if (a != 0)
+            continue;
+        // More than a page of comments, replies among them, some by the signed-in user.
+        for (int c = 0; c < 24; ++c) {
+            Comment comment{++nextCommentId, reply.id, c % 6 == 2 ? me : people.at((c + 1) % people.size()),
+                            QStringLiteral("第%1条评论：讲得很实用。").arg(c + 1), reply.created.addSecs(300 + c * 60),
+                            std::nullopt, std::nullopt};
+            if (c % 5 == 4 && !comments.isEmpty()) {
+                const Comment &earlier = comments.last();
+                comment.replyCommentId = earlier.id;
+                comment.replyUserId = earlier.authorId;
+            }
+            comments.append(comment);
+        }
+    }
 }

@@ -58,6 +58,9 @@ public:
         QDateTime created;
         QJsonArray attachments;
         QSet<qint64> likers;
+        // Praises from people outside the sample, so that counts can pass 1000.
+        qint64 extraLikes = 0;
+        qint64 likes() const { return likers.size() + extraLikes; }
     };
     struct Comment
     {
@@ -125,4 +128,7 @@ public:
 
 private:
     void addSamples();
+    // What the question and answer screens need to show: appends, a full page of answers,
+    // long and pictured answers, a long comment thread and large counts.
+    void addDetailSamples();
 };

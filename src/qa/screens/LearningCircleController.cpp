@@ -17,6 +17,8 @@
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QAHeaderController.h"
 #include "qa/screens/QATableViewCell.h"
+#include "qa/screens/QuestionDetailController.h"
+#include "toolkit/controller/ViewControllerCallback.h"
 #include "toolkit/controller/StoryboardFast.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/KvCellFactory.h"
@@ -207,9 +209,27 @@ void LearningCircleController::appendPage(const QList<QuestionModel::Ptr> &page)
     table->reloadData();
 }
 
-void LearningCircleController::didSelectRow(TableView *, const IndexPath &)
+void LearningCircleController::didSelectRow(TableView *, const IndexPath &indexPath)
 {
-    // The question detail is not part of the app yet.
+    const auto row = std::dynamic_pointer_cast<QACellObject>(model()->objectPtrAtIndexPath(indexPath));
+    NavigationController *stack = navigationController();
+    if (!row || !row->question || !stack)
+        return;
+    QuestionDetailController *detail = QuestionDetailController::loadFromSB();
+    detail->questionID = QString::number(row->question->id);
+    detail->setDelegate(this);
+    detail->setHidesBottomBarWhenPushed(true);
+    const QPointer<LearningCircleController> self(this);
+    ViewControllerCallback::setOnResult(detail, [self, row](bool, const QVariant &data) {
+        if (self)
+            self->applyQuestionDetailResult(row, data.toMap());
+    });
+    stack->pushViewController(detail, true);
+}
+
+void LearningCircleController::questionDetailController(QuestionDetailController *, const QuestionModel::Ptr &question)
+{
+    questionDeleted(question);
 }
 
 void LearningCircleController::applyQuestionDetailResult(const std::shared_ptr<QACellObject> &row,

@@ -6,6 +6,7 @@
 #include "qa/data/QuestionModel.h"
 #include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/NewQAControllerDelegate.h"
+#include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "qa/screens/QAHeaderController.h"
 #include "toolkit/list/EasyTableViewController.h"
 
@@ -21,7 +22,8 @@ class View;
 class LearningCircleController : public EasyTableViewController,
                                  public NewQAControllerDelegate,
                                  public CellLabelClickDelegate,
-                                 public UserStateObserverDelegate
+                                 public UserStateObserverDelegate,
+                                 public QuestionDetailControllerDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LearningCircleController)
@@ -43,7 +45,7 @@ public:
     void loadMoreData();
 
     void adNewQAAction();
-    // The search, the notice list, the question detail, topic lists and home pages are not
+    // The search, the notice list, topic lists and home pages are not
     // part of the app yet; these do nothing until they are.
     void actionSearch() {}
     void actionShowNewNotice() {}
@@ -56,6 +58,7 @@ public:
     void applyQuestionDetailResult(const std::shared_ptr<QACellObject> &row, const QVariantMap &result);
     // A question deleted in its detail leaves the board without a reload.
     void questionDeleted(const QuestionModel::Ptr &question);
+    void questionDetailController(QuestionDetailController *controller, const QuestionModel::Ptr &question) override;
 
     void newQAController(NewQAController *controller, const QString &text, bool syncToBlog,
                          const QList<Image> &attachments, const QList<qint64> &receivers) override;

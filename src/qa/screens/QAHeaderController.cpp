@@ -1,6 +1,8 @@
 #include "qa/screens/QAHeaderController.h"
 
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/NavigationController.h"
+#include "qa/screens/RecommendController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -55,6 +57,16 @@ void QAHeaderController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     loadData();
+}
+
+void QAHeaderController::actionRecommend()
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
+        return;
+    auto *hot = new RecommendController;
+    hot->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(hot, true);
 }
 
 QList<Button *> QAHeaderController::buttons() const

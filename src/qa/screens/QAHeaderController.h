@@ -16,8 +16,9 @@ public:
     explicit QAHeaderController(QObject *parent = nullptr);
     ~QAHeaderController() override;
 
+    // The hot lists.
+    void actionRecommend();
     // The screens these open are not part of the app yet; the buttons do nothing until then.
-    void actionRecommend() {}
     void actionKnowledge() {}
     void actionINdividualCenter() {}
     void loadData() {}

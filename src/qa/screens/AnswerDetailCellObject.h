@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/table/KWCellObject.h"
+#include "qa/data/AnswerModel.h"
+
+// The answer as the first row of its detail.
+class AnswerDetailCellObject : public KWCellObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnswerDetailCellObject)
+
+public:
+    explicit AnswerDetailCellObject(const AnswerModel::Ptr &answer);
+    ~AnswerDetailCellObject() override;
+    static std::shared_ptr<AnswerDetailCellObject> objectWithAnswerModel(const AnswerModel::Ptr &answer);
+
+    AnswerModel::Ptr answer;
+};
