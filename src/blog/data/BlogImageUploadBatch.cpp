@@ -17,6 +17,8 @@ struct UploadBatchState
 {
     qsizetype count = 0;
     QHash<qint64, QString> paths;
+    // Addresses of answers that named no unanswered picture, in arrival order.
+    QStringList strays;
     bool finished = false;
     BlogImageUploadBatch::StrayAnswer stray = BlogImageUploadBatch::StrayAnswer::Fail;
     BlogImageUploadBatch::Callbacks callbacks;
@@ -43,14 +45,6 @@ std::optional<qint64> uploadBatchNumber(const QString &fileName, const UploadBat
     return number;
 }
 
-std::optional<qint64> uploadBatchFirstFree(const UploadBatchState &batch)
-{
-    for (qint64 n = 0; n < batch.count; ++n) {
-        if (!batch.paths.contains(n))
-            return n;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -72,19 +66,23 @@ void BlogImageUploadBatch::start(const QList<QImage> &pictures, StrayAnswer stra
                 if (!batch->wanted())
                     return;
                 const auto answer = response.as<UploadImageResInfo>();
-                std::optional<qint64> number = answer ? uploadBatchNumber(answer->filename, *batch) : std::nullopt;
-                if (!number && answer && batch->stray == StrayAnswer::FirstFreePlace)
-                    number = uploadBatchFirstFree(*batch);
-                if (!number) {
+                const std::optional<qint64> number = answer ? uploadBatchNumber(answer->filename, *batch) : std::nullopt;
+                if (number) {
+                    batch->paths.insert(*number, answer->filepath);
+                } else if (answer && batch->stray == StrayAnswer::FirstFreePlace) {
+                    // Placed once every answer is in, so that it takes no place of a picture
+                    // whose own answer is still on its way.
+                    batch->strays.append(answer->filepath);
+                } else {
                     batch->fail(QString::fromUtf8(strayAnswerMessage));
                     return;
                 }
-                batch->paths.insert(*number, answer->filepath);
-                if (batch->paths.size() < batch->count)
+                if (batch->paths.size() + batch->strays.size() < batch->count)
                     return;
                 QStringList ordered;
+                qsizetype nextStray = 0;
                 for (qint64 n = 0; n < batch->count; ++n)
-                    ordered.append(batch->paths.value(n));
+                    ordered.append(batch->paths.contains(n) ? batch->paths.value(n) : batch->strays.value(nextStray++));
                 batch->finished = true;
                 if (batch->callbacks.done)
                     batch->callbacks.done(ordered);

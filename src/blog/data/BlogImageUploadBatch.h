@@ -13,7 +13,8 @@ class BlogImageUploadBatch final
 {
 public:
     // What an answer that names no unanswered picture of the send (a foreign or repeated
-    // file name) does: fail the send, or take the first place still free.
+    // file name) does: fail the send, or take the first place still free once every answer
+    // is in.
     enum class StrayAnswer { Fail, FirstFreePlace };
 
     struct Callbacks
