@@ -41,6 +41,7 @@
 #include "toolkit/photo/VQPhotoBrowser.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -191,8 +192,16 @@ protected:
     QString lastSuccess() const { return m_hud->successes.isEmpty() ? QString() : m_hud->successes.last(); }
     ActionSheet *visibleSheet()
     {
-        const auto sheets = stage().window()->findChildren<ActionSheet *>();
-        return sheets.isEmpty() ? nullptr : sheets.last();
+        // Sheets are overlays: they may sit in a window of their own.
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *sheet = qobject_cast<ActionSheet *>(top); sheet && sheet->isVisible())
+                return sheet;
+            for (ActionSheet *sheet : top->findChildren<ActionSheet *>()) {
+                if (sheet->isVisible())
+                    return sheet;
+            }
+        }
+        return nullptr;
     }
 
     QList<QVariantMap> passedNotices;
@@ -625,7 +634,7 @@ TEST_F(Scenario, APostThatMeetsTheTargetPassesTheCourseAndTellsTheDetail)
     auto *detail = CourseDetailController::loadFromSB();
     detail->setCourse(fetchCourse(scenarioCourseId));
     show(detail);
-    ASSERT_TRUE(waitUntil([&] { return detail->course()->pass_way() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return bool(std::dynamic_pointer_cast<UseTaskModel>(detail->course()->pass_way())); }));
     stage().settle();
     const auto use = std::dynamic_pointer_cast<UseTaskModel>(detail->course()->pass_way());
     ASSERT_TRUE(use);
@@ -670,6 +679,7 @@ TEST_F(Scenario, APostThatMeetsTheTargetPassesTheCourseAndTellsTheDetail)
 // The learner leaves while the pictures upload: the post still counts and is announced.
 TEST_F(Scenario, APostLandingAfterTheListIsGoneStillCounts)
 {
+    data().course(scenarioCourseId)->passWay.insert(QStringLiteral("finish_learn_num"), 29);
     show(new ViewController);
     const UseTaskModel::Ptr use = task(0, 1, 30, 29);
     QPointer<ScenarioListController> list = openList(use);

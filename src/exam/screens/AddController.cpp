@@ -16,6 +16,8 @@
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
+#include <QTimer>
+
 namespace {
 
 const QString scenarioTooMany = QStringLiteral("最多只能上传9张图片");
@@ -29,7 +31,10 @@ AddController::AddController(QObject *parent)
     m_contentAddController->setAddController(this);
 }
 
-AddController::~AddController() = default;
+AddController::~AddController()
+{
+    NotificationCenter::defaultCenter()->removeObserver(this);
+}
 
 ImageAddController *AddController::imageAddController() const
 {
@@ -117,15 +122,23 @@ void AddController::viewWillDisappear(bool animated)
 
 void AddController::keyboardChanged(const Notification &notice)
 {
+    // The text view gives the keyboard up also while the page's views are being torn down:
+    // the layout waits for the next turn, when views that went are gone.
+    const QVariantMap info = notice.userInfo;
+    QTimer::singleShot(0, this, [this, info] { layoutForKeyboard(info); });
+}
+
+void AddController::layoutForKeyboard(const QVariantMap &info)
+{
     View *root = viewIfLoaded();
     if (!root || !m_toolBar)
         return;
-    const QRectF keyboard = notice.userInfo.value(Keyboard::frameEndKey).toRectF();
+    const QRectF keyboard = info.value(Keyboard::frameEndKey).toRectF();
     const double keyboardTop = root->convertPointFrom(keyboard.topLeft(), nullptr).y();
     const double lowest = root->bounds().height() - toolBarHeight;
     const double top = std::min(keyboardTop - toolBarHeight, lowest);
-    const double duration = notice.userInfo.value(Keyboard::animationDurationKey).toDouble();
-    const Animator::Curve curve = Animator::curveFromNumber(notice.userInfo.value(Keyboard::animationCurveKey).toInt());
+    const double duration = info.value(Keyboard::animationDurationKey).toDouble();
+    const Animator::Curve curve = Animator::curveFromNumber(info.value(Keyboard::animationCurveKey).toInt());
     QPointer<View> bar = m_toolBar;
     QPointer<View> content = m_contentAddController->viewIfLoaded();
     Animator::animate(

@@ -77,6 +77,7 @@ protected:
 
 private:
     void keyboardChanged(const Notification &notice);
+    void layoutForKeyboard(const QVariantMap &info);
     void adjustLayout();
 
     GuardedRef<AddControllerDelegate> m_delegate;
