@@ -331,12 +331,18 @@ TEST_F(Scenario, RecordCellFoldsLongTextsAndSizesItsGrid)
     cell.setDelegate(&delegate);
     cell.setModel(model);
     const double folded = cell.heightForWidth(375);
+    cell.setFrame(QRectF(0, 0, 375, folded));
     cell.layoutIfNeeded();
+    EXPECT_TRUE(cell.grab().save(UiTest::screenFile(QStringLiteral("scenario-record-folded.png"))));
     UiTest::click(cell.btnExpend());
     ASSERT_TRUE(waitUntil([&] { return delegate.expended == 1; }));
     EXPECT_TRUE(model->extended);
     cell.setModel(model);
-    EXPECT_GT(cell.heightForWidth(375), folded + 100);
+    const double unfolded = cell.heightForWidth(375);
+    EXPECT_GT(unfolded, folded + 100);
+    cell.setFrame(QRectF(0, 0, 375, unfolded));
+    cell.layoutIfNeeded();
+    EXPECT_TRUE(cell.grab().save(UiTest::screenFile(QStringLiteral("scenario-record-unfolded.png"))));
 
     // The ninth picture opens the viewer over all twelve addresses.
     cell.ivImage()->layoutIfNeeded();
