@@ -12,6 +12,7 @@ void installAll(DevServer &server)
     installCourse(server);
     installCourseScreens(server);
     installChallenges(server);
+    installScenario(server);
     installPackages(server);
     installDownloads(server);
     installBlog(server);

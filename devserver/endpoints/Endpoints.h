@@ -30,6 +30,10 @@ void installDownloads(DevServer &server);
 // page, and sample courses 122 (practice), 123 (memory curve), 126 (earlier evaluation).
 // Faults come from the course data's fault table.
 void installChallenges(DevServer &server);
+// Scenario training (after installChallenges): "scene/list" and "scene/add", with sample
+// course 127 (a scenario-use pass way and a daily scenario challenge, 25 records). Faults
+// come from the course data's fault table; the records live in ScenarioServerStore::of().
+void installScenario(DevServer &server);
 // The colleague circle's microblog under circle/microblog/, with a fresh store of sample data
 // each time it is installed.
 void installBlog(DevServer &server);

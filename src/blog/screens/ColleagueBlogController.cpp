@@ -3,7 +3,7 @@
 #include "blog/data/NestBlogModel.h"
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/data/requests/NewMessageCountResInfo.h"
-#include "blog/data/requests/UploadImageResInfo.h"
+#include "blog/data/BlogImageUploadBatch.h"
 #include "blog/screens/BlogPostActions.h"
 #include "blog/screens/BlogWriteCommentController.h"
 #include "blog/screens/CellFooter.h"
@@ -52,28 +52,6 @@ const QString nestIdentifier = QStringLiteral("NestBlogCell");
 QList<BlogModel::Ptr> &blogs()
 {
     return UniqueBlogModel::shareInstance()->blogs;
-}
-
-// The uploads of one post: the paths by picture number, filled as the answers arrive.
-struct UploadBatch
-{
-    quint64 generation = 0;
-    qsizetype count = 0;
-    QHash<qint64, QString> paths;
-    bool failed = false;
-};
-
-// The picture number an answer names: "<n>.jpg" for a number of this batch, else none.
-std::optional<qint64> pictureNumber(const QString &fileName, qsizetype count)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(0|[1-9][0-9]{0,8})\\.jpg$"));
-    const QRegularExpressionMatch match = pattern.match(fileName);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const qint64 number = match.captured(1).toLongLong();
-    if (number >= count)
-        return std::nullopt;
-    return number;
 }
 
 } // namespace
@@ -425,41 +403,24 @@ void ColleagueBlogController::sendNewBlog(const QVariantMap &handOver)
         doSendNewBlog(post);
         return;
     }
-    auto batch = std::make_shared<UploadBatch>();
-    batch->generation = ++m_sendGeneration;
-    batch->count = images.size();
+    const quint64 generation = ++m_sendGeneration;
     QPointer<ColleagueBlogController> self(this);
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        UniqueBlogModel::shareInstance()->uploadBlogImage(
-            images.at(i).value<QImage>(), QStringLiteral("%1.jpg").arg(i),
-            [self, batch, post](RequestOperation *, const ResponseObject &response) {
-                if (!self || batch->failed || batch->generation != self->m_sendGeneration)
-                    return;
-                const auto answer = response.as<UploadImageResInfo>();
-                const auto number = answer ? pictureNumber(answer->filename, batch->count) : std::nullopt;
-                // An answer that names no picture of this batch, or one already answered,
-                // cannot be put in order: the send fails as for a failed upload.
-                if (!number || batch->paths.contains(*number)) {
-                    batch->failed = true;
-                    self->uploadFailed(QStringLiteral("图片上传失败"));
-                    return;
-                }
-                batch->paths.insert(*number, answer->filepath);
-                if (batch->paths.size() < batch->count)
-                    return;
-                QStringList ordered;
-                for (qint64 n = 0; n < batch->count; ++n)
-                    ordered.append(batch->paths.value(n));
-                post->attachments = ordered;
-                self->doSendNewBlog(post);
-            },
-            [self, batch](RequestOperation *, const ErrorInfoPtr &error) {
-                if (!self || batch->failed || batch->generation != self->m_sendGeneration)
-                    return;
-                batch->failed = true;
-                self->uploadFailed(BlogPostActions::messageOf(error));
-            });
-    }
+    QList<QImage> pictures;
+    for (const QVariant &image : images)
+        pictures.append(image.value<QImage>());
+    BlogImageUploadBatch::Callbacks callbacks;
+    callbacks.wanted = [self, generation] { return self && generation == self->m_sendGeneration; };
+    callbacks.done = [self, post](const QStringList &paths) {
+        post->attachments = paths;
+        if (self)
+            self->doSendNewBlog(post);
+    };
+    callbacks.failed = [self](const QString &message) {
+        if (self)
+            self->uploadFailed(message);
+    };
+    // An answer that names no picture of this send cannot be put in order: the send fails.
+    BlogImageUploadBatch::start(pictures, BlogImageUploadBatch::StrayAnswer::Fail, std::move(callbacks));
 }
 
 void ColleagueBlogController::doSendNewBlog(const BlogModel::Ptr &blog)

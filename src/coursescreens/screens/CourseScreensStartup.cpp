@@ -7,6 +7,7 @@
 #include "coursescreens/screens/PracticePreviewController.h"
 #include "coursescreens/screens/CourseDownloadPresenterSetup.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "exam/screens/ScenarioListController.h"
 
 void installCourseScreenHooks()
 {
@@ -17,6 +18,15 @@ void installCourseScreenHooks()
         preview->setCourse(course);
         preview->setTask(task);
         return preview;
+    };
+    challenges.scenarioList = [](const CourseModel::Ptr &course, const NewTaskModel::Ptr &task) -> ViewController * {
+        const auto use = std::dynamic_pointer_cast<UseTaskModel>(task);
+        if (!use)
+            return nullptr;
+        auto *list = ScenarioListController::loadFromSB();
+        list->setCourse(course);
+        list->setUseTask(use);
+        return list;
     };
     challenges.memoryCurve = [](const CourseModel::Ptr &course) -> ViewController * {
         auto *schema = CourseSchemaController::loadFromSB();

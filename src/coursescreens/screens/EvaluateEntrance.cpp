@@ -53,7 +53,9 @@ void EvaluateEntrance::enterWithCourse(const CourseModel::Ptr &course, ViewContr
     slot = entrance;
     entrance->m_course = course;
     if (course) {
-        course->pass_way()->pass_state = NewTaskModel::Passed;
+        // A course whose details have not loaded has no pass way yet.
+        if (const NewTaskModel::Ptr passWay = course->pass_way())
+            passWay->pass_state = NewTaskModel::Passed;
         course->status = CourseModel::kPassedStatus;
     }
     entrance->m_topVC = topVC;

@@ -1,0 +1,234 @@
+#include "DevServer.h"
+#include "blog/data/UniqueBlogModel.h"
+#include "core/config/AppEnvironment.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/HttpManager.h"
+#include "core/net/QZHttpManager.h"
+#include "core/session/UserModel.h"
+#include "course/data/records/CourseModel.h"
+#include "course/data/records/UseTaskModel.h"
+#include "endpoints/BlogServerStore.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/ScenarioServerStore.h"
+#include "exam/screens/AddController.h"
+#include "exam/screens/ImageAddController.h"
+#include "exam/screens/ScenarioListController.h"
+#include "platform/ReachabilityMonitor.h"
+#include "platform/VXProgressHUD.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+// (1) Nine 4000 × 3000 album photos prepared for the scenario composer's grid (an upload copy
+// of at most 204,800 bytes and 640 points a side, and a thumbnail each), against decoding the
+// same files with QImageReader, scaling to 640 and one JPEG encode each, in the same run; a
+// 5 ms timer probes the longest stall of the event loop while the grid works. (2) A record
+// of nine photos sent by the scenario list while the back end delays every upload answer,
+// against one upload alone: the uploads run together when the send takes about as long.
+namespace {
+
+constexpr int pictureCount = 9;
+constexpr int uploadDelayMs = 300;
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QStringList albumFiles()
+{
+    static const QStringList files = [] {
+        QStringList paths;
+        for (int i = 0; i < pictureCount; ++i) {
+            QImage drawn(4000, 3000, QImage::Format_RGB32);
+            QPainter painter(&drawn);
+            QLinearGradient gradient(0, 0, drawn.width(), drawn.height());
+            gradient.setColorAt(0, QColor::fromHsv(i * 40, 180, 200));
+            gradient.setColorAt(1, QColor(40, 155, 98));
+            painter.fillRect(drawn.rect(), gradient);
+            painter.end();
+            QRandomGenerator random(quint32(i + 1));
+            for (int y = 0; y < drawn.height(); y += 2) {
+                auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+                for (int x = 0; x < drawn.width(); ++x)
+                    line[x] ^= random.bounded(32);
+            }
+            const QString path = QDir(folder().path()).filePath(QStringLiteral("album%1.jpg").arg(i));
+            drawn.save(path, "JPEG", 90);
+            paths << path;
+        }
+        return paths;
+    }();
+    return files;
+}
+
+void DecodeScaleAndOneEncode(benchmark::State &state)
+{
+    const QStringList files = albumFiles();
+    for (auto _ : state) {
+        for (const QString &path : files) {
+            QImageReader reader(path);
+            const QImage scaled = reader.read().scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QByteArray data;
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            scaled.save(&buffer, "JPG", 90);
+            benchmark::DoNotOptimize(data.data());
+        }
+    }
+    state.counters["per_picture_ms"] =
+        benchmark::Counter(double(pictureCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ScenarioGridAddsNineAlbumPhotos(benchmark::State &state)
+{
+    QList<XPAssetPtr> assets;
+    for (const QString &path : albumFiles())
+        assets << std::make_shared<XPAsset>(XPAsset::Type::Photo, path, QDateTime::currentDateTime(), QSize(4000, 3000), 0.0);
+    qint64 longestStallMs = 0;
+    for (auto _ : state) {
+        ImageAddController grid;
+        grid.view();
+        QEventLoop loop;
+        QElapsedTimer probe;
+        probe.start();
+        QTimer ticker;
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestStallMs = std::max(longestStallMs, probe.restart());
+        });
+        ticker.start();
+        grid.loadAssets(assets, [&] { loop.quit(); });
+        loop.exec();
+        ticker.stop();
+        if (grid.arrayOfPictures().size() != pictureCount)
+            state.SkipWithError("pictures missing");
+    }
+    state.counters["longest_stall_ms"] = double(longestStallMs);
+}
+
+// The send: the development back end, logged in as "li", every upload answer delayed.
+DevServer &backEnd()
+{
+    static DevServer *server = [] {
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        AppEnvironment::setEnvironment(AppEnvironment::Develop);
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, made->baseUrl(QStringLiteral("training")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, made->baseUrl(QStringLiteral("circle")));
+        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
+        AppEnvironment::resetManagers();
+        HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
+        const UserModel::Ptr user = UserModel::getOrCreateUser();
+        user->username = QStringLiteral("li");
+        user->password = QStringLiteral("123456");
+        user->setTenantCode(QStringLiteral("T01"));
+        QEventLoop loop;
+        user->loginForce(
+            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
+                qWarning() << "login failed:" << error->message;
+                loop.quit();
+            });
+        loop.exec();
+        Endpoints::blogStore(*made).delays.insert(QStringLiteral("uploadImage"), uploadDelayMs);
+        return made;
+    }();
+    return *server;
+}
+
+QImage smallPicture(int i)
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(i * 40, 200, 200));
+    return image;
+}
+
+void OneUploadAlone(benchmark::State &state)
+{
+    backEnd();
+    for (auto _ : state) {
+        QEventLoop loop;
+        UniqueBlogModel::shareInstance()->uploadBlogImage(
+            smallPicture(0), QStringLiteral("0.jpg"), [&](RequestOperation *, const ResponseObject &) { loop.quit(); },
+            [&](RequestOperation *, const ErrorInfoPtr &error) {
+                state.SkipWithError(error->message.toStdString().c_str());
+                loop.quit();
+            });
+        loop.exec();
+    }
+}
+
+void ScenarioSendOfNinePhotos(benchmark::State &state)
+{
+    DevServer &server = backEnd();
+    ScenarioServerStore &store = ScenarioServerStore::of(server);
+    auto course = CourseModel::create();
+    course->course_id = 127;
+    auto task = UseTaskModel::create();
+    task->pass_type = NewTaskModel::Use;
+    task->pass_level = 1;
+    task->learning_type = 1;
+    task->total_learn_num = 1000000;
+    ScenarioListController list;
+    list.setCourse(course);
+    list.setUseTask(task);
+    QVariantList images;
+    for (int i = 0; i < pictureCount; ++i)
+        images << smallPicture(i);
+    const QVariantMap add{{AddController::AddContent, QStringLiteral("九张照片")}, {AddController::AddImages, images}};
+    const QString key = ScenarioServerStore::keyOf(10001, 127, 1);
+    for (auto _ : state) {
+        const qsizetype before = store.records.value(key).size();
+        VXProgressHUD::resetRecord();
+        list.addController(nullptr, add);
+        QEventLoop loop;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (store.records.value(key).size() > before)
+                loop.quit();
+            if (!VXProgressHUD::lastErrorStatus().isEmpty() || waited.elapsed() > 20000) {
+                state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + VXProgressHUD::lastErrorStatus()));
+                loop.quit();
+            }
+        });
+        poll.start(1);
+        loop.exec();
+    }
+}
+
+} // namespace
+
+BENCHMARK(DecodeScaleAndOneEncode)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScenarioGridAddsNineAlbumPhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(OneUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScenarioSendOfNinePhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
