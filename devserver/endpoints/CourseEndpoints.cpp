@@ -216,6 +216,20 @@ void installCourse(DevServer &server)
             QJsonArray nodes;
             for (const QJsonValue &node : chapter.value(QStringLiteral("chapter_node_list")).toArray())
                 nodes.append(data.node(node.toObject().value(QStringLiteral("node_id")).toString()));
+            // Course 112's first exercise lists pictures without an address or a name, which
+            // a client must skip.
+            if (courseIdOf(request) == 112 && chapters.isEmpty() && !nodes.isEmpty()) {
+                QJsonObject first = nodes.at(0).toObject();
+                const QString files = QStringLiteral("http://127.0.0.1:18082/training/files/");
+                const QJsonArray imgs{QJsonObject{{QStringLiteral("file_name"), QStringLiteral("无地址.png")}},
+                                      QJsonObject{{QStringLiteral("file_url"), files + QStringLiteral("noname.png")}},
+                                      QJsonObject{{QStringLiteral("file_url"), files + QStringLiteral("q112.png")},
+                                                  {QStringLiteral("file_name"), QStringLiteral("q112.png")}}};
+                first.insert(QStringLiteral("exercise_data"),
+                             QJsonArray{QJsonObject{{QStringLiteral("exercise_list"),
+                                                     QJsonArray{QJsonObject{{QStringLiteral("imgs"), imgs}}}}}});
+                nodes.replace(0, first);
+            }
             chapter.insert(QStringLiteral("chapter_node_list"), nodes);
             chapters.append(chapter);
         }

@@ -14,6 +14,7 @@ void installAll(DevServer &server)
     installChallenges(server);
     installPackages(server);
     installDownloads(server);
+    installSearch(server);
     installBlog(server);
     installAddressBook(server);
     installExam(server);
