@@ -81,7 +81,7 @@ void installDownloads(DevServer &server)
         }
     }
     if (!store.has(QStringLiteral("q112.png")))
-        store.addFile(QStringLiteral("q112.png"), QByteArray(4096, 'p'));
+        store.addFile(QStringLiteral("q112.png"), QByteArray(48 * 1024, 'p'));
 }
 
 } // namespace Endpoints

@@ -218,6 +218,7 @@ TEST_F(CourseSearchScreen, HistoryRowsSearchAndTheClearRowAsks)
     open();
     rowAt<CourseSearchHistoryCell>(1, 1)->tap();
     ASSERT_TRUE(waitUntil([&] { return screen->isResultMode(); }));
+    m_stage->settle();
     EXPECT_EQ(screen->searchTextFiel()->text(), QStringLiteral("篇"));
     EXPECT_EQ(CourseSearchManager::shareManager()->getSearchHistoryForCurrentUser().first(), QStringLiteral("篇"));
 
@@ -264,7 +265,7 @@ TEST_F(CourseSearchScreen, ResultRowsDownloadPauseAndResume)
     UiTest::click(row->btnDownload());
     ASSERT_TRUE(waitUntil([&] { return row->downloadStatus() == CourseSearchResultCell::Downloading; }));
     EXPECT_FALSE(row->btnPause()->isHidden());
-    UiTest::click(row->btnDownload());
+    EXPECT_TRUE(row->btnDownload()->isHidden());
     UiTest::click(row->btnPause());
     EXPECT_EQ(row->downloadStatus(), CourseSearchResultCell::Paused);
     EXPECT_FALSE(row->btnResume()->isHidden());
@@ -306,7 +307,7 @@ TEST_F(CourseSearchScreen, ResultRowsFollowTheirOwnCourseOnly)
     post(QZNotiCourseDownloadTerminal, 104);
     EXPECT_EQ(cell->downloadStatus(), CourseSearchResultCell::Paused);
     for (int i = 0; i < 100; ++i)
-        cell->updateCellWithCourse(i % 2 ? courseA : courseB, QString());
+        cell->updateCellWithCourse(i % 2 ? courseB : courseA, QString());
     EXPECT_EQ(cell->observationCount(), 2);
     post(QZNotiCourseDownloaded, 104);
     EXPECT_EQ(cell->downloadStatus(), CourseSearchResultCell::NotDownloaded);

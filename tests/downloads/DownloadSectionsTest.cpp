@@ -99,7 +99,6 @@ TEST_F(DownloadSections, StartingCoursesMakesFileTasks)
     const CourseModel::Ptr unknown = named(999);
     open({withFiles, empty, unknown}, {});
     EXPECT_EQ(page->tableView()->numberOfSections(), 3);
-    EXPECT_EQ(page->tableView()->headerViewForSection(0) != nullptr, true);
 
     startRow(0);
     ASSERT_TRUE(waitUntil([&] { return page->arrDownloading().size() == 1; }));

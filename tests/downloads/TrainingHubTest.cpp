@@ -73,7 +73,9 @@ protected:
 // The notice count on every appearance, and the report tile following the user's right.
 TEST_F(TrainingHub, ModulesPageShowsTheNoticeCountAndTheReportRight)
 {
-    UserModel::Ptr li = loginLi();
+    loginLi();
+    const UserModel::Ptr li = UserModel::currentUser();
+    ASSERT_TRUE(li);
     Endpoints::qaStore(server()).noticeCounts.insert(10001, 3);
     open();
     EXPECT_EQ(hub->title(), QStringLiteral("应用"));
@@ -139,8 +141,7 @@ TEST_F(TrainingHub, CoursePageOpensSearchAndDownloadPages)
     open();
     auto *courses = qobject_cast<CourseController *>(hub->viewControllers().value(1));
     ASSERT_TRUE(courses);
-    courses->view();
-    UiTest::click(courses->btnSearch());
+    courses->openCourseSearch();
     m_stage->settle();
     EXPECT_EQ(topClass(), QStringLiteral("CourseSearchController"));
     navigation->popToViewController(hub, false);

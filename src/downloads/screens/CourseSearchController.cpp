@@ -248,8 +248,11 @@ void CourseSearchController::searchCourse()
     m_searchTextFiel->resignFirstResponder();
     showCorverView(false);
     m_tableView->setUserInteractionEnabled(false);
+    // A clear mask that blocks touches while the request runs; other boxes keep theirs.
+    const VXProgressHUD::MaskType previousMask = VXProgressHUD::maskType();
     VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Clear);
     VXProgressHUD::show(QStringLiteral("搜索中..."));
+    VXProgressHUD::setMaskType(previousMask);
     const quint64 generation = ++m_generation;
     QPointer<CourseSearchController> self(this);
     CourseSearchManager::shareManager()->searchCurseWithKeyWord(

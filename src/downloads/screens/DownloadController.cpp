@@ -255,8 +255,11 @@ void DownloadController::moveToTop(CourseList &list, int section, const std::sha
 
 void DownloadController::startToDownloadCourse(const std::shared_ptr<CourseModel> &course, const IndexPath &indexPath)
 {
+    // A clear mask that blocks touches while the request runs; other boxes keep theirs.
+    const VXProgressHUD::MaskType previousMask = VXProgressHUD::maskType();
     VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Clear);
     VXProgressHUD::show();
+    VXProgressHUD::setMaskType(previousMask);
     QPointer<DownloadController> self(this);
     startCourseFiles(
         course,

@@ -115,8 +115,8 @@ void TrainController::reloadData()
         m_lblReport->setFrame(QRectF(15, y, 200, kTrainSectionGap));
         y += kTrainSectionGap;
     }
+    // Kept shown at no height: a hidden grid would miss the appearances that rebuild it.
     m_reportController->view()->setFrame(QRectF(0, y, width, reportHeight));
-    m_reportController->view()->setHidden(reportHeight <= 0);
     y += reportHeight;
     m_lblFunctions->setFrame(QRectF(15, y, 200, kTrainSectionGap));
     y += kTrainSectionGap;
