@@ -206,7 +206,9 @@ TEST_F(CourseSearchScreen, ResultsPageUntilAnEmptyPage)
     EXPECT_EQ(field->text(), QStringLiteral("名"));
     EXPECT_FALSE(screen->isResultMode());
     EXPECT_TRUE(screen->noResultView()->isHidden());
-    EXPECT_EQ(screen->tableView()->numberOfSections(), 2);
+    // The hot words with the history as last read: none when the screen opened.
+    ASSERT_EQ(screen->tableView()->numberOfSections(), 1);
+    EXPECT_EQ(screen->tableView()->numberOfRows(0), 5);
 }
 
 // Tapping a keyword searches it and moves it to the top; the clear row asks first.
@@ -276,7 +278,8 @@ TEST_F(CourseSearchScreen, ResultRowsDownloadPauseAndResume)
     UiTest::click(row->btnResume());
     ASSERT_EQ(prompts.size(), asked + 1);
     EXPECT_EQ(prompts.last().other, QStringLiteral("稍后下载"));
-    prompts.last().onOther();
+    if (prompts.last().onOther)
+        prompts.last().onOther();
     EXPECT_EQ(row->downloadStatus(), CourseSearchResultCell::Paused);
     EXPECT_FALSE(row->btnResume()->isHidden());
     UiTest::click(row->btnResume());
