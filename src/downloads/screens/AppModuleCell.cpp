@@ -28,7 +28,8 @@ void AppModuleCell::showModule(const QVariantMap &module)
     const QString title = module.value(QStringLiteral("title")).toString();
     if (auto *label = qobject_cast<Label *>(contentView()->viewWithTag(1)))
         label->setText(title);
+    const QString iconName = module.value(QStringLiteral("icon")).toString();
     if (auto *icon = qobject_cast<ImageView *>(contentView()->viewWithTag(2)))
-        icon->setImage(Image::named(module.value(QStringLiteral("icon")).toString()));
+        icon->setImage(Image::named(iconName));
     setAccessibilityLabel(title);
 }
