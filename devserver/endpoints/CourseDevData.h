@@ -75,6 +75,10 @@ public:
     QHash<QString, Fault> faults;
     // When set, "course/download/listVersion" answers these bytes as they are (not JSON).
     QByteArray listVersionRawAnswer;
+    // Hot-word calls ("course/search/top") answered so far; the one numbered `failHotWordCall`
+    // (counting from 1, 0 for none) answers a server error.
+    int hotWordCalls = 0;
+    int failHotWordCall = 0;
 
     Course *course(qint64 courseId);
     // The node and the course it belongs to.

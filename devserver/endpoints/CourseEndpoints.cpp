@@ -222,9 +222,29 @@ void installCourse(DevServer &server)
         for (const QJsonValue &value : course->chapters) {
             QJsonObject chapter = value.toObject();
             QJsonArray nodes;
-            for (const QJsonValue &node : chapter.value(QStringLiteral("chapter_node_list")).toArray())
-                nodes.append(CourseDevData::withServerAddresses(
-                    data.node(node.toObject().value(QStringLiteral("node_id")).toString()), server));
+            for (const QJsonValue &node : chapter.value(QStringLiteral("chapter_node_list")).toArray()) {
+                QJsonObject full = CourseDevData::withServerAddresses(
+                    data.node(node.toObject().value(QStringLiteral("node_id")).toString()), server);
+                // The coursewares' files come from this server's own port, like the package.
+                const QString fileUrl = full.value(QStringLiteral("courseware_url")).toString();
+                if (fileUrl.startsWith(QLatin1String("http://127.0.0.1:18082/training/files/")))
+                    full.insert(QStringLiteral("courseware_url"), PackageStore::of(server).urlOf(QUrl(fileUrl).fileName()));
+                nodes.append(full);
+            }
+            // Course 112's first exercise lists pictures without an address or a name, which
+            // a client must skip.
+            if (courseIdOf(request) == 112 && chapters.isEmpty() && !nodes.isEmpty()) {
+                QJsonObject first = nodes.at(0).toObject();
+                const PackageStore &files = PackageStore::of(server);
+                const QJsonArray imgs{QJsonObject{{QStringLiteral("file_name"), QStringLiteral("无地址.png")}},
+                                      QJsonObject{{QStringLiteral("file_url"), files.urlOf(QStringLiteral("noname.png"))}},
+                                      QJsonObject{{QStringLiteral("file_url"), files.urlOf(QStringLiteral("q112.png"))},
+                                                  {QStringLiteral("file_name"), QStringLiteral("q112.png")}}};
+                first.insert(QStringLiteral("exercise_data"),
+                             QJsonArray{QJsonObject{{QStringLiteral("exercise_list"),
+                                                     QJsonArray{QJsonObject{{QStringLiteral("imgs"), imgs}}}}}});
+                nodes.replace(0, first);
+            }
             chapter.insert(QStringLiteral("chapter_node_list"), nodes);
             chapters.append(chapter);
         }

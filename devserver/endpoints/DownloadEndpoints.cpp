@@ -1,9 +1,11 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/PackageStore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 
 namespace {
 
@@ -65,6 +67,21 @@ void installDownloads(DevServer &server)
             answer.delayMs = fault.delayMs;
         return answer;
     });
+
+    // The coursewares' own files, which pages that download a course file by file fetch
+    // (with Range, like the packages). Small, and made once for the life of the store.
+    PackageStore &store = PackageStore::of(server);
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses)) {
+        for (const QJsonValue &chapter : course.chapters) {
+            for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+                const QString name = QUrl(node.toObject().value(QStringLiteral("courseware_url")).toString()).fileName();
+                if (!name.isEmpty() && !store.has(name))
+                    store.addFile(name, QByteArray(48 * 1024, char(name.size())));
+            }
+        }
+    }
+    if (!store.has(QStringLiteral("q112.png")))
+        store.addFile(QStringLiteral("q112.png"), QByteArray(48 * 1024, 'p'));
 }
 
 } // namespace Endpoints

@@ -15,6 +15,7 @@ void installAll(DevServer &server)
     installScenario(server);
     installPackages(server);
     installDownloads(server);
+    installSearch(server);
     installBlog(server);
     installAddressBook(server);
     installExam(server);

@@ -60,6 +60,11 @@ AddressBookSwitches &addressBookSwitches(const DevServer &server);
 // department's months from July 2015 to now (February 2016 empty). Faults as the course
 // endpoints' switches set them per path.
 void installReport(DevServer &server);
+// Course search on the training service (after installCourse): "course/search" over the
+// courses and some of their own (some without a picture or a score), paged by "item_id";
+// "course/search/top" answers one of three overlapping word lists in turn. The course data's
+// faults apply to both paths, and its `failHotWordCall` fails one hot-word call.
+void installSearch(DevServer &server);
 // The Q&A community on the training service, with a fresh store of sample data each time
 // it is installed.
 void installQA(DevServer &server);

@@ -56,6 +56,7 @@ public:
     // A file of `size` pseudo-random bytes, written in pieces (large files for benchmarks).
     void addGenerated(const QString &name, qint64 size);
     QString pathOf(const QString &name) const;
+    bool has(const QString &name) const { return m_files.contains(name); }
     // Makes "pack<id>.zip" of each course the sample package again, unless it still is.
     void restoreSamples(const QList<qint64> &courseIds);
     // The package every course gets at start-up: videos at the top (one named in capitals),

@@ -267,8 +267,8 @@ void installQA(DevServer &server)
         return DevResponse::json(rows);
     });
 
-    add("GET", QStringLiteral("qaNotice/getNoticeCnt"), [](const DevRequest &, QAServerStore &qa) {
-        return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), qa.noticeCount}});
+    add("GET", QStringLiteral("qaNotice/getNoticeCnt"), [](const DevRequest &request, QAServerStore &qa) {
+        return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), qa.noticeCounts.value(request.userId, qa.noticeCount)}});
     });
 
     add("GET", QStringLiteral("qa/answer/list"), [](const DevRequest &request, QAServerStore &qa) {

@@ -97,6 +97,8 @@ public:
     QStringList refusedWords{QStringLiteral("赌博"), QStringLiteral("违禁词"), QStringLiteral("spam")};
     QList<std::pair<qint64, qint64>> reports;
     qint64 noticeCount = 3;
+    // Users whose notice count differs from `noticeCount`.
+    QHash<qint64, qint64> noticeCounts;
 
     // Switches: a path answers this status with an error, or comes this many ms later.
     QHash<QString, int> failingPaths;

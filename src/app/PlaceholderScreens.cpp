@@ -20,10 +20,8 @@
 #include "exam/screens/Rule21TrainController.h"
 #include "exam/screens/TrainMapController.h"
 #include "exam/screens/UserCreditController.h"
-#include "report/screens/HistoryGradeController.h"
-#include "report/screens/LearningPlanController.h"
 #include "report/screens/MyCreditController.h"
-#include "downloads/screens/DownloadTabController.h"
+#include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
 
 // One row a line, each a single statement:
@@ -48,11 +46,9 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("21次法则练习"), [] { return new Rule21TrainController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("抽奖中心"), [] { auto *lottery = new LotteryController; lottery->setHidesBottomBarWhenPushed(true); return lottery; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("广告链接"), [] { auto *ad = new AdErrorController; ad->setHtmlUrl(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/ad.html"))).toString()); return ad; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习提醒"), [] { return LearningPlanController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("历史成绩"), [] { return HistoryGradeController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("下载管理（分页）"), [] { auto *tabs = new DownloadTabController; tabs->setHidesBottomBarWhenPushed(true); return tabs; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
     // ROWS END
 }

@@ -5,6 +5,7 @@
 #include "core/config/AppConfig.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "course/data/CourseDownloadStates.h"
 #include "course/data/CourseIds.h"
 #include "course/data/CourseNotifications.h"
 #include "course/data/CourseVersion.h"
@@ -92,7 +93,7 @@ void CourseManager::recoverDownloads()
         }
         const bool live = task && task->downloadTask && task->downloadTask->state() == DownloadTransfer::State::Running;
         if (course->downloadState == 2 && !live) {
-            course->downloadState = 3;
+            CourseDownloadStates::set(course, 3);
             if (autoResume) {
                 onlyOneHint = true;
                 resumeCourse(course);
@@ -182,8 +183,8 @@ void CourseManager::startTransfer(const CourseModel::Ptr &record, const CourseMo
     if (needHint)
         notifyCourseDownloadStart();
     if (local)
-        local->downloadState = 6;
-    record->downloadState = 2;
+        CourseDownloadStates::set(local, 6);
+    CourseDownloadStates::set(record, 2);
     record->savedToLocal = true;
     arrCoursesDownloading.append(record);
     saveDownloads();
@@ -194,7 +195,7 @@ void CourseManager::startTransfer(const CourseModel::Ptr &record, const CourseMo
 CourseModel::Ptr CourseManager::finishDownloadCourse(const CourseModel::Ptr &course)
 {
     arrCoursesDownloading.removeIf([&course](const CourseModel::Ptr &entry) { return entry == course; });
-    course->downloadState = 4;
+    CourseDownloadStates::set(course, 4);
     for (qsizetype i = 0; i < arrCoursesDownloaded.size(); ++i) {
         if (CourseIds::same(arrCoursesDownloaded.at(i)->course_id, course->course_id)) {
             CourseModel::Ptr old = arrCoursesDownloaded.at(i);
@@ -215,7 +216,7 @@ void CourseManager::pauseCourse(const CourseModel::Ptr &course)
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     postCourseNotice(QZNotiCourseDownloadTerminal, course->course_id);
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
-        downloading->downloadState = 3;
+        CourseDownloadStates::set(downloading, 3);
 }
 
 bool CourseManager::pauseAllCourse()
@@ -238,7 +239,7 @@ void CourseManager::resumeCourse(const CourseModel::Ptr &course)
     DownloadTaskManager::shareDownloadMgr()->resumeDownloadForCourseId(course->course_id);
     postCourseNotice(QZNotiCourseDownloadResume, course->course_id);
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
-        downloading->downloadState = 2;
+        CourseDownloadStates::set(downloading, 2);
 }
 
 void CourseManager::resumeAllCourse()
@@ -260,7 +261,7 @@ void CourseManager::systemPauseCourse(const CourseModel::Ptr &course)
         notifyCourseDownloadPause();
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
-        downloading->downloadState = 5;
+        CourseDownloadStates::set(downloading, 5);
 }
 
 void CourseManager::systemPauseAllCourse()
@@ -278,7 +279,7 @@ void CourseManager::stopCourse(const CourseModel::Ptr &course)
     if (!downloading)
         return;
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
-    downloading->downloadState = 0;
+    CourseDownloadStates::set(downloading, 0);
     arrCoursesDownloading.removeIf([&downloading](const CourseModel::Ptr &entry) { return entry == downloading; });
 }
 
@@ -291,7 +292,7 @@ void CourseManager::terminateUrl(const QString &url)
     // An arriving package is being unpacked: its transfer's end is no failure.
     if (!downloading || downloading->downloadState == 3 || isArriving(courseId))
         return;
-    downloading->downloadState = 3;
+    CourseDownloadStates::set(downloading, 3);
     postCourseNotice(QZNotiCourseDownloadTerminal, downloading->course_id);
 }
 
@@ -311,18 +312,18 @@ void CourseManager::deleteCourse(const QVariant &courseId, const QVariant &versi
         registry->cancelForCourseId(courseId);
         if (const auto task = registry->taskExistedForCourseId(courseId))
             registry->deleteTask(task);
-        course->downloadState = 0;
+        CourseDownloadStates::set(course, 0);
         arrCoursesDownloading.removeIf([&course](const CourseModel::Ptr &entry) { return entry == course; });
         m_arrivals.remove(arrivalKey(courseId, course->course_version));
         CourseFileManager::deleteCourse(CourseIds::text(courseId), v);
         if (isCourseUpdateing(courseId))
-            downloadedCourseForCourseid(courseId)->downloadState = 4;
+            CourseDownloadStates::set(downloadedCourseForCourseid(courseId), 4);
         break;
     }
     for (const CourseModel::Ptr &course : QList<CourseModel::Ptr>(arrCoursesDownloaded)) {
         if (!CourseIds::same(course->course_id, courseId) || CourseVersion::compare(course->course_version, v) != 0)
             continue;
-        course->downloadState = 0;
+        CourseDownloadStates::set(course, 0);
         if (const auto task = registry->taskExistedForCourseId(courseId))
             registry->deleteTask(task);
         arrCoursesDownloaded.removeIf([&course](const CourseModel::Ptr &entry) { return entry == course; });
@@ -467,8 +468,8 @@ void CourseManager::arrivalFailed(const CourseModel::Ptr &course, const std::sha
         task->setIsDownloading(false);
     }
     if (const auto local = downloadedCourseForCourseid(course->course_id); local && local->downloadState == 6)
-        local->downloadState = 4;
-    course->downloadState = 3;
+        CourseDownloadStates::set(local, 4);
+    CourseDownloadStates::set(course, 3);
     postCourseNotice(QZNotiCourseDownloadTerminal, course->course_id);
     CourseDownloadPresenter::shared().errorNow(kArrivalFailed);
     saveDownloads();

@@ -3,6 +3,7 @@
 #include "course/data/CourseManager.h"
 
 #include "core/config/AppConfig.h"
+#include "course/data/CourseDownloadStates.h"
 #include "course/data/CourseIds.h"
 #include "course/data/CourseNotifications.h"
 #include "course/data/download/CourseDownloadPresenter.h"
@@ -169,5 +170,5 @@ void CourseManager::pauseCourseWithoutHint(const CourseModel::Ptr &course)
         return;
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
-        downloading->downloadState = 3;
+        CourseDownloadStates::set(downloading, 3);
 }
