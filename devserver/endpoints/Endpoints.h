@@ -56,6 +56,14 @@ AddressBookSwitches &addressBookSwitches(const DevServer &server);
 // department's months from July 2015 to now (February 2016 empty). Faults as the course
 // endpoints' switches set them per path.
 void installReport(DevServer &server);
+// The training classes on the training service: the user's classes (the first sample user has
+// two pages, the second bringing a class again; the others get open classes instead), the
+// open classes paged by publication text, details of every status, sign-ups and cancellations
+// kept per user (a full class and a closed one refuse), attendance slots kept per user, the
+// sign-in record and participants paged by sign-up time. Also the account service's
+// new-message flags, which tests set per user (TrainingDevData::newMessageFlags). Faults as
+// the course endpoints' switches set them per path.
+void installTraining(DevServer &server);
 // The Q&A community on the training service, with a fresh store of sample data each time
 // it is installed.
 void installQA(DevServer &server);
