@@ -5,6 +5,10 @@
 #include "training/data/TrainingDetailModel.h"
 #include "training/data/TrainingSignModel.h"
 #include "training/screens/TrainingDetailCellObj.h"
+#include "training/screens/TrainingDetailContactsCell.h"
+#include "training/screens/TrainingDetailDescCell.h"
+#include "training/screens/TrainingDetailSignInCell.h"
+#include "training/screens/TrainingDetailStudentCell.h"
 
 #include <QApplication>
 
@@ -67,6 +71,10 @@ void timeReload(benchmark::State &state, RowsMaker makeRows)
     window->makeKeyAndVisible();
     auto *screen = new BenchScreen;
     ViewController::setRootViewController(window, screen);
+    TableViewHelper::registerNibForClass<TrainingDetailSignInCell>(screen->tableView());
+    TableViewHelper::registerNibForClass<TrainingDetailDescCell>(screen->tableView());
+    TableViewHelper::registerNibForClass<TrainingDetailContactsCell>(screen->tableView());
+    TableViewHelper::registerNibForClass<TrainingDetailStudentCell>(screen->tableView());
     window->layoutIfNeeded();
     for (auto _ : state) {
         const QList<KWCellObjectPtr> rows = makeRows();

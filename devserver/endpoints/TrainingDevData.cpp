@@ -66,7 +66,7 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
         {3, 1, -2, 8, true, "   ", "", false},                      // 304 closed, no contact person
         {4, 1, 40, 15, false, "赵老师", "   ", false},              // 305 awaiting, cancel allowed
         {4, 0, 30, 18, true, "钱老师", "+86 (10) 8888-6666", false},// 306 assigned
-        {5, 1, 30, 20, true, "孙老师", "137-0000-1111", true},      // 307 in training, three slots
+        {5, 1, 30, 20, true, "孙老师", "137-0000-1111", true},      // 307 in training, three signSlots
         {5, 1, 30, 10, true, "周老师", "13600136000", true},        // 308 in training, not signed up
         {6, 1, 30, 9, true, "吴老师", "13500135000", false},        // 309 ended, may evaluate
         {6, 1, 30, 9, true, "郑老师", "13400134000", false},        // 310 ended, evaluated
@@ -76,7 +76,7 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
         {2, 0, 30, 6, false, "卫老师", "13000130000", false},       // 314 assigned, reported open
         {5, 1, 30, 6, true, "蒋老师", "15900159000", false},        // 315 date without seconds
         {5, 1, 30, 6, true, "沈老师", "15800158000", true},         // 316 one slot
-        {5, 1, 30, 6, true, "韩老师", "15700157000", true},         // 317 slots promised, none given
+        {5, 1, 30, 6, true, "韩老师", "15700157000", true},         // 317 signSlots promised, none given
         {2, 1, 60, 45, false, "杨老师", "15600156000", false},      // 318 many participants
     };
     for (int i = 0; i < int(std::size(samples)); ++i) {
@@ -128,15 +128,15 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
             {QStringLiteral("apply_publish_time"), trainingDay(std::max(1, 28 - i), QStringLiteral("10:00:00"))},
         };
         if (klass.id == 307) {
-            klass.slots = {Slot{3071, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}},
+            klass.signSlots = {Slot{3071, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}},
                            Slot{3072, trainingDay(13, QStringLiteral("08:30")), trainingDay(13, QStringLiteral("09:00")), 1,
                                 QStringLiteral("签到成功")},
                            Slot{3073, trainingDay(14, QStringLiteral("08:30")), trainingDay(14, QStringLiteral("09:00")), 0,
                                 QStringLiteral("签到还未开始，请在签到时间内签到")}};
         } else if (klass.id == 308) {
-            klass.slots = {Slot{3081, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}}};
+            klass.signSlots = {Slot{3081, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}}};
         } else if (klass.id == 316) {
-            klass.slots = {Slot{3161, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 2,
+            klass.signSlots = {Slot{3161, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 2,
                                 QStringLiteral("已超过签到时间，记为缺勤")}};
         }
         classes.append(klass);
@@ -271,7 +271,7 @@ QJsonObject TrainingDevData::detailFor(qint64 userId, const Klass &klass) const
     detail.insert(QStringLiteral("apply_students"), shown);
     detail.insert(QStringLiteral("is_apply"), isApplied(userId, klass.id));
     QJsonArray signings;
-    for (const Slot &slot : klass.slots)
+    for (const Slot &slot : klass.signSlots)
         signings.append(QJsonObject{{QStringLiteral("id"), slot.id},
                                     {QStringLiteral("begin_sign_time"), slot.begin},
                                     {QStringLiteral("end_sign_time"), slot.end},

@@ -9,7 +9,7 @@
 
 class DevServer;
 
-// What the training service knows of its training classes: the classes with their slots and
+// What the training service knows of its training classes: the classes with their attendance slots and
 // participants, each user's sign-ups and attendance, and the account service's new-message
 // flags that tests set per user.
 class TrainingDevData
@@ -31,7 +31,7 @@ public:
         QJsonObject detail;
         // The list row as sent, without the per-user fields.
         QJsonObject row;
-        QList<Slot> slots;
+        QList<Slot> signSlots;
         // Participants in sign-up order, before any sample user signed up.
         QList<QJsonObject> participants;
         bool full = false;

@@ -165,7 +165,7 @@ void installTraining(DevServer &server)
         const qint64 slotId = request.param(QStringLiteral("signing_id")).toLongLong();
         if (!klass)
             return trainingNotFound();
-        for (const TrainingDevData::Slot &slot : klass->slots) {
+        for (const TrainingDevData::Slot &slot : klass->signSlots) {
             if (slot.id != slotId)
                 continue;
             const int now = store->slotState(request.userId, slot);
@@ -187,7 +187,7 @@ void installTraining(DevServer &server)
         if (!klass)
             return trainingNotFound();
         QJsonArray rows;
-        for (const TrainingDevData::Slot &slot : klass->slots)
+        for (const TrainingDevData::Slot &slot : klass->signSlots)
             rows.append(QJsonObject{{QStringLiteral("begin_sign_time"), slot.begin},
                                     {QStringLiteral("end_sign_time"), slot.end},
                                     {QStringLiteral("signing_status"), store->slotState(request.userId, slot)}});

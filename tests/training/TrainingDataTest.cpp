@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct ListOutcome
@@ -168,8 +170,11 @@ TEST_F(TrainingTest, OpenClassesContinueAfterThePublicationTextByteForByte)
     for (const auto &row : first->rows + second->rows)
         doubledSpace = doubledSpace || row->apply_publish_time.contains(QStringLiteral("  "));
     EXPECT_TRUE(doubledSpace);
-    // A null count reads as 0.
-    EXPECT_EQ(second->rows.first()->apply_count >= 0, true);
+    // A row whose count is null reads as 0.
+    const auto nullCount = std::find_if(first->rows.cbegin(), first->rows.cend(),
+                                        [](const TrainingModel::Ptr &row) { return row->training_id == 404; });
+    ASSERT_NE(nullCount, first->rows.cend());
+    EXPECT_EQ((*nullCount)->apply_count, 0);
 }
 
 TEST_F(TrainingTest, DetailCountsAndDatesReadAsTheServiceMeansThem)
@@ -195,13 +200,13 @@ TEST_F(TrainingTest, DetailCountsAndDatesReadAsTheServiceMeansThem)
         EXPECT_EQ(detail->begin_training_time.isValid(), c.trainingBegins) << c.id;
         EXPECT_TRUE(detail->end_training_time.isValid()) << c.id;
     }
-    const TrainingDetailModel::Ptr slots = detailOf(307);
-    ASSERT_EQ(slots->signings.size(), 3);
-    EXPECT_EQ(slots->signings.at(0)->signId, 3071);
-    EXPECT_EQ(slots->signings.at(0)->signStatus, 1);
-    EXPECT_EQ(slots->signings.at(1)->signStatus, 0);
-    EXPECT_EQ(slots->signings.at(1)->beginSignTime, QDateTime(QDate(2026, 12, 13), QTime(8, 30)));
-    EXPECT_FALSE(slots->apply_students.isEmpty());
+    const TrainingDetailModel::Ptr withSlots = detailOf(307);
+    ASSERT_EQ(withSlots->signings.size(), 3);
+    EXPECT_EQ(withSlots->signings.at(0)->signId, 3071);
+    EXPECT_EQ(withSlots->signings.at(0)->signStatus, 1);
+    EXPECT_EQ(withSlots->signings.at(1)->signStatus, 0);
+    EXPECT_EQ(withSlots->signings.at(1)->beginSignTime, QDateTime(QDate(2026, 12, 13), QTime(8, 30)));
+    EXPECT_FALSE(withSlots->apply_students.isEmpty());
 }
 
 TEST_F(TrainingTest, SignInAlwaysAsksTheService)

@@ -3,6 +3,7 @@
 #include "../platform/controllers/ControllerTestSupport.h"
 #include "../platform/ui/UiTestSupport.h"
 
+#include "endpoints/CourseDevData.h"
 #include "endpoints/TrainingDevData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -39,11 +40,27 @@ TrainingDetailViewController *detailScreen(qint64 id, qint64 type = 0)
 template<class Cell>
 Cell *rowCell(TrainingDetailViewController *detail, int row)
 {
+    // Row reloads are applied at the event loop's next turn.
+    ControllerTest::nextTurn();
+    detail->tableView()->layoutIfNeeded();
     return qobject_cast<Cell *>(detail->tableView()->cellForRow(IndexPath{0, row}));
+}
+
+// The shown cell of a kind, wherever the table keeps it.
+template<class Cell>
+Cell *shownCell(TrainingDetailViewController *detail)
+{
+    ControllerTest::nextTurn();
+    detail->tableView()->layoutIfNeeded();
+    for (TableViewCell *cell : detail->tableView()->visibleCells())
+        if (auto *found = qobject_cast<Cell *>(cell))
+            return found;
+    return nullptr;
 }
 
 QString firstRowKind(TrainingDetailViewController *detail)
 {
+    detail->tableView()->layoutIfNeeded();
     TableViewCell *cell = detail->tableView()->cellForRow(IndexPath{0, 0});
     if (qobject_cast<TrainingDetailApplyCell *>(cell))
         return QStringLiteral("apply");
@@ -92,9 +109,10 @@ TEST_F(TrainingTest, FirstRowFollowsStatusAssignmentSignPointsAndSignUp)
         EXPECT_EQ(detail->detailModel()->training_status, c.statusAfter) << c.what;
         EXPECT_EQ(detail->tableView()->numberOfRows(0), c.rows) << c.what;
         EXPECT_EQ(detail->navigationItem()->rightBarButtonItem() != nullptr, c.history) << c.what;
-        if (c.id == 307 || c.id == 301 || c.id == 306 || c.id == 312)
+        if (c.id == 307 || c.id == 301 || c.id == 306 || c.id == 312) {
             EXPECT_TRUE(stage.window()->screenshot().save(
                 UiTest::screenFile(QStringLiteral("training_detail_%1.png").arg(c.id))));
+        }
     }
 }
 
@@ -123,11 +141,12 @@ TEST_F(TrainingTest, SignUpAndCancelShowTheAnswerAtOnceWithoutAskingForTheDetail
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(trainingCount(QStringLiteral("trainingClass/apply")), 1);
     EXPECT_EQ(trainingCount(QStringLiteral("trainingClass/detail")), 1);
-    apply = rowCell<TrainingDetailApplyCell>(detail, 0);
+    apply = shownCell<TrainingDetailApplyCell>(detail);
+    ASSERT_TRUE(apply);
     EXPECT_EQ(apply->btnApply()->title(), QStringLiteral("取消报名"));
     EXPECT_TRUE(apply->btnApply()->isEnabled());
     EXPECT_EQ(apply->lblApplyCount()->text(), QStringLiteral("13"));
-    auto *students = rowCell<TrainingDetailStudentCell>(detail, 3);
+    auto *students = shownCell<TrainingDetailStudentCell>(detail);
     ASSERT_TRUE(students);
     EXPECT_EQ(students->lblApplyCount()->text(), QStringLiteral("(13)"));
 
@@ -136,8 +155,10 @@ TEST_F(TrainingTest, SignUpAndCancelShowTheAnswerAtOnceWithoutAskingForTheDetail
     stage.settle();
     EXPECT_EQ(successes().last(), QStringLiteral("已取消报名"));
     EXPECT_EQ(notices, 2);
-    EXPECT_EQ(rowCell<TrainingDetailApplyCell>(detail, 0)->btnApply()->title(), QStringLiteral("立即报名"));
-    EXPECT_EQ(rowCell<TrainingDetailApplyCell>(detail, 0)->lblApplyCount()->text(), QStringLiteral("12"));
+    apply = shownCell<TrainingDetailApplyCell>(detail);
+    ASSERT_TRUE(apply);
+    EXPECT_EQ(apply->btnApply()->title(), QStringLiteral("立即报名"));
+    EXPECT_EQ(apply->lblApplyCount()->text(), QStringLiteral("12"));
     EXPECT_EQ(trainingCount(QStringLiteral("trainingClass/detail")), 1);
     // Every progress box went away again.
     EXPECT_EQ(m_hud->count(QStringLiteral("progress")), m_hud->count(QStringLiteral("dismiss")));
@@ -156,6 +177,7 @@ TEST_F(TrainingTest, RefusedAndEarlySignUpsChangeNothing)
         ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
         stage.settle();
         auto *apply = rowCell<TrainingDetailApplyCell>(detail, 0);
+        ASSERT_TRUE(apply);
         // A full class: the slash and the total right after the count, the tip after them.
         EXPECT_FALSE(apply->lblFullTips()->isHidden());
         EXPECT_DOUBLE_EQ(apply->lblStudentCount()->frame().left(), apply->lblApplyCount()->frame().right() + 1);
@@ -165,7 +187,9 @@ TEST_F(TrainingTest, RefusedAndEarlySignUpsChangeNothing)
         stage.settle();
         EXPECT_EQ(errors(), QStringList{QStringLiteral("名额已满，报名失败")});
         EXPECT_FALSE(detail->detailModel()->is_apply);
-        EXPECT_EQ(rowCell<TrainingDetailApplyCell>(detail, 0)->btnApply()->title(), QStringLiteral("立即报名"));
+        apply = shownCell<TrainingDetailApplyCell>(detail);
+        ASSERT_TRUE(apply);
+        EXPECT_EQ(apply->btnApply()->title(), QStringLiteral("立即报名"));
     }
     {
         ControllerTest::Stage stage;
@@ -174,6 +198,7 @@ TEST_F(TrainingTest, RefusedAndEarlySignUpsChangeNothing)
         ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
         stage.settle();
         auto *apply = rowCell<TrainingDetailApplyCell>(detail, 0);
+        ASSERT_TRUE(apply);
         EXPECT_TRUE(apply->lblStudentCount()->isHidden());
         EXPECT_EQ(apply->lblApplyCount()->text(), QStringLiteral("0"));
         apply->btnApply()->sendActionsForControlEvents(Control::TouchUpInside);
@@ -197,7 +222,9 @@ TEST_F(TrainingTest, AnAnswerForAClosedPageOnlyDismissesTheProgressBox)
         push(stage, detail);
         ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
         stage.settle();
-        rowCell<TrainingDetailApplyCell>(detail, 0)->btnApply()->sendActionsForControlEvents(Control::TouchUpInside);
+        auto *apply = rowCell<TrainingDetailApplyCell>(detail, 0);
+        ASSERT_TRUE(apply);
+        apply->btnApply()->sendActionsForControlEvents(Control::TouchUpInside);
     }
     ASSERT_TRUE(waitUntil([&] { return trainingData()->isApplied(10001, 301); }));
     ASSERT_TRUE(waitUntil([&] { return m_hud->count(QStringLiteral("progress")) == m_hud->count(QStringLiteral("dismiss")); }));
@@ -345,10 +372,10 @@ TEST(TrainingDetailRows, ParticipantsStripAndPhoneArea)
         QString phone;
         QString url;
     } calls[] = {
-        {QStringLiteral("138 0013 8000"), QStringLiteral("tel://13800138000")},
-        {QStringLiteral("021-6088-1234"), QStringLiteral("tel://02160881234")},
-        {QStringLiteral("+86 (10) 8888-6666"), QStringLiteral("tel://+861088886666")},
-        {QStringLiteral("10086*1#"), QStringLiteral("tel://10086*1%231")},
+        {QStringLiteral("138 0013 8000"), QStringLiteral("tel:13800138000")},
+        {QStringLiteral("021-6088-1234"), QStringLiteral("tel:02160881234")},
+        {QStringLiteral("+86 (10) 8888-6666"), QStringLiteral("tel:+861088886666")},
+        {QStringLiteral("10086*1#"), QStringLiteral("tel:10086*1%23")},
         {QStringLiteral(" - () "), QString()},
     };
     for (const auto &call : calls) {
@@ -366,12 +393,15 @@ TEST_F(TrainingTest, DetailOpensTheParticipantsTheRecordAndThePhoneCall)
     ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
     stage.settle();
 
-    auto *contacts = rowCell<TrainingDetailContactsCell>(detail, 2);
+    auto *contacts = shownCell<TrainingDetailContactsCell>(detail);
     ASSERT_TRUE(contacts);
     contacts->vTel()->sendActionsForControlEvents(Control::TouchUpInside);
-    EXPECT_EQ(m_opened, QList<QUrl>{QUrl(QStringLiteral("tel://13700001111"))});
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened.first().toString(), QStringLiteral("tel:13700001111"));
 
-    rowCell<TrainingDetailStudentCell>(detail, 3)->btnMoreStudent()->sendActionsForControlEvents(Control::TouchUpInside);
+    auto *studentsRow = shownCell<TrainingDetailStudentCell>(detail);
+    ASSERT_TRUE(studentsRow);
+    studentsRow->btnMoreStudent()->sendActionsForControlEvents(Control::TouchUpInside);
     stage.settle();
     auto *students = qobject_cast<StudentListViewController *>(navigation->topViewController());
     ASSERT_TRUE(students);

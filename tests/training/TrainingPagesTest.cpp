@@ -47,7 +47,7 @@ namespace {
 
 QList<TrainingSignModel::Ptr> slotsIn(std::initializer_list<qint64> states)
 {
-    QList<TrainingSignModel::Ptr> slots;
+    QList<TrainingSignModel::Ptr> made;
     qint64 id = 1;
     for (qint64 state : states) {
         auto slot = TrainingSignModel::create();
@@ -55,9 +55,9 @@ QList<TrainingSignModel::Ptr> slotsIn(std::initializer_list<qint64> states)
         slot->signStatus = state;
         slot->beginSignTime = QDateTime(QDate(2016, 5, 3), QTime(8, 30));
         slot->endSignTime = QDateTime(QDate(2016, 5, 3), QTime(9, 0));
-        slots.append(slot);
+        made.append(slot);
     }
-    return slots;
+    return made;
 }
 
 template<class T>
@@ -93,8 +93,9 @@ TEST(TrainingSignPager, OpensOnTheFirstOpenSlotAndKeepsOnePagerThroughReloads)
         EXPECT_EQ(pager.pages().size(), int(c.states.size()));
         EXPECT_EQ(directChildren<ScrollView>(&pager), 1);
         EXPECT_EQ(directChildren<PageControl>(&pager), c.indicator ? 1 : 0);
-        if (c.opening >= 0)
+        if (c.opening >= 0) {
             EXPECT_DOUBLE_EQ(pager.scrollView()->contentOffset().x(), c.opening * pager.bounds().width());
+        }
     }
     for (int i = 0; i < 5; ++i)
         pager.setSignings(slotsIn({1, 0, 0}));
@@ -117,7 +118,7 @@ TEST_F(TrainingTest, SigningInMovesThePagerOnAndARefusalStaysPut)
     push(stage, detail);
     ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
     stage.settle();
-    auto *row = qobject_cast<TrainingDetailSignInCell *>(detail->tableView()->cellForRow(IndexPath{0, 0}));
+    auto *row = qobject_cast<TrainingDetailSignInCell *>((detail->tableView()->layoutIfNeeded(), detail->tableView()->cellForRow(IndexPath{0, 0})));
     ASSERT_TRUE(row);
     TrainingSignView *pager = row->vContent();
     const double width = pager->bounds().width();
@@ -152,7 +153,7 @@ TEST_F(TrainingTest, AnAbsentAnswerShowsOnThePageAndAsAnError)
     push(stage, detail);
     ASSERT_TRUE(waitUntil([&] { return detail->tableView()->numberOfRows(0) == 4; }));
     stage.settle();
-    auto *row = qobject_cast<TrainingDetailSignInCell *>(detail->tableView()->cellForRow(IndexPath{0, 0}));
+    auto *row = qobject_cast<TrainingDetailSignInCell *>((detail->tableView()->layoutIfNeeded(), detail->tableView()->cellForRow(IndexPath{0, 0})));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->vContent()->pageControl());
     row->vContent()->pages().at(0)->actionSign();
@@ -209,8 +210,9 @@ TEST(TrainingClassRows, TaskRowsSayWhatTheClassOffers)
         open.shouldUpdateCellWithObject(MoreTrainingCellObj::objectWithTraining(training).get());
         EXPECT_EQ(!open.ivTrainingStatus()->image().isNull(), m.statusPicture) << m.status;
         EXPECT_EQ(open.ivApplyStatus()->isHidden(), m.mark.isEmpty()) << m.status;
-        if (!m.mark.isEmpty())
+        if (!m.mark.isEmpty()) {
             EXPECT_TRUE(open.ivApplyStatus()->image() == Image::named(m.mark)) << m.status;
+        }
     }
 
     MyTrainingCell own;

@@ -14,6 +14,7 @@
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/KvTableViewActions.h"
+#include "toolkit/list/TableViewHelper.h"
 #include "training/data/ApplyTrainingModel.h"
 #include "training/data/TrainingManager.h"
 #include "training/data/TrainingNotifications.h"
@@ -22,6 +23,8 @@
 #include "training/screens/TrainingDetailAssignCell.h"
 #include "training/screens/TrainingDetailCellObj.h"
 #include "training/screens/TrainingDetailContactsCell.h"
+#include "training/screens/TrainingDetailDescCell.h"
+#include "training/screens/TrainingDetailSignInCell.h"
 #include "training/screens/TrainingDetailStudentCell.h"
 #include "training/screens/TrainingSignHistoryController.h"
 
@@ -45,6 +48,13 @@ void TrainingDetailViewController::viewDidLoad()
     table->setBackgroundColor(QColor(235, 235, 241));
     table->setSeparatorStyle(TableViewCell::SeparatorStyle::None);
     table->setAccessibilityLabel(training_name);
+    // The rows' cells, as the table hands them out and measures them on their prototypes.
+    TableViewHelper::registerNibForClass<TrainingDetailApplyCell>(table);
+    TableViewHelper::registerNibForClass<TrainingDetailAssignCell>(table);
+    TableViewHelper::registerNibForClass<TrainingDetailSignInCell>(table);
+    TableViewHelper::registerNibForClass<TrainingDetailDescCell>(table);
+    TableViewHelper::registerNibForClass<TrainingDetailContactsCell>(table);
+    TableViewHelper::registerNibForClass<TrainingDetailStudentCell>(table);
     // Every row is as high as its measured content.
     setActions(new KvTableViewActions(this));
     ViewControllerAutoBackBarItem::enableAutoBack(this);
@@ -209,10 +219,10 @@ void TrainingDetailViewController::handleApplyResult(const std::shared_ptr<Apply
     model.is_apply = !model.is_apply;
     model.apply_count = std::max<qint64>(0, answer->count);
     model.apply_students = answer->apply_students;
-    if (isViewLoaded() && tableView()->numberOfRows(0) > 0) {
-        const int students = hasContacts(model) ? 3 : 2;
-        tableView()->reloadRows({IndexPath{0, 0}, IndexPath{0, students}}, TableView::RowAnimation::None);
-    }
+    // The first row and the participants row show the change; the rows are refilled from
+    // the record in hand, without asking the service again.
+    if (isViewLoaded() && tableView()->numberOfRows(0) > 0)
+        tableView()->reloadData();
     NotificationCenter::defaultCenter()->post(QZNotiTrainingApply);
 }
 
@@ -238,16 +248,16 @@ QUrl TrainingDetailViewController::telURL(const QString &phone)
 {
     QString dialled;
     for (const QChar c : phone) {
-        if (c.isDigit() && c.unicode() < 128)
+        if ((c.isDigit() && c.unicode() < 128) || c == QLatin1Char('+') || c == QLatin1Char('*') || c == QLatin1Char('#'))
             dialled.append(c);
-        else if (c == QLatin1Char('+') || c == QLatin1Char('*'))
-            dialled.append(c);
-        else if (c == QLatin1Char('#'))
-            dialled.append(QStringLiteral("%23"));
     }
     if (dialled.isEmpty())
         return {};
-    return QUrl(QStringLiteral("tel://") + dialled);
+    // The number is the address's path: as a host name it could not hold "+", "*" or "#".
+    QUrl url;
+    url.setScheme(QStringLiteral("tel"));
+    url.setPath(dialled);
+    return url;
 }
 
 void TrainingDetailViewController::callContact()

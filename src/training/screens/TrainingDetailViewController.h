@@ -43,8 +43,8 @@ public:
     void showStudents();
     void callContact();
 
-    // The address a phone number is called at: "tel://" and only its digits, "+", "*" and
-    // "#"; invalid when none are left.
+    // The address a phone number is called at: "tel:" and only its digits, "+", "*" and "#";
+    // invalid when none are left.
     static QUrl telURL(const QString &phone);
     // Whether the class has a contact person, so a contacts row.
     static bool hasContacts(const TrainingDetailModel &model);
