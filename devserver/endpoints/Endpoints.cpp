@@ -22,6 +22,7 @@ void installAll(DevServer &server)
     installReport(server);
     installLearning(server);
     installQA(server);
+    installTraining(server);
 }
 
 } // namespace Endpoints

@@ -65,6 +65,14 @@ void installReport(DevServer &server);
 // "course/search/top" answers one of three overlapping word lists in turn. The course data's
 // faults apply to both paths, and its `failHotWordCall` fails one hot-word call.
 void installSearch(DevServer &server);
+// The training classes on the training service: the user's classes (the first sample user has
+// two pages, the second bringing a class again; the others get open classes instead), the
+// open classes paged by publication text, details of every status, sign-ups and cancellations
+// kept per user (a full class and a closed one refuse), attendance slots kept per user, the
+// sign-in record and participants paged by sign-up time. Also the account service's
+// new-message flags, which tests set per user (TrainingDevData::newMessageFlags). Faults as
+// the course endpoints' switches set them per path.
+void installTraining(DevServer &server);
 // The Q&A community on the training service, with a fresh store of sample data each time
 // it is installed.
 void installQA(DevServer &server);

@@ -5,11 +5,11 @@
 #include "core/update/CheckUpdateReqInfo.h"
 #include "platform/AppScoped.h"
 #include "platform/SettingsStore.h"
+#include "platform/UrlOpener.h"
 #include "platform/controllers/AlertView.h"
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/alert/AlertViewHook.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace {
@@ -20,7 +20,7 @@ const QString kNoCheckUpdateOnLaunch = QStringLiteral("noCheckUpdateOnLaunch");
 
 std::function<void(const QUrl &)> &linkOpener()
 {
-    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    static std::function<void(const QUrl &)> opener = [](const QUrl &url) { UrlOpener::openURL(url); };
     return opener;
 }
 

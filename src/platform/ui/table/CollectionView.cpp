@@ -204,6 +204,42 @@ void CollectionView::reloadData()
     layoutVisible();
 }
 
+void CollectionView::insertItems(const QList<IndexPath> &indexPaths)
+{
+    if (m_needsReload) {
+        reloadData();
+        return;
+    }
+    QList<IndexPath> sorted = indexPaths;
+    std::sort(sorted.begin(), sorted.end(), [](const IndexPath &a, const IndexPath &b) {
+        return a.section != b.section ? a.section < b.section : a.row < b.row;
+    });
+    for (const IndexPath &inserted : sorted) {
+        if (inserted.section < 0 || size_t(inserted.section) >= m_counts.size() || inserted.row < 0
+            || inserted.row > m_counts[size_t(inserted.section)])
+            continue;
+        ++m_counts[size_t(inserted.section)];
+        std::map<ElementKey, Element> moved;
+        for (const auto &[key, element] : m_visible) {
+            ElementKey shifted = key;
+            if (key.category == Category::Cell && key.indexPath.section == inserted.section
+                && key.indexPath.row >= inserted.row)
+                ++shifted.indexPath.row;
+            moved.emplace(shifted, element);
+        }
+        m_visible = std::move(moved);
+        decltype(m_selected) selected;
+        for (IndexPath path : m_selected) {
+            if (path.section == inserted.section && path.row >= inserted.row)
+                ++path.row;
+            selected.insert(path);
+        }
+        m_selected = std::move(selected);
+    }
+    m_layoutValid = false;
+    layoutVisible();
+}
+
 int CollectionView::numberOfSections() const
 {
     ensureLoaded();

@@ -63,6 +63,9 @@ public:
                                                              const IndexPath &indexPath);
 
     void reloadData();
+    // Adds items the data source now has, keeping the cells already shown: the items from each
+    // inserted position on move one place down.
+    void insertItems(const QList<IndexPath> &indexPaths);
     int numberOfSections() const;
     int numberOfItems(int section) const;
 

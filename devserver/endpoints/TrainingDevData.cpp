@@ -1,0 +1,286 @@
+#include "endpoints/TrainingDevData.h"
+
+#include "endpoints/ServerStores.h"
+
+#include <iterator>
+
+namespace {
+
+const QStringList kTrainingNames{
+    QStringLiteral("新员工入职培训"), QStringLiteral("销售技巧提升班"), QStringLiteral("领导力工作坊"),
+    QStringLiteral("财务知识普及"),   QStringLiteral("安全生产培训"),   QStringLiteral("客户服务礼仪"),
+    QStringLiteral("项目管理实战"),   QStringLiteral("高效沟通技巧"),   QStringLiteral("团队建设拓展"),
+    QStringLiteral("时间管理训练营"), QStringLiteral("质量管理体系"),   QStringLiteral("产品知识讲堂"),
+    QStringLiteral("档案管理规范"),   QStringLiteral("信息安全意识"),   QStringLiteral("办公软件进阶"),
+    QStringLiteral("创新思维训练"),   QStringLiteral("精益生产实践"),   QStringLiteral("消防安全演练")};
+const QStringList kTrainingTypes{QStringLiteral("内训"), QStringLiteral("外训"), QStringLiteral("公开课")};
+const QStringList kStudentNames{QStringLiteral("王芳"), QStringLiteral("李强"), QStringLiteral("张伟"),
+                                QStringLiteral("刘洋"), QStringLiteral("陈静"), QStringLiteral("杨磊"),
+                                QStringLiteral("赵敏"), QStringLiteral("黄涛"), QStringLiteral("周丽")};
+
+QString trainingDay(int day, const QString &time)
+{
+    return QStringLiteral("2026-12-%1 %2").arg(day, 2, 10, QLatin1Char('0')).arg(time);
+}
+
+} // namespace
+
+TrainingDevData::TrainingDevData(const QString &pictureBase)
+    : m_pictureBase(pictureBase)
+{
+    const QString picture = pictureBase + QStringLiteral("small.png");
+    const auto makeStudents = [this](int count, int minuteFrom, bool lastWithoutTime) {
+        QList<QJsonObject> students;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject student{{QStringLiteral("student_name"), kStudentNames.at(i % kStudentNames.size())
+                                                                     + (i >= kStudentNames.size() ? QString::number(i) : QString())},
+                                {QStringLiteral("student_img"), i % 3 == 0 ? QString() : m_pictureBase + QStringLiteral("small.png")}};
+            if (!(lastWithoutTime && i == count - 1))
+                student.insert(QStringLiteral("apply_time"),
+                               QStringLiteral("2026-11-%1 %2:%3:00")
+                                   .arg(1 + (minuteFrom + i) / 600, 2, 10, QLatin1Char('0'))
+                                   .arg(8 + ((minuteFrom + i) / 60) % 10, 2, 10, QLatin1Char('0'))
+                                   .arg((minuteFrom + i) % 60, 2, 10, QLatin1Char('0')));
+            students.append(student);
+        }
+        return students;
+    };
+
+    // The eighteen named classes, 301 to 318: every status, assigned and sign-up classes, a
+    // full one, no places, null counts, blank contacts, phones with spaces and dashes.
+    struct Sample
+    {
+        int status;
+        int assignType;
+        int studentCount;  // -1: null, -2: left out
+        int participants;  // -1: apply_count null
+        bool applyEnd;
+        const char *principal;
+        const char *phone;
+        bool signPoint;
+    };
+    const Sample samples[] = {
+        {2, 1, 30, 12, false, "张老师", "138 0013 8000", false},   // 301 sign-up open
+        {2, 1, 20, 20, false, "李老师", "021-6088-1234", false},   // 302 full
+        {1, 1, 0, -1, false, "王老师", "13900139000", false},      // 303 not yet open, no places
+        {3, 1, -2, 8, true, "   ", "", false},                      // 304 closed, no contact person
+        {4, 1, 40, 15, false, "赵老师", "   ", false},              // 305 awaiting, cancel allowed
+        {4, 0, 30, 18, true, "钱老师", "+86 (10) 8888-6666", false},// 306 assigned
+        {5, 1, 30, 20, true, "孙老师", "137-0000-1111", true},      // 307 in training, three signSlots
+        {5, 1, 30, 10, true, "周老师", "13600136000", true},        // 308 in training, not signed up
+        {6, 1, 30, 9, true, "吴老师", "13500135000", false},        // 309 ended, may evaluate
+        {6, 1, 30, 9, true, "郑老师", "13400134000", false},        // 310 ended, evaluated
+        {7, 1, 30, 3, true, "冯老师", "13300133000", false},        // 311 cancelled
+        {0, 1, 30, 3, false, "陈老师", "13200132000", false},       // 312 unknown status
+        {8, 1, 30, 3, false, "褚老师", "13100131000", false},       // 313 unknown status
+        {2, 0, 30, 6, false, "卫老师", "13000130000", false},       // 314 assigned, reported open
+        {5, 1, 30, 6, true, "蒋老师", "15900159000", false},        // 315 date without seconds
+        {5, 1, 30, 6, true, "沈老师", "15800158000", true},         // 316 one slot
+        {5, 1, 30, 6, true, "韩老师", "15700157000", true},         // 317 signSlots promised, none given
+        {2, 1, 60, 45, false, "杨老师", "15600156000", false},      // 318 many participants
+    };
+    for (int i = 0; i < int(std::size(samples)); ++i) {
+        const Sample &sample = samples[i];
+        Klass klass;
+        klass.id = 301 + i;
+        const QString name = kTrainingNames.at(i);
+        const int minuteFrom = i * 50;
+        klass.participants = makeStudents(std::max(0, sample.participants), minuteFrom, klass.id == 318);
+        klass.full = sample.studentCount > 0 && sample.participants >= sample.studentCount;
+        QJsonObject detail{
+            {QStringLiteral("training_id"), klass.id},
+            {QStringLiteral("training_name"), name},
+            {QStringLiteral("training_img_url"), picture},
+            {QStringLiteral("begin_apply_time"), trainingDay(1, QStringLiteral("09:00:00"))},
+            {QStringLiteral("end_apply_time"), trainingDay(10, QStringLiteral("18:00:00"))},
+            {QStringLiteral("begin_training_time"), klass.id == 315 ? trainingDay(12, QStringLiteral("09:00"))
+                                                                    : trainingDay(12, QStringLiteral("09:00:00"))},
+            {QStringLiteral("end_training_time"), trainingDay(14, QStringLiteral("17:30:00"))},
+            {QStringLiteral("address"), QStringLiteral("总部大楼 %1 楼培训室").arg(3 + i % 5)},
+            {QStringLiteral("remark"), i % 4 == 3 ? QStringLiteral("  ")
+                                                   : QStringLiteral("本课程帮助学员掌握%1的核心方法，结合案例演练与小组讨论，"
+                                                                    "课后提交学习心得。").arg(name)},
+            {QStringLiteral("principal"), QString::fromUtf8(sample.principal)},
+            {QStringLiteral("principal_phone"), QString::fromUtf8(sample.phone)},
+            {QStringLiteral("training_status"), sample.status},
+            {QStringLiteral("assign_type"), sample.assignType},
+            {QStringLiteral("is_apply_end"), sample.applyEnd},
+            {QStringLiteral("is_allow_comment"), klass.id != 310},
+            {QStringLiteral("is_about_to"), klass.id == 301 || klass.id == 305},
+            {QStringLiteral("has_sign_point"), sample.signPoint},
+        };
+        if (sample.studentCount == -1)
+            detail.insert(QStringLiteral("student_count"), QJsonValue());
+        else if (sample.studentCount >= 0)
+            detail.insert(QStringLiteral("student_count"), sample.studentCount);
+        if (sample.participants < 0)
+            detail.insert(QStringLiteral("apply_count"), QJsonValue());
+        klass.detail = detail;
+        klass.row = QJsonObject{
+            {QStringLiteral("training_id"), klass.id},
+            {QStringLiteral("training_name"), name},
+            {QStringLiteral("training_type_name"), kTrainingTypes.at(i % kTrainingTypes.size())},
+            {QStringLiteral("training_img_url"), picture},
+            {QStringLiteral("begin_time"), trainingDay(12, QStringLiteral("09:00"))},
+            {QStringLiteral("end_time"), trainingDay(14, QStringLiteral("17:30"))},
+            {QStringLiteral("training_status"), sample.status},
+            {QStringLiteral("is_about_to"), klass.id == 301 || klass.id == 305},
+            {QStringLiteral("apply_publish_time"), trainingDay(std::max(1, 28 - i), QStringLiteral("10:00:00"))},
+        };
+        if (klass.id == 307) {
+            klass.signSlots = {Slot{3071, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}},
+                           Slot{3072, trainingDay(13, QStringLiteral("08:30")), trainingDay(13, QStringLiteral("09:00")), 1,
+                                QStringLiteral("签到成功")},
+                           Slot{3073, trainingDay(14, QStringLiteral("08:30")), trainingDay(14, QStringLiteral("09:00")), 0,
+                                QStringLiteral("签到还未开始，请在签到时间内签到")}};
+        } else if (klass.id == 308) {
+            klass.signSlots = {Slot{3081, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}}};
+        } else if (klass.id == 316) {
+            klass.signSlots = {Slot{3161, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 2,
+                                QStringLiteral("已超过签到时间，记为缺勤")}};
+        }
+        classes.append(klass);
+    }
+
+    // Twenty-seven more open classes to page through: publication times with fractions of a
+    // second and doubled spaces, one with a null count and one without participants' names.
+    for (int i = 0; i < 27; ++i) {
+        Klass klass;
+        klass.id = 400 + i;
+        const QString name = QStringLiteral("%1（第%2期）").arg(kTrainingNames.at(i % kTrainingNames.size())).arg(2 + i / 6);
+        klass.participants = makeStudents(i % 7, 900 + i * 10, false);
+        QString published = trainingDay(std::max(1, 20 - i / 2), QStringLiteral("%1:%2:00")
+                                                                 .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+                                                                 .arg((i * 7) % 60, 2, 10, QLatin1Char('0')));
+        if (i % 5 == 4)
+            published += QStringLiteral(".%1").arg(100 + i);
+        if (i % 5 == 3)
+            published.replace(QLatin1Char(' '), QStringLiteral("  "));
+        klass.detail = QJsonObject{
+            {QStringLiteral("training_id"), klass.id},
+            {QStringLiteral("training_name"), name},
+            {QStringLiteral("training_img_url"), picture},
+            {QStringLiteral("student_count"), 50},
+            {QStringLiteral("begin_apply_time"), trainingDay(1, QStringLiteral("09:00:00"))},
+            {QStringLiteral("end_apply_time"), trainingDay(25, QStringLiteral("18:00:00"))},
+            {QStringLiteral("begin_training_time"), trainingDay(27, QStringLiteral("09:00:00"))},
+            {QStringLiteral("end_training_time"), trainingDay(28, QStringLiteral("17:00:00"))},
+            {QStringLiteral("address"), QStringLiteral("分部会议室")},
+            {QStringLiteral("remark"), QStringLiteral("面向全员开放报名。")},
+            {QStringLiteral("principal"), QStringLiteral("培训中心")},
+            {QStringLiteral("principal_phone"), QStringLiteral("400-820-8820")},
+            {QStringLiteral("training_status"), 2},
+            {QStringLiteral("assign_type"), 1},
+        };
+        klass.row = QJsonObject{
+            {QStringLiteral("training_id"), klass.id},
+            {QStringLiteral("training_name"), name},
+            {QStringLiteral("training_type_name"), kTrainingTypes.at(i % kTrainingTypes.size())},
+            {QStringLiteral("training_img_url"), picture},
+            {QStringLiteral("begin_time"), trainingDay(27, QStringLiteral("09:00"))},
+            {QStringLiteral("end_time"), trainingDay(28, QStringLiteral("17:00"))},
+            {QStringLiteral("training_status"), 1 + i % 3},
+            {QStringLiteral("is_about_to"), i % 4 == 0},
+            {QStringLiteral("apply_publish_time"), published},
+        };
+        if (i == 4)
+            klass.row.insert(QStringLiteral("apply_count"), QJsonValue());
+        classes.append(klass);
+    }
+
+    // The open-class list in the service's own order: the named classes open for sign-up,
+    // then the others; the client pages by the publication text of the last row it holds.
+    for (const Klass &klass : classes)
+        if (klass.id >= 400 || (klass.id <= 304 || klass.id == 318))
+            openOrder.append(klass.id);
+
+    // The first sample user's own classes: twenty, then a page that brings 305 again.
+    QList<qint64> first;
+    for (qint64 id = 301; id <= 318; ++id)
+        first.append(id);
+    first.append(400);
+    first.append(401);
+    ownPages = {first, {305, 402, 403}};
+    applied[10001] = {305, 307, 309, 310, 316, 317};
+    applied[10002] = {307};
+}
+
+TrainingDevData::Klass *TrainingDevData::klass(qint64 id)
+{
+    for (Klass &candidate : classes)
+        if (candidate.id == id)
+            return &candidate;
+    return nullptr;
+}
+
+bool TrainingDevData::isApplied(qint64 userId, qint64 classId) const
+{
+    return applied.value(userId).contains(classId);
+}
+
+int TrainingDevData::slotState(qint64 userId, const Slot &slot) const
+{
+    const QHash<qint64, int> states = slotStates.value(userId);
+    if (states.contains(slot.id))
+        return states.value(slot.id);
+    // Before the user did anything the first slot of a class in training is signed.
+    return slot.id % 10 == 1 && slot.outcome == 1 && slot.id != 3081 ? 1 : 0;
+}
+
+QList<QJsonObject> TrainingDevData::participantsOf(qint64 userId, const Klass &klass) const
+{
+    QList<QJsonObject> result = klass.participants;
+    for (auto it = applied.cbegin(); it != applied.cend(); ++it) {
+        if (!it.value().contains(klass.id))
+            continue;
+        QJsonObject me{{QStringLiteral("student_name"), it.key() == userId ? QStringLiteral("我") : QStringLiteral("同事%1").arg(it.key())},
+                       {QStringLiteral("student_img"), m_pictureBase + QStringLiteral("small.png")},
+                       {QStringLiteral("apply_time"), QStringLiteral("2026-12-01 08:%1:00").arg(it.key() % 60, 2, 10, QLatin1Char('0'))}};
+        // The participant without a sign-up time stays last.
+        if (!result.isEmpty() && !result.last().contains(QStringLiteral("apply_time")))
+            result.insert(result.size() - 1, me);
+        else
+            result.append(me);
+    }
+    return result;
+}
+
+QJsonObject TrainingDevData::rowFor(qint64 userId, const Klass &klass) const
+{
+    QJsonObject row = klass.row;
+    const QList<QJsonObject> students = participantsOf(userId, klass);
+    if (!row.contains(QStringLiteral("apply_count")))
+        row.insert(QStringLiteral("apply_count"), int(students.size()));
+    QStringList names;
+    for (int i = 0; i < students.size() && i < 3; ++i)
+        names.append(students.at(i).value(QStringLiteral("student_name")).toString());
+    row.insert(QStringLiteral("apply_student_name"), names.join(QLatin1Char(',')));
+    row.insert(QStringLiteral("is_apply"), isApplied(userId, klass.id));
+    return row;
+}
+
+QJsonObject TrainingDevData::detailFor(qint64 userId, const Klass &klass) const
+{
+    QJsonObject detail = klass.detail;
+    const QList<QJsonObject> students = participantsOf(userId, klass);
+    if (!detail.contains(QStringLiteral("apply_count")))
+        detail.insert(QStringLiteral("apply_count"), int(students.size()));
+    QJsonArray shown;
+    for (int i = 0; i < students.size() && i < 8; ++i)
+        shown.append(students.at(i));
+    detail.insert(QStringLiteral("apply_students"), shown);
+    detail.insert(QStringLiteral("is_apply"), isApplied(userId, klass.id));
+    QJsonArray signings;
+    for (const Slot &slot : klass.signSlots)
+        signings.append(QJsonObject{{QStringLiteral("id"), slot.id},
+                                    {QStringLiteral("begin_sign_time"), slot.begin},
+                                    {QStringLiteral("end_sign_time"), slot.end},
+                                    {QStringLiteral("sign_state"), slotState(userId, slot)}});
+    detail.insert(QStringLiteral("signings"), signings);
+    return detail;
+}
+
+std::shared_ptr<TrainingDevData> TrainingDevData::of(const DevServer &server)
+{
+    return ServerStores<TrainingDevData>::of(server);
+}

@@ -1,0 +1,3 @@
+#include "home/data/HasNewMsgModel.h"
+
+LUMORA_REGISTER_MODEL(HasNewMsgModel)

@@ -1,0 +1,3 @@
+#include "training/data/ApplyTrainingModel.h"
+
+LUMORA_REGISTER_MODEL(ApplyTrainingModel)

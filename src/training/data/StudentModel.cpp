@@ -1,0 +1,3 @@
+#include "training/data/StudentModel.h"
+
+LUMORA_REGISTER_MODEL(StudentModel)

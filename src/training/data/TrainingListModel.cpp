@@ -1,0 +1,3 @@
+#include "training/data/TrainingListModel.h"
+
+LUMORA_REGISTER_MODEL(TrainingListModel)

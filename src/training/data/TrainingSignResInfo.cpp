@@ -1,0 +1,3 @@
+#include "training/data/TrainingSignResInfo.h"
+
+LUMORA_REGISTER_MODEL(TrainingSignResInfo)
