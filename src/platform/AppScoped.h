@@ -20,3 +20,18 @@ void resetAppScoped()
 {
     delete appScoped<T>();
 }
+
+// The process's one slot for a shared instance that is not a QObject (a manager held by a
+// smart pointer). The slot is emptied while the application object is being destroyed, so
+// the instance never outlives the event loop, the network layer and the observers its
+// destructor may still use. A slot per holder type: name the manager in it.
+template<class Holder>
+Holder &appScopedSlot()
+{
+    static Holder holder;
+    [[maybe_unused]] static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { holder = Holder(); });
+        return true;
+    }();
+    return holder;
+}

@@ -1,5 +1,6 @@
 #include "blog/data/AddressBookManager.h"
 
+#include "platform/AppScoped.h"
 #include "blog/data/requests/StaffSearchListReqInfo.h"
 #include "blog/data/requests/TopDeptListReqInfo.h"
 #include "core/model/ObjectArchiver.h"
@@ -13,8 +14,7 @@ namespace {
 
 std::unique_ptr<AddressBookManager> &sharedSlot()
 {
-    static std::unique_ptr<AddressBookManager> manager;
-    return manager;
+    return appScopedSlot<std::unique_ptr<AddressBookManager>>();
 }
 
 QString filePath()

@@ -1,5 +1,6 @@
 #include "blog/data/BlogManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
@@ -12,8 +13,7 @@ namespace {
 
 std::shared_ptr<BlogManager> &sharedSlot()
 {
-    static std::shared_ptr<BlogManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<BlogManager>>();
 }
 
 QString filePath()

@@ -1,5 +1,6 @@
 #include "course/data/CourseManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/config/AppConfig.h"
 #include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
@@ -27,8 +28,7 @@ namespace {
 
 std::shared_ptr<CourseManager> &sharedSlot()
 {
-    static std::shared_ptr<CourseManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<CourseManager>>();
 }
 
 QString fileOf(const UserModel::Ptr &user)

@@ -1,5 +1,6 @@
 #include "course/data/CourseWareManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
@@ -13,8 +14,7 @@ namespace {
 
 std::shared_ptr<CourseWareManager> &sharedSlot()
 {
-    static std::shared_ptr<CourseWareManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<CourseWareManager>>();
 }
 
 QString fileOf(const UserModel::Ptr &user)

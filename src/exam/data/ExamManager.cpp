@@ -1,5 +1,6 @@
 #include "exam/data/ExamManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
 #include "exam/data/requests/ExamDetailReqInfo.h"
@@ -13,8 +14,7 @@ namespace {
 
 std::shared_ptr<ExamManager> &examManagerSlot()
 {
-    static std::shared_ptr<ExamManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<ExamManager>>();
 }
 
 } // namespace

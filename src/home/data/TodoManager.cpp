@@ -1,13 +1,13 @@
 #include "home/data/TodoManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/session/UserStateObserver.h"
 
 namespace {
 
 std::unique_ptr<TodoManager> &todoManagerSlot()
 {
-    static std::unique_ptr<TodoManager> manager;
-    return manager;
+    return appScopedSlot<std::unique_ptr<TodoManager>>();
 }
 
 } // namespace

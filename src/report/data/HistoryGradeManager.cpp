@@ -1,5 +1,6 @@
 #include "report/data/HistoryGradeManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
 #include "report/data/HistoryGradeReqInfo.h"
@@ -17,7 +18,9 @@ HistoryGradeManager::~HistoryGradeManager() = default;
 
 HistoryGradeManager *HistoryGradeManager::shareInstance()
 {
-    static std::unique_ptr<HistoryGradeManager> instance = std::make_unique<HistoryGradeManager>();
+    auto &instance = appScopedSlot<std::unique_ptr<HistoryGradeManager>>();
+    if (!instance)
+        instance = std::make_unique<HistoryGradeManager>();
     return instance.get();
 }
 

@@ -1,5 +1,6 @@
 #include "report/data/LoginStatisticsManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
@@ -15,8 +16,7 @@ namespace {
 
 std::shared_ptr<LoginStatisticsManager> &sharedSlot()
 {
-    static std::shared_ptr<LoginStatisticsManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<LoginStatisticsManager>>();
 }
 
 std::function<QDateTime()> &clockSlot()

@@ -1,5 +1,6 @@
 #include "report/data/MyCreditManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
 #include "report/data/MyCreditReqInfo.h"
@@ -18,7 +19,9 @@ MyCreditManager::~MyCreditManager() = default;
 
 MyCreditManager *MyCreditManager::shareInstance()
 {
-    static std::unique_ptr<MyCreditManager> instance = std::make_unique<MyCreditManager>();
+    auto &instance = appScopedSlot<std::unique_ptr<MyCreditManager>>();
+    if (!instance)
+        instance = std::make_unique<MyCreditManager>();
     return instance.get();
 }
 

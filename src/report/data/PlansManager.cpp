@@ -1,5 +1,6 @@
 #include "report/data/PlansManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/model/ArchiveWriteQueue.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/net/CommonErrorResInfo.h"
@@ -25,8 +26,7 @@ namespace {
 
 std::shared_ptr<PlansManager> &plansSlot()
 {
-    static std::shared_ptr<PlansManager> manager;
-    return manager;
+    return appScopedSlot<std::shared_ptr<PlansManager>>();
 }
 
 // Replaces the shared store at login and drops it at logout. The store itself comes and

@@ -1,5 +1,6 @@
 #include "report/data/ReportManager.h"
 
+#include "platform/AppScoped.h"
 #include "core/session/UserStateObserver.h"
 #include "core/session/UserStateObserverDelegate.h"
 #include "report/data/requests/DepartmentTreeReqInfo.h"
@@ -11,8 +12,7 @@ namespace {
 
 std::unique_ptr<ReportManager> &reportManagerSlot()
 {
-    static std::unique_ptr<ReportManager> manager;
-    return manager;
+    return appScopedSlot<std::unique_ptr<ReportManager>>();
 }
 
 class ReportSessionObserver final : public UserStateObserverDelegate
