@@ -116,7 +116,7 @@ TEST_F(DownloadSections, StartingCoursesMakesFileTasks)
     };
     EXPECT_TRUE(waitUntil([&] {
         const QSet<QString> names = served();
-        return names.contains(QStringLiteral("11203.mp3")) && names.contains(QStringLiteral("q112.png"));
+        return names.contains(QStringLiteral("sample.mp3")) && names.contains(QStringLiteral("q112.png"));
     }));
     EXPECT_FALSE(served().contains(QStringLiteral("noname.png")));
     EXPECT_EQ(withFiles->downloadState, 2);

@@ -56,7 +56,7 @@ void FakeMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
 void FakeMediaBackend::clearSource()
 {
     m_playing = false;
-    if (m_pendingSeek)
+    if (m_seekInFlight)
         finishSeek(false);
     m_source = QUrl();
     if (m_device) {
@@ -67,11 +67,12 @@ void FakeMediaBackend::clearSource()
 
 void FakeMediaBackend::seek(double seconds, SeekDone done)
 {
-    if (m_pendingSeek)
+    if (m_seekInFlight)
         finishSeek(false);
     ++m_seeks;
     m_lastSeek = seconds;
     m_position = seconds;
+    m_seekInFlight = true;
     m_pendingSeek = std::move(done);
 }
 
@@ -79,6 +80,7 @@ void FakeMediaBackend::finishSeek(bool finished)
 {
     SeekDone done = std::move(m_pendingSeek);
     m_pendingSeek = nullptr;
+    m_seekInFlight = false;
     if (done)
         done(finished);
 }

@@ -37,7 +37,8 @@ public:
     QIODevice *device() const { return m_device; }
     int seekCount() const { return m_seeks; }
     double lastSeekTarget() const { return m_lastSeek; }
-    bool hasPendingSeek() const { return bool(m_pendingSeek); }
+    // A seek asked without a completion handler is still in flight until finished.
+    bool hasPendingSeek() const { return m_seekInFlight; }
 
     void makeReady(double duration);
     void fail() { emit failed(); }
@@ -57,4 +58,5 @@ private:
     int m_seeks = 0;
     double m_lastSeek = 0;
     SeekDone m_pendingSeek;
+    bool m_seekInFlight = false;
 };
