@@ -194,6 +194,11 @@ TEST_F(HotAndAnswer, TheQuestionPanelOpensAndClosesOnTheViewClock)
     answer->contentTableView()->layoutIfNeeded();
     ASSERT_TRUE(answer->commentHeader());
     EXPECT_EQ(answer->commentHeader()->lblCommentCount()->text(), QStringLiteral("评论: 24条"));
+    const View *writeComment = answer->commentHeader()->btnAddComment();
+    EXPECT_TRUE(writeComment->isVisible());
+    EXPECT_TRUE(answer->commentHeader()->bounds().contains(writeComment->frame()))
+        << "the write button stays at the header's right end: " << writeComment->frame().x() << " of "
+        << answer->commentHeader()->bounds().width();
 
     answer->actionShowQuestionDetail();
     EXPECT_FALSE(answer->questionContentView()->isHidden());

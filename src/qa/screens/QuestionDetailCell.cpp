@@ -189,7 +189,14 @@ void QuestionDetailCell::turnExpandArrow(double angle)
 
 double QuestionDetailCell::heightForRowWithAnswerModel(const AnswerModel &answer)
 {
+    // A row's height follows only its text, its fold and its number of pictures, and a praise
+    // reloads every row: a shape measured once is not laid out again.
+    const QString shape = QStringLiteral("%1|%2|").arg(int(answer.appended)).arg(picturePaths(answer).size())
+                          + answer.answer_content;
+    if (const auto known = m_measuredHeights.constFind(shape); known != m_measuredHeights.cend())
+        return *known;
     updateCellWithAnswerModel(answer);
+    m_measuredHeights.insert(shape, m_rowHeight);
     return m_rowHeight;
 }
 

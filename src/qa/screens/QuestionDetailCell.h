@@ -3,6 +3,8 @@
 #include "platform/ui/table/TableViewCell.h"
 #include "qa/data/AnswerModel.h"
 
+#include <QHash>
+
 #include <functional>
 
 class Button;
@@ -75,6 +77,8 @@ private:
     View *m_vVerLine = nullptr;
     View *m_vHorLine = nullptr;
     double m_rowHeight = 0;
+    // Heights already measured, by the row's shape (fold, picture count, text).
+    QHash<QString, double> m_measuredHeights;
     double m_expandArrowAngle = 0;
     quint64 m_avatarLoad = 0;
 };
