@@ -1,3 +1,4 @@
+#include "BenchAlbumPictures.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
 #include "core/config/AppEnvironment.h"
@@ -41,85 +42,20 @@
 // against one upload alone: the uploads run together when the send takes about as long.
 namespace {
 
-constexpr int pictureCount = 9;
 constexpr int uploadDelayMs = 300;
 
-QTemporaryDir &folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QStringList albumFiles()
-{
-    static const QStringList files = [] {
-        QStringList paths;
-        for (int i = 0; i < pictureCount; ++i) {
-            QImage drawn(4000, 3000, QImage::Format_RGB32);
-            QPainter painter(&drawn);
-            QLinearGradient gradient(0, 0, drawn.width(), drawn.height());
-            gradient.setColorAt(0, QColor::fromHsv(i * 40, 180, 200));
-            gradient.setColorAt(1, QColor(40, 155, 98));
-            painter.fillRect(drawn.rect(), gradient);
-            painter.end();
-            QRandomGenerator random(quint32(i + 1));
-            for (int y = 0; y < drawn.height(); y += 2) {
-                auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
-                for (int x = 0; x < drawn.width(); ++x)
-                    line[x] ^= random.bounded(32);
-            }
-            const QString path = QDir(folder().path()).filePath(QStringLiteral("album%1.jpg").arg(i));
-            drawn.save(path, "JPEG", 90);
-            paths << path;
-        }
-        return paths;
-    }();
-    return files;
-}
+using BenchAlbumPictures::albumFiles;
+using BenchAlbumPictures::folder;
+using BenchAlbumPictures::pictureCount;
 
 void DecodeScaleAndOneEncode(benchmark::State &state)
 {
-    const QStringList files = albumFiles();
-    for (auto _ : state) {
-        for (const QString &path : files) {
-            QImageReader reader(path);
-            const QImage scaled = reader.read().scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QByteArray data;
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            scaled.save(&buffer, "JPG", 90);
-            benchmark::DoNotOptimize(data.data());
-        }
-    }
-    state.counters["per_picture_ms"] =
-        benchmark::Counter(double(pictureCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    BenchAlbumPictures::decodeScaleAndOneEncode(state);
 }
 
 void ScenarioGridAddsNineAlbumPhotos(benchmark::State &state)
 {
-    QList<XPAssetPtr> assets;
-    for (const QString &path : albumFiles())
-        assets << std::make_shared<XPAsset>(XPAsset::Type::Photo, path, QDateTime::currentDateTime(), QSize(4000, 3000), 0.0);
-    qint64 longestStallMs = 0;
-    for (auto _ : state) {
-        ImageAddController grid;
-        grid.view();
-        QEventLoop loop;
-        QElapsedTimer probe;
-        probe.start();
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longestStallMs = std::max(longestStallMs, probe.restart());
-        });
-        ticker.start();
-        grid.loadAssets(assets, [&] { loop.quit(); });
-        loop.exec();
-        ticker.stop();
-        if (grid.arrayOfPictures().size() != pictureCount)
-            state.SkipWithError("pictures missing");
-    }
-    state.counters["longest_stall_ms"] = double(longestStallMs);
+    BenchAlbumPictures::gridAddsNineAlbumPictures<ImageAddController>(state);
 }
 
 // The send: the development back end, logged in as "li", every upload answer delayed.

@@ -3,16 +3,15 @@
 #include "exam/screens/ContentAddController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
+#include "blog/screens/ComposerToolBar.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextView.h"
-#include "toolkit/color/AppColor.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
@@ -54,27 +53,10 @@ void AddController::loadView()
     content->setFrame(QRectF(0, 0, 375, 603 - toolBarHeight));
     addChildViewController(m_contentAddController);
     root->addSubview(content);
-    m_toolBar = new View(QRectF(0, 603 - toolBarHeight, 375, toolBarHeight));
-    m_toolBar->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#f4f4f4")));
-    const struct
-    {
-        QString title;
-        QString image;
-        void (AddController::*action)();
-    } buttons[] = {
-        {QStringLiteral("拍照"), QStringLiteral("newblog_camera"), &AddController::actionTakephotos},
-        {QStringLiteral("相册"), QStringLiteral("newblog_album"), &AddController::actionPhotoAlbum},
-    };
-    double x = 10;
-    for (const auto &entry : buttons) {
-        auto *button = new Button(QRectF(x, 4, 36, 36));
-        button->setImage(Image::named(entry.image));
-        button->setAccessibilityLabel(entry.title);
-        const auto action = entry.action;
-        button->addTarget(this, Control::TouchUpInside, [this, action](Control *) { (this->*action)(); });
-        m_toolBar->addSubview(button);
-        x += 50;
-    }
+    m_toolBar = ComposerToolBar::make(QRectF(0, 603 - toolBarHeight, 375, toolBarHeight), this, {
+        {QStringLiteral("拍照"), QStringLiteral("newblog_camera"), [this] { actionTakephotos(); }},
+        {QStringLiteral("相册"), QStringLiteral("newblog_album"), [this] { actionPhotoAlbum(); }},
+    });
     root->addSubview(m_toolBar);
     setView(root);
 }
