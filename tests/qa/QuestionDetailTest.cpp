@@ -397,7 +397,9 @@ TEST_F(QuestionDetail, ARejectedQuestionPopsAfterASecondWithoutAResult)
     ViewControllerCallback::setOnResult(detail, [&reported](bool, const QVariant &) { reported = true; });
     navigation->pushViewController(detail, false);
     stage.settle(0.2);
-    ASSERT_TRUE(waitUntil([this] { return shownNow(QStringLiteral("问题不存在")); }));
+    // The answers of the unknown question fail with the same message, possibly first: wait for
+    // the question's own failure, which starts the second before the page leaves.
+    ASSERT_TRUE(waitUntil([this] { return shownNow(QStringLiteral("问题不存在")) && detail->isLeaving(); }));
     stage.clock().advance(0.5);
     EXPECT_EQ(navigation->topViewController(), detail);
     stage.clock().advance(0.6);

@@ -48,6 +48,8 @@ public:
     QString summary_id;
     QuestionDetailControllerDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(QuestionDetailControllerDelegate *delegate) { m_delegate.reset(delegate); }
+    // True once the question failed to load and the page is on its way out.
+    bool isLeaving() const { return m_leaving; }
 
     QuestionModel::Ptr question() const { return m_question; }
     const QList<AnswerModel::Ptr> &answersArray() const { return m_answersArray; }
