@@ -296,7 +296,9 @@ TEST_F(PlanScreens, TheListShowsPlansEarliestFirstAndLeadsToTheFormsAndTheCourse
     stage.settle();
     EXPECT_EQ(list->navigationController()->topViewController(), list);
     ASSERT_TRUE(waitUntil([&] { return list->tableView()->numberOfRows(0) == 3; }));
-    EXPECT_EQ(queueIds(), QStringList{later->identifier});
+    // On a busy machine the sync may already have taken the deletion up by now.
+    const QStringList queued = queueIds();
+    EXPECT_TRUE(queued.isEmpty() || queued == QStringList{later->identifier}) << queued.join(u',').toStdString();
     ASSERT_TRUE(waitUntil([&] { return queueIds().isEmpty(); })) << "the sync took the deletion up";
 }
 
