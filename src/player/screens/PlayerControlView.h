@@ -56,9 +56,9 @@ public:
     void enableUserToInteractWithSliderBar(bool enable);
     bool canPanToChangeProgress() const { return m_canPanToChangeProgress; }
     double playedSeconds() const { return m_playedSeconds; }
-    void setPlayedSeconds(double seconds);
+    virtual void setPlayedSeconds(double seconds);
     double totalSeconds() const { return m_totalSeconds; }
-    void setTotalSeconds(double seconds) { m_totalSeconds = seconds; }
+    virtual void setTotalSeconds(double seconds) { m_totalSeconds = seconds; }
     QString totalTimeString();
     int playStatus() const { return m_playStatus; }
     void setPlayStatus(int status);
@@ -71,13 +71,13 @@ public:
     bool shoudUpdateProgress() const { return m_shoudUpdateProgress; }
     void setShoudUpdateProgress(bool update) { m_shoudUpdateProgress = update; }
     bool hideControlView() const { return m_hideControlView; }
-    void hideControlView(bool hidden);
+    virtual void hideControlView(bool hidden);
     bool isFullScreen() const { return m_isFullScreen; }
     bool isTimerRunning() const;
 
     void autoHideMenu();
     void showControlMenu();
-    void hideDiscussButton() {}
+    virtual void hideDiscussButton() {}
     void tapOnView();
     void startTimer();
     void stopTimer();
@@ -99,10 +99,11 @@ public:
 
 protected:
     void layoutSubviews() override;
-
-private:
     template<class Call>
     void tellDelegates(Call call);
+    void setHideControlViewFlag(bool hidden) { m_hideControlView = hidden; }
+
+private:
 
     View *m_topMenuView = nullptr;
     View *m_bottomMenuView = nullptr;
