@@ -45,12 +45,12 @@ protected:
 
 } // namespace
 
-TEST_F(CourseBrowser, FactoryKnowsTheFourPlayableKinds)
+TEST_F(CourseBrowser, FactoryKnowsTheFivePlayableKinds)
 {
-    for (const qint64 type : {0, 2, 6, -1}) {
+    for (const qint64 type : {0, 6, -1}) {
         EXPECT_EQ(ProcessorFactory::processorOfType(type), nullptr) << type;
     }
-    for (const qint64 type : {1, 3, 4, 5}) {
+    for (const qint64 type : {1, 2, 3, 4, 5}) {
         std::unique_ptr<BaseUnitProcessor> processor(ProcessorFactory::processorOfType(type));
         EXPECT_TRUE(processor) << type;
     }
