@@ -1,7 +1,7 @@
 // A page-curl turn drawn frame by frame at 375 × 667: thirty frames from a flat page to one
 // turned over, each drawn into a picture of the view's size. The slowest frame is reported
 // beside the mean; a frame must fit in 16 ms.
-#include "endpoints/PdfSamples.h"
+#include "BenchLecture.h"
 #include "platform/pdf/PdfFileDocument.h"
 #include "player/data/BrellanPages.h"
 #include "player/screens/BrellanView.h"
@@ -38,21 +38,9 @@ private:
     PdfFileDocument::Ptr m_document;
 };
 
-QString lecturePath()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lecture.pdf"));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(PdfSamples::lecture());
-    }
-    return path;
-}
-
 void BM_PageCurlFrame(benchmark::State &state)
 {
-    LecturePages pages(lecturePath());
+    LecturePages pages(benchLecturePath());
     BrellanView view(QRectF(0, 0, 375, 667));
     view.setDataSource(&pages);
     view.layoutSubviews();

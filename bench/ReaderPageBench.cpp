@@ -1,7 +1,7 @@
 // Showing a new page in the PDF reader (the page view made, its thumbnail up, the page
 // rendered at the size it is shown) against a bare render of that page at the same size, in
 // the same run. The thumbnail's time is reported beside it: it must come within a frame.
-#include "endpoints/PdfSamples.h"
+#include "BenchLecture.h"
 #include "platform/pdf/PdfFileDocument.h"
 #include "platform/pdf/PdfPageView.h"
 #include "platform/pdf/PdfThumbCache.h"
@@ -20,22 +20,10 @@ namespace {
 constexpr int kPage = 2;
 const QRectF kFrame(0, 0, 367, 667);
 
-QString lecturePath()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lecture.pdf"));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(PdfSamples::lecture());
-    }
-    return path;
-}
-
 void BM_BareRender(benchmark::State &state)
 {
     QPdfDocument pdf;
-    pdf.load(lecturePath());
+    pdf.load(benchLecturePath());
     const QSize size = pdf.pagePointSize(kPage - 1).scaled(kFrame.size(), Qt::KeepAspectRatio).toSize();
     for (auto _ : state) {
         const QImage image = pdf.render(kPage - 1, size);
@@ -45,7 +33,7 @@ void BM_BareRender(benchmark::State &state)
 
 void BM_ReaderNewPage(benchmark::State &state)
 {
-    const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(lecturePath());
+    const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(benchLecturePath());
     double slowestThumbMs = 0;
     for (auto _ : state) {
         // A page never seen: no thumbnail waits in the cache.

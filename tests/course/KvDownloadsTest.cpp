@@ -89,27 +89,25 @@ TEST_F(KvDownloads, TheFileListPausesResumesAndStopsTheCoursesRecord)
 {
     loginLi();
     setupEngine();
-    ControllerTest::Stage stage;
     auto *page = new KvDownloadsController;
     page->setCourse(courseWithId(kCourse));
-    auto *navigation = new NavigationController(page);
-    stage.setRoot(navigation);
-    stage.settle();
+    page->view();
     EXPECT_EQ(page->title(), QStringLiteral("Downloads"));
     EXPECT_EQ(page->tableView()->numberOfRows(0), 0) << "no record: an empty list";
     EXPECT_EQ(KvDownloadService::shareDownloadService()->delegate(), static_cast<KvDownloadDelegate *>(page));
-    navigation->deleteLater();
-    stage.settle();
-    ControllerTest::nextTurn();
+    delete page;
     EXPECT_EQ(KvDownloadService::shareDownloadService()->delegate(), nullptr) << "the page does not outlive itself there";
 
     packages().switches.bytesPerSecond = 200 * 1024;
     const auto manager = CourseManager::shareCourseManager();
     manager->downloadCourse(courseWithId(kCourse), false, nullptr, nullptr);
-    const auto record = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(CourseIds::text(kCourse));
-    ASSERT_TRUE(record);
-    ASSERT_TRUE(waitUntil([&] { return record->downloadProgress() > 0; }, 10000));
+    CourseResDownloadTask::Ptr record;
+    ASSERT_TRUE(waitUntil([&] {
+        record = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(CourseIds::text(kCourse));
+        return record && record->downloadProgress() > 0;
+    }, 10000));
 
+    ControllerTest::Stage stage;
     auto *list = new KvDownloadsController;
     list->setCourse(courseWithId(kCourse));
     stage.setRoot(new NavigationController(list));

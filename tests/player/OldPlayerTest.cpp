@@ -42,16 +42,18 @@ protected:
     {
         return CourseManager::shareCourseManager()->additionOfCourseId(qint64(101));
     }
-    OldQZ_MediaPlayerController *open(const QUrl &url, Host *host)
+    OldQZ_MediaPlayerController *open(const QUrl &url, Host *host, int practiceAt = -1)
     {
         auto *player = OldQZ_MediaPlayerController::QZ_MediaPlayer();
         player->setUrl(url);
         player->setDelegate(host);
         player->setCourse(fetchCourse(101));
         player->setNodeId(kNode);
-        auto practice = PracticesModel::create();
-        practice->pause_point = 30;
-        player->setPractises(QList<std::shared_ptr<PracticesModel>>{practice});
+        if (practiceAt >= 0) {
+            auto practice = PracticesModel::create();
+            practice->pause_point = practiceAt;
+            player->setPractises(QList<std::shared_ptr<PracticesModel>>{practice});
+        }
         player->seekToSeconds(12);
         show(player);
         return player;
@@ -114,7 +116,7 @@ TEST_F(OldPlayer, TheOlderBarShowsHoursAndSlidesItsBarsAway)
         EXPECT_EQ(OldPlayerControlView::getTimeStringWithSeconds(c.seconds), QLatin1String(c.text)) << c.seconds;
     }
     Host host;
-    OldQZ_MediaPlayerController *player = open(QUrl(QStringLiteral("http://127.0.0.1:1/clip.mp4")), &host);
+    OldQZ_MediaPlayerController *player = open(QUrl(QStringLiteral("http://127.0.0.1:1/clip.mp4")), &host, 100);
     OldPlayerControlView *bar = player->customPlayerView()->playerControlView();
     FakeMediaBackend::last()->makeReady(3725);
     FakeMediaBackend::last()->finishSeek();
@@ -137,12 +139,13 @@ TEST_F(OldPlayer, TheOlderBarShowsHoursAndSlidesItsBarsAway)
     stage().settle(5.5);
     EXPECT_LT(bar->topMenuView()->frame().y(), 0) << "after a tap the timer hides them";
 
-    // Seeking stops short of the practice not reached yet.
+    // A drag past the practice not reached yet leaves playback where it was.
     MovieSlider *slider = bar->playSlider();
     slider->sendActionsForControlEvents(Control::TouchDown);
     slider->setValue(0.5);
     slider->sendActionsForControlEvents(Control::ValueChanged);
-    EXPECT_LT(slider->value() * 3725, 30);
+    slider->sendActionsForControlEvents(Control::TouchUpInside);
+    EXPECT_EQ(FakeMediaBackend::last()->lastSeekTarget(), 59);
 
     // A failure stops playback with no retry button.
     FakeMediaBackend::last()->fail();

@@ -37,6 +37,7 @@ protected:
     }
     static void touchAt(BrellanView *view, const QPointF &point, bool release = true)
     {
+        view->layoutIfNeeded();
         Touch touch;
         touch.view = view;
         touch.windowPoint = view->convertPointTo(point, nullptr);

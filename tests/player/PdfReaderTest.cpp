@@ -21,10 +21,12 @@
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/ReaderViewController.h"
+#include "toolkit/photo/WXCircularProgressView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -22,6 +22,13 @@ public:
     {
     }
 
+    // The operations' private steps, reached through this friend.
+    static void progress(FileDownloadOperation *operation, qint64 step, qint64 total, qint64 expected)
+    {
+        operation->onProgress(step, total, expected);
+    }
+    static void finish(FileDownloadOperation *operation, bool ok, int error) { operation->finish(ok, error); }
+
     QPointer<DownloadTransfer> transfer;
     QString target;
     QList<QPointer<FileDownloadOperation>> waiting;
@@ -50,7 +57,7 @@ public:
                 run->lastWritten = written;
                 for (const auto &operation : std::as_const(run->waiting)) {
                     if (operation)
-                        operation->onProgress(step, written, expected);
+                        FileDownloadRun::progress(operation, step, written, expected);
                 }
             }
         });
@@ -72,7 +79,7 @@ public:
             run->deleteLater();
             for (const auto &operation : waiting) {
                 if (operation)
-                    operation->finish(ok, code);
+                    FileDownloadRun::finish(operation, ok, code);
             }
         });
         return session;

@@ -10,9 +10,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+#include <QRect>
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +139,19 @@ QSizeF PdfFileDocument::fittedPageSize(int page, const QSizeF &box) const
     if (points.isEmpty() || box.isEmpty())
         return box;
     return points.scaled(box, Qt::KeepAspectRatio);
+}
+
+QImage PdfFileDocument::renderPageTile(int page, const QSize &scaledSize, const QRect &clip) const
+{
+    if (!m_pdf || page < 1 || page > m_pageCount || scaledSize.isEmpty())
+        return {};
+    const QRect wanted = clip.intersected(QRect(QPoint(0, 0), scaledSize));
+    if (wanted.isEmpty())
+        return {};
+    QPdfDocumentRenderOptions options;
+    options.setScaledSize(scaledSize);
+    options.setScaledClipRect(wanted);
+    return m_pdf->render(page - 1, wanted.size(), options);
 }
 
 QImage PdfFileDocument::renderPage(int page, const QSize &pixels) const

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QImage;
+class QRect;
 class QPdfDocument;
 class QSize;
 
@@ -60,11 +61,12 @@ public:
     // The page drawn on white, fitted into `pixels` keeping its proportions; a blank picture
     // for a page outside the document. Safe from any thread.
     QImage renderPage(int page, const QSize &pixels) const;
+    // One part of the page drawn at `scaledSize` pixels: the part `clip` of that drawing (the
+    // part of it outside the page is left out). For sharp tiles while zoomed.
+    QImage renderPageTile(int page, const QSize &scaledSize, const QRect &clip) const;
     // The page's size fitted into `box`, keeping its proportions.
     QSizeF fittedPageSize(int page, const QSizeF &box) const;
 
-    // The open document, shared with the renders that may outlive the reader.
-    std::shared_ptr<QPdfDocument> pdf() const { return m_pdf; }
 
     // Where the per-file facts are kept.
     static QString metadataPath();

@@ -46,7 +46,7 @@ void PdfRenderQueue::render(const PdfFileDocument::Ptr &document, int page, cons
     QPointer<QObject> target(receiver);
     // The worker keeps the document alive; the main thread decides whether the picture is
     // still wanted.
-    QtConcurrent::run(m_pool, [self, target, token, document, page, pixels, done = std::move(done)] {
+    (void)QtConcurrent::run(m_pool, [self, target, token, document, page, pixels, done = std::move(done)] {
         QImage image;
         if (!token->load())
             image = document->renderPage(page, pixels);

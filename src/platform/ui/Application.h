@@ -53,10 +53,6 @@ public:
     qint64 applicationIconBadgeNumber() const { return m_iconBadgeNumber; }
     void setApplicationIconBadgeNumber(qint64 number) { m_iconBadgeNumber = number; }
 
-    // Recorded only: whether the display is kept on while the app runs.
-    bool isIdleTimerDisabled() const { return m_idleTimerDisabled; }
-    void setIdleTimerDisabled(bool disabled) { m_idleTimerDisabled = disabled; }
-
     // The view that takes the keyboard, if any.
     View *firstResponder() const;
 
@@ -83,7 +79,6 @@ private:
     StatusBarStyle m_statusBarStyle = StatusBarStyle::Default;
     bool m_statusBarHidden = false;
     qint64 m_iconBadgeNumber = 0;
-    bool m_idleTimerDisabled = false;
     QPointer<View> m_firstResponder;
     bool m_firstResponderUsesKeyboard = false;
     QPointer<View> m_switchTarget;

@@ -35,13 +35,13 @@ PdfCourseWareSource PdfCourseWareSource::find(const std::shared_ptr<CourseModel>
     return source;
 }
 
-PdfFileDocument::Ptr PdfCourseWareSource::openLocal() const
+PdfFileDocument::Ptr PdfCourseWareSource::openLocal(const QString &path, bool isCacheCopy)
 {
-    if (localPath.isEmpty())
+    if (path.isEmpty())
         return nullptr;
-    PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(localPath);
+    PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(path);
     if (!document && isCacheCopy)
-        QFile::remove(localPath);
+        QFile::remove(path);
     return document;
 }
 

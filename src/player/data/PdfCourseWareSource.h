@@ -25,7 +25,8 @@ struct PdfCourseWareSource
 
     bool isLocal() const { return !localPath.isEmpty(); }
     // The local copy opened; nothing when it is unreadable (a cache copy is then deleted).
-    PdfFileDocument::Ptr openLocal() const;
+    PdfFileDocument::Ptr openLocal() const { return openLocal(localPath, isCacheCopy); }
+    static PdfFileDocument::Ptr openLocal(const QString &path, bool isCacheCopy);
 
     // The page stored for the node in the course's record; a stored 0 counts as 1.
     static int storedPage(const std::shared_ptr<CourseModel> &course, const QString &nodeId);

@@ -110,6 +110,7 @@ void BrellanViewController::viewDidLayoutSubviews()
     m_brellanScrollView->setFrame(view()->bounds());
     m_brellanView->setFrame(m_brellanScrollView->bounds());
     m_brellanScrollView->setContentSize(m_brellanScrollView->bounds().size());
+    m_brellanView->layoutIfNeeded();
 }
 
 void BrellanViewController::jumpToHome()

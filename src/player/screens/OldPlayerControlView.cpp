@@ -114,7 +114,7 @@ void OldPlayerControlView::layoutSubviews()
 {
     PlayerControlView::layoutSubviews();
     const QRectF box = bounds();
-    placeBars(hideControlView());
+    placeBars(PlayerControlView::hideControlView());
     cancelButton()->setFrame(QRectF(4, 0, 44, kMenuHeight));
     helpButton()->setFrame(QRectF(box.width() - 48, 0, 44, kMenuHeight));
     m_discussButton->setFrame(QRectF(box.width() - 96, 0, 44, kMenuHeight));

@@ -1,7 +1,6 @@
 #include "player/screens/OldQZ_MediaPlayerController.h"
 
 #include "platform/controllers/Storyboard.h"
-#include "platform/ui/Application.h"
 #include "player/screens/OldCustomPlayerView.h"
 #include "player/screens/OldPlayerControlView.h"
 
@@ -54,19 +53,6 @@ void OldQZ_MediaPlayerController::viewDidLoad()
         if (m_isPublicClass)
             player->playerControlView()->hideDiscussButton();
     }
-}
-
-void OldQZ_MediaPlayerController::viewDidAppear(bool animated)
-{
-    QZ_MediaPlayerController::viewDidAppear(animated);
-    // The display stays on while the media plays.
-    Application::shared()->setIdleTimerDisabled(true);
-}
-
-void OldQZ_MediaPlayerController::viewWillDisappear(bool animated)
-{
-    Application::shared()->setIdleTimerDisabled(false);
-    QZ_MediaPlayerController::viewWillDisappear(animated);
 }
 
 void OldQZ_MediaPlayerController::didEndPlayInPlayerView(CustomPlayerView *)

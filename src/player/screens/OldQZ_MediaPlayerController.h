@@ -63,8 +63,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     CustomPlayerView *makePlayerView(const QRectF &frame) override;
     bool tapTogglesMenu() const override { return false; }

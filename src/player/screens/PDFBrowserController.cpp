@@ -19,8 +19,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 
 #include <cmath>
 
@@ -38,6 +36,11 @@ PDFBrowserController::~PDFBrowserController()
     if (m_downloadOperation)
         m_downloadOperation->cancel();
     delete m_downloadOperation.data();
+}
+
+FileDownloadOperation *PDFBrowserController::downloadOperation() const
+{
+    return m_downloadOperation;
 }
 
 bool PDFBrowserController::validatePDf(const QUrl &url)
@@ -255,11 +258,8 @@ void PDFBrowserController::renderTiledPageAtIndex(unsigned index, BrellanTiledLa
     const QSize scaled = (pageInLayer.size() * scale).toSize();
     const QRect clip = QRectF((tile.topLeft() - pageInLayer.topLeft()) * scale, tile.size() * scale).toAlignedRect();
     const QRect wanted = clip.intersected(QRect(QPoint(0, 0), scaled));
-    if (wanted.isEmpty())
+    const QImage image = document->renderPageTile(page, scaled, clip);
+    if (image.isNull())
         return;
-    QPdfDocumentRenderOptions options;
-    options.setScaledSize(scaled);
-    options.setScaledClipRect(wanted);
-    const QImage image = document->pdf()->render(page - 1, wanted.size(), options);
     painter.drawImage(QPointF(wanted.topLeft() - clip.topLeft()), image);
 }

@@ -59,7 +59,7 @@ public:
 
     ProgressBar *progressView() const { return m_progressView; }
     QString rawTitle() const { return m_rawTitle; }
-    FileDownloadOperation *downloadOperation() const { return m_downloadOperation; }
+    FileDownloadOperation *downloadOperation() const;
     DownloadFileManger *fileMgr() const;
     bool hasDocument() const;
 

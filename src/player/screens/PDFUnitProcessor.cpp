@@ -43,10 +43,7 @@ void PDFUnitProcessor::showPdfCourseWare(const std::shared_ptr<CourseWareModel> 
 void PDFUnitProcessor::loadPdfViewController(const QString &path, const QString &nodeId, const QString &fileName,
                                              bool isCacheCopy)
 {
-    PdfCourseWareSource source;
-    source.localPath = path;
-    source.isCacheCopy = isCacheCopy;
-    const PdfFileDocument::Ptr document = source.openLocal();
+    const PdfFileDocument::Ptr document = PdfCourseWareSource::openLocal(path, isCacheCopy);
     if (!document) {
         AlertViewTovak::alert(QStringLiteral("文件格式转换中"));
         return;

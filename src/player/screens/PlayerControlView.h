@@ -99,8 +99,16 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // A copy: a delegate may add another while it is told.
     template<class Call>
-    void tellDelegates(Call call);
+    void tellDelegates(Call call)
+    {
+        const auto delegates = m_delegates;
+        for (const auto &ref : delegates) {
+            if (PlayerControlViewDelegate *delegate = ref.get())
+                call(delegate);
+        }
+    }
     void setHideControlViewFlag(bool hidden) { m_hideControlView = hidden; }
 
 private:

@@ -55,6 +55,21 @@ ReaderViewController::~ReaderViewController()
         delete m_mainPagebar;
 }
 
+FileDownloadOperation *ReaderViewController::fileOperation() const
+{
+    return m_fileOpt;
+}
+
+WXCircularProgressView *ReaderViewController::progressRing() const
+{
+    return m_circularProgressView;
+}
+
+PdfThumbsController *ReaderViewController::thumbsController() const
+{
+    return m_thumbs;
+}
+
 void ReaderViewController::setupData(const PdfFileDocument::Ptr &document, int readPageIdx)
 {
     if (!document)
@@ -561,7 +576,6 @@ void ReaderViewController::showThumbs()
         return;
     auto *thumbs = new PdfThumbsController(m_document);
     thumbs->setTitle(title());
-    QPointer<ReaderViewController> self(this);
     thumbs->setThumbsDelegate(this, PdfThumbsController::Delegate{
                                         .gotoPage = [this](PdfThumbsController *, int page) { showDocumentPage(page); },
                                         .dismissThumbsViewController =

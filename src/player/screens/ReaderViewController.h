@@ -96,9 +96,9 @@ public:
     PdfPageBar *mainPagebar() const { return m_mainPagebar; }
     QList<int> livePages() const;
     PdfPageView *contentViewForPage(int page) const;
-    FileDownloadOperation *fileOperation() const { return m_fileOpt; }
-    WXCircularProgressView *progressRing() const { return m_circularProgressView; }
-    PdfThumbsController *thumbsController() const { return m_thumbs; }
+    FileDownloadOperation *fileOperation() const;
+    WXCircularProgressView *progressRing() const;
+    PdfThumbsController *thumbsController() const;
 
     // The taps on the screen, at a point of the screen's view.
     void handleSingleTap(const QPointF &point);

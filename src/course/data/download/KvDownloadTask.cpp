@@ -3,6 +3,8 @@
 #include "core/model/ObjectArchiver.h"
 #include "platform/AppPaths.h"
 
+#include <algorithm>
+
 QString KvDownloadTask::fileDir() const
 {
     return AppPaths::documentsFile(fileDirectoryName());

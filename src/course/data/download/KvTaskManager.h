@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 // A second registry of plain file records, in memory, archived as "DownloadTaskList.plist" in
 // the current user's folder when saved. Nothing installs it in the download service; it
 // answers the same registry interface as the database's.
