@@ -1,10 +1,10 @@
 #include "platform/net/FileDownloadOperation.h"
 
-#include "platform/AppScoped.h"
 #include "platform/net/DownloadResumeData.h"
 #include "platform/net/DownloadSession.h"
 #include "platform/net/DownloadTransfer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,6 +144,22 @@ private:
     QHash<QString, FileDownloadRun *> m_runs;
 };
 
+// The sessions of the process, made on first use and gone with the application; an operation
+// that goes after them finds none.
+QPointer<FileDownloadSessions> &sessionsSlot()
+{
+    static QPointer<FileDownloadSessions> sessions;
+    return sessions;
+}
+
+FileDownloadSessions *sessions()
+{
+    QPointer<FileDownloadSessions> &slot = sessionsSlot();
+    if (!slot && QCoreApplication::instance() && !QCoreApplication::closingDown())
+        slot = new FileDownloadSessions(QCoreApplication::instance());
+    return slot;
+}
+
 } // namespace
 
 FileDownloadOperation::FileDownloadOperation(const QUrl &url, const QString &targetPath, bool shouldResume, QObject *parent)
@@ -156,8 +172,8 @@ FileDownloadOperation::FileDownloadOperation(const QUrl &url, const QString &tar
 
 FileDownloadOperation::~FileDownloadOperation()
 {
-    if (isExecuting())
-        appScoped<FileDownloadSessions>()->cancel(this);
+    if (isExecuting() && sessionsSlot())
+        sessionsSlot()->cancel(this);
 }
 
 void FileDownloadOperation::setCompletionBlock(Success success, Failure failure)
@@ -181,10 +197,10 @@ void FileDownloadOperation::start()
         return;
     }
     QDir().mkpath(QFileInfo(m_targetPath).absolutePath());
-    auto *sessions = appScoped<FileDownloadSessions>();
-    FileDownloadRun *run = sessions->runFor(m_targetPath);
-    if (!run)
-        run = sessions->startRun(m_url, m_targetPath, m_shouldResume);
+    FileDownloadSessions *core = sessions();
+    FileDownloadRun *run = core ? core->runFor(m_targetPath) : nullptr;
+    if (core && !run)
+        run = core->startRun(m_url, m_targetPath, m_shouldResume);
     if (!run) {
         QPointer<FileDownloadOperation> self(this);
         QMetaObject::invokeMethod(this, [self] {
@@ -202,7 +218,8 @@ void FileDownloadOperation::cancel()
         return;
     m_cancelled = true;
     m_finished = true;
-    appScoped<FileDownloadSessions>()->cancel(this);
+    if (sessionsSlot())
+        sessionsSlot()->cancel(this);
 }
 
 void FileDownloadOperation::onProgress(qint64 step, qint64 total, qint64 expected)
