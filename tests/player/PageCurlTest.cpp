@@ -105,15 +105,19 @@ TEST_F(PageCurl, ATapTurnsAndTheCacheKeepsOnlyPagesNearby)
     touchAt(view, QPointF(5, box.height() / 2));
     EXPECT_FALSE(view->interactionLocked()) << "nothing before page 0";
 
-    // Renders ahead finish on their own threads; the trim applies to what is there.
-    view->pageCache()->waitForPrecaching();
-    view->startPageAtIndex(5);
-    stage().settle(1);
-    view->pageCache()->waitForPrecaching();
-    view->pageCache()->minimizeToPageIndex(5, BrellanPages::OnePage);
-    EXPECT_FALSE(view->pageCache()->cachedIndexes().isEmpty());
-    for (const unsigned index : view->pageCache()->cachedIndexes())
-        EXPECT_LE(5 - std::min(5u, index), 2u) << index;
+    // The cache keeps two pages on each side of the current one, three for facing pages.
+    BrellanCache *cache = view->pageCache();
+    cache->waitForPrecaching();
+    const auto fill = [cache] {
+        for (unsigned index = 0; index < 6; ++index)
+            cache->cachedImageForPageIndex(index);
+    };
+    fill();
+    cache->minimizeToPageIndex(5, BrellanPages::OnePage);
+    EXPECT_EQ(cache->cachedIndexes(), (QList<unsigned>{3, 4, 5}));
+    fill();
+    cache->minimizeToPageIndex(1, BrellanPages::FacingPages);
+    EXPECT_EQ(cache->cachedIndexes(), (QList<unsigned>{0, 1, 2, 3, 4}));
 
     // Mid-curl for the record.
     view->setCurrentPageIndex(2);
