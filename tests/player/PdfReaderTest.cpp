@@ -57,9 +57,8 @@ protected:
     QString cachePath() { return DownloadFileManger::shareDownloadFileManager()->filepathWithUrl(lectureUrl()); }
     static QString packagePath(const CourseModel::Ptr &course)
     {
-        return CourseFileManager::getFileUrlWithFileName(QStringLiteral("10102.pdf"), CourseIds::text(course->course_id),
-                                                         course->course_version)
-            .toLocalFile();
+        return QDir(CourseFileManager::dirForUnzipsWithCourseId(course->course_id, course->course_version))
+            .filePath(QStringLiteral("10102.pdf"));
     }
     // The course browser on the document courseware; its reader once it shows a page.
     BrowserReaderViewController *openDocument(const CourseModel::Ptr &course)

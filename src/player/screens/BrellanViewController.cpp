@@ -18,7 +18,17 @@ BrellanViewController::BrellanViewController(QObject *parent)
     , m_brellanScrollView(new ScrollView)
     , m_singleTapDelay(new QObject(this))
 {
-    m_brellanScrollView->addSubview(m_brellanView);
+    m_brellanScrollView->addSubview(m_brellanView.data());
+}
+
+BrellanView *BrellanViewController::brellanView() const
+{
+    return m_brellanView;
+}
+
+ScrollView *BrellanViewController::brellanScrollView() const
+{
+    return m_brellanScrollView;
 }
 
 BrellanViewController::~BrellanViewController()

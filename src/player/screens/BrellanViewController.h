@@ -3,6 +3,8 @@
 #include "platform/controllers/ViewController.h"
 #include "player/screens/BrellanViewDataSource.h"
 
+#include <QPointer>
+
 class BrellanView;
 class ScrollView;
 
@@ -22,8 +24,8 @@ public:
     explicit BrellanViewController(QObject *parent = nullptr);
     ~BrellanViewController() override;
 
-    BrellanView *brellanView() const { return m_brellanView; }
-    ScrollView *brellanScrollView() const { return m_brellanScrollView; }
+    BrellanView *brellanView() const;
+    ScrollView *brellanScrollView() const;
 
     void jumpToHome();
     void startPageAtIndex(unsigned index);
@@ -49,8 +51,9 @@ protected:
     void viewDidLayoutSubviews() override;
 
 private:
-    BrellanView *m_brellanView = nullptr;
-    ScrollView *m_brellanScrollView = nullptr;
+    // The views go with the screen's view, which may go first.
+    QPointer<BrellanView> m_brellanView;
+    QPointer<ScrollView> m_brellanScrollView;
     QObject *m_singleTapDelay = nullptr;
     double m_lastDoubleTapTime = -1e9;
 };

@@ -48,11 +48,8 @@ ReaderViewController::ReaderViewController(const PdfFileDocument::Ptr &document,
 ReaderViewController::~ReaderViewController()
 {
     removeRing();
-    // Bars that were never put on screen are still ours.
-    if (m_mainToolbar && !m_mainToolbar->superview())
-        delete m_mainToolbar;
-    if (m_mainPagebar && !m_mainPagebar->superview())
-        delete m_mainPagebar;
+    delete m_offScreenToolbar.data();
+    delete m_offScreenPagebar.data();
 }
 
 FileDownloadOperation *ReaderViewController::fileOperation() const
@@ -165,10 +162,7 @@ void ReaderViewController::downloadDidFinish()
 void ReaderViewController::updateDocument()
 {
     if (m_mainToolbar) {
-        if (m_mainToolbar->superview())
-            m_mainToolbar->removeFromSuperviewAndRelease();
-        else
-            delete m_mainToolbar;
+        m_mainToolbar->removeFromSuperviewAndRelease();
         m_mainToolbar = nullptr;
     }
     setupUI();
@@ -215,6 +209,9 @@ void ReaderViewController::setupUI()
     if (barsOnScreen()) {
         root->addSubview(m_mainToolbar);
         root->addSubview(m_mainPagebar);
+    } else {
+        m_offScreenToolbar = m_mainToolbar;
+        m_offScreenPagebar = m_mainPagebar;
     }
 
     auto *singleTap = new TapGestureRecognizer(this, [this](GestureRecognizer *recognizer) {

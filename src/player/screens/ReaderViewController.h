@@ -186,4 +186,8 @@ private:
     QPointer<WXCircularProgressView> m_circularProgressView;
     QPointer<PdfThumbsController> m_thumbs;
     QObject *m_singleTapDelay = nullptr;
+    // Bars made but never put on screen are ours; the screen's view owns the others (and may go
+    // before this screen does).
+    QPointer<View> m_offScreenToolbar;
+    QPointer<View> m_offScreenPagebar;
 };
