@@ -319,26 +319,44 @@ TEST_F(PdfReader, AnInterruptedDownloadLeavesNothingAtTheTargetAndResumesWithRan
         EXPECT_TRUE(waitUntil([&] { return outcome != 1; }, 10000));
         return outcome;
     };
-    packages().switches.dropAfterBytes = whole.size() / 2;
-    EXPECT_NE(run(lectureUrl()), 0);
+    // A file large enough to be cut off mid-way.
+    const QString big = QStringLiteral("resume.pdf");
+    packages().addGenerated(big, 2 * 1024 * 1024);
+    const QUrl bigUrl(packages().urlOf(big));
+    packages().switches.bytesPerSecond = 256 * 1024;
+    {
+        FileDownloadOperation operation(bigUrl, target, true);
+        operation.start();
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo(FileDownloadOperation::partPathFor(target)).size() > 100 * 1024; }, 10000));
+        operation.cancel();
+    }
+    ASSERT_TRUE(waitUntil([&] { return packages().activeStreams() == 0; }, 10000));
+    waitUntil([] { return false; }, 300);
     EXPECT_FALSE(QFileInfo::exists(target));
     const qint64 kept = QFileInfo(FileDownloadOperation::partPathFor(target)).size();
     EXPECT_GT(kept, 0);
 
     packages().switches = {};
     packages().clearServed();
-    EXPECT_EQ(run(lectureUrl()), 0);
+    EXPECT_EQ(run(bigUrl), 0);
     ASSERT_FALSE(packages().served().isEmpty());
     EXPECT_EQ(packages().served().last().range, "bytes=" + QByteArray::number(kept) + '-');
     QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), whole);
+    QFile served(packages().pathOf(big));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly) && served.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), served.readAll());
+    file.close();
     EXPECT_FALSE(QFileInfo::exists(FileDownloadOperation::partPathFor(target)));
+    QFile::remove(target);
+    EXPECT_EQ(run(lectureUrl()), 0);
     EXPECT_TRUE(PdfFileDocument::withDocumentFilePath(target));
+    Q_UNUSED(whole);
 
     // A missing file is a failure that leaves nothing; a web page lands but is no document.
     QFile::remove(target);
-    EXPECT_NE(run(QUrl(packages().urlOf(PdfSamples::kMissing))), 0);
+    packages().switches.failStatus = 404;
+    EXPECT_NE(run(lectureUrl()), 0);
+    packages().switches = {};
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(FileDownloadOperation::partPathFor(target)));
     EXPECT_EQ(run(QUrl(packages().urlOf(PdfSamples::kHtml))), 0);
