@@ -210,6 +210,7 @@ TEST_F(PdfReader, EdgeStripsTurnAndMiddleTapsShowTheBarsOnlyAfterTheirDelay)
     reader->setDelegate(&log);
     show(reader);
     EXPECT_EQ(log.pages, (QList<int>{2}));
+    ASSERT_TRUE(waitUntil([&] { return reader->contentViewForPage(2)->isPageRendered(); }));
     savePicture(QStringLiteral("reader-bars.png"));
     const QRectF box = reader->theScrollView()->superview()->bounds();
     reader->handleSingleTap(QPointF(box.width() - 10, box.height() / 2));
