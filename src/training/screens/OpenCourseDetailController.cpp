@@ -178,6 +178,8 @@ void OpenCourseDetailController::buildHeader()
     m_btnMore->titleLabel()->setFont(Font::systemFont(13));
     m_btnMore->setAccessibilityLabel(QStringLiteral("展开"));
     m_btnMore->addTarget(this, Control::TouchUpInside, [this](Control *) { actionMoreDesc(); });
+    // Shown once a description is known to need it.
+    m_btnMore->setHidden(true);
     m_vHeader1->addSubview(m_btnMore);
     layoutHeader();
 }
@@ -189,7 +191,7 @@ Button *OpenCourseDetailController::btnMore() const
 
 bool OpenCourseDetailController::hasMoreButton() const
 {
-    return m_btnMore && m_btnMore->superview();
+    return m_btnMore && m_btnMore->superview() && !m_btnMore->isHidden();
 }
 
 void OpenCourseDetailController::layoutHeader()
@@ -269,8 +271,12 @@ void OpenCourseDetailController::loadCourseInfo()
     const double whole = Label::sizeWithFont(course.course_info, m_lblDesc->font(), QSizeF(width, 100000),
                                              Label::LineBreakMode::CharWrap)
                              .height();
-    if ((shown <= 0 || shown >= whole) && m_btnMore)
-        m_btnMore->removeFromSuperviewAndRelease();
+    if (shown <= 0 || shown >= whole) {
+        if (m_btnMore)
+            m_btnMore->removeFromSuperviewAndRelease();
+    } else if (m_btnMore) {
+        m_btnMore->setHidden(false);
+    }
     layoutHeader();
 }
 

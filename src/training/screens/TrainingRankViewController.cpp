@@ -47,7 +47,7 @@ void TrainingRankViewController::viewDidLoad()
 void TrainingRankViewController::buildHeader()
 {
     using namespace TrainingCellParts;
-    m_vMyScore = new View(QRectF(0, 0, 375, 96));
+    m_vMyScore = new View(QRectF(0, 0, 375, kHeaderHeight));
     m_vMyScore->setBackgroundColor(QColor(0x28, 0x9b, 0x62));
     Label *scoreTab = label(QRectF(0, 14, 187, 18), 13, Qt::white);
     scoreTab->setTextAlignment(Qt::AlignHCenter);
@@ -102,7 +102,9 @@ void TrainingRankViewController::showRanking(const std::shared_ptr<TrainingRankM
         m_arrayStudent = embedToRankCell(*ranking);
     }
     // Without a grade the header takes no room.
-    tableView()->setTableHeaderView(graded ? m_vMyScore : nullptr);
+    QRectF header = m_vMyScore->frame();
+    header.setHeight(graded ? kHeaderHeight : 0);
+    m_vMyScore->setFrame(header);
     tableView()->reloadData();
     TableViewHelper::showIfNoDataWithMsg(tableView(), QStringLiteral("暂无成绩"));
 }

@@ -21,6 +21,8 @@ class TrainingRankViewController final : public TableViewController, public Auto
     Q_DISABLE_COPY_MOVE(TrainingRankViewController)
 
 public:
+    static constexpr double kHeaderHeight = 96;
+
     explicit TrainingRankViewController(QObject *parent = nullptr);
     ~TrainingRankViewController() override;
 
