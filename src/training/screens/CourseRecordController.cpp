@@ -4,16 +4,15 @@
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
-#include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "training/data/OpenCourseModel.h"
 #include "training/screens/CourseRecordCell.h"
 #include "training/screens/CourseRecordCellObj.h"
 #include "training/screens/OpenCourseDetailController.h"
+#include "training/screens/TrainingListPages.h"
 
 #include <QPointer>
 
@@ -46,14 +45,6 @@ void CourseRecordController::setupUI()
         navigation->navigationBar()->setTranslucent(false);
 }
 
-void CourseRecordController::afterPage()
-{
-    TableView *table = tableView();
-    ScrollViewRefresh::setFooterHidden(table, !courseMgr()->hasMoreData);
-    TableViewHelper::showIfNoDataWithImage(table, Image::named(QStringLiteral("icon_no_content")),
-                                           QStringLiteral("暂时没有内容"));
-}
-
 void CourseRecordController::easy_loadData()
 {
     const quint64 generation = beginFirstPageLoad();
@@ -63,12 +54,8 @@ void CourseRecordController::easy_loadData()
         [self, generation](RequestOperation *, const Rows &rows) {
             if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
                 return;
-            KWMutableTableViewModelKv::removeAllObjs(self->model());
-            self->model()->addSectionWithTitle(QString());
-            self->model()->addObjectsFromArray(self->embedToCourseRecordCellObj(rows));
-            ScrollViewRefresh::headerEndRefreshing(self->tableView());
-            self->tableView()->reloadData();
-            self->afterPage();
+            TrainingListPages::showFirstPage(self, self->embedToCourseRecordCellObj(rows),
+                                             self->courseMgr()->hasMoreData);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
@@ -89,13 +76,8 @@ void CourseRecordController::easy_loadMoreData()
             if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
                 return;
             self->m_loadingMore = false;
-            TableView *table = self->tableView();
-            const int section = std::max(0, KWMutableTableViewModelKv::sectionCount(self->model()) - 1);
-            const QList<IndexPath> added = KWMutableTableViewModelKv::addObjectsFromArray(
-                self->model(), self->embedToCourseRecordCellObj(rows), section);
-            TableViewHelper::insertRows(table, added);
-            ScrollViewRefresh::footerEndRefreshing(table);
-            self->afterPage();
+            TrainingListPages::showNextPage(self, self->embedToCourseRecordCellObj(rows),
+                                            self->courseMgr()->hasMoreData);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());

@@ -47,7 +47,5 @@ protected:
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
 private:
-    void afterPage();
-
     bool m_loadingMore = false;
 };
