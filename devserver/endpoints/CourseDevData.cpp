@@ -254,7 +254,7 @@ QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
             }
         }
     }
-    return {};
+    return looseNodes.value(nodeId);
 }
 
 void CourseDevData::setFault(const QString &path, FaultKind kind, int delayMs)

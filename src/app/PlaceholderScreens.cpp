@@ -27,6 +27,12 @@
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
+#include "training/screens/OpenCourseAllController.h"
+#include "training/screens/OpenCourseCollectionController.h"
+#include "training/screens/OpenCourseHistoryController.h"
+#include "training/screens/OpenCourseHotController.h"
+#include "training/screens/OpenCourseNewController.h"
+#include "training/screens/OpenCourseNewTopController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -58,5 +64,11 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
     // ROWS END
 }
