@@ -23,6 +23,7 @@ void installAll(DevServer &server)
     installLearning(server);
     installQA(server);
     installTraining(server);
+    installMine(server);
 }
 
 } // namespace Endpoints
