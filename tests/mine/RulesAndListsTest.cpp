@@ -147,8 +147,10 @@ TEST_F(MineTest, ThePrizeLogDeliveredTwiceShowsEveryPrizeOnce)
     auto *first = PrizeHistoryController::loadFromSB();
     push(stage, first);
     ASSERT_TRUE(waitUntil([&] { return first->arrPrizeHistory().size() == 5; }));
-    EXPECT_EQ(m_hud->first(), QStringLiteral("progress"));
-    EXPECT_TRUE(m_hud->contains(QStringLiteral("dismiss")));
+    // The busy box comes up with the screen and goes with the answer.
+    const qsizetype busy = m_hud->indexOf(QStringLiteral("progress"));
+    EXPECT_GE(busy, 0);
+    EXPECT_GT(m_hud->lastIndexOf(QStringLiteral("dismiss")), busy);
 
     // The stored log comes first, then the network's with one prize more.
     QJsonObject won = mineData()->prizeLog.first().toObject();
@@ -192,9 +194,9 @@ TEST_F(MineTest, TheWelfarePoolIsReadAndTakenByUserId)
     take->setErrorBlock([](RequestOperation *, const ErrorInfoPtr &) {});
     take->start();
     ASSERT_TRUE(waitUntil([&] { return taken; }));
+    // The stored pool may come first; the network's follows without the taken experience.
     pool.reset();
     ExpListModel::getExpListWithUserID(QStringLiteral("10001"), [&](const std::shared_ptr<ExpListResInfo> &answer) { pool = answer; },
                                        [](RequestOperation *, const HttpError &) {});
-    ASSERT_TRUE(waitUntil([&] { return pool != nullptr; }));
-    EXPECT_EQ(pool->my_untake_exp, 20);
+    ASSERT_TRUE(waitUntil([&] { return pool != nullptr && pool->my_untake_exp == 20; }));
 }

@@ -2,6 +2,7 @@
 
 #include "../platform/controllers/ControllerTestSupport.h"
 
+#include "core/net/AnswerCache.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/MineDevData.h"
 #include "mine/data/ExchangeResInfo.h"
@@ -71,12 +72,21 @@ TEST_F(MineTest, TheGoodsPageByTheEntryIdUntilAShortPage)
     EXPECT_EQ(manager->lastItemID(), QStringLiteral("824")) << "an empty page keeps the cursor";
     EXPECT_EQ(manager->goodsArray().size(), 24);
 
-    // A failed page changes nothing.
+    // A failed page, first or next, changes nothing (with no stored first page to show).
     fault(QStringLiteral("mall/listExchangeableProducts"), QStringLiteral("500"));
-    auto failed = listCall([&](auto onSucc, auto onError) { manager->reloadExchangeGoodsOnSuccess(onSucc, onError); });
-    ASSERT_TRUE(waitUntil([&] { return failed->failures == 1; }));
-    EXPECT_EQ(manager->goodsArray().size(), 24);
-    EXPECT_EQ(manager->lastItemID(), QStringLiteral("824"));
+    AnswerCache::clear();
+    for (const bool reload : {true, false}) {
+        auto failed = listCall([&](auto onSucc, auto onError) {
+            if (reload)
+                manager->reloadExchangeGoodsOnSuccess(onSucc, onError);
+            else
+                manager->getMoreExchangeGoodsOnSuccess(onSucc, onError);
+        });
+        ASSERT_TRUE(waitUntil([&] { return failed->failures == 1; })) << reload;
+        EXPECT_EQ(failed->successes, 0) << reload;
+        EXPECT_EQ(manager->goodsArray().size(), 24) << reload;
+        EXPECT_EQ(manager->lastItemID(), QStringLiteral("824")) << reload;
+    }
 }
 
 TEST_F(MineTest, EachDeliveryOfAFirstPageStartsTheListAfreshAndALateNextPageIsDropped)
