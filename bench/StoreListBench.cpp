@@ -4,6 +4,7 @@
 #include "DevServer.h"
 
 #include "core/config/AppEnvironment.h"
+#include "core/net/AnswerCache.h"
 #include "mine/data/GoodsManager.h"
 #include "mine/screens/StoreController.h"
 #include "toolkit/image/ImageLoader.h"
@@ -21,9 +22,9 @@
 
 // The coin store with 1,000 goods (their pictures already in the image loader's memory
 // cache) against the lists benchmark's 1,000 plain measured rows in the same run: the first
-// layout, and each screenful scrolled in sixteen steps. The store's goods come as the screen
-// gets them when it opens again: the stored answer, mapped and shown at once, while the
-// network's (the same) is asked for behind it.
+// layout, and each screenful scrolled in sixteen steps. As the plain rows are made before the
+// clock runs, the store's screen has its goods in its manager before it is shown: what is
+// timed is the list laid out from them, not the answer read and mapped.
 namespace {
 
 using namespace BenchNotes;
@@ -74,13 +75,10 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
-// The goods list in the answer store and every picture in the loader's memory, once.
+// Every picture in the loader's memory, once.
 bool warmStore()
 {
     storeServer();
-    auto manager = std::make_shared<GoodsManager>();
-    bool loaded = false;
-    manager->reloadExchangeGoodsOnSuccess([&loaded] { loaded = true; }, nullptr);
     int pictures = 0;
     QObject context;
     for (int i = 0; i < kPictures; ++i) {
@@ -90,7 +88,7 @@ bool warmStore()
             pictures += image.isNull() ? 0 : 1;
         });
     }
-    return waitFor([&] { return loaded && pictures == kPictures; }) && manager->goodsArray().size() == rowCount;
+    return waitFor([&] { return pictures == kPictures; });
 }
 
 bool storeWarm()
@@ -104,17 +102,27 @@ struct StoreStage
     Window *window = new Window;
     StoreController *screen = StoreController::loadFromSB();
 
-    StoreStage() { window->makeKeyAndVisible(); }
+    // The screen loads and gets its goods from the network (nothing stored, so the answer
+    // that fills the list is the request's last word and nothing arrives while timed).
+    StoreStage()
+    {
+        window->makeKeyAndVisible();
+        AnswerCache::clear();
+        screen->view();
+        if (!waitFor([this] { return screen->goodsMgr()->goodsArray().size() == rowCount; }))
+            qFatal("the goods did not load");
+    }
     ~StoreStage()
     {
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TableView *table() { return screen->contentTableView(); }
-    // The screen opens and shows the stored goods at once.
+    // The screen in the window with its goods, laid out.
     void show()
     {
         ViewController::setRootViewController(window, screen);
+        table()->reloadData();
         window->layoutIfNeeded();
     }
 };
