@@ -55,21 +55,7 @@ void GoodsListController::endLoading(bool reload)
 
 void GoodsListController::reloadList()
 {
-    QPointer<GoodsListController> self(this);
-    requestFirstPage(
-        m_goodsMgr.get(),
-        [self] {
-            if (!self)
-                return;
-            self->endLoading(true);
-            ScrollViewRefresh::setFooterHidden(self->m_listTable, !self->m_goodsMgr->hasMoreDate());
-            self->m_listTable->reloadData();
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self)
-                self->endLoading(true);
-            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
-        });
+    load(true);
 }
 
 void GoodsListController::loadMoreList()
@@ -77,21 +63,28 @@ void GoodsListController::loadMoreList()
     if (m_loadingMore)
         return;
     m_loadingMore = true;
+    load(false);
+}
+
+void GoodsListController::load(bool reload)
+{
     QPointer<GoodsListController> self(this);
-    requestNextPage(
-        m_goodsMgr.get(),
-        [self] {
-            if (!self)
-                return;
-            self->endLoading(false);
-            ScrollViewRefresh::setFooterHidden(self->m_listTable, !self->m_goodsMgr->hasMoreDate());
-            self->m_listTable->reloadData();
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self)
-                self->endLoading(false);
-            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
-        });
+    Done onSucc = [self, reload] {
+        if (!self)
+            return;
+        self->endLoading(reload);
+        ScrollViewRefresh::setFooterHidden(self->m_listTable, !self->m_goodsMgr->hasMoreDate());
+        self->m_listTable->reloadData();
+    };
+    BaseRequestInfo::ErrorBlock onError = [self, reload](RequestOperation *, const ErrorInfoPtr &error) {
+        if (self)
+            self->endLoading(reload);
+        VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
+    };
+    if (reload)
+        requestFirstPage(m_goodsMgr.get(), std::move(onSucc), std::move(onError));
+    else
+        requestNextPage(m_goodsMgr.get(), std::move(onSucc), std::move(onError));
 }
 
 int GoodsListController::numberOfRows(TableView *, int section)

@@ -50,6 +50,8 @@ protected:
     virtual void requestNextPage(GoodsManager *manager, Done onSucc, BaseRequestInfo::ErrorBlock onError) = 0;
 
 private:
+    // The first page (`reload`) or the next one, and what either's answer does to the table.
+    void load(bool reload);
     void endLoading(bool reload);
 
     std::shared_ptr<GoodsManager> m_goodsMgr;
