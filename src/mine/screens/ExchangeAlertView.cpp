@@ -34,7 +34,8 @@ qint64 userGold()
     return user && user->userDetail ? user->userDetail->gold : 0;
 }
 
-Button *stepper(const QRectF &frame, const QString &title, const QString &name)
+// Its text, "-" or "+", is also its accessible name.
+Button *stepper(const QRectF &frame, const QString &title)
 {
     auto *button = new Button(frame);
     button->setTitle(title);
@@ -43,7 +44,6 @@ Button *stepper(const QRectF &frame, const QString &title, const QString &name)
     button->titleLabel()->setFont(Font::systemFont(22));
     button->setBorderColor(QColor(0xdd, 0xdd, 0xdd));
     button->setBorderWidth(0.5);
-    button->setAccessibilityLabel(name);
     return button;
 }
 
@@ -58,10 +58,10 @@ ExchangeAlertView::ExchangeAlertView(const QRectF &frame)
                                               kPanelWidth, kPanelHeight));
     Label *title = DialogParts::label(QRectF(15, 14, kPanelWidth - 30, 24), QStringLiteral("兑换数量"), 17, true);
     m_myCoinLabel = MineParts::label(QRectF(20, 48, kPanelWidth - 40, 20), 14, QColor(0x66, 0x66, 0x66));
-    m_minButton = stepper(QRectF(20, 80, 44, 36), QStringLiteral("-"), QStringLiteral("减少数量"));
+    m_minButton = stepper(QRectF(20, 80, 44, 36), QStringLiteral("-"));
     m_countLabel = MineParts::label(QRectF(64, 80, 70, 36), 18, QColor(0x33, 0x33, 0x33), true);
     m_countLabel->setTextAlignment(Qt::AlignCenter);
-    m_addButton = stepper(QRectF(134, 80, 44, 36), QStringLiteral("+"), QStringLiteral("增加数量"));
+    m_addButton = stepper(QRectF(134, 80, 44, 36), QStringLiteral("+"));
     m_countCoinLabel = MineParts::label(QRectF(186, 80, kPanelWidth - 206, 36), 16, QColor(0xfd, 0xb3, 0x2e), true);
     m_countCoinLabel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_inventoryLabel = MineParts::label(QRectF(20, 128, kPanelWidth - 40, 20), 13, QColor(0x99, 0x99, 0x99));
