@@ -77,6 +77,7 @@ void LevelListViewController::viewDidLoad()
     if (const UserModel::Ptr user = UserModel::currentUser(); user && user->userDetail) {
         m_lblName->setText(user->userDetail->person_name);
         m_lblAccount->setText(QStringLiteral("(%1)").arg(user->userDetail->account_code));
+        MineParts::placeAfter(m_lblName, m_lblAccount, 6);
     }
     if (const UserModel::Ptr user = UserModel::currentUser()) {
         QPointer<LevelListViewController> self(this);
@@ -124,7 +125,7 @@ View *LevelListViewController::buildHeader()
     m_btnLevelDesc->setBorderWidth(0.5);
     m_btnLevelDesc->setCornerRadius(13);
     m_btnLevelDesc->addTarget(this, Control::TouchUpInside, [this](Control *) { actionLevelDesc(); });
-    const QList<View *> parts{m_lblName, m_lblAccount, levelCaption, m_lblLevel, m_lblExp, m_lblExp1,
+    const QList<View *> parts{m_lblName, m_lblAccount, levelCaption, m_lblLevel, expCaption, m_lblExp, m_lblExp1,
                               m_lblNextExp, m_lblNextLevel, m_pvLevel, m_lblNextExpDesc, m_btnLevelDesc};
     for (View *view : parts)
         header->addSubview(view);
@@ -138,6 +139,8 @@ void LevelListViewController::showExperience(qint64 exp, qint64 maxExp, const QS
     m_lblExp->setText(QString::number(exp));
     m_lblExp1->setText(QString::number(exp));
     m_lblNextExp->setText(QStringLiteral("/%1").arg(maxExp));
+    // "320/500": the maximum follows the experience at once.
+    MineParts::placeAfter(m_lblExp1, m_lblNextExp, 0);
     m_lblNextLevel->setText(nextLevel);
     // No next level: the bar is full and names nothing ahead. The line under it goes back to
     // its laid-out (empty) text, so a stored answer's figure never stays behind.

@@ -40,4 +40,14 @@ void fitHeight(Label *label, double minHeight)
     label->setFrame(frame);
 }
 
+void placeAfter(Label *first, Label *next, double gap)
+{
+    QRectF frame = first->frame();
+    frame.setWidth(first->sizeThatFits(QSizeF(1e6, frame.height())).width());
+    first->setFrame(frame);
+    QRectF following = next->frame();
+    following.moveLeft(frame.right() + gap);
+    next->setFrame(following);
+}
+
 } // namespace MineParts

@@ -21,5 +21,8 @@ View *line(const QRectF &frame);
 QString priceText(double coins, const QString &unit);
 // Resizes a label to its text at its own width, keeping at least `minHeight`.
 void fitHeight(Label *label, double minHeight);
+// Narrows `first` to its text and moves `next` to follow it `gap` points on, so that two
+// labels read as one line.
+void placeAfter(Label *first, Label *next, double gap);
 
 } // namespace MineParts
