@@ -174,6 +174,19 @@ TEST_F(MineTest, ThePrizeLogDeliveredTwiceShowsEveryPrizeOnce)
     EXPECT_EQ(row->statusDesLabel()->text(), QStringLiteral("奖品已发放，请于七日工作内联系福利处。"));
     EXPECT_EQ(row->timeLabel()->text(), QStringLiteral("2015/06/01"));
     EXPECT_TRUE(row->statusLabel()->text().isEmpty());
+
+    // A failed log says why in the box that takes the busy box's place, and shows no rows.
+    fault(QStringLiteral("lottery/getPersonPrizeLog"), QStringLiteral("500"));
+    AnswerCache::clear();
+    auto *failed = PrizeHistoryController::loadFromSB();
+    push(stage, failed);
+    ASSERT_TRUE(waitUntil([&] { return !errors().isEmpty(); }));
+    const qsizetype lastBusy = m_hud->lastIndexOf(QStringLiteral("progress"));
+    ASSERT_GE(lastBusy, 0);
+    ASSERT_LT(lastBusy + 1, m_hud->size());
+    EXPECT_TRUE(m_hud->at(lastBusy + 1).startsWith(QLatin1String("error:"))) << m_hud->join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(failed->arrPrizeHistory().isEmpty());
+    EXPECT_EQ(failed->contentTableView()->numberOfRows(0), 0);
 }
 
 TEST_F(MineTest, TheWelfarePoolIsReadAndTakenByUserId)
