@@ -24,6 +24,7 @@ void installAll(DevServer &server)
     installQA(server);
     installTraining(server);
     installOpenCourse(server);
+    installMine(server);
 }
 
 } // namespace Endpoints

@@ -86,6 +86,12 @@ void installOpenCourse(DevServer &server);
 // it is installed.
 void installQA(DevServer &server);
 QAServerStore &qaStore(const DevServer &server);
+// The incentive economy on the account service (see MineDevData): the coin store ("mall/…",
+// goods pictures under "mall/pictures/"), the prize log, the coin and experience ledgers, the
+// level table and the incentive rules; and the colleague circle's welfare pool. A fresh copy
+// of the sample data each time it is installed; the course data's faults apply to the
+// account paths.
+void installMine(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

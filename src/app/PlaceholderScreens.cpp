@@ -24,6 +24,13 @@
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "home/screens/AnnouncementHomeController.h"
+#include "mine/screens/ExchangeHistoryController.h"
+#include "mine/screens/GoldListViewController.h"
+#include "mine/screens/InspireRuleController.h"
+#include "mine/screens/LevelListViewController.h"
+#include "mine/screens/PrizeController.h"
+#include "mine/screens/PrizeHistoryController.h"
+#include "mine/screens/StoreController.h"
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
@@ -70,5 +77,12 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币商城"), [] { return StoreController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("兑换记录"), [] { return ExchangeHistoryController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("中奖记录"), [] { return PrizeHistoryController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("奖品"), [] { return PrizeController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
     // ROWS END
 }
