@@ -49,7 +49,7 @@ int pageCount(const DevRequest &request)
     return count > 0 ? count : 10;
 }
 
-QList<qint64> idList(const QJsonValue &value)
+QList<qint64> jsonIdList(const QJsonValue &value)
 {
     QList<qint64> ids;
     for (const QJsonValue &item : value.toArray()) {
@@ -163,7 +163,7 @@ void installBlog(DevServer &server)
         if (request.json.contains(QStringLiteral("question_id")))
             question = request.json.value(QStringLiteral("question_id")).toInteger();
         const qint64 id = blog.addPost(request.userId, content, attachments,
-                                       idList(request.json.value(QStringLiteral("receivers"))), question);
+                                       jsonIdList(request.json.value(QStringLiteral("receivers"))), question);
         return DevResponse::json(QJsonObject{{QStringLiteral("blog_id"), id}});
     });
 
@@ -273,7 +273,7 @@ void installBlog(DevServer &server)
         if (const QStringList words = blog.refusedIn(content); !words.isEmpty())
             return refused(words);
         const qint64 id = blog.addComment(*target, request.userId, content,
-                                          idList(request.json.value(QStringLiteral("receivers"))),
+                                          jsonIdList(request.json.value(QStringLiteral("receivers"))),
                                           request.json.value(QStringLiteral("reply_comment_id")).toInteger(),
                                           request.json.value(QStringLiteral("reply_to_user_id")).toInteger());
         return DevResponse::json(QJsonObject{{QStringLiteral("comment_id"), id}});

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kAccount = QStringLiteral("account");
+const QString kMineAccount = QStringLiteral("account");
 const QString kCircle = QStringLiteral("circle");
 constexpr int kGoodsPictures = 8;
 
@@ -69,7 +69,7 @@ QByteArray goodsPicture(int index)
     return bytes;
 }
 
-QJsonObject statusAnswer(const QString &message)
+QJsonObject statusObject(const QString &message)
 {
     return QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("msg"), message}};
 }
@@ -160,7 +160,7 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
     for (int i = 0; i < kGoodsPictures; ++i) {
         auto bytes = std::make_shared<QByteArray>();
         server.route(
-            kAccount, "GET", QStringLiteral("mall/pictures/goods%1.png").arg(i),
+            kMineAccount, "GET", QStringLiteral("mall/pictures/goods%1.png").arg(i),
             [bytes, i](const DevRequest &) {
                 if (bytes->isEmpty())
                     *bytes = goodsPicture(i);
@@ -235,7 +235,7 @@ void installWelfarePool(DevServer &server)
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 400);
         for (QJsonObject &entry : MineDevData::of(server)->poolOf(request.userId))
             entry.insert(QStringLiteral("is_take"), 1);
-        return DevResponse::json(statusAnswer(QStringLiteral("领取成功")));
+        return DevResponse::json(statusObject(QStringLiteral("领取成功")));
     });
     server.route(kCircle, "GET", QStringLiteral("welfarePool/takeoneExp"), [&server, ownUser](const DevRequest &request) {
         if (!ownUser(request))
@@ -244,7 +244,7 @@ void installWelfarePool(DevServer &server)
         for (QJsonObject &entry : MineDevData::of(server)->poolOf(request.userId)) {
             if (entry.value(QStringLiteral("untake_id")).toInteger() == untakeId) {
                 entry.insert(QStringLiteral("is_take"), 1);
-                return DevResponse::json(statusAnswer(QStringLiteral("领取成功")));
+                return DevResponse::json(statusObject(QStringLiteral("领取成功")));
             }
         }
         return DevResponse::error(400, QStringLiteral("经验不存在"), 400);
@@ -257,12 +257,12 @@ namespace Endpoints {
 
 void installMine(DevServer &server)
 {
-    const QString pictures = server.baseUrl(kAccount).resolved(QUrl(QStringLiteral("mall/pictures/"))).toString();
+    const QString pictures = server.baseUrl(kMineAccount).resolved(QUrl(QStringLiteral("mall/pictures/"))).toString();
     ServerStores<MineDevData>::set(server, std::make_shared<MineDevData>(pictures));
     // Every account path answers the faults the course data holds for it (tests, or
     // LUMORA_DEV_FAULTS for a manual run).
     const auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler) {
-        server.route(kAccount, method, path, [&server, path, handler](const DevRequest &request) {
+        server.route(kMineAccount, method, path, [&server, path, handler](const DevRequest &request) {
             return CourseDevData::of(server).withFaults(path, handler)(request);
         });
     };

@@ -11,9 +11,9 @@
 
 namespace {
 
-const QString kTraining = QStringLiteral("training");
+const QString kOpenCourseTraining = QStringLiteral("training");
 
-qint64 pageCountOf(const DevRequest &request)
+qint64 openCoursePageCount(const DevRequest &request)
 {
     const qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
     return count > 0 ? std::min<qint64>(count, 100) : 20;
@@ -43,16 +43,16 @@ DevResponse pageAfterText(const QList<QJsonObject> &rows, const QString &key, co
         if (from < 0)
             return DevResponse::error(400, QStringLiteral("参数错误"), 400);
     }
-    return DevResponse::json(pageFrom(rows, from, pageCountOf(request)));
+    return DevResponse::json(pageFrom(rows, from, openCoursePageCount(request)));
 }
 
 // The course id of a request; 0 when it names none.
-qint64 courseIdOf(const DevRequest &request)
+qint64 openCourseIdOf(const DevRequest &request)
 {
     return request.param(QStringLiteral("course_id")).toLongLong();
 }
 
-DevResponse unknownCourse()
+DevResponse unknownOpenCourse()
 {
     return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
 }
@@ -72,7 +72,7 @@ namespace Endpoints {
 
 void installOpenCourse(DevServer &server)
 {
-    const QString base = server.baseUrl(kTraining).toString();
+    const QString base = server.baseUrl(kOpenCourseTraining).toString();
     ServerStores<OpenCourseDevData>::set(
         server, std::make_shared<OpenCourseDevData>(base, CourseDevData::of(server), QDateTime::currentDateTime()));
     const auto data = [&server] { return OpenCourseDevData::of(server); };
@@ -80,7 +80,7 @@ void installOpenCourse(DevServer &server)
 
     // The course endpoints' faults apply by path (and by course, "openCourse/getAllInfo@601").
     auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler,
-                           const QString &service = kTraining) {
+                           const QString &service = kOpenCourseTraining) {
         server.route(service, method, path, [&server, path, handler](const DevRequest &request) {
             return CourseDevData::of(server).withFaults(path, handler)(request);
         });
@@ -144,7 +144,7 @@ void installOpenCourse(DevServer &server)
                        hottest ? course->createTime : course->updateTime);
             rows.append(row);
         }
-        const qint64 count = pageCountOf(request);
+        const qint64 count = openCoursePageCount(request);
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         return DevResponse::json(pageFrom(rows, (page - 1) * count, count));
     };
@@ -196,7 +196,7 @@ void installOpenCourse(DevServer &server)
             row.insert(QStringLiteral("create_time"), favourite.favorTime);
             rows.append(row);
         }
-        return DevResponse::json(pageFrom(rows, 0, pageCountOf(request)));
+        return DevResponse::json(pageFrom(rows, 0, openCoursePageCount(request)));
     });
 
     auto favouriteAnswer = [](const OpenCourseDevData &store, const OpenCourseDevData::Favourite &favourite) {
@@ -208,40 +208,40 @@ void installOpenCourse(DevServer &server)
     };
     route("GET", QStringLiteral("openCourse/favor/add"), [data, favouriteAnswer](const DevRequest &request) {
         const auto store = data();
-        if (!store->course(courseIdOf(request)))
-            return unknownCourse();
-        const auto added = store->addFavourite(request.userId, courseIdOf(request), QDateTime::currentDateTime());
+        if (!store->course(openCourseIdOf(request)))
+            return unknownOpenCourse();
+        const auto added = store->addFavourite(request.userId, openCourseIdOf(request), QDateTime::currentDateTime());
         return DevResponse::json(favouriteAnswer(*store, added));
     });
     route("GET", QStringLiteral("openCourse/favor/cancel"), [data](const DevRequest &request) {
         const auto store = data();
-        if (!store->course(courseIdOf(request)))
-            return unknownCourse();
-        store->removeFavourite(request.userId, courseIdOf(request));
-        return DevResponse::json(QJsonObject{{QStringLiteral("course_id"), courseIdOf(request)}});
+        if (!store->course(openCourseIdOf(request)))
+            return unknownOpenCourse();
+        store->removeFavourite(request.userId, openCourseIdOf(request));
+        return DevResponse::json(QJsonObject{{QStringLiteral("course_id"), openCourseIdOf(request)}});
     });
 
     route("GET", QStringLiteral("openCourse/praise/add"), [data](const DevRequest &request) {
         const auto store = data();
-        if (!store->course(courseIdOf(request)))
-            return unknownCourse();
-        store->praised[request.userId].insert(courseIdOf(request));
+        if (!store->course(openCourseIdOf(request)))
+            return unknownOpenCourse();
+        store->praised[request.userId].insert(openCourseIdOf(request));
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
     });
     route("GET", QStringLiteral("openCourse/praise/cancel"), [data](const DevRequest &request) {
         const auto store = data();
-        if (!store->course(courseIdOf(request)))
-            return unknownCourse();
-        store->praised[request.userId].remove(courseIdOf(request));
+        if (!store->course(openCourseIdOf(request)))
+            return unknownOpenCourse();
+        store->praised[request.userId].remove(openCourseIdOf(request));
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
     });
 
     // The course and its chapters; looking at a course puts it at the top of the history.
     route("GET", QStringLiteral("openCourse/getAllInfo"), [data](const DevRequest &request) {
         const auto store = data();
-        const OpenCourseDevData::OpenCourse *course = store->course(courseIdOf(request));
+        const OpenCourseDevData::OpenCourse *course = store->course(openCourseIdOf(request));
         if (!course)
-            return unknownCourse();
+            return unknownOpenCourse();
         if (course->withdrawn)
             return DevResponse::error(400, QStringLiteral("该课程已下架"), 400);
         store->viewed(request.userId, course->id, QDateTime::currentDateTime());
@@ -259,7 +259,7 @@ void installOpenCourse(DevServer &server)
     auto pdf = std::make_shared<QByteArray>();
     for (const QString &path : data()->documentPaths) {
         server.route(
-            kTraining, "GET", path,
+            kOpenCourseTraining, "GET", path,
             [pdf](const DevRequest &) {
                 if (pdf->isEmpty())
                     *pdf = OpenCourseDevData::samplePdf(3);

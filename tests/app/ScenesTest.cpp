@@ -64,7 +64,7 @@ QList<ViewController *> tabScreens(AppDelegate *app)
     return screens;
 }
 
-QImage composed()
+QImage windowImage()
 {
     QCoreApplication::processEvents();
     return Application::shared()->mainWidget()->grab().toImage();
@@ -129,7 +129,7 @@ TEST_F(Scenes, LoginLeadsThroughTheAdvertisementToTheMainScene)
 
     app->centerTabVC()->setSelectedIndex(0);
     settle();
-    EXPECT_TRUE(composed().save(UiTest::screenFile(QStringLiteral("main_scene.png"))));
+    EXPECT_TRUE(windowImage().save(UiTest::screenFile(QStringLiteral("main_scene.png"))));
 }
 
 TEST_F(Scenes, ALaunchWithALoggedInUserGoesStraightToTheAdvertisementAndTheMainScene)

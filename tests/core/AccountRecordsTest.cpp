@@ -11,7 +11,7 @@
 
 namespace {
 
-QJsonObject object(const QByteArray &json)
+QJsonObject jsonObject(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -19,7 +19,7 @@ QJsonObject object(const QByteArray &json)
 template<class T>
 std::shared_ptr<T> read(const QByteArray &json)
 {
-    return JRNJSONAdapter::modelOfClass<T>(object(json));
+    return JRNJSONAdapter::modelOfClass<T>(jsonObject(json));
 }
 
 } // namespace

@@ -22,16 +22,6 @@ namespace {
 
 constexpr qint64 kCourse = 103;
 
-QByteArray sha256Of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result();
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);

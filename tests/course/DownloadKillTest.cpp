@@ -22,7 +22,7 @@ namespace {
 const char *kUrlVariable = "LUMORA_KILL_CHILD_URL";
 const char *kPartsVariable = "LUMORA_KILL_CHILD_PARTS";
 
-QByteArray fileBytes(const QString &path)
+QByteArray bytesOnDisk(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -75,7 +75,7 @@ TEST_F(CourseTest, ATransferKilledWithSigkillContinuesInTheNextProcess)
     const QString resumeFile = parts.filePath(QStringLiteral("resume.plist"));
     DownloadResumeData resume;
     ASSERT_TRUE(waitUntil([&] {
-        return DownloadResumeData::fromPlist(fileBytes(resumeFile), &resume)
+        return DownloadResumeData::fromPlist(bytesOnDisk(resumeFile), &resume)
                && QFileInfo(resume.localPath).size() >= bytes.size() * 4 / 10;
     }, 20000));
     child.kill();
@@ -90,10 +90,10 @@ TEST_F(CourseTest, ATransferKilledWithSigkillContinuesInTheNextProcess)
     QByteArray arrived;
     bool done = false;
     QObject::connect(&session, &DownloadSession::didFinishDownloading, &session,
-                     [&arrived](DownloadTransfer *, const QString &location) { arrived = fileBytes(location); });
+                     [&arrived](DownloadTransfer *, const QString &location) { arrived = bytesOnDisk(location); });
     QObject::connect(&session, &DownloadSession::didComplete, &session,
                      [&done](DownloadTransfer *, int, const QByteArray &) { done = true; });
-    DownloadTransfer *transfer = session.downloadTaskWithResumeData(fileBytes(resumeFile));
+    DownloadTransfer *transfer = session.downloadTaskWithResumeData(bytesOnDisk(resumeFile));
     ASSERT_TRUE(transfer);
     transfer->resume();
     ASSERT_TRUE(waitUntil([&] { return done && store.activeStreams() == 0; }, 20000));

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr qint64 kCourse = 125;
+constexpr qint64 kLargeCourse = 125;
 
 class KvDownloads : public CourseDownloadTest
 {
@@ -90,7 +90,7 @@ TEST_F(KvDownloads, TheFileListPausesResumesAndStopsTheCoursesRecord)
     loginLi();
     setupEngine();
     auto *page = new KvDownloadsController;
-    page->setCourse(courseWithId(kCourse));
+    page->setCourse(courseWithId(kLargeCourse));
     page->view();
     EXPECT_EQ(page->title(), QStringLiteral("Downloads"));
     EXPECT_EQ(page->tableView()->numberOfRows(0), 0) << "no record: an empty list";
@@ -100,16 +100,16 @@ TEST_F(KvDownloads, TheFileListPausesResumesAndStopsTheCoursesRecord)
 
     packages().switches.bytesPerSecond = 200 * 1024;
     const auto manager = CourseManager::shareCourseManager();
-    manager->downloadCourse(courseWithId(kCourse), false, nullptr, nullptr);
+    manager->downloadCourse(courseWithId(kLargeCourse), false, nullptr, nullptr);
     CourseResDownloadTask::Ptr record;
     ASSERT_TRUE(waitUntil([&] {
-        record = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(CourseIds::text(kCourse));
+        record = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(CourseIds::text(kLargeCourse));
         return record && record->downloadProgress() > 0;
     }, 10000));
 
     ControllerTest::Stage stage;
     auto *list = new KvDownloadsController;
-    list->setCourse(courseWithId(kCourse));
+    list->setCourse(courseWithId(kLargeCourse));
     stage.setRoot(new NavigationController(list));
     stage.settle();
     ASSERT_EQ(list->tableView()->numberOfRows(0), 1);

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kNode = QStringLiteral("10102");
+const QString kPdfNode = QStringLiteral("10102");
 
 class PdfReader : public PlayerTest
 {
@@ -63,7 +63,7 @@ protected:
     // The course browser on the document courseware; its reader once it shows a page.
     BrowserReaderViewController *openDocument(const CourseModel::Ptr &course)
     {
-        openBrowser(course, kNode);
+        openBrowser(course, kPdfNode);
         auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
         EXPECT_TRUE(unit);
         if (!unit)
@@ -107,7 +107,7 @@ protected:
 TEST_F(PdfReader, TheDocumentComesFromTheCacheThenThePackageThenTheAddress)
 {
     auto course = courseWithChapters(101);
-    record()->setPdfReadIndex(4, kNode);
+    record()->setPdfReadIndex(4, kPdfNode);
 
     // Nothing on the device: the address, downloaded into the cache, opens at page 1.
     BrowserReaderViewController *reader = openDocument(course);
@@ -129,7 +129,7 @@ TEST_F(PdfReader, TheDocumentComesFromTheCacheThenThePackageThenTheAddress)
     // Without the cache copy the package's file opens; a stored 0 counts as page 1.
     QFile::remove(cachePath());
     writeFile(packagePath(course), PdfSamples::lecture());
-    record()->setPdfReadIndex(0, kNode);
+    record()->setPdfReadIndex(0, kPdfNode);
     reader = openDocument(course);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->currentPage(), 1);
@@ -148,7 +148,7 @@ TEST_F(PdfReader, AnUnreadableCacheCopyGoesButAPackageFileStays)
         const QString path = c.inCache ? cachePath() : packagePath(course);
         QFile::remove(cachePath());
         writeFile(path, PdfSamples::damaged());
-        openBrowser(course, kNode);
+        openBrowser(course, kPdfNode);
         auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
         ASSERT_TRUE(unit);
         EXPECT_TRUE(alertSaying(QStringLiteral("文件格式转换中"))) << c.inCache;
@@ -163,7 +163,7 @@ TEST_F(PdfReader, TheCoursewareCompletesOnItsLastPageAndPagingBackKeepsTheHighes
 {
     auto course = courseWithChapters(101);
     writeFile(packagePath(course), PdfSamples::lecture());
-    record()->setPdfReadIndex(5, kNode);
+    record()->setPdfReadIndex(5, kPdfNode);
     BrowserReaderViewController *reader = openDocument(course);
     ASSERT_TRUE(reader);
     auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
@@ -281,8 +281,8 @@ TEST_F(PdfReader, DoneStoresThePageForTheCourseAndNodeOnly)
         QString node;
         int stored;
     };
-    record()->setPdfReadIndex(1, kNode);
-    for (const Case &c : {Case{kNode, 4}, Case{QString(), 4}}) {
+    record()->setPdfReadIndex(1, kPdfNode);
+    for (const Case &c : {Case{kPdfNode, 4}, Case{QString(), 4}}) {
         PageLog log;
         auto *reader = new ReaderViewController(lecture(), 1);
         reader->setCourse(course);
@@ -292,18 +292,18 @@ TEST_F(PdfReader, DoneStoresThePageForTheCourseAndNodeOnly)
         reader->showDocumentPage(c.node.isEmpty() ? 2 : 4);
         reader->mainToolbar()->doneButton()->activate();
         EXPECT_EQ(log.dismissed, 1);
-        EXPECT_EQ(record()->getPdfReadIndexWithNodeId(kNode), c.stored);
+        EXPECT_EQ(record()->getPdfReadIndexWithNodeId(kPdfNode), c.stored);
         EXPECT_FALSE(record()->pdfPageIndexDic.contains(QString())) << "nothing under a missing node id";
         back();
     }
     // Leaving another way keeps the stored page.
     auto *reader = new ReaderViewController(lecture(), 1);
     reader->setCourse(course);
-    reader->setNodeId(kNode);
+    reader->setNodeId(kPdfNode);
     show(reader);
     reader->showDocumentPage(6);
     back();
-    EXPECT_EQ(record()->getPdfReadIndexWithNodeId(kNode), 4);
+    EXPECT_EQ(record()->getPdfReadIndexWithNodeId(kPdfNode), 4);
 }
 
 TEST_F(PdfReader, AnInterruptedDownloadLeavesNothingAtTheTargetAndResumesWithRange)

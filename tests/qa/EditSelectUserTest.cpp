@@ -35,7 +35,7 @@ public:
     void editSelectUserControllerDidCancel(EditSelectUserController *) override { ++cancels; }
 };
 
-StaffModel::Ptr qaStaff(qint64 accountId, const QString &name)
+StaffModel::Ptr selectableStaff(qint64 accountId, const QString &name)
 {
     auto staff = StaffModel::create();
     staff->account_id = accountId;
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(Chooser, GridHasTheAddTileFirstAndDeletesTheRightColleague)
 {
-    open({qaStaff(30001, QStringLiteral("张伟")), qaStaff(30002, QStringLiteral("刘洋"))});
+    open({selectableStaff(30001, QStringLiteral("张伟")), selectableStaff(30002, QStringLiteral("刘洋"))});
     CollectionView *grid = chooser->collectionView();
     grid->layoutIfNeeded();
     ASSERT_EQ(grid->numberOfItems(0), 3);
@@ -134,7 +134,7 @@ TEST_F(Chooser, GridHasTheAddTileFirstAndDeletesTheRightColleague)
 
 TEST_F(Chooser, SearchTicksAreUndoneByCancelAndKeptByTheResultsButton)
 {
-    open({qaStaff(30001, QStringLiteral("张伟"))});
+    open({selectableStaff(30001, QStringLiteral("张伟"))});
     chooser->searchBar()->setText(QStringLiteral("   "));
     chooser->searchBarSearchButtonClicked();
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("请输入内容"));

@@ -39,7 +39,7 @@ using ControllerTest::Stage;
 namespace {
 
 // An immediate message box is recorded, outside the throttle.
-bool shownNow(const QString &text)
+bool errorShown(const QString &text)
 {
     return VXProgressHUD::lastErrorStatus() == text;
 }
@@ -290,7 +290,7 @@ TEST_F(HotAndAnswer, BothRecordsFailingShowOneBoxAndCloseOnce)
     openAnswer(firstAnswerOf(1004), 1004);
     ASSERT_TRUE(waitUntil([this] {
         return received(QStringLiteral("qa/answer/get")) == 1 && received(QStringLiteral("question/get")) == 1
-               && shownNow(QStringLiteral("服务器繁忙，请稍后再试"));
+               && errorShown(QStringLiteral("服务器繁忙，请稍后再试"));
     }));
     ASSERT_TRUE(waitUntil([this] { return answer->model() && received(QStringLiteral("qa/comment/list")) >= 1; }));
     stage.settle(0.1);
@@ -316,7 +316,7 @@ TEST_F(HotAndAnswer, AnOwnAnswerCannotBePraisedAndIsDeletedFromItsMenu)
     openAnswer(ownId, 1004);
     ASSERT_TRUE(waitUntil([this] { return answer->moreButton() && !answer->contentTableView()->isHidden(); }));
     answer->praiseAnswer(nullptr);
-    EXPECT_TRUE(shownNow(QStringLiteral("不能给自己点赞")));
+    EXPECT_TRUE(errorShown(QStringLiteral("不能给自己点赞")));
     EXPECT_EQ(received(QStringLiteral("qa/answer/like/add")), 0);
 
     int notices = 0;

@@ -25,7 +25,7 @@
 
 namespace {
 
-OpenCourseDetailController *detailOf(qint64 courseId)
+OpenCourseDetailController *detailScreenOf(qint64 courseId)
 {
     auto *detail = OpenCourseDetailController::loadFromSB();
     detail->courseId = QString::number(courseId);
@@ -34,7 +34,7 @@ OpenCourseDetailController *detailOf(qint64 courseId)
 
 // The row's cell on screen, scrolled to.
 template<class Cell>
-Cell *cellAt(TableView *table, int row)
+Cell *cellScrolledTo(TableView *table, int row)
 {
     table->scrollToRow(IndexPath::forRow(row, 0), TableView::ScrollPosition::None, false);
     table->layoutIfNeeded();
@@ -47,7 +47,7 @@ TEST_F(TrainingTest, OpenCourseDetailNumbersCoursewaresAcrossChaptersAndUnfoldsI
 {
     loginLi();
     ControllerTest::Stage stage;
-    auto *detail = detailOf(601);
+    auto *detail = detailScreenOf(601);
     push(stage, detail);
     ASSERT_TRUE(waitUntil([&] { return detail->dataModel() != nullptr; }));
     stage.settle();
@@ -65,13 +65,13 @@ TEST_F(TrainingTest, OpenCourseDetailNumbersCoursewaresAcrossChaptersAndUnfoldsI
     for (int row = 0; row < table->numberOfRows(0); ++row) {
         KWCellObject *object = detail->model()->objectAtIndexPath(IndexPath::forRow(row, 0));
         if (qobject_cast<CourseChapterHeaderObject *>(object)) {
-            auto *header = cellAt<CourseChapterHeader>(table, row);
+            auto *header = cellScrolledTo<CourseChapterHeader>(table, row);
             ASSERT_TRUE(header);
             EXPECT_EQ(header->vTopLine()->isHidden(), chapters == 0) << row;
             ++chapters;
             continue;
         }
-        auto *cell = cellAt<OpenCourseChapterCell>(table, row);
+        auto *cell = cellScrolledTo<OpenCourseChapterCell>(table, row);
         ASSERT_TRUE(cell) << row;
         numbers << cell->lblChapterCount()->text();
         if (cell->vLine()->isHidden())
@@ -114,7 +114,7 @@ TEST_F(TrainingTest, OpenCourseDetailKeepsAShortDescriptionWholeAndSaysWhenThere
     } cases[] = {{104, 5, false}, {602, 0, false}, {601, 11, true}};
     for (const auto &c : cases) {
         ControllerTest::Stage stage;
-        auto *detail = detailOf(c.courseId);
+        auto *detail = detailScreenOf(c.courseId);
         push(stage, detail);
         ASSERT_TRUE(waitUntil([&] { return detail->dataModel() != nullptr; })) << c.courseId;
         EXPECT_EQ(detail->tableView()->numberOfRows(0), c.rows) << c.courseId;
@@ -128,7 +128,7 @@ TEST_F(TrainingTest, OpenCourseTogglesChangeOnAnAnswerIgnoreTapsMeanwhileAndGoBa
 {
     loginLi();
     ControllerTest::Stage stage;
-    auto *detail = detailOf(102);
+    auto *detail = detailScreenOf(102);
     push(stage, detail);
     ASSERT_TRUE(waitUntil([&] { return detail->dataModel() != nullptr; }));
     const auto course = detail->dataModel();
@@ -169,7 +169,7 @@ TEST_F(TrainingTest, AWithdrawnOpenCourseClosesAMomentLaterAnotherFailureLeavesT
     loginLi();
     {
         ControllerTest::Stage stage;
-        auto *detail = detailOf(616);
+        auto *detail = detailScreenOf(616);
         NavigationController *navigation = push(stage, detail);
         ASSERT_TRUE(waitUntil([&] { return detail->tableView()->tableFooterView() != nullptr; }));
         EXPECT_TRUE(errors().isEmpty());
@@ -185,14 +185,14 @@ TEST_F(TrainingTest, AWithdrawnOpenCourseClosesAMomentLaterAnotherFailureLeavesT
     {
         faults().setFault(QStringLiteral("openCourse/getAllInfo"), CourseDevData::FaultKind::Delay, 300);
         ControllerTest::Stage stage;
-        auto *detail = detailOf(103);
+        auto *detail = detailScreenOf(103);
         NavigationController *navigation = push(stage, detail);
         // Before the detail there is no course to download.
         detail->btnDownload()->sendActionsForControlEvents(Control::TouchUpInside);
         EXPECT_EQ(errors(), QStringList{QStringLiteral("网络不可用，请检查网络设置")});
         ASSERT_TRUE(waitUntil([&] { return detail->dataModel() != nullptr; }));
         faults().setFault(QStringLiteral("openCourse/getAllInfo"), CourseDevData::FaultKind::ServerError);
-        auto *failing = detailOf(103);
+        auto *failing = detailScreenOf(103);
         navigation->pushViewController(failing, false);
         ASSERT_TRUE(waitUntil([&] { return errors().size() == 2; }));
         EXPECT_EQ(errors().last(), QStringLiteral("服务器内部错误"));
@@ -213,7 +213,7 @@ TEST_F(TrainingTest, ADownloadedOpenCourseWithANewerPackageOffersTheUpdate)
     local->pack_status = 1;
     CourseManager::shareCourseManager()->arrCoursesDownloaded.append(local);
     ControllerTest::Stage stage;
-    auto *detail = detailOf(104);
+    auto *detail = detailScreenOf(104);
     push(stage, detail);
     ASSERT_TRUE(waitUntil([&] { return detail->dataModel() != nullptr; }));
     EXPECT_TRUE(detail->btnDownload()->isSelected());

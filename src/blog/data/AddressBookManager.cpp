@@ -12,12 +12,12 @@ LUMORA_REGISTER_MODEL(AddressBookManager)
 
 namespace {
 
-std::unique_ptr<AddressBookManager> &sharedSlot()
+std::unique_ptr<AddressBookManager> &addressBookSlot()
 {
     return appScopedSlot<std::unique_ptr<AddressBookManager>>();
 }
 
-QString filePath()
+QString addressBookPath()
 {
     const UserModel::Ptr user = UserModel::currentUser();
     return user ? user->userResPath(AddressBookManager::kFileName) : QString();
@@ -33,7 +33,7 @@ public:
     }
 };
 
-void registerObserver()
+void observeAddressBookSession()
 {
     static AddressBookSessionObserver observer;
     UserStateObserver::shareObserver()->registObserver(&observer);
@@ -61,22 +61,22 @@ QList<StaffModel::Ptr> staffsFromArchive(const QVariant &stored)
 
 AddressBookManager *AddressBookManager::defaultManager()
 {
-    auto &slot = sharedSlot();
+    auto &slot = addressBookSlot();
     if (!slot) {
         slot = std::make_unique<AddressBookManager>();
-        const QString path = filePath();
+        const QString path = addressBookPath();
         if (!path.isEmpty()) {
             if (const auto archive = ObjectArchiver::readFile(path))
                 slot->newlyStaffs = staffsFromArchive(archive->value(QStringLiteral("newlyStaffs")));
         }
-        registerObserver();
+        observeAddressBookSession();
     }
     return slot.get();
 }
 
 void AddressBookManager::dropShared()
 {
-    sharedSlot().reset();
+    addressBookSlot().reset();
 }
 
 void AddressBookManager::queryTopDepartments(SuccessBlock onSucc, ErrorBlock onError)
@@ -114,7 +114,7 @@ void AddressBookManager::addNewlyStaffs(const StaffModel::Ptr &staff)
     }
     list.prepend(staff);
     newlyStaffs = list.mid(0, maxNewlyStaffs);
-    const QString path = filePath();
+    const QString path = addressBookPath();
     if (!path.isEmpty())
         ObjectArchiver::archiveToFile(path, ObjectArchiver::archive(*this));
 }

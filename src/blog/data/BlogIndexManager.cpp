@@ -9,7 +9,7 @@ LUMORA_REGISTER_MODEL(BlogIndexManager)
 
 namespace {
 
-constexpr qint64 pageSize = 20;
+constexpr qint64 indexPageSize = 20;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void BlogIndexManager::fetchBlogIndexInfo(const QString &userId, IndexBlock onSu
     request->user_id = userId;
     request->setSuccBlock([this, onSucc](RequestOperation *operation, const ResponseObject &answer) {
         const auto index = answer.as<BlogIndexModel>();
-        hasMoreData = index && index->blogs.size() >= pageSize;
+        hasMoreData = index && index->blogs.size() >= indexPageSize;
         if (onSucc)
             onSucc(operation, index);
     });
@@ -39,10 +39,10 @@ void BlogIndexManager::fetchMoreUserBlog(const QString &userId, qint64 lastItemI
     auto request = UserBlogListReqInfo::create();
     request->userId = userId;
     request->lastItemId = lastItemId;
-    request->pageCount = pageSize;
+    request->pageCount = indexPageSize;
     request->setSuccBlock([this, onSucc](RequestOperation *operation, const ResponseObject &answer) {
         const auto posts = answer.listOf<BlogModel>();
-        hasMoreData = posts.size() > pageSize - 1;
+        hasMoreData = posts.size() > indexPageSize - 1;
         if (onSucc)
             onSucc(operation, posts);
     });

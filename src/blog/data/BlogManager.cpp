@@ -11,7 +11,7 @@ LUMORA_REGISTER_MODEL(BlogManager)
 
 namespace {
 
-std::shared_ptr<BlogManager> &sharedSlot()
+std::shared_ptr<BlogManager> &blogManagerSlot()
 {
     return appScopedSlot<std::shared_ptr<BlogManager>>();
 }
@@ -67,7 +67,7 @@ void registerObserver()
 
 std::shared_ptr<BlogManager> BlogManager::shareBlogManager()
 {
-    auto &slot = sharedSlot();
+    auto &slot = blogManagerSlot();
     if (!slot) {
         slot = std::make_shared<BlogManager>();
         const QString path = filePath();
@@ -85,7 +85,7 @@ std::shared_ptr<BlogManager> BlogManager::shareBlogManager()
 
 void BlogManager::dropShared()
 {
-    sharedSlot().reset();
+    blogManagerSlot().reset();
 }
 
 void BlogManager::setLastItemIdWithBlog(const QString &blogId)

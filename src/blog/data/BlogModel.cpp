@@ -22,7 +22,7 @@ LUMORA_REGISTER_MODEL(BlogModel)
 
 namespace {
 
-constexpr qint64 pageSize = 20;
+constexpr qint64 postPageSize = 20;
 
 // The current user's id and profile texts; empty without a user.
 struct Me
@@ -134,7 +134,7 @@ void BlogModel::fetchFirstPage(const std::shared_ptr<Request> &request, QList<st
                                bool BlogModel::*hasMore, bool BlogModel::*holds, quint64 BlogModel::*generation,
                                SuccessBlock onSucc, ErrorBlock onError)
 {
-    request->setPageCount(pageSize);
+    request->setPageCount(postPageSize);
     request->blogId = blogId;
     request->setUseCache(false);
     const quint64 current = ++(this->*generation);
@@ -144,7 +144,7 @@ void BlogModel::fetchFirstPage(const std::shared_ptr<Request> &request, QList<st
             if (current != post.*generation)
                 return;
             const auto received = answer.listOf<Record>();
-            post.*hasMore = received.size() >= pageSize;
+            post.*hasMore = received.size() >= postPageSize;
             post.*rows = received;
             post.*holds = true;
         },
@@ -156,7 +156,7 @@ void BlogModel::fetchNextPage(const std::shared_ptr<Request> &request, QList<std
                               bool BlogModel::*hasMore, quint64 BlogModel::*generation, RowsBlock onSucc,
                               ErrorBlock onError)
 {
-    request->setPageCount(pageSize);
+    request->setPageCount(postPageSize);
     request->blogId = blogId;
     const quint64 current = this->*generation;
     auto added = std::make_shared<QList<IndexPath>>();
@@ -166,7 +166,7 @@ void BlogModel::fetchNextPage(const std::shared_ptr<Request> &request, QList<std
             if (current != post.*generation)
                 return;
             const auto received = answer.listOf<Record>();
-            post.*hasMore = received.size() >= pageSize;
+            post.*hasMore = received.size() >= postPageSize;
             for (const std::shared_ptr<Record> &record : received) {
                 added->append(IndexPath::forRow(int((post.*rows).size()), 1));
                 (post.*rows).append(record);

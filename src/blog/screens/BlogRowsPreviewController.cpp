@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("ColleagueBlogCell");
+const QString blogCellIdentifier = QStringLiteral("ColleagueBlogCell");
 
 } // namespace
 
@@ -34,7 +34,7 @@ void BlogRowsPreviewController::loadView()
     m_tableView->setSeparatorStyle(TableView::SeparatorStyle::None);
     // Rows far from the screen are measured on later turns, so a long timeline opens at once.
     m_tableView->setEstimatedRowHeight(BlogRowsPreviewController::estimatedRowHeight);
-    m_tableView->registerNib(TableView::nibOfClass<ColleagueBlogCell>(), cellIdentifier);
+    m_tableView->registerNib(TableView::nibOfClass<ColleagueBlogCell>(), blogCellIdentifier);
     setView(m_tableView);
 }
 
@@ -105,7 +105,7 @@ int BlogRowsPreviewController::numberOfRows(TableView *, int)
 
 TableViewCell *BlogRowsPreviewController::cellForRow(TableView *tableView, const IndexPath &indexPath)
 {
-    auto *cell = static_cast<ColleagueBlogCell *>(tableView->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = static_cast<ColleagueBlogCell *>(tableView->dequeueReusableCell(blogCellIdentifier, indexPath));
     const BlogModel::Ptr post = UniqueBlogModel::shareInstance()->blogs.value(indexPath.row);
     if (!post)
         return cell;

@@ -7,7 +7,7 @@
 
 namespace {
 
-QVariantList asEntries(const QStringList &images)
+QVariantList imageEntries(const QStringList &images)
 {
     return QVariantList(images.cbegin(), images.cend());
 }
@@ -49,7 +49,7 @@ void ColleagueBlogCell::loadData()
 {
     BaseBlogCell::loadData();
     const BlogCellModel::Ptr model = cellModel();
-    m_vImageContainer->setImages(model ? asEntries(model->images) : QVariantList());
+    m_vImageContainer->setImages(model ? imageEntries(model->images) : QVariantList());
     if (model && model->questionModel)
         vQuestion()->setQuestion(model->questionModel);
     else if (m_vQuestion)
@@ -65,7 +65,7 @@ void ColleagueBlogCell::layoutSubviews()
     if (!model || model->images.isEmpty()) {
         m_vImageContainer->setVisible(false);
     } else {
-        const QSizeF grid = MultiImageView::sizeForContent(asEntries(model->images));
+        const QSizeF grid = MultiImageView::sizeForContent(imageEntries(model->images));
         m_vImageContainer->setVisible(true);
         m_vImageContainer->setFrame(QRectF(QPointF(text.left(), y), grid));
         m_vImageContainer->setNeedsLayout();

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("ColleagueGroupCell");
+const QString groupCellIdentifier = QStringLiteral("ColleagueGroupCell");
 
 } // namespace
 
@@ -22,11 +22,11 @@ void ColleagueGroupController::viewDidLoad()
     TableViewController::viewDidLoad();
     tableView()->registerNib(
         [] {
-            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, cellIdentifier);
+            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, groupCellIdentifier);
             cell->textLabel()->setText(QStringLiteral("同事群"));
             return cell;
         },
-        cellIdentifier);
+        groupCellIdentifier);
 }
 
 int ColleagueGroupController::numberOfRows(TableView *, int)
@@ -36,5 +36,5 @@ int ColleagueGroupController::numberOfRows(TableView *, int)
 
 TableViewCell *ColleagueGroupController::cellForRow(TableView *table, const IndexPath &indexPath)
 {
-    return table->dequeueReusableCell(cellIdentifier, indexPath);
+    return table->dequeueReusableCell(groupCellIdentifier, indexPath);
 }

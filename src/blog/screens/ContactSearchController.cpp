@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("PersonnelCell");
+const QString searchCellIdentifier = QStringLiteral("PersonnelCell");
 
 } // namespace
 
@@ -54,7 +54,7 @@ void ContactSearchController::viewDidLoad()
     };
     m_tfSearch->setDelegate(this, fieldDelegate);
     navigationItem()->setTitleView(m_tfSearch);
-    tableView()->registerNib([] { return new PersonnelCell; }, cellIdentifier);
+    tableView()->registerNib([] { return new PersonnelCell; }, searchCellIdentifier);
     tableView()->setSeparatorStyle(TableView::SeparatorStyle::None);
     tableView()->setAccessibilityLabel(QStringLiteral("搜索结果"));
     m_footer = TableViewZBRefreshExtend::addFooterOnCallback(tableView(), [this] { loadMore(); });
@@ -128,7 +128,7 @@ int ContactSearchController::numberOfRows(TableView *, int)
 
 TableViewCell *ContactSearchController::cellForRow(TableView *table, const IndexPath &indexPath)
 {
-    auto *cell = static_cast<PersonnelCell *>(table->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = static_cast<PersonnelCell *>(table->dequeueReusableCell(searchCellIdentifier, indexPath));
     if (const StaffModel::Ptr staff = m_staffs.value(indexPath.row))
         cell->fillWithStaff(*staff, staff->staff_name, true);
     return cell;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("DiscussionGroupCell");
+const QString discussionCellIdentifier = QStringLiteral("DiscussionGroupCell");
 
 } // namespace
 
@@ -22,11 +22,11 @@ void DiscussionGroupController::viewDidLoad()
     TableViewController::viewDidLoad();
     tableView()->registerNib(
         [] {
-            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, cellIdentifier);
+            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, discussionCellIdentifier);
             cell->textLabel()->setText(QStringLiteral("讨论组"));
             return cell;
         },
-        cellIdentifier);
+        discussionCellIdentifier);
 }
 
 int DiscussionGroupController::numberOfRows(TableView *, int)
@@ -36,5 +36,5 @@ int DiscussionGroupController::numberOfRows(TableView *, int)
 
 TableViewCell *DiscussionGroupController::cellForRow(TableView *table, const IndexPath &indexPath)
 {
-    return table->dequeueReusableCell(cellIdentifier, indexPath);
+    return table->dequeueReusableCell(discussionCellIdentifier, indexPath);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("NewBlogPictureCell");
+const QString pictureCellIdentifier = QStringLiteral("NewBlogPictureCell");
 // An album picture is read at most this large on its longer side, as a full-screen image.
 constexpr int fullScreenSide = 1334;
 
@@ -61,7 +61,7 @@ void NewBlogPictureController::loadView()
     m_collectionView = new CollectionView(QRectF(0, 0, 375, 200), layout);
     m_collectionView->setBackgroundColor(Qt::white);
     m_collectionView->setAccessibilityLabel(QStringLiteral("图片"));
-    m_collectionView->registerNib([] { return new NewBlogPictureCell; }, cellIdentifier);
+    m_collectionView->registerNib([] { return new NewBlogPictureCell; }, pictureCellIdentifier);
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
     setView(m_collectionView);
@@ -160,7 +160,7 @@ int NewBlogPictureController::numberOfItems(CollectionView *, int)
 
 CollectionViewCell *NewBlogPictureController::cellForItem(CollectionView *collection, const IndexPath &indexPath)
 {
-    auto *cell = static_cast<NewBlogPictureCell *>(collection->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = static_cast<NewBlogPictureCell *>(collection->dequeueReusableCell(pictureCellIdentifier, indexPath));
     cell->iv()->setImage(m_thumbnails.value(indexPath.item()));
     cell->btnDelete()->setTag(indexPath.item());
     cell->btnDelete()->removeTarget(this);

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("PersonnelCell");
+const QString newlyCellIdentifier = QStringLiteral("PersonnelCell");
 
 } // namespace
 
@@ -20,7 +20,7 @@ NewlyContacterController::~NewlyContacterController() = default;
 void NewlyContacterController::viewDidLoad()
 {
     TableViewController::viewDidLoad();
-    tableView()->registerNib([] { return new PersonnelCell; }, cellIdentifier);
+    tableView()->registerNib([] { return new PersonnelCell; }, newlyCellIdentifier);
     tableView()->setAccessibilityLabel(QStringLiteral("最近联系人"));
 }
 
@@ -31,7 +31,7 @@ int NewlyContacterController::numberOfRows(TableView *, int)
 
 TableViewCell *NewlyContacterController::cellForRow(TableView *table, const IndexPath &indexPath)
 {
-    auto *cell = static_cast<PersonnelCell *>(table->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = static_cast<PersonnelCell *>(table->dequeueReusableCell(newlyCellIdentifier, indexPath));
     const StaffModel::Ptr staff = AddressBookManager::defaultManager()->newlyStaffs.value(indexPath.row);
     if (staff)
         cell->fillWithStaff(*staff, staff->staff_name, false);

@@ -9,7 +9,7 @@
 
 namespace {
 
-QPointer<AppConfig> &shared()
+QPointer<AppConfig> &configSlot()
 {
     static QPointer<AppConfig> config;
     return config;
@@ -29,22 +29,22 @@ QString AppConfig::filePath()
 
 AppConfig *AppConfig::sharedConfig()
 {
-    if (!shared()) {
+    if (!configSlot()) {
         auto *config = new AppConfig(QCoreApplication::instance());
         if (const auto archive = ObjectArchiver::readFile(filePath())) {
             // A readable archive is not a first launch, whatever it holds.
             config->m_isEverLaunch = false;
             ObjectArchiver::unarchive(*archive, config);
         }
-        shared() = config;
+        configSlot() = config;
         UserStateObserver::shareObserver()->registObserver(config);
     }
-    return shared();
+    return configSlot();
 }
 
 void AppConfig::reset()
 {
-    delete shared().data();
+    delete configSlot().data();
 }
 
 void AppConfig::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64)

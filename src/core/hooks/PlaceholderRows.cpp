@@ -4,7 +4,7 @@
 
 namespace {
 
-QHash<PlaceholderRows::Tab, QList<PlaceholderRow>> &table()
+QHash<PlaceholderRows::Tab, QList<PlaceholderRow>> &rowsByTab()
 {
     static QHash<PlaceholderRows::Tab, QList<PlaceholderRow>> rows;
     return rows;
@@ -14,7 +14,7 @@ QHash<PlaceholderRows::Tab, QList<PlaceholderRow>> &table()
 
 void PlaceholderRows::add(Tab tab, const QString &title, std::function<ViewController *()> open)
 {
-    QList<PlaceholderRow> &rows = table()[tab];
+    QList<PlaceholderRow> &rows = rowsByTab()[tab];
     for (PlaceholderRow &row : rows) {
         if (row.title == title) {
             row.open = std::move(open);
@@ -26,10 +26,10 @@ void PlaceholderRows::add(Tab tab, const QString &title, std::function<ViewContr
 
 QList<PlaceholderRow> PlaceholderRows::rows(Tab tab)
 {
-    return table().value(tab);
+    return rowsByTab().value(tab);
 }
 
 void PlaceholderRows::clear()
 {
-    table().clear();
+    rowsByTab().clear();
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // The tip's layout, registered under its class name like a layout file.
-const bool kRegistered = [] {
+const bool kOfflineTipViewRegistered = [] {
     Xib::registerFactory(QStringLiteral("OfflineTipView"), [] { return new OfflineTipView; });
     return true;
 }();

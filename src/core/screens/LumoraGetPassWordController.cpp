@@ -3,6 +3,7 @@
 #include "core/account/LumoraGetPwdReqInfo.h"
 #include "core/account/LumoraGetPwdResponseInfo.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "core/screens/AccountFormLook.h"
 #include "core/screens/LumoraLoginController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-const QColor kRuleColor(221, 221, 221);
-const QColor kErrorColor(230, 67, 64);
-
-constexpr double kMargin = 20;
-constexpr double kRowHeight = 54;
-constexpr double kFieldHeight = 44;
+constexpr double kRetrievalMargin = 20;
 
 } // namespace
 
@@ -74,17 +70,17 @@ LumoraGetPassWordController *LumoraGetPassWordController::loadFromSB()
 
 void LumoraGetPassWordController::buildForm()
 {
-    const double width = Device::screenBounds().width() - 2 * kMargin;
+    const double width = Device::screenBounds().width() - 2 * kRetrievalMargin;
     double y = 16;
     auto addField = [&](const QString &placeholder) {
-        auto *field = new TextField(QRectF(kMargin, y, width, kFieldHeight));
+        auto *field = new TextField(QRectF(kRetrievalMargin, y, width, AccountFormLook::fieldHeight));
         field->setPlaceholder(placeholder);
         field->setFont(Font::systemFont(16));
         view()->addSubview(field);
-        auto *rule = new View(QRectF(kMargin, y + kFieldHeight, width, 0.5));
-        rule->setBackgroundColor(kRuleColor);
+        auto *rule = new View(QRectF(kRetrievalMargin, y + AccountFormLook::fieldHeight, width, 0.5));
+        rule->setBackgroundColor(AccountFormLook::ruleColor);
         view()->addSubview(rule);
-        y += kRowHeight;
+        y += AccountFormLook::rowHeight;
         return field;
     };
     m_cardNumTextField = addField(QStringLiteral("卡号"));
@@ -98,9 +94,9 @@ void LumoraGetPassWordController::buildForm()
                              m_phoneNumTextField.data()})
         field->setDelegate(this, fieldDelegate);
 
-    m_errorMsgLabel = new Label(QRectF(kMargin, y, width, 24));
+    m_errorMsgLabel = new Label(QRectF(kRetrievalMargin, y, width, 24));
     m_errorMsgLabel->setFont(Font::systemFont(13));
-    m_errorMsgLabel->setTextColor(kErrorColor);
+    m_errorMsgLabel->setTextColor(AccountFormLook::errorColor);
     view()->addSubview(m_errorMsgLabel);
     showErrorMsg(QString());
 }

@@ -2,6 +2,7 @@
 
 #include "core/config/QZCustomConfig.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "core/screens/AccountFormLook.h"
 #include "core/screens/LumoraGetPassWordController.h"
 #include "core/screens/LumoraLoginControllerDelegate.h"
 #include "core/session/UserModel.h"
@@ -23,23 +24,19 @@
 namespace {
 
 const QColor kGreen(40, 155, 98);
-const QColor kRuleColor(221, 221, 221);
-const QColor kErrorColor(230, 67, 64);
 
 constexpr double kMargin = 30;
-constexpr double kRowHeight = 54;
-constexpr double kFieldHeight = 44;
 constexpr double kFormTop = 200;
 
 TextField *addField(View *parent, double y, const QString &placeholder)
 {
     const double width = Device::screenBounds().width() - 2 * kMargin;
-    auto *field = new TextField(QRectF(kMargin, y, width, kFieldHeight));
+    auto *field = new TextField(QRectF(kMargin, y, width, AccountFormLook::fieldHeight));
     field->setPlaceholder(placeholder);
     field->setFont(Font::systemFont(16));
     parent->addSubview(field);
-    auto *rule = new View(QRectF(kMargin, y + kFieldHeight, width, 0.5));
-    rule->setBackgroundColor(kRuleColor);
+    auto *rule = new View(QRectF(kMargin, y + AccountFormLook::fieldHeight, width, 0.5));
+    rule->setBackgroundColor(AccountFormLook::ruleColor);
     parent->addSubview(rule);
     return field;
 }
@@ -148,13 +145,13 @@ void LumoraLoginController::buildForm()
     double y = kFormTop;
     if (m_withTenantField) {
         m_txtEnterpriseID = addField(m_scrollview, y, QStringLiteral("企业ID"));
-        y += kRowHeight;
+        y += AccountFormLook::rowHeight;
     }
     m_txtUserName = addField(m_scrollview, y, QStringLiteral("帐号"));
-    y += kRowHeight;
+    y += AccountFormLook::rowHeight;
     m_txtPassword = addField(m_scrollview, y, QStringLiteral("密码"));
     m_txtPassword->setSecureTextEntry(true);
-    y += kRowHeight;
+    y += AccountFormLook::rowHeight;
     TextField::Delegate fieldDelegate;
     fieldDelegate.shouldReturn = [this](TextField *field) { return textFieldShouldReturn(field); };
     for (TextField *field : {m_txtEnterpriseID.data(), m_txtUserName.data(), m_txtPassword.data()}) {
@@ -165,11 +162,11 @@ void LumoraLoginController::buildForm()
     const double width = screen.width() - 2 * kMargin;
     m_errorMsgLabel = new Label(QRectF(kMargin, y, width, 24));
     m_errorMsgLabel->setFont(Font::systemFont(13));
-    m_errorMsgLabel->setTextColor(kErrorColor);
+    m_errorMsgLabel->setTextColor(AccountFormLook::errorColor);
     m_scrollview->addSubview(m_errorMsgLabel);
     y += 34;
 
-    m_loginButton = new Button(QRectF(kMargin, y, width, kFieldHeight));
+    m_loginButton = new Button(QRectF(kMargin, y, width, AccountFormLook::fieldHeight));
     m_loginButton->setTitle(QStringLiteral("登录"));
     m_loginButton->setTitleColor(Qt::white);
     m_loginButton->titleLabel()->setFont(Font::boldSystemFont(17));
@@ -178,7 +175,7 @@ void LumoraLoginController::buildForm()
     m_loginButton->setAccessibilityLabel(QStringLiteral("登录"));
     m_loginButton->addTarget(this, Control::TouchUpInside, [this](Control *) { actionLogin(); });
     m_scrollview->addSubview(m_loginButton);
-    y += kFieldHeight + 12;
+    y += AccountFormLook::fieldHeight + 12;
 
     m_getPasswordButton = new Button(QRectF(screen.width() - kMargin - 100, y, 100, 30));
     m_getPasswordButton->setTitle(QStringLiteral("获取密码"));

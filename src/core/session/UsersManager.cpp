@@ -8,7 +8,7 @@ LUMORA_REGISTER_MODEL(UsersManager)
 
 namespace {
 
-UsersManager::Ptr &shared()
+UsersManager::Ptr &usersSlot()
 {
     static UsersManager::Ptr manager;
     return manager;
@@ -36,21 +36,21 @@ void scrub(QList<UserModel::Ptr> &users)
 
 UsersManager::Ptr UsersManager::usersManager()
 {
-    if (!shared()) {
+    if (!usersSlot()) {
         auto manager = create();
         if (const auto archive = ObjectArchiver::readFile(filePath())) {
             ObjectArchiver::unarchive(*archive, *manager);
             scrub(manager->usersLogined);
             scrub(manager->usersLogouted);
         }
-        shared() = manager;
+        usersSlot() = manager;
     }
-    return shared();
+    return usersSlot();
 }
 
 void UsersManager::reset()
 {
-    shared().reset();
+    usersSlot().reset();
 }
 
 QString UsersManager::filePath()

@@ -12,12 +12,12 @@ LUMORA_REGISTER_MODEL(CourseWareManager)
 
 namespace {
 
-std::shared_ptr<CourseWareManager> &sharedSlot()
+std::shared_ptr<CourseWareManager> &wareManagerSlot()
 {
     return appScopedSlot<std::shared_ptr<CourseWareManager>>();
 }
 
-QString fileOf(const UserModel::Ptr &user)
+QString wareFileOf(const UserModel::Ptr &user)
 {
     return user ? user->userResPath(CourseWareManager::kFileName) : QString();
 }
@@ -27,9 +27,9 @@ class CourseWareManagerSession final : public UserStateObserverDelegate
 public:
     void userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &user, qint64 state) override
     {
-        auto &slot = sharedSlot();
+        auto &slot = wareManagerSlot();
         if (state == Login) {
-            slot = CourseWareManager::loadFromFile(fileOf(user ? user : UserModel::currentUser()));
+            slot = CourseWareManager::loadFromFile(wareFileOf(user ? user : UserModel::currentUser()));
             slot->resendReadCoursewares(slot->toSendCourseWares.size());
         } else if (state == Logout) {
             if (slot)
@@ -39,7 +39,7 @@ public:
     }
 };
 
-void observeSession()
+void observeWareSession()
 {
     static CourseWareManagerSession session;
     UserStateObserver::shareObserver()->registObserver(&session);
@@ -49,22 +49,22 @@ void observeSession()
 
 std::shared_ptr<CourseWareManager> CourseWareManager::shareCourseWareManager()
 {
-    auto &slot = sharedSlot();
+    auto &slot = wareManagerSlot();
     if (!slot) {
-        slot = loadFromFile(fileOf(UserModel::currentUser()));
-        observeSession();
+        slot = loadFromFile(wareFileOf(UserModel::currentUser()));
+        observeWareSession();
     }
     return slot;
 }
 
 std::shared_ptr<CourseWareManager> CourseWareManager::existingManager()
 {
-    return sharedSlot();
+    return wareManagerSlot();
 }
 
 void CourseWareManager::dropShared()
 {
-    sharedSlot().reset();
+    wareManagerSlot().reset();
 }
 
 std::shared_ptr<CourseWareManager> CourseWareManager::loadFromFile(const QString &path)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double kPanelWidth = 280;
-constexpr double kPanelHeight = 220;
+constexpr double kDialogWidth = 280;
+constexpr double kDialogHeight = 220;
 
 } // namespace
 
@@ -49,17 +49,17 @@ void CoinDialogController::loadView()
     const QRectF screen = Device::screenBounds();
     auto *root = new ControllerView(screen);
     // Laid out in the middle already: over a plain screen no appearance step moves it there.
-    View *panel = DialogParts::panel(QRectF((screen.width() - kPanelWidth) / 2, (screen.height() - kPanelHeight) / 2,
-                                            kPanelWidth, kPanelHeight));
+    View *panel = DialogParts::panel(QRectF((screen.width() - kDialogWidth) / 2, (screen.height() - kDialogHeight) / 2,
+                                            kDialogWidth, kDialogHeight));
     panel->setAutoresizingMask(View::FlexibleLeftMargin | View::FlexibleRightMargin | View::FlexibleTopMargin
                                | View::FlexibleBottomMargin);
-    m_lblTitle = DialogParts::label(QRectF(15, 16, kPanelWidth - 30, 24), m_title, 17, true);
-    m_lblMessage = DialogParts::label(QRectF(20, 52, kPanelWidth - 40, kPanelHeight - 52 - 60), m_message, 14, false, false);
-    m_btnCancel = DialogParts::button(QRectF(0, kPanelHeight - 48, kPanelWidth, 48), m_cancelTitle, true);
+    m_lblTitle = DialogParts::label(QRectF(15, 16, kDialogWidth - 30, 24), m_title, 17, true);
+    m_lblMessage = DialogParts::label(QRectF(20, 52, kDialogWidth - 40, kDialogHeight - 52 - 60), m_message, 14, false, false);
+    m_btnCancel = DialogParts::button(QRectF(0, kDialogHeight - 48, kDialogWidth, 48), m_cancelTitle, true);
     m_btnCancel->addTarget(this, Control::TouchUpInside, [this](Control *) { actionCancel(); });
     panel->addSubview(m_lblTitle);
     panel->addSubview(m_lblMessage);
-    panel->addSubview(DialogParts::rule(QRectF(0, kPanelHeight - 48.5, kPanelWidth, 0.5)));
+    panel->addSubview(DialogParts::rule(QRectF(0, kDialogHeight - 48.5, kDialogWidth, 0.5)));
     panel->addSubview(m_btnCancel);
     root->addSubview(panel);
     setView(root);

@@ -23,7 +23,7 @@ const QString kLayout = QStringLiteral("ExchangeAlertView");
 constexpr double kPanelWidth = 300;
 constexpr double kPanelHeight = 250;
 
-const bool kRegistered = [] {
+const bool kExchangeAlertViewRegistered = [] {
     Xib::registerFactory(kLayout, [] { return new ExchangeAlertView(Device::screenBounds()); });
     return true;
 }();

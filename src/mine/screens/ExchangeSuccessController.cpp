@@ -23,7 +23,7 @@ namespace {
 
 const QString kSuccessCell = QStringLiteral("ExchangeSuccessCell");
 
-void showError(RequestOperation *, const ErrorInfoPtr &error)
+void showRequestError(RequestOperation *, const ErrorInfoPtr &error)
 {
     VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
 }
@@ -83,7 +83,7 @@ void ExchangeSuccessController::viewDidLoad()
     TableViewController::viewDidLoad();
     m_goodsMgr = std::make_shared<GoodsManager>();
     if (const UserModel::Ptr user = UserModel::currentUser())
-        user->fetchLoginUserDetailOnSucc([](RequestOperation *, const UserDetailResInfo::Ptr &) {}, showError);
+        user->fetchLoginUserDetailOnSucc([](RequestOperation *, const UserDetailResInfo::Ptr &) {}, showRequestError);
     QPointer<ExchangeSuccessController> self(this);
     m_goodsMgr->getTopExchangeGoodsWithoutProductID(
         m_goodsDetail ? m_goodsDetail->product_id : 0,
@@ -91,7 +91,7 @@ void ExchangeSuccessController::viewDidLoad()
             if (self)
                 self->tableView()->reloadData();
         },
-        showError);
+        showRequestError);
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     TableView *table = tableView();
     table->setBackgroundColor(MineParts::tableBackground());

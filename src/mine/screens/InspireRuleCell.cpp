@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kLeft = 15;
+constexpr double kRuleLeft = 15;
 constexpr double kContentTop = 38;
 constexpr double kBottom = 12;
 
@@ -19,8 +19,8 @@ InspireRuleCell::InspireRuleCell(CellStyle style, const QString &reuseIdentifier
 {
     setFrame(QRectF(0, 0, 375, 70));
     setSelectionStyle(SelectionStyle::None);
-    m_lblTitle = MineParts::label(QRectF(kLeft, 10, 345, 22), 16, QColor(0x33, 0x33, 0x33), true);
-    m_lblContent = MineParts::label(QRectF(kLeft, kContentTop, 345, 20), 14, QColor(0x66, 0x66, 0x66));
+    m_lblTitle = MineParts::label(QRectF(kRuleLeft, 10, 345, 22), 16, QColor(0x33, 0x33, 0x33), true);
+    m_lblContent = MineParts::label(QRectF(kRuleLeft, kContentTop, 345, 20), 14, QColor(0x66, 0x66, 0x66));
     m_lblContent->setNumberOfLines(0);
     for (Label *label : {m_lblTitle, m_lblContent}) {
         label->setAutoresizingMask(View::FlexibleWidth);

@@ -18,7 +18,7 @@ namespace {
 
 const QString kMyExpCell = QStringLiteral("MyExpCell");
 
-void showError(RequestOperation *, const ErrorInfoPtr &error)
+void showExpListError(RequestOperation *, const ErrorInfoPtr &error)
 {
     VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
 }
@@ -70,7 +70,7 @@ void MyExpListController::lodaData()
             self->m_recorders = page->records;
             self->showPage(page->hasTotal, page->total_exp);
         },
-        showError);
+        showExpListError);
 }
 
 void MyExpListController::lodaMoreData()
@@ -91,7 +91,7 @@ void MyExpListController::lodaMoreData()
         [self](RequestOperation *operation, const ErrorInfoPtr &error) {
             if (self)
                 self->m_loadingMore = false;
-            showError(operation, error);
+            showExpListError(operation, error);
         });
 }
 

@@ -23,7 +23,7 @@ namespace {
 const QString kGoodsCell = QStringLiteral("GoodsCell");
 constexpr double kHeaderHeight = 96;
 
-void showError(RequestOperation *, const ErrorInfoPtr &error)
+void showStoreError(RequestOperation *, const ErrorInfoPtr &error)
 {
     VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
 }
@@ -125,7 +125,7 @@ void StoreController::refreshUser()
             self->m_lblName->setText(detail->person_name);
             self->m_lblGold->setText(QString::number(detail->gold));
         },
-        showError);
+        showStoreError);
 }
 
 void StoreController::requestFirstPage(GoodsManager *manager, Done onSucc, BaseRequestInfo::ErrorBlock onError)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double margin = 8;
-const QColor buttonColor(0, 122, 255);
+constexpr double sheetMargin = 8;
+const QColor sheetButtonColor(0, 122, 255);
 const QColor destructiveColor(255, 59, 48);
 
 View *makeGroup()
@@ -105,7 +105,7 @@ void ActionSheet::present(bool animated)
     layoutSubviews();
     if (animated) {
         const QRectF target = frame();
-        setFrame(target.translated(0, target.height() + margin));
+        setFrame(target.translated(0, target.height() + sheetMargin));
         Animator::animate(animationDuration, [this, target] { setFrame(target); });
     }
 }
@@ -114,7 +114,7 @@ void ActionSheet::build()
 {
     dropButtons();
     for (int i = 0; i < numberOfButtons(); ++i) {
-        Button *button = makeButton(i, i == m_destructiveButtonIndex ? destructiveColor : buttonColor, 20);
+        Button *button = makeButton(i, i == m_destructiveButtonIndex ? destructiveColor : sheetButtonColor, 20);
         button->setBackgroundColor(QColor(248, 248, 248));
         (i == cancelButtonIndex() ? m_cancelGroup : m_group)->addSubview(button);
     }
@@ -125,7 +125,7 @@ void ActionSheet::layoutSubviews()
 {
     Window *window = hostWindow();
     const QRectF screen = window ? window->bounds() : QRectF(0, 0, 375, 667);
-    const double width = screen.width() - 2 * margin;
+    const double width = screen.width() - 2 * sheetMargin;
     double y = 0;
     if (!m_title.isEmpty()) {
         const QSizeF size = m_titleLabel->sizeThatFits(QSizeF(width - 32, 0));
@@ -146,7 +146,7 @@ void ActionSheet::layoutSubviews()
     double total = y;
     const bool hasCancel = cancel >= 0 && cancel < buttons.size();
     if (hasCancel) {
-        total += margin;
+        total += sheetMargin;
         buttons.at(cancel)->setFrame(QRectF(0, 0, width, rowHeight));
         m_cancelGroup->setFrame(QRectF(0, total, width, rowHeight));
         total += rowHeight;
@@ -154,11 +154,11 @@ void ActionSheet::layoutSubviews()
     m_cancelGroup->setHidden(!hasCancel);
     // While the sheet rises or falls, the animation owns its place.
     if (state() != State::Dismissing && !Animator::hasAnimations(this))
-        setFrame(QRectF(margin, screen.bottom() - margin - total, width, total));
+        setFrame(QRectF(sheetMargin, screen.bottom() - sheetMargin - total, width, total));
 }
 
 void ActionSheet::animateAway(const std::function<void(bool)> &done)
 {
-    const QRectF away = frame().translated(0, frame().height() + margin);
+    const QRectF away = frame().translated(0, frame().height() + sheetMargin);
     Animator::animate(animationDuration, [this, away] { setFrame(away); }, done);
 }

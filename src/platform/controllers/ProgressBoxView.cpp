@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double padding = 16;
+constexpr double progressBoxPadding = 16;
 constexpr double spacing = 8;
 
 } // namespace
@@ -158,8 +158,9 @@ void ProgressBoxView::layoutSubviews()
     const bool hasText = !m_label->text().isEmpty();
     const QSizeF text = hasText ? m_label->sizeThatFits(QSizeF()) : QSizeF();
     const double contentHeight = top.height() + text.height() + (hasText && !top.isEmpty() ? spacing : 0);
-    const double width = std::max({m_minSize.width(), text.width() + 2 * padding, top.width() + 2 * padding});
-    const double height = std::max(m_minSize.height(), contentHeight + 2 * padding);
+    const double width =
+        std::max({m_minSize.width(), text.width() + 2 * progressBoxPadding, top.width() + 2 * progressBoxPadding});
+    const double height = std::max(m_minSize.height(), contentHeight + 2 * progressBoxPadding);
     const QRectF b = bounds();
     m_box->setFrame(QRectF(b.center().x() - width / 2, b.center().y() - height / 2, width, height));
     double y = (height - contentHeight) / 2;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const bool kSceneRegistered = [] {
+const bool kCourseBrowserControllerSceneRegistered = [] {
     Storyboard::registerScene(CourseBrowserController::kStoryboardName, QStringLiteral("CourseBrowserController"),
                               [] { return new CourseBrowserController; });
     return true;

@@ -7,7 +7,7 @@
 namespace {
 
 // The storyboard's one scene is this screen.
-const bool kSceneRegistered = [] {
+const bool kOldQZ_MediaPlayerControllerSceneRegistered = [] {
     Storyboard::registerScene(OldQZ_MediaPlayerController::kStoryboardName, QString(),
                               [] { return new OldQZ_MediaPlayerController; });
     return true;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const bool kSceneRegistered = [] {
+const bool kViewController1SceneRegistered = [] {
     Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("ViewController1"), [] { return new ViewController1; });
     return true;
 }();

@@ -5,7 +5,7 @@
 
 namespace {
 
-const bool kSceneRegistered = [] {
+const bool kViewController2SceneRegistered = [] {
     Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("ViewController2"), [] { return new ViewController2; });
     return true;
 }();

@@ -24,7 +24,7 @@
 namespace {
 
 const QString kSearchResultCell = QStringLiteral("PersonnelCell");
-constexpr double kSearchBarHeight = 44;
+constexpr double kUserSearchBarHeight = 44;
 
 } // namespace
 
@@ -69,7 +69,7 @@ void EditSelectUserController::loadView()
     auto *root = new ControllerView(QRectF(0, 0, 375, 603));
     root->setBackgroundColor(Qt::white);
 
-    auto *bar = new View(QRectF(0, 0, 375, kSearchBarHeight));
+    auto *bar = new View(QRectF(0, 0, 375, kUserSearchBarHeight));
     bar->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#efeff4")));
     m_searchBar = new TextField(QRectF(8, 7, 359, 30));
     m_searchBar->setPlaceholder(QStringLiteral("搜索同事姓名"));
@@ -99,7 +99,7 @@ void EditSelectUserController::loadView()
     layout->setMinimumInteritemSpacing(12);
     layout->setMinimumLineSpacing(12);
     layout->setSectionInset(QMarginsF(15, 15, 15, 15));
-    m_collectionView = new CollectionView(QRectF(0, kSearchBarHeight, 375, 603 - kSearchBarHeight), layout);
+    m_collectionView = new CollectionView(QRectF(0, kUserSearchBarHeight, 375, 603 - kUserSearchBarHeight), layout);
     m_collectionView->setBackgroundColor(Qt::white);
     m_collectionView->setAccessibilityLabel(QStringLiteral("已选同事"));
     m_collectionView->registerNib([] { return new EditSelectedUserCell; }, EditSelectedUserCell::reuseIdentifier);
@@ -108,7 +108,7 @@ void EditSelectUserController::loadView()
     root->addSubview(m_collectionView);
 
     // The search display: its results lie over the grid while a search is on.
-    m_results = new TableView(QRectF(0, kSearchBarHeight, 375, 603 - kSearchBarHeight));
+    m_results = new TableView(QRectF(0, kUserSearchBarHeight, 375, 603 - kUserSearchBarHeight));
     m_results->setAccessibilityLabel(QStringLiteral("搜索结果"));
     m_results->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_results->setShowsVerticalScrollIndicator(false);

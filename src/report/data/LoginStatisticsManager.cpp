@@ -14,7 +14,7 @@ LUMORA_REGISTER_MODEL(LoginStatisticsManager)
 
 namespace {
 
-std::shared_ptr<LoginStatisticsManager> &sharedSlot()
+std::shared_ptr<LoginStatisticsManager> &statisticsManagerSlot()
 {
     return appScopedSlot<std::shared_ptr<LoginStatisticsManager>>();
 }
@@ -57,7 +57,7 @@ QString LoginStatisticsManager::filePath()
 
 std::shared_ptr<LoginStatisticsManager> LoginStatisticsManager::shareManager()
 {
-    auto &slot = sharedSlot();
+    auto &slot = statisticsManagerSlot();
     if (!slot) {
         slot = std::make_shared<LoginStatisticsManager>();
         const QString path = filePath();
@@ -71,7 +71,7 @@ std::shared_ptr<LoginStatisticsManager> LoginStatisticsManager::shareManager()
 
 void LoginStatisticsManager::dropShared()
 {
-    sharedSlot().reset();
+    statisticsManagerSlot().reset();
 }
 
 bool LoginStatisticsManager::writeToFile() const
@@ -149,7 +149,7 @@ void LoginStatisticsManager::uploadSucceeded(const QVariantMap &sent)
 
 void LoginStatisticsManager::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64 state)
 {
-    if (sharedSlot().get() != this)
+    if (statisticsManagerSlot().get() != this)
         return;
     if (state == Login) {
         dropShared();

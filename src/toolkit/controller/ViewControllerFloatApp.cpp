@@ -23,7 +23,7 @@ QPointer<Window> &floating()
     return window;
 }
 
-QPointer<Window> &remembered()
+QPointer<Window> &rememberedWindow()
 {
     static QPointer<Window> window;
     return window;
@@ -75,7 +75,7 @@ void closeFloatingWindow()
         window->deleteLater();
     }
     floating() = nullptr;
-    if (Window *main = remembered())
+    if (Window *main = rememberedWindow())
         main->makeKeyAndVisible();
 }
 
@@ -95,8 +95,8 @@ void flPresentViewController(ViewController *presenting, ViewController *control
 
     if (!floating()) {
         floating() = new Window;
-        if (!remembered())
-            remembered() = Application::shared()->delegateWindow();
+        if (!rememberedWindow())
+            rememberedWindow() = Application::shared()->delegateWindow();
     }
     Window *window = floating();
     ViewController::setRootViewController(window, controller);
@@ -226,7 +226,7 @@ Window *floatingWindow()
 
 Window *mainWindow()
 {
-    return remembered();
+    return rememberedWindow();
 }
 
 } // namespace ViewControllerFloatApp
@@ -266,8 +266,8 @@ void presentVCtrl(ViewController *controller)
         return;
     if (!floating()) {
         floating() = new Window;
-        if (!remembered())
-            remembered() = Application::shared()->delegateWindow();
+        if (!rememberedWindow())
+            rememberedWindow() = Application::shared()->delegateWindow();
     }
     ViewController::setRootViewController(floating(), controller);
     floating()->makeKeyAndVisible();

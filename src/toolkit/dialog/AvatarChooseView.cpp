@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kAvatarChooseViewRegistered = [] {
     Xib::registerFactory(QStringLiteral("AvatarChooseView"), [] { return new AvatarChooseView(Device::screenBounds()); });
     return true;
 }();

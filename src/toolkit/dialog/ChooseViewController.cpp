@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr double panelWidth = 280;
+constexpr double choicePanelWidth = 280;
 constexpr double titleHeight = 45;
-const QString cellIdentifier = QStringLiteral("Cell");
+const QString choiceCellIdentifier = QStringLiteral("Cell");
 
 } // namespace
 
@@ -42,11 +42,11 @@ void ChooseViewController::loadView()
 {
     const QRectF screen = Device::screenBounds();
     auto *root = new ControllerView(screen);
-    View *panel = DialogParts::panel(QRectF((screen.width() - panelWidth) / 2, 160, panelWidth, 200));
+    View *panel = DialogParts::panel(QRectF((screen.width() - choicePanelWidth) / 2, 160, choicePanelWidth, 200));
     panel->setCornerRadius(0);
-    m_lblTitle = DialogParts::label(QRectF(0, 0, panelWidth, titleHeight), QStringLiteral("请选择"), 17, true);
+    m_lblTitle = DialogParts::label(QRectF(0, 0, choicePanelWidth, titleHeight), QStringLiteral("请选择"), 17, true);
     m_lblTitle->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#f5f5f5")));
-    m_tvContent = new TableView(QRectF(0, titleHeight - 1, panelWidth, 155));
+    m_tvContent = new TableView(QRectF(0, titleHeight - 1, choicePanelWidth, 155));
     m_tvContent->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_tvContent->setScrollEnabled(false);
     panel->addSubview(m_lblTitle);
@@ -80,9 +80,9 @@ int ChooseViewController::numberOfRows(TableView *, int)
 
 TableViewCell *ChooseViewController::cellForRow(TableView *tableView, const IndexPath &indexPath)
 {
-    TableViewCell *cell = tableView->dequeueReusableCell(cellIdentifier);
+    TableViewCell *cell = tableView->dequeueReusableCell(choiceCellIdentifier);
     if (!cell) {
-        cell = new TableViewCell(TableViewCell::CellStyle::Default, cellIdentifier);
+        cell = new TableViewCell(TableViewCell::CellStyle::Default, choiceCellIdentifier);
         const double width = tableView->bounds().width();
         ViewMetrics::setWidth(cell, width);
         cell->textLabel()->setFont(Font::systemFont(15));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kCommonDialogRegistered = [] {
     Xib::registerFactory(QStringLiteral("CommonDialog"), [] { return new CommonDialog; });
     return true;
 }();

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double panelWidth = 270;
-constexpr double panelHeight = 130;
+constexpr double noticePanelWidth = 270;
+constexpr double noticePanelHeight = 130;
 
 } // namespace
 
@@ -42,13 +42,14 @@ void ConfirmController::loadView()
 {
     const QRectF screen = Device::screenBounds();
     auto *root = new ControllerView(screen);
-    View *panel = DialogParts::panel(
-        QRectF((screen.width() - panelWidth) / 2, (screen.height() - panelHeight) / 2, panelWidth, panelHeight));
-    m_lblMessage = DialogParts::label(QRectF(15, 20, panelWidth - 30, 50), QStringLiteral("操作成功"), 15);
-    m_btnConfirm = DialogParts::button(QRectF(0, 86, panelWidth, 44), QStringLiteral("确定"), true);
+    View *panel = DialogParts::panel(QRectF((screen.width() - noticePanelWidth) / 2,
+                                            (screen.height() - noticePanelHeight) / 2, noticePanelWidth,
+                                            noticePanelHeight));
+    m_lblMessage = DialogParts::label(QRectF(15, 20, noticePanelWidth - 30, 50), QStringLiteral("操作成功"), 15);
+    m_btnConfirm = DialogParts::button(QRectF(0, 86, noticePanelWidth, 44), QStringLiteral("确定"), true);
     m_btnConfirm->addTarget(this, Control::TouchUpInside, [this](Control *sender) { confirm(sender); });
     panel->addSubview(m_lblMessage);
-    panel->addSubview(DialogParts::rule(QRectF(0, 85.5, panelWidth, 0.5)));
+    panel->addSubview(DialogParts::rule(QRectF(0, 85.5, noticePanelWidth, 0.5)));
     panel->addSubview(m_btnConfirm);
     root->addSubview(panel);
     setView(root);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double panelWidth = 280;
-constexpr double panelHeight = 180;
+constexpr double titledNoticeWidth = 280;
+constexpr double titledNoticeHeight = 180;
 
 } // namespace
 
@@ -48,15 +48,16 @@ void ConfirmViewController2::loadView()
 {
     const QRectF screen = Device::screenBounds();
     auto *root = new ControllerView(screen);
-    View *panel = DialogParts::panel(
-        QRectF((screen.width() - panelWidth) / 2, (screen.height() - panelHeight) / 2, panelWidth, panelHeight));
-    m_lblTitle = DialogParts::label(QRectF(15, 18, panelWidth - 30, 24), QStringLiteral("提示"), 17, true);
-    m_lblMessage = DialogParts::label(QRectF(15, 50, panelWidth - 30, 70), QString(), 15);
-    m_btnClose = DialogParts::button(QRectF(0, 136, panelWidth, 44), QStringLiteral("我知道了"), true);
+    View *panel = DialogParts::panel(QRectF((screen.width() - titledNoticeWidth) / 2,
+                                            (screen.height() - titledNoticeHeight) / 2, titledNoticeWidth,
+                                            titledNoticeHeight));
+    m_lblTitle = DialogParts::label(QRectF(15, 18, titledNoticeWidth - 30, 24), QStringLiteral("提示"), 17, true);
+    m_lblMessage = DialogParts::label(QRectF(15, 50, titledNoticeWidth - 30, 70), QString(), 15);
+    m_btnClose = DialogParts::button(QRectF(0, 136, titledNoticeWidth, 44), QStringLiteral("我知道了"), true);
     m_btnClose->addTarget(this, Control::TouchUpInside, [this](Control *sender) { close(sender); });
     panel->addSubview(m_lblTitle);
     panel->addSubview(m_lblMessage);
-    panel->addSubview(DialogParts::rule(QRectF(0, 135.5, panelWidth, 0.5)));
+    panel->addSubview(DialogParts::rule(QRectF(0, 135.5, titledNoticeWidth, 0.5)));
     panel->addSubview(m_btnClose);
     root->addSubview(panel);
     setView(root);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kCourseWifiDownloadAlertRegistered = [] {
     Xib::registerFactory(QStringLiteral("CourseWifiDownloadAlert"), [] { return new CourseWifiDownloadAlert; });
     return true;
 }();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kKvAlertViewRegistered = [] {
     Xib::registerFactory(QStringLiteral("KvAlertView"), [] { return new KvAlertView; });
     return true;
 }();

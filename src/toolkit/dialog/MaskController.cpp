@@ -15,7 +15,7 @@ bool isContainer(const ViewController *host)
     return qobject_cast<const NavigationController *>(host) || qobject_cast<const TabBarController *>(host);
 }
 
-bool stillShown(ViewController *dialog)
+bool maskStillShown(ViewController *dialog)
 {
     auto *mask = qobject_cast<MaskController *>(dialog);
     return mask && mask->underController();
@@ -64,7 +64,7 @@ void MaskController::maskOnViewController(ViewController *host)
         return;
     m_hostIsContainer = isContainer(host);
     m_closing = false;
-    HostedDialogs::hold(host, ViewControllerMask::maskViewControllerKey, this, &stillShown);
+    HostedDialogs::hold(host, ViewControllerMask::maskViewControllerKey, this, &maskStillShown);
     host->view()->addSubview(view());
     if (m_hostIsContainer) {
         beginAppearanceTransition(true, false);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kPromptDialogRegistered = [] {
     Xib::registerFactory(QStringLiteral("PromptDialog"), [] { return new PromptDialog; });
     return true;
 }();

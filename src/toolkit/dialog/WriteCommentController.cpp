@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double panelHeight = 150;
+constexpr double commentPanelHeight = 150;
 // How many characters before the end of a cut text are scrolled into view.
 constexpr qsizetype visibleTail = 10;
 
@@ -119,9 +119,9 @@ void WriteCommentController::loadView()
     const QRectF screen = Device::screenBounds();
     auto *root = new ControllerView(screen);
     // The panel waits in the middle; the keyboard carries it down to its own top edge.
-    auto *panel = new View(QRectF(0, (screen.height() - panelHeight) / 2, screen.width(), panelHeight));
+    auto *panel = new View(QRectF(0, (screen.height() - commentPanelHeight) / 2, screen.width(), commentPanelHeight));
     panel->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#f4f4f4")));
-    m_txtComment = new TextView(QRectF(10, 10, screen.width() - 20, panelHeight - 64));
+    m_txtComment = new TextView(QRectF(10, 10, screen.width() - 20, commentPanelHeight - 64));
     m_txtComment->setBackgroundColor(Qt::white);
     m_txtComment->setBorderWidth(0.5);
     m_txtComment->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#d9d9d9")));
@@ -129,9 +129,10 @@ void WriteCommentController::loadView()
     m_txtComment->setFont(Font::systemFont(15));
     m_txtComment->setPlaceholder(QStringLiteral("写评论..."));
     m_txtComment->setAccessibilityLabel(QStringLiteral("评论内容"));
-    m_btnAtSomeOne = DialogParts::button(QRectF(10, panelHeight - 46, 44, 36), QStringLiteral("@"), false);
+    m_btnAtSomeOne = DialogParts::button(QRectF(10, commentPanelHeight - 46, 44, 36), QStringLiteral("@"), false);
     m_btnAtSomeOne->titleLabel()->setFont(Font::boldSystemFont(20));
-    m_btnSend = DialogParts::button(QRectF(screen.width() - 80, panelHeight - 46, 70, 36), QStringLiteral("发送"), false);
+    m_btnSend =
+        DialogParts::button(QRectF(screen.width() - 80, commentPanelHeight - 46, 70, 36), QStringLiteral("发送"), false);
     m_btnSend->setBackgroundColor(AppColor::navBgGreenColor());
     m_btnSend->setCornerRadius(4);
     m_btnSend->setTitleColor(Qt::white);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double boxWidth = 274;
-constexpr double boxHeight = 120;
+constexpr double progressBoxWidth = 274;
+constexpr double progressBoxHeight = 120;
 // The box is placed as if it were this high, then moved 20 down.
 constexpr double placedHeight = 147;
 
@@ -32,7 +32,8 @@ AlertViewProgressView::AlertViewProgressView(const QRectF &frame)
     backdrop->setAlpha(0.2);
     addSubview(backdrop);
 
-    auto *box = new View(QRectF((width - boxWidth) / 2, (height - placedHeight) / 2 + 20, boxWidth, boxHeight));
+    auto *box = new View(QRectF((width - progressBoxWidth) / 2, (height - placedHeight) / 2 + 20, progressBoxWidth,
+                                progressBoxHeight));
     box->setBorderWidth(1);
     box->setBorderColor(ruleColour());
     box->setCornerRadius(15);
@@ -52,11 +53,11 @@ AlertViewProgressView::AlertViewProgressView(const QRectF &frame)
     box->addSubview(bar);
     m_progressView = bar;
 
-    auto *rule = new View(QRectF(0, 75, boxWidth, 1));
+    auto *rule = new View(QRectF(0, 75, progressBoxWidth, 1));
     rule->setBackgroundColor(ruleColour());
     box->addSubview(rule);
 
-    auto *button = new Button(QRectF(0, 75, boxWidth, 45));
+    auto *button = new Button(QRectF(0, 75, progressBoxWidth, 45));
     button->setBackgroundColor(Qt::transparent);
     button->setTitle(QStringLiteral("取消下载"));
     button->titleLabel()->setFont(Font::fontWithName(QStringLiteral("Helvetica-Bold"), 15));

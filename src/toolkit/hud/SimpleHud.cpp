@@ -13,7 +13,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kSimpleHudRegistered = [] {
     Xib::registerFactory(QStringLiteral("SimpleHud"), [] { return new SimpleHud(Device::screenBounds()); });
     return true;
 }();

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool &hookEnabled()
+bool &hudHookEnabled()
 {
     static bool enabled = false;
     return enabled;
@@ -17,16 +17,16 @@ namespace VXProgressHUDHook {
 
 void enableHook()
 {
-    if (hookEnabled())
+    if (hudHookEnabled())
         return;
-    hookEnabled() = true;
+    hudHookEnabled() = true;
     NotificationCenter::defaultCenter()->observe(nullptr, resetTimingNotification,
                                                  [](const Notification &) { resetTiming(); });
 }
 
 bool isHookEnabled()
 {
-    return hookEnabled();
+    return hudHookEnabled();
 }
 
 void setHudInterval(double seconds)

@@ -17,11 +17,12 @@
 
 namespace {
 
+// Windows lower than this are not the application's screens.
 constexpr double fullWindowHeight = 150;
 constexpr double navigationBarHeight = 44;
 constexpr double landscapeNavigationBarHeight = 32;
 
-QPointer<XGStatusBarNotification> &shared()
+QPointer<XGStatusBarNotification> &bannerSlot()
 {
     static QPointer<XGStatusBarNotification> instance;
     return instance;
@@ -61,9 +62,9 @@ XGStatusBarNotification::~XGStatusBarNotification()
 
 XGStatusBarNotification *XGStatusBarNotification::sharedInstance()
 {
-    if (!shared())
-        shared() = new XGStatusBarNotification;
-    return shared();
+    if (!bannerSlot())
+        bannerSlot() = new XGStatusBarNotification;
+    return bannerSlot();
 }
 
 XGStatusBarView *XGStatusBarNotification::showWithStatus(const QString &status)
@@ -145,7 +146,7 @@ void XGStatusBarNotification::showActivityIndicator(bool show, ActivityIndicator
 
 bool XGStatusBarNotification::isVisible()
 {
-    return shared() && shared()->m_topBar;
+    return bannerSlot() && bannerSlot()->m_topBar;
 }
 
 bool XGStatusBarNotification::checkWindowKeyAvaliable(const View *window)

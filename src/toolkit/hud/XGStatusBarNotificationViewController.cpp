@@ -5,13 +5,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 #include "toolkit/controller/ApplicationFindTopViewCtrl.h"
-
-namespace {
-
-// Windows lower than this are not the application's screens.
-constexpr double fullWindowHeight = 150;
-
-} // namespace
+#include "toolkit/hud/XGStatusBarNotification.h"
 
 XGStatusBarNotificationViewController::XGStatusBarNotificationViewController(QObject *parent)
     : ViewController(parent)
@@ -26,10 +20,10 @@ ViewController *XGStatusBarNotificationViewController::keyWindowRootViewControll
     Window *ownWindow = own ? own->hostWindow() : nullptr;
     Application *application = Application::shared();
     Window *key = application->keyWindow();
-    if (key && key != ownWindow && key->frame().height() >= fullWindowHeight)
+    if (key && key != ownWindow && XGStatusBarNotification::checkWindowKeyAvaliable(key))
         return ApplicationFindTopViewCtrl::topViewController();
     for (Window *window : application->windows()) {
-        if (window != ownWindow && window->frame().height() >= fullWindowHeight)
+        if (window != ownWindow && XGStatusBarNotification::checkWindowKeyAvaliable(window))
             return ViewController::rootViewController(window);
     }
     return nullptr;

@@ -13,16 +13,12 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("Cell");
+const QString groupCellIdentifier = QStringLiteral("Cell");
 
-// Texts of the notices come from the string table, the text being its own key.
-QString localized(const QString &text)
+// A notice's text comes from the string table, the text being its own key.
+Label *noticeLabel(const QString &key, const QFont &font, const QColor &colour, double width)
 {
-    return StringTable::localizedString(text);
-}
-
-Label *noticeLabel(const QString &text, const QFont &font, const QColor &colour, double width)
-{
+    const QString text = StringTable::localizedString(key);
     auto *label = new Label;
     label->setText(text);
     label->setFont(font);
@@ -60,7 +56,7 @@ void XPAssetsGroupViewController::viewDidLoad()
     TableView *table = tableView();
     table->setRowHeight(90);
     table->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table->registerNib(TableView::nibOfClass<XPAssetsGroupViewCell>(), cellIdentifier);
+    table->registerNib(TableView::nibOfClass<XPAssetsGroupViewCell>(), groupCellIdentifier);
     XPAssetsPickerController *owner = picker();
     if (!owner || owner->showsCancelButton()) {
         QPointer<XPAssetsGroupViewController> self(this);
@@ -112,7 +108,7 @@ int XPAssetsGroupViewController::numberOfRows(TableView *, int section)
 
 TableViewCell *XPAssetsGroupViewController::cellForRow(TableView *table, const IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<XPAssetsGroupViewCell *>(table->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = qobject_cast<XPAssetsGroupViewCell *>(table->dequeueReusableCell(groupCellIdentifier, indexPath));
     if (cell)
         cell->bind(m_groups.value(indexPath.row));
     return cell;
@@ -142,10 +138,10 @@ void XPAssetsGroupViewController::showAccessNotice()
     lock->setCenter(QPointF(header->bounds().center().x(), header->bounds().center().y() - 40));
     header->addSubview(lock);
     const double width = header->bounds().width() - 40;
-    auto *title = noticeLabel(localized(QStringLiteral("KestraneTavenor 没有权限访问您的相册")), Font::boldSystemFont(17), colour, width);
+    auto *title = noticeLabel(QStringLiteral("KestraneTavenor 没有权限访问您的相册"), Font::boldSystemFont(17), colour, width);
     title->setCenter(QPointF(lock->center().x(), lock->frame().bottom() + 20 + title->bounds().height() / 2));
     header->addSubview(title);
-    auto *hint = noticeLabel(localized(QStringLiteral("请到 设置 - 隐私 - 照片 里设置")), Font::systemFont(14), colour, width);
+    auto *hint = noticeLabel(QStringLiteral("请到 设置 - 隐私 - 照片 里设置"), Font::systemFont(14), colour, width);
     hint->setCenter(QPointF(lock->center().x(), title->frame().bottom() + 10 + hint->bounds().height() / 2));
     header->addSubview(hint);
     table->setTableHeaderView(header);
@@ -162,10 +158,10 @@ void XPAssetsGroupViewController::showNoPhotosNotice()
     const QColor grey(153, 153, 153);
     const double width = header->bounds().width() - 40;
     const QPointF middle = header->bounds().center();
-    auto *title = noticeLabel(localized(QStringLiteral("No Photos or Videos")), Font::systemFont(26), grey, width);
+    auto *title = noticeLabel(QStringLiteral("No Photos or Videos"), Font::systemFont(26), grey, width);
     title->setCenter(QPointF(middle.x(), middle.y() - 10 - title->bounds().height() / 2));
     header->addSubview(title);
-    auto *message = noticeLabel(localized(QStringLiteral("You can sync photos and videos onto your iPhone using iTunes.")),
+    auto *message = noticeLabel(QStringLiteral("You can sync photos and videos onto your iPhone using iTunes."),
                                 Font::systemFont(18), grey, width);
     message->setCenter(QPointF(middle.x(), middle.y() + 10 + message->bounds().height() / 2));
     header->addSubview(message);

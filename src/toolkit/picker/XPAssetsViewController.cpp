@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString cellIdentifier = QStringLiteral("XPAssetsViewCell");
+const QString assetCellIdentifier = QStringLiteral("XPAssetsViewCell");
 constexpr double barHeight = 44;
 
 } // namespace
@@ -66,7 +66,7 @@ void XPAssetsViewController::viewDidLoad()
     grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     grid->setBackgroundColor(Qt::white);
     grid->setAllowsMultipleSelection(true);
-    grid->registerNib([] { return new XPAssetsViewCell; }, cellIdentifier);
+    grid->registerNib([] { return new XPAssetsViewCell; }, assetCellIdentifier);
     grid->setDataSource(this);
     grid->setDelegate(this);
     QPointer<XPAssetsViewController> self(this);
@@ -151,7 +151,7 @@ int XPAssetsViewController::numberOfItems(CollectionView *, int section)
 
 CollectionViewCell *XPAssetsViewController::cellForItem(CollectionView *grid, const IndexPath &indexPath)
 {
-    auto *cell = qobject_cast<XPAssetsViewCell *>(grid->dequeueReusableCell(cellIdentifier, indexPath));
+    auto *cell = qobject_cast<XPAssetsViewCell *>(grid->dequeueReusableCell(assetCellIdentifier, indexPath));
     const XPAssetPtr asset = m_assets.value(indexPath.item());
     if (!cell || !asset)
         return cell;

@@ -23,9 +23,9 @@
 namespace {
 
 const QString kConverting = QStringLiteral("文件格式转换中");
-const QString kNoNetwork = QStringLiteral("网络不可用，请检查网络设置");
+const QString kNetworkUnavailable = QStringLiteral("网络不可用，请检查网络设置");
 
-bool reachable()
+bool networkReachable()
 {
     return AppConfig::sharedConfig()->isReachAble();
 }
@@ -67,8 +67,8 @@ void OpenCourseDetailController::onSelectCourseWare(CourseChapterCellObj *row, c
 
 void OpenCourseDetailController::showVideoCourseWare(const CourseWareModel::Ptr &courseWare)
 {
-    if (!reachable()) {
-        VXProgressHUD::showErrorNowWithStatus(kNoNetwork);
+    if (!networkReachable()) {
+        VXProgressHUD::showErrorNowWithStatus(kNetworkUnavailable);
         return;
     }
     // The box takes the touches until the resource answers; the other boxes keep their mask.
@@ -100,8 +100,8 @@ void OpenCourseDetailController::showVideoCourseWare(const CourseWareModel::Ptr 
 
 void OpenCourseDetailController::showRecordCourseWare(const CourseWareModel::Ptr &courseWare)
 {
-    if (!reachable()) {
-        VXProgressHUD::showErrorNowWithStatus(kNoNetwork);
+    if (!networkReachable()) {
+        VXProgressHUD::showErrorNowWithStatus(kNetworkUnavailable);
         return;
     }
     QPointer<OpenCourseDetailController> self(this);
@@ -173,8 +173,8 @@ void OpenCourseDetailController::loadPdfViewController(const QString &filePath, 
 
 void OpenCourseDetailController::loadPdfWithRemoteUrl(const QUrl &url, const QString &nodeId, const QString &fileName)
 {
-    if (!reachable()) {
-        VXProgressHUD::showErrorNowWithStatus(kNoNetwork);
+    if (!networkReachable()) {
+        VXProgressHUD::showErrorNowWithStatus(kNetworkUnavailable);
         return;
     }
     OpenCourseDocumentRequest request;

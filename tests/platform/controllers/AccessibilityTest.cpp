@@ -49,7 +49,7 @@ QList<QAccessibleInterface *> descendants(QAccessibleInterface *iface)
     return found;
 }
 
-struct Rows : TableViewDataSource, TableViewDelegate
+struct AccessibleRows : TableViewDataSource, TableViewDelegate
 {
     QList<IndexPath> selected;
 
@@ -152,7 +152,7 @@ TEST(Accessibility, ButtonsFieldsAndLabelsSayWhatTheyAre)
 TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
 {
     Stage stage;
-    Rows rows;
+    AccessibleRows rows;
     auto *table = new TableView(QRectF(0, 0, 375, 400));
     table->setDataSource(&rows);
     table->setDelegate(&rows);

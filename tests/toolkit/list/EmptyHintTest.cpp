@@ -21,7 +21,7 @@ struct Counts : TableViewDataSource
     TableViewCell *cellForRow(TableView *, const IndexPath &) override { return new TableViewCell; }
 };
 
-Image picture(int width, int height)
+Image hintPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::darkGray);
@@ -93,7 +93,7 @@ TEST_F(HintFixture, TextHintStandsInForTheSeparatorsAndTwoEmptyLoadsKeepThem)
 
 TEST_F(HintFixture, ImageHintsCentreThePictureAndTheTextTogether)
 {
-    TableViewHelper::showIfNoDataWithImage(table, picture(100, 80), QString());
+    TableViewHelper::showIfNoDataWithImage(table, hintPicture(100, 80), QString());
     View *container = table->backgroundView();
     ASSERT_NE(container, nullptr);
     auto *image = container->findChild<ImageView *>();
@@ -120,7 +120,7 @@ TEST_F(HintFixture, FooterHintCountsOnlyTheAskedSection)
 {
     load({4, 0});
     table->setSeparatorStyle(TableView::SeparatorStyle::SingleLine);
-    TableViewHelper::showNoDataFooterViewWithImage(table, picture(100, 80), QStringLiteral("这一组没有"), 1);
+    TableViewHelper::showNoDataFooterViewWithImage(table, hintPicture(100, 80), QStringLiteral("这一组没有"), 1);
     View *footer = table->tableFooterView();
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->frame(), QRectF(0, 4 * 44, 320, 170));
@@ -129,7 +129,7 @@ TEST_F(HintFixture, FooterHintCountsOnlyTheAskedSection)
     EXPECT_EQ(table->separatorStyle(), TableView::SeparatorStyle::SingleLine);
 
     // Section 0 has rows: the footer goes.
-    TableViewHelper::showNoDataFooterViewWithImage(table, picture(100, 80), QString(), 0);
+    TableViewHelper::showNoDataFooterViewWithImage(table, hintPicture(100, 80), QString(), 0);
     EXPECT_EQ(table->tableFooterView(), nullptr);
 
     // The unused footer hint: a picture and an empty text (not the default one).

@@ -55,7 +55,7 @@ QString CDDownloadTask::resumeDataDir() const
 }
 
 namespace {
-QString joined(const QString &dir, const QString &name)
+QString pathInside(const QString &dir, const QString &name)
 {
     if (dir.isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -66,12 +66,12 @@ QString joined(const QString &dir, const QString &name)
 
 QString CDDownloadTask::fileUrl() const
 {
-    return joined(fileDir(), fileIdentifier);
+    return pathInside(fileDir(), fileIdentifier);
 }
 
 QString CDDownloadTask::resumeDataUrl() const
 {
-    return joined(resumeDataDir(), fileIdentifier);
+    return pathInside(resumeDataDir(), fileIdentifier);
 }
 
 bool CDDownloadTask::createDirIfNeed() const
