@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class LoopbackMediaServer;
 class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
@@ -42,7 +43,11 @@ private:
     QAudioOutput *m_audio = nullptr;
     QVideoSink *m_sink = nullptr;
     QPointer<QWidget> m_video;
+    // A device the framework reads itself, when the loopback server could not take it.
     QPointer<QIODevice> m_device;
+    // Where the loopback server serves the device handed over.
+    QUrl m_streamAddress;
+    QPointer<LoopbackMediaServer> m_server;
     bool m_ready = false;
     bool m_failed = false;
     qint64 m_lastSecond = -1;
