@@ -12,12 +12,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -219,6 +222,22 @@ Opening openAndSeek(bool throughDevice)
     return opening;
 }
 
+// Seconds of each opening, by what was opened and what was timed, for the ratios printed at
+// the end.
+QMap<QString, QList<double>> &timings()
+{
+    static QMap<QString, QList<double>> all;
+    return all;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 void measure(benchmark::State &state, bool throughDevice)
 {
     // The framework loads its parts at the first opening of a kind; no user meets that twice.
@@ -226,6 +245,7 @@ void measure(benchmark::State &state, bool throughDevice)
         state.SkipWithError(error);
         return;
     }
+    const QString kind = throughDevice ? QStringLiteral("device") : QStringLiteral("plain");
     double firstFrame = 0;
     double seek = 0;
     for (auto _ : state) {
@@ -236,6 +256,8 @@ void measure(benchmark::State &state, bool throughDevice)
         }
         firstFrame += opening.firstFrame;
         seek += opening.seek;
+        timings()[kind + QStringLiteral(" first")].append(opening.firstFrame);
+        timings()[kind + QStringLiteral(" seek")].append(opening.seek);
         state.SetIterationTime(opening.firstFrame + opening.seek);
     }
     state.counters["first_frame_s"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
@@ -252,12 +274,24 @@ void BM_EncipheredThroughDevice(benchmark::State &state)
     measure(state, true);
 }
 
-BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Alternated, so that a busy moment of the machine falls on both alike.
+BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return BenchMain::runOffscreen<QApplication>(argc, argv);
+    const int result = BenchMain::runOffscreen<QApplication>(argc, argv);
+    const std::pair<QString, const char *> timed[] = {{QStringLiteral("first"), "first picture"},
+                                                      {QStringLiteral("seek"), "seek to the middle"}};
+    for (const auto &[key, label] : timed) {
+        const double plain = median(timings().value(QStringLiteral("plain ") + key));
+        const double device = median(timings().value(QStringLiteral("device ") + key));
+        printf("%s: median %.1f ms through the device, %.1f ms plain by path: %.2fx (goal <= 1.1)\n", label,
+               device * 1e3, plain * 1e3, plain > 0 ? device / plain : 0.0);
+    }
+    return result;
 }

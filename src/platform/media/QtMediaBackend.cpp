@@ -1,6 +1,6 @@
 #include "platform/media/QtMediaBackend.h"
 
-#include "platform/media/LoopbackMediaServer.h"
+#include "platform/media/DeviceMediaSource.h"
 #include "platform/media/SystemVolume.h"
 
 #include <QAudioOutput>
@@ -78,14 +78,7 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
     connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
-        // What the framework buffers of a device served from this process says nothing of what
-        // is loaded: all of it is.
-        emit loadedSeconds(m_streamAddress.isEmpty() ? double(progress) * duration() : duration());
-    });
-    // Over HTTP the framework may say it has buffered enough before it knows the duration.
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this] {
-        if (m_player->mediaStatus() == QMediaPlayer::BufferedMedia)
-            onStatus(QMediaPlayer::BufferedMedia);
+        emit loadedSeconds(double(progress) * duration());
     });
 }
 
@@ -94,8 +87,7 @@ QtMediaBackend::~QtMediaBackend()
     finishSeeks(false);
     m_player->stop();
     m_player->setSource(QUrl());
-    if (m_server)
-        m_server->withdraw(m_streamAddress);
+    DeviceMediaSource::withdraw(m_servedAddress);
     delete m_device.data();
     delete m_video.data();
 }
@@ -117,14 +109,12 @@ void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
     m_lastSecond = -1;
     if (device) {
         // The framework reads a device it is handed through a queue on this thread, a small
-        // piece at a time, so seeks and a busy window stall it; over loopback HTTP it reads in
-        // large pieces and seeks with range requests, as it does a file.
-        LoopbackMediaServer *server = LoopbackMediaServer::shared();
+        // piece at a time, so seeks and a busy window stall it; through the device source it
+        // reads the device on its own thread at any offset, as it does a file.
         device->setParent(nullptr);
-        m_streamAddress = server->serve(device, hint.fileName());
-        if (!m_streamAddress.isEmpty()) {
-            m_server = server;
-            m_player->setSource(m_streamAddress);
+        m_servedAddress = DeviceMediaSource::serve(device, hint.fileName());
+        if (!m_servedAddress.isEmpty()) {
+            m_player->setSource(m_servedAddress);
             return;
         }
     }
@@ -136,13 +126,12 @@ void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
 
 void QtMediaBackend::letGoOfDevice()
 {
-    if (!m_streamAddress.isEmpty()) {
-        const QUrl address = std::exchange(m_streamAddress, QUrl());
+    if (!m_servedAddress.isEmpty()) {
+        const QUrl address = std::exchange(m_servedAddress, QUrl());
         m_player->stop();
         m_player->setSource(QUrl());
         // Gone once this returns: nothing reads the file any more.
-        if (m_server)
-            m_server->withdraw(address);
+        DeviceMediaSource::withdraw(address);
         emit released();
         return;
     }
@@ -160,7 +149,7 @@ void QtMediaBackend::letGoOfDevice()
 void QtMediaBackend::clearSource()
 {
     finishSeeks(false);
-    if (m_device || !m_streamAddress.isEmpty()) {
+    if (m_device || !m_servedAddress.isEmpty()) {
         letGoOfDevice();
         return;
     }
@@ -231,17 +220,13 @@ void QtMediaBackend::onStatus(int value)
     switch (status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:
-        // Ready means the duration is known: the screens take it once, at the start.
-        if (!m_ready && !m_failed && (status == QMediaPlayer::LoadedMedia || m_player->duration() > 0)) {
+        if (!m_ready && !m_failed) {
             m_ready = true;
             emit readyToPlay();
         }
         break;
     case QMediaPlayer::StalledMedia:
-        // A device served from this process never runs dry for long; its short waits around
-        // a seek are no reason to stop playing.
-        if (m_streamAddress.isEmpty())
-            emit bufferEmpty();
+        emit bufferEmpty();
         break;
     case QMediaPlayer::EndOfMedia:
         emit ended();

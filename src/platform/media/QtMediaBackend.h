@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class LoopbackMediaServer;
 class QAudioOutput;
 class QMediaPlayer;
 class QVideoSink;
@@ -43,11 +42,10 @@ private:
     QAudioOutput *m_audio = nullptr;
     QVideoSink *m_sink = nullptr;
     QPointer<QWidget> m_video;
-    // A device the framework reads itself, when the loopback server could not take it.
+    // A device the framework reads itself, when the device source could not take it.
     QPointer<QIODevice> m_device;
-    // Where the loopback server serves the device handed over.
-    QUrl m_streamAddress;
-    QPointer<LoopbackMediaServer> m_server;
+    // Where the device source serves the device handed over.
+    QUrl m_servedAddress;
     bool m_ready = false;
     bool m_failed = false;
     qint64 m_lastSecond = -1;
