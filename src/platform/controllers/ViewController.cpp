@@ -336,60 +336,6 @@ void ViewController::didMoveToParentViewController(ViewController *)
 {
 }
 
-void ViewController::transitionFromViewController(ViewController *from, ViewController *to, double duration,
-                                                  unsigned, std::function<void()> animations,
-                                                  std::function<void(bool finished)> completion)
-{
-    if (!from || !to || from == to || from->m_parent != this || to->m_parent != this) {
-        qWarning() << "A child transition needs two children of the screen:" << this;
-        return;
-    }
-    View *fromView = from->view();
-    View *toView = to->view();
-    View *host = fromView->superview();
-    if (!host) {
-        qWarning() << "A child transition starts from a child whose view is not shown:" << from;
-        return;
-    }
-    const bool inView = isAppearing();
-    if (inView) {
-        from->beginAppearanceTransition(false, duration > 0);
-        to->beginAppearanceTransition(true, duration > 0);
-    }
-    m_transitionTarget = to;
-    host->insertSubviewAbove(toView, fromView);
-    toView->setHidden(false);
-    toView->setAlpha(0);
-    QPointer<ViewController> self(this);
-    QPointer<ViewController> leaving(from);
-    QPointer<ViewController> coming(to);
-    Animator::animate(
-        duration,
-        [fromView = QPointer<View>(fromView), toView = QPointer<View>(toView), animations] {
-            if (toView)
-                toView->setAlpha(1);
-            if (fromView)
-                fromView->setAlpha(0);
-            if (animations)
-                animations();
-        },
-        [self, leaving, coming, inView, completion](bool finished) {
-            const bool superseded = !self || self->m_transitionTarget != coming;
-            if (leaving && !superseded) {
-                if (View *gone = leaving->viewIfLoaded()) {
-                    gone->removeFromSuperview();
-                    gone->setAlpha(1);
-                }
-                if (inView)
-                    leaving->endAppearanceTransition();
-            }
-            if (coming && inView && !superseded)
-                coming->endAppearanceTransition();
-            if (self && completion)
-                completion(finished);
-        });
-}
-
 void ViewController::attachChild(ViewController *child)
 {
     if (!child || child->m_parent == this)

@@ -98,22 +98,6 @@ public:
     virtual void willMoveToParentViewController(ViewController *parent);
     virtual void didMoveToParentViewController(ViewController *parent);
 
-    // How a child transition draws the change; the flips are drawn as a cross-fade.
-    enum TransitionOption : unsigned {
-        TransitionNone = 0,
-        TransitionFlipFromLeft = 1u << 20,
-        TransitionFlipFromRight = 2u << 20,
-        TransitionCrossDissolve = 5u << 20,
-    };
-    // Replaces the view of the child `from` by that of the child `to` (added beside it, with
-    // the frame `to` was given) over `duration` seconds on the view layer's clock; `from`'s
-    // view leaves its superview at the end. While this screen is in view the two children
-    // get their appearance calls. `animations` runs inside the animation; `completion`
-    // runs at the end with whether it ran to its end. Both must be children of this screen;
-    // otherwise nothing happens and nothing is called.
-    void transitionFromViewController(ViewController *from, ViewController *to, double duration, unsigned options,
-                                      std::function<void()> animations, std::function<void(bool finished)> completion);
-
     // Full-screen presentation in the window of this screen. The presenting screen is the
     // outermost container of this one; it gets will/did disappear while the presented one
     // comes into view. Nothing happens when this screen is not in a window or already
@@ -182,9 +166,6 @@ private:
 
     QPointer<ViewController> m_parent;
     QList<QPointer<ViewController>> m_children;
-    // The child the latest child transition brings in; an earlier one still ending leaves
-    // the views and appearance to it.
-    QPointer<ViewController> m_transitionTarget;
 
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;

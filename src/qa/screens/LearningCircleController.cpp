@@ -17,7 +17,9 @@
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QAHeaderController.h"
 #include "qa/screens/QATableViewCell.h"
+#include "qa/screens/QASearchController.h"
 #include "qa/screens/QuestionDetailController.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 #include "toolkit/controller/StoryboardFast.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
@@ -268,6 +270,21 @@ void LearningCircleController::questionDeleted(const QuestionModel::Ptr &questio
     }
 }
 
+void LearningCircleController::actionSearch()
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
+        return;
+    QASearchController *search = QASearchController::loadFromSB();
+    search->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(search, true);
+}
+
+void LearningCircleController::didCellLabelClick(const QString &topic, qint64)
+{
+    TopicListController::showTopic(navigationController(), topic);
+}
+
 void LearningCircleController::adNewQAAction()
 {
     NewQAController *compose = NewQAController::loadFromSB();
@@ -347,16 +364,7 @@ void LearningCircleController::addNewQuestion(const QString &content, bool isSha
                 VXProgressHUD::dismiss();
                 return;
             }
-            if (error && !error->data.isEmpty()) {
-                if (NavigationController *stack = self->navigationController()) {
-                    if (auto *compose = qobject_cast<NewQAController *>(stack->topViewController())) {
-                        QStringList words;
-                        for (const QVariant &word : error->data)
-                            words.append(word.toString());
-                        compose->clearContentWithKeywordArray(words);
-                    }
-                }
-            }
+            NewQAController::maskRefusedWords(self->navigationController(), error);
             self->postFailed(error ? error->message : QString());
         });
 }

@@ -45,13 +45,15 @@ public:
     void loadMoreData();
 
     void adNewQAAction();
-    // The search, the notice list, topic lists and home pages are not
-    // part of the app yet; these do nothing until they are.
-    void actionSearch() {}
+    // The search page.
+    void actionSearch();
+    // The notice list and home pages are not part of the app yet; these do nothing until
+    // they are.
     void actionShowNewNotice() {}
     void showQuestionAuthorDetailAtCell(QATableViewCell *) {}
     void showAnswerAuthorDetailAtCell(QATableViewCell *) {}
-    void didCellLabelClick(const QString &, qint64) override {}
+    // A topic of a row opens its list.
+    void didCellLabelClick(const QString &topic, qint64 index) override;
 
     // What the question detail reports when the user leaves it: "view_cnt", "answer_cnt" and
     // "best_answer" (an answer record, or anything else for none) go into the row's question.

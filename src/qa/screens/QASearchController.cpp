@@ -1,6 +1,7 @@
 #include "qa/screens/QASearchController.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/controllers/ChildTransition.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
@@ -119,16 +120,17 @@ void QASearchController::startSearchWithKeyword(const QString &keyword)
         addChildViewController(m_searchResultVC);
         m_searchResultVC->didMoveToParentViewController(this);
     }
+    // Lists not loaded yet search when they load.
+    m_searchResultVC->setKeyword(keyword);
+    m_searchResultVC->searchWithKeyword(keyword);
     View *results = m_searchResultVC->view();
     results->setFrame(m_pageArea->bounds());
     results->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    m_searchResultVC->setKeyword(keyword);
-    m_searchResultVC->searchWithKeyword(keyword);
     if (m_showsResults)
         return;
     m_showsResults = true;
-    transitionFromViewController(m_historyController, m_searchResultVC, transitionDuration, TransitionFlipFromLeft,
-                                 {}, {});
+    ChildTransition::transition(this, m_historyController, m_searchResultVC, transitionDuration,
+                                ChildTransition::FlipFromLeft, {}, {});
 }
 
 void QASearchController::transitionToSearchHistoryViewController()
@@ -138,11 +140,11 @@ void QASearchController::transitionToSearchHistoryViewController()
     m_historyController->view()->setFrame(m_searchResultVC->view()->frame());
     m_showsResults = false;
     const QPointer<QASearchController> self(this);
-    transitionFromViewController(m_searchResultVC, m_historyController, transitionDuration, TransitionFlipFromLeft,
-                                 {}, [self](bool) {
-                                     if (self && !self->m_showsResults)
-                                         self->m_keywordsTextField->becomeFirstResponder();
-                                 });
+    ChildTransition::transition(this, m_searchResultVC, m_historyController, transitionDuration,
+                                ChildTransition::FlipFromLeft, {}, [self](bool) {
+                                    if (self && !self->m_showsResults)
+                                        self->m_keywordsTextField->becomeFirstResponder();
+                                });
 }
 
 void QASearchController::hiddenKeyBoardCallBack()

@@ -8,7 +8,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
 #include "qa/screens/QAAvatar.h"
+#include "qa/screens/QATopicLink.h"
 #include "qa/screens/QuestionAppendsView.h"
+#include "qa/screens/TopicListController.h"
+#include "platform/controllers/NavigationController.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/foundation/StringUtil.h"
@@ -250,12 +253,27 @@ void QuestionHeaderViewController::showPhotos(const QStringList &addresses, int 
 
 void QuestionHeaderViewController::didSelectLink(const QString &url)
 {
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0)
+    if (const auto link = QATopicLink::parse(url))
+        showTopic(link->topic);
+}
+
+void QuestionHeaderViewController::showTopic(const QString &topic)
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
         return;
-    const QString topic = QUrl::fromPercentEncoding(url.left(slash).toUtf8());
-    if (!topic.isEmpty())
-        showTopic(topic);
+    // The header sits in the question's page, whose place in the stack counts.
+    ViewController *page = parentViewController() ? parentViewController() : this;
+    const QList<ViewController *> screens = stack->viewControllers();
+    const qsizetype here = screens.indexOf(page);
+    if (screens.size() > 1 && here > 0) {
+        auto *below = qobject_cast<TopicListController *>(screens.at(here - 1));
+        if (below && below->topicString == topic) {
+            stack->popViewControllerAnimated(true);
+            return;
+        }
+    }
+    TopicListController::showTopic(stack, topic);
 }
 
 View *QuestionHeaderViewController::vQuestionContent() const

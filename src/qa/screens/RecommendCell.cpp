@@ -7,6 +7,7 @@
 #include "platform/ui/LinkLabel.h"
 #include "qa/data/HotQAModel.h"
 #include "qa/screens/QAAvatar.h"
+#include "qa/screens/QATopicLink.h"
 #include "qa/screens/RecommendCellObject.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/view/ViewMetrics.h"
@@ -144,10 +145,6 @@ void RecommendCell::actionShowUserInfo()
 
 void RecommendCell::didSelectLink(const QString &url)
 {
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0 || !showTopicList)
-        return;
-    const QString topic = QUrl::fromPercentEncoding(url.left(slash).toUtf8());
-    if (!topic.isEmpty())
-        showTopicList(topic, url.mid(slash + 1).toLongLong());
+    if (const auto link = QATopicLink::parse(url); link && showTopicList)
+        showTopicList(link->topic, link->index);
 }
