@@ -153,6 +153,13 @@ TEST_F(HotAndAnswer, ThreeRankedListsLoadAtOnceAndFailTogetherWithOneMessage)
     EXPECT_DOUBLE_EQ(ViewMetrics::right(top->hotNumberImageView()), ViewMetrics::left(top->hotNumberLabel()) - 2);
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->lblQuestion()), RecommendCell::questionMaxHeight);
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->lblAnswer()), RecommendCell::answerMaxHeight);
+    // A line that does not fit whole is not drawn: the caps hold two and three lines.
+    const auto drawnLines = [](Label *label) {
+        const double line = Label::sizeWithFont(QStringLiteral("问"), label->font(), QSizeF()).height();
+        return label->sizeThatFits(ViewMetrics::size(label)).height() / line;
+    };
+    EXPECT_GT(drawnLines(top->lblQuestion()), 1.5);
+    EXPECT_GT(drawnLines(top->lblAnswer()), 2.5);
     EXPECT_EQ(top->btnPraise()->title(), QStringLiteral("999"));
     EXPECT_EQ(second->btnPraise()->title(), QStringLiteral("1.2K"));
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->vQA()), ViewMetrics::bottom(top->vAnswer()));

@@ -149,6 +149,8 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
     EXPECT_DOUBLE_EQ(ViewMetrics::height(header->view()), ViewMetrics::bottom(header->vButtons()));
     EXPECT_DOUBLE_EQ(ViewMetrics::height(detail->vHeader()), ViewMetrics::height(header->view()));
     EXPECT_TRUE(header->lblQuestionCount()->text().endsWith(QStringLiteral("浏览 0 回答")));
+    header->btnUserName()->layoutIfNeeded();
+    EXPECT_LE(header->btnUserName()->titleLabel()->frame().left(), 1.0) << "the asker's name starts at its button's left";
 
     const int follows = received(QStringLiteral("question/follow/add"));
     header->btnFollowQuestion()->sendActionsForControlEvents(Control::TouchUpInside);

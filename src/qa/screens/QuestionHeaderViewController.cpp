@@ -21,6 +21,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double headerWidth = 375;
@@ -155,6 +157,10 @@ void QuestionHeaderViewController::updateHeaderView()
     QAAvatar::load(m_btnUserHead, QUrl(q.author_header_url), QStringLiteral("user_default_avatar2"), m_avatarLoad);
     m_btnUserName->setTitle(q.author_name);
     m_btnUserName->setAccessibilityLabel(q.author_name);
+    // A button draws its title in its middle: sized to the name, the name starts at its left.
+    const double nameLeft = ViewMetrics::left(m_btnUserName);
+    const double fitted = m_btnUserName->sizeThatFits(QSizeF(1e6, ViewMetrics::height(m_btnUserName))).width();
+    ViewMetrics::setWidth(m_btnUserName, std::min(fitted, headerWidth - 12 - nameLeft));
     m_lblUserDepName->setText(q.author_org);
 
     ViewMetrics::setTop(m_lblQuestionContent, contentTop);

@@ -38,7 +38,9 @@ RecommendCell::RecommendCell(CellStyle style, const QString &reuseIdentifier)
     m_btnQuestion = new Button(QRectF(0, 0, 375, 90));
     m_btnQuestion->setAccessibilityLabel(QStringLiteral("问题"));
     m_lblQuestion = new LinkLabel(QRectF(48, 40, questionWidth, questionMaxHeight));
-    m_lblQuestion->setFont(Font::boldSystemFont(15));
+    // Two whole lines fit the question's cap and three the answer's: a line that does not
+    // fit whole is not drawn.
+    m_lblQuestion->setFont(Font::boldSystemFont(14));
     m_lblQuestion->setTextColor(recommendColor("#333333"));
     m_lblQuestion->setNumberOfLines(0);
     m_lblQuestion->setVerticalAlignment(LinkLabel::VerticalAlignment::Top);
@@ -55,7 +57,7 @@ RecommendCell::RecommendCell(CellStyle style, const QString &reuseIdentifier)
     m_answerNameLabel->setFont(Font::systemFont(13));
     m_answerNameLabel->setTextColor(recommendColor("#3a8c50"));
     m_lblAnswer = new Label(QRectF(84, 40, answerWidth, answerMaxHeight));
-    m_lblAnswer->setFont(Font::systemFont(14));
+    m_lblAnswer->setFont(Font::systemFont(13));
     m_lblAnswer->setTextColor(recommendColor("#555555"));
     m_lblAnswer->setNumberOfLines(0);
     m_lblAnswer->setLineBreakMode(Label::LineBreakMode::TruncateTail);
