@@ -44,3 +44,8 @@ TableViewCell *KnowledgeController::cellForRow(TableView *, const IndexPath &)
     // No row is ever asked for: the list has no sections.
     return nullptr;
 }
+
+TableView *KnowledgeController::contentTableView() const
+{
+    return m_contentTableView;
+}

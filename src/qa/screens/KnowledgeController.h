@@ -16,7 +16,7 @@ public:
     ~KnowledgeController() override;
     static KnowledgeController *loadFromSB();
 
-    TableView *contentTableView() const { return m_contentTableView; }
+    TableView *contentTableView() const;
 
     int numberOfSections(TableView *) override { return 0; }
     int numberOfRows(TableView *, int) override { return 0; }

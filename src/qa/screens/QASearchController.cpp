@@ -160,3 +160,23 @@ void QASearchController::actionAutoBack(QObject *)
     if (NavigationController *stack = navigationController())
         stack->popViewControllerAnimated(true);
 }
+
+TextField *QASearchController::keywordsTextField() const
+{
+    return m_keywordsTextField;
+}
+
+Button *QASearchController::searchButton() const
+{
+    return m_searchButton;
+}
+
+QASearchHistoryController *QASearchController::historyController() const
+{
+    return m_historyController;
+}
+
+QASearchResultController *QASearchController::searchResultVC() const
+{
+    return m_searchResultVC;
+}

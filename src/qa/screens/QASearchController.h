@@ -31,10 +31,10 @@ public:
     ~QASearchController() override;
     static QASearchController *loadFromSB();
 
-    TextField *keywordsTextField() const { return m_keywordsTextField; }
-    Button *searchButton() const { return m_searchButton; }
-    QASearchHistoryController *historyController() const { return m_historyController; }
-    QASearchResultController *searchResultVC() const { return m_searchResultVC; }
+    TextField *keywordsTextField() const;
+    Button *searchButton() const;
+    QASearchHistoryController *historyController() const;
+    QASearchResultController *searchResultVC() const;
     SearchHistoryManager::Ptr searchHisotryMgr() const { return m_searchHisotryMgr; }
     // Whether the results page is the one shown (or being turned to).
     bool showsResults() const { return m_showsResults; }

@@ -252,3 +252,13 @@ void QASearchHistoryController::didSelectRow(TableView *tableView, const IndexPa
     if (const SearchHistoryModel::Ptr entry = m_searchHistoryMgr->searchHistoryArray.value(indexPath.row))
         searchWithKeyword(entry->keyword);
 }
+
+TableView *QASearchHistoryController::historyTableView() const
+{
+    return m_historyTableView;
+}
+
+Button *QASearchHistoryController::clearHistoryButton() const
+{
+    return m_clearHistoryButton;
+}

@@ -29,10 +29,10 @@ public:
     explicit QASearchHistoryController(QObject *parent = nullptr);
     ~QASearchHistoryController() override;
 
-    TableView *historyTableView() const { return m_historyTableView; }
+    TableView *historyTableView() const;
     const QStringList &hotKeywords() const { return m_hotKeywords; }
     SearchHistoryManager::Ptr searchHistoryMgr() const { return m_searchHistoryMgr; }
-    Button *clearHistoryButton() const { return m_clearHistoryButton; }
+    Button *clearHistoryButton() const;
 
     // Hands the keyword to the search page.
     void searchWithKeyword(const QString &keyword);

@@ -246,3 +246,8 @@ void QASearchListController::askFailed(const ErrorInfoPtr &error)
     VXProgressHUD::dismiss();
     VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
 }
+
+NoResultView *QASearchListController::noResultView() const
+{
+    return m_noResultView;
+}

@@ -28,7 +28,7 @@ public:
 
     QString keyword;
     SearchManager *searchManager() const { return m_searchManager; }
-    NoResultView *noResultView() const { return m_noResultView; }
+    NoResultView *noResultView() const;
     // The ask flow while its pictures go up.
     const QAImageUploadBatch::Ptr &uploads() const { return m_uploads; }
 

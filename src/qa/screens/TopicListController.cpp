@@ -242,3 +242,8 @@ void TopicListController::questionDetailController(QuestionDetailController *, c
         }
     }
 }
+
+Label *TopicListController::lblTitle() const
+{
+    return m_lblTitle;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/BaseRequestInfo.h"
 #include "qa/data/QuestionModel.h"
 #include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/QuestionDetailControllerDelegate.h"
@@ -36,7 +37,7 @@ public:
     qint64 currentPageIndex() const { return m_currentPageIndex; }
     bool autoRefreshed() const { return m_autoRefreshed; }
     TableView *topicTableView() { return tableView(); }
-    Label *lblTitle() const { return m_lblTitle; }
+    Label *lblTitle() const;
 
     // One page of the topic's questions, never from the cache; nothing is called once the
     // screen is gone.
