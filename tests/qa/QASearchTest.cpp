@@ -11,10 +11,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "qa/data/SearchHistoryManager.h"
 #include "qa/data/SearchManager.h"
+#include "qa/screens/AnswerCellObject.h"
+#include "qa/screens/AnswerTableViewCell.h"
 #include "qa/screens/AnswerTableViewController.h"
 #include "qa/screens/NewQAController.h"
 #include "qa/screens/NoResultView.h"
@@ -23,10 +26,12 @@
 #include "qa/screens/QASearchHotKeyCell.h"
 #include "qa/screens/QASearchResultController.h"
 #include "qa/screens/QASearchTextWindow.h"
+#include "qa/screens/QuestionCellObject.h"
 #include "qa/screens/QuestionTableViewController.h"
 #include "qa/screens/TopicListController.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/view/ViewMetrics.h"
 
 #include <QFile>
 
@@ -84,6 +89,20 @@ protected:
         stage.settle(QASearchController::transitionDuration + 0.1);
     }
     TableView *questionTable() const { return search->searchResultVC()->questionVC()->tableView(); }
+    // Whether the list holds rows (`rows` of them, when given) and the first came for
+    // `keyword`: the rows of the keyword before stay until the new first page arrives.
+    static bool showsPageOf(QASearchListController *list, const QString &keyword, int rows = -1)
+    {
+        const int shown = list->tableView()->numberOfRows(0);
+        if (shown == 0 || (rows >= 0 && shown != rows))
+            return false;
+        KWCellObject *first = list->model()->objectAtIndexPath(IndexPath{0, 0});
+        if (auto *question = qobject_cast<QuestionCellObject *>(first))
+            return question->keyword == keyword;
+        if (auto *answer = qobject_cast<AnswerCellObject *>(first))
+            return answer->keyword == keyword;
+        return false;
+    }
     TableView *answerTable() const { return search->searchResultVC()->answerVC()->tableView(); }
 
     QDateTime m_now;
@@ -242,7 +261,7 @@ TEST_F(QASearch, ASearchIsRecordedAndTurnsToBothTabsPagedTwentyAtATime)
     qa().failingPages[QStringLiteral("qa/search/question")] = {2};
     searchFor(QStringLiteral("学习"));
     QuestionTableViewController *questions = search->searchResultVC()->questionVC();
-    ASSERT_TRUE(waitUntil([this] { return questionTable()->numberOfRows(0) == 20; }));
+    ASSERT_TRUE(waitUntil([questions] { return showsPageOf(questions, QStringLiteral("学习"), 20); }));
     const int before = VXProgressHUD::errorBoxCount();
     questions->loadMoreData();
     ASSERT_TRUE(waitUntil([before] { return VXProgressHUD::errorBoxCount() > before; }));
@@ -256,9 +275,17 @@ TEST_F(QASearch, ASearchIsRecordedAndTurnsToBothTabsPagedTwentyAtATime)
 
     // The answers' tab: the keyword coloured in the answer's window.
     searchFor(QStringLiteral("知识管理"));
-    ASSERT_TRUE(waitUntil([this] { return answerTable()->numberOfRows(0) >= 1; }));
+    AnswerTableViewController *answers = search->searchResultVC()->answerVC();
+    ASSERT_TRUE(waitUntil([answers] { return showsPageOf(answers, QStringLiteral("知识管理")); }));
     search->searchResultVC()->showSubViewCtrlAtIndex(1, false);
     stage.settle(0.5);
+    answerTable()->layoutIfNeeded();
+    auto *row = qobject_cast<AnswerTableViewCell *>(answerTable()->cellForRow(IndexPath{0, 0}));
+    ASSERT_TRUE(row);
+    Label *tag = row->lblAnswerTag();
+    EXPECT_LE(tag->sizeThatFits(QSizeF(1e6, ViewMetrics::height(tag))).width(), ViewMetrics::width(tag))
+        << "the whole tag follows the name";
+    EXPECT_DOUBLE_EQ(ViewMetrics::left(tag), ViewMetrics::right(row->lblAnserAuthor()) + 5);
     saveScreen(QStringLiteral("qa_search_answers.png"));
 }
 
@@ -286,9 +313,10 @@ TEST_F(QASearch, AnEmptyResultLeadsBackToTheHotKeywordsOrToAskingWithPictures)
     m_hud->calls.clear();
     questions->newQAController(compose, QStringLiteral("这个问题没有人问过，请大家帮忙"), false,
                                {Image(picture(1)), Image(picture(2)), Image(picture(3))}, {});
-    ASSERT_TRUE(waitUntil([this] { return m_hud->count(QStringLiteral("error 图片保存失败")) == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return m_hud->count(QStringLiteral("image 图片保存失败")) == 1; }))
+        << m_hud->calls.join(QLatin1Char('|')).toStdString();
     waitUntil([] { return false; }, 600);
-    EXPECT_EQ(m_hud->count(QStringLiteral("error 图片保存失败")), 1);
+    EXPECT_EQ(m_hud->count(QStringLiteral("image 图片保存失败")), 1);
     EXPECT_GT(m_hud->calls.indexOf(QStringLiteral("dismiss")), m_hud->calls.indexOf(QStringLiteral("busy ")));
     EXPECT_EQ(received(QStringLiteral("question/add")), 0);
     EXPECT_EQ(navigation->topViewController(), compose);

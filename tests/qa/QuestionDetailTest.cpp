@@ -241,8 +241,9 @@ TEST_F(QuestionDetail, AnswerRowsFoldLongTextsAndSkipEmptyPictureAddresses)
         else
             EXPECT_GT(ViewMetrics::height(row.lblContent()), 5 * row.lineHeight()) << c.name;
         EXPECT_EQ(row.multiImageView()->images().size(), c.pictures) << c.name;
-        if (!c.pictures)
+        if (!c.pictures) {
             EXPECT_DOUBLE_EQ(ViewMetrics::top(row.lblTime()), ViewMetrics::bottom(row.btnExpandAnswer())) << c.name;
+        }
         EXPECT_DOUBLE_EQ(height, ViewMetrics::bottom(row.lblTime()) + 8) << c.name;
     }
     AnswerModel praised;

@@ -41,6 +41,8 @@ AnswerTableViewCell::AnswerTableViewCell(CellStyle style, const QString &reuseId
     m_lblAnswerTag->setFont(Font::systemFont(14));
     m_lblAnswerTag->setTextColor(AppColor::colorWithHexString(QStringLiteral("#999999")));
     m_lblAnswerTag->setText(QStringLiteral("的回答"));
+    // As wide as its text, so that the whole tag follows the name.
+    ViewMetrics::setWidth(m_lblAnswerTag, m_lblAnswerTag->sizeThatFits(QSizeF(1e6, 20)).width());
     m_lblAnswer = new Label(QRectF(12, 36, answerWidth, answerMaxHeight));
     m_lblAnswer->setFont(Font::systemFont(14));
     m_lblAnswer->setTextColor(AppColor::colorWithHexString(QStringLiteral("#333333")));

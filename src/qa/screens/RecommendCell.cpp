@@ -39,8 +39,8 @@ RecommendCell::RecommendCell(CellStyle style, const QString &reuseIdentifier)
     m_btnQuestion->setAccessibilityLabel(QStringLiteral("问题"));
     m_lblQuestion = new LinkLabel(QRectF(48, 40, questionWidth, questionMaxHeight));
     // Two whole lines fit the question's cap and three the answer's: a line that does not
-    // fit whole is not drawn.
-    m_lblQuestion->setFont(Font::boldSystemFont(14));
+    // fit whole is not drawn, and the Chinese glyphs make a line 19 points high at 13.
+    m_lblQuestion->setFont(Font::boldSystemFont(13));
     m_lblQuestion->setTextColor(recommendColor("#333333"));
     m_lblQuestion->setNumberOfLines(0);
     m_lblQuestion->setVerticalAlignment(LinkLabel::VerticalAlignment::Top);
