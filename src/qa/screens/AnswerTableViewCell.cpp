@@ -44,7 +44,8 @@ AnswerTableViewCell::AnswerTableViewCell(CellStyle style, const QString &reuseId
     // As wide as its text, so that the whole tag follows the name.
     ViewMetrics::setWidth(m_lblAnswerTag, m_lblAnswerTag->sizeThatFits(QSizeF(1e6, 20)).width());
     m_lblAnswer = new Label(QRectF(12, 36, answerWidth, answerMaxHeight));
-    m_lblAnswer->setFont(Font::systemFont(14));
+    // Three whole lines of the Chinese glyphs (19 points each) fit the answer's cap.
+    m_lblAnswer->setFont(Font::systemFont(13));
     m_lblAnswer->setTextColor(AppColor::colorWithHexString(QStringLiteral("#333333")));
     m_lblAnswer->setNumberOfLines(0);
     m_lblAnswer->setLineBreakMode(Label::LineBreakMode::TruncateTail);
@@ -77,7 +78,9 @@ void AnswerTableViewCell::updateCellWithObject(KWCellObject *object)
     const QString shown = QASearchTextWindow::answerWindow(answer ? answer->answer_content : QString(), row->keyword);
     m_lblAnswer->setAttributedText(QASearchTextWindow::coloured(shown, row->keyword));
     m_lblAnswer->setAccessibilityLabel(shown);
-    const QSizeF answerFits = m_lblAnswer->sizeThatFits(QSizeF(answerWidth, answerMaxHeight));
+    // Only the lines that fit the cap are laid out (the colour does not change the metrics):
+    // a long answer costs no more than a short one.
+    const QSizeF answerFits = Label::sizeWithFont(shown, m_lblAnswer->font(), QSizeF(answerWidth, answerMaxHeight));
     ViewMetrics::setSize(m_lblAnswer, QSizeF(std::min(answerFits.width(), answerWidth),
                                              std::min(answerFits.height(), answerMaxHeight)));
     ViewMetrics::setTop(m_vLine, ViewMetrics::bottom(m_lblAnswer) + 5);
@@ -103,7 +106,8 @@ void AnswerTableViewCell::updateCellWithObject(KWCellObject *object)
     ViewMetrics::setTop(m_lblQuestion, ViewMetrics::bottom(m_vLine) + 9);
     ViewMetrics::setTop(m_igvQuestion, ViewMetrics::bottom(m_vLine) + 8);
     m_lblQuestion->setText(question ? question->content : QString());
-    const QSizeF questionFits = m_lblQuestion->sizeThatFits(QSizeF(questionWidth, questionMaxHeight));
+    const QSizeF questionFits = Label::sizeWithFont(m_lblQuestion->text(), m_lblQuestion->font(),
+                                                    QSizeF(questionWidth, questionMaxHeight));
     ViewMetrics::setSize(m_lblQuestion, QSizeF(std::min(questionFits.width(), questionWidth),
                                                std::min(questionFits.height(), questionMaxHeight)));
 
