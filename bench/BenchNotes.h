@@ -98,19 +98,20 @@ protected:
     }
 };
 
-struct Stage
+// A window with a list screen that shows `rows` once asked to.
+template<class Screen>
+struct RowsStage
 {
     Window *window = new Window;
-    BenchScreen *screen = new BenchScreen;
-    QList<KWCellObjectPtr> notes;
+    Screen *screen = new Screen;
+    QList<KWCellObjectPtr> rows;
 
-    Stage()
+    explicit RowsStage(QList<KWCellObjectPtr> all)
+        : rows(std::move(all))
     {
         window->makeKeyAndVisible();
-        for (int i = 0; i < rowCount; ++i)
-            notes.append(std::make_shared<BenchNote>(i));
     }
-    ~Stage()
+    ~RowsStage()
     {
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -122,9 +123,26 @@ struct Stage
     void show()
     {
         ViewController::setRootViewController(window, screen);
-        screen->model()->addObjectsFromArray(notes);
+        screen->model()->addObjectsFromArray(rows);
         table()->reloadData();
         window->layoutIfNeeded();
+    }
+};
+
+inline QList<KWCellObjectPtr> benchNotes()
+{
+    QList<KWCellObjectPtr> notes;
+    for (int i = 0; i < rowCount; ++i)
+        notes.append(std::make_shared<BenchNote>(i));
+    return notes;
+}
+
+// The lists benchmark's 1,000 notes.
+struct Stage : RowsStage<BenchScreen>
+{
+    Stage()
+        : RowsStage(benchNotes())
+    {
     }
 };
 

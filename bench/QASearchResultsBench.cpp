@@ -1,7 +1,6 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
-
-#include "DevServer.h"
+#include "BenchPictures.h"
 
 #include "core/account/AttachmentModel.h"
 #include "qa/data/AnswerModel.h"
@@ -11,11 +10,8 @@
 #include "qa/screens/AnswerTableViewCell.h"
 #include "qa/screens/QuestionCellObject.h"
 #include "qa/screens/QuestionTableViewCell.h"
-#include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
@@ -33,20 +29,9 @@ using namespace BenchNotes;
 constexpr int resultCount = 500;
 const QString keyword = QStringLiteral("知识管理");
 
-// The development back end in this process, serving the question pictures.
-DevServer &pictureServer()
-{
-    static DevServer *server = [] {
-        auto *made = new DevServer(QCoreApplication::instance());
-        made->listenOnFreePorts();
-        return made;
-    }();
-    return *server;
-}
-
 QStringList pictureAddresses()
 {
-    const QString base = pictureServer().baseUrl(QStringLiteral("training")).toString();
+    const QString base = BenchPictures::server().baseUrl(QStringLiteral("training")).toString();
     return {base + QStringLiteral("pictures/small.png"), base + QStringLiteral("pictures/tall.png")};
 }
 
@@ -54,21 +39,10 @@ QStringList pictureAddresses()
 bool picturesInMemory()
 {
     static const bool loaded = [] {
-        const QStringList addresses = pictureAddresses();
-        qsizetype pending = addresses.size();
-        bool all = true;
-        QObject context;
-        QEventLoop loop;
-        for (const QString &address : addresses) {
-            ImageLoader::shared()->load(QUrl(address), &context, nullptr, [&](const QImage &image) {
-                all = all && !image.isNull();
-                if (--pending == 0)
-                    loop.quit();
-            });
-        }
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return all && pending == 0;
+        QList<QUrl> addresses;
+        for (const QString &address : pictureAddresses())
+            addresses.append(QUrl(address));
+        return BenchPictures::loadIntoMemory(addresses);
     }();
     return loaded;
 }
@@ -135,45 +109,18 @@ protected:
     }
 };
 
-template<class Cell>
-struct ResultsStage
-{
-    Window *window = new Window;
-    ResultsScreen<Cell> *screen = new ResultsScreen<Cell>;
-    QList<KWCellObjectPtr> rows;
-
-    explicit ResultsStage(QList<KWCellObjectPtr> made)
-        : rows(std::move(made))
-    {
-        window->makeKeyAndVisible();
-    }
-    ~ResultsStage()
-    {
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TableView *table() { return screen->tableView(); }
-    void show()
-    {
-        ViewController::setRootViewController(window, screen);
-        screen->model()->addObjectsFromArray(rows);
-        table()->reloadData();
-        window->layoutIfNeeded();
-    }
-};
-
-struct QuestionsStage : ResultsStage<QuestionTableViewCell>
+struct QuestionsStage : RowsStage<ResultsScreen<QuestionTableViewCell>>
 {
     QuestionsStage()
-        : ResultsStage(questionRows())
+        : RowsStage(questionRows())
     {
     }
 };
 
-struct AnswersStage : ResultsStage<AnswerTableViewCell>
+struct AnswersStage : RowsStage<ResultsScreen<AnswerTableViewCell>>
 {
     AnswersStage()
-        : ResultsStage(answerRows())
+        : RowsStage(answerRows())
     {
     }
 };
@@ -194,41 +141,18 @@ void scrolledScreenful(benchmark::State &state)
     timeScrolledScreenful<AnyStage>(state, true);
 }
 
-void GenericRowsFirstLayout(benchmark::State &state)
-{
-    timeFirstLayout<Stage>(state, true);
-}
-void QuestionResultsFirstLayout(benchmark::State &state)
-{
-    firstLayout<QuestionsStage>(state, resultCount);
-}
-void AnswerResultsFirstLayout(benchmark::State &state)
-{
-    firstLayout<AnswersStage>(state, resultCount);
-}
-void GenericRowsPerScrolledScreenful(benchmark::State &state)
-{
-    scrolledScreenful<Stage>(state);
-}
-void QuestionResultsPerScrolledScreenful(benchmark::State &state)
-{
-    scrolledScreenful<QuestionsStage>(state);
-}
-void AnswerResultsPerScrolledScreenful(benchmark::State &state)
-{
-    scrolledScreenful<AnswersStage>(state);
-}
-
 } // namespace
-
-BENCHMARK(GenericRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestionResultsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerResultsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenericRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestionResultsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerResultsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    for (benchmark::internal::Benchmark *registered : {
+             benchmark::RegisterBenchmark("GenericRowsFirstLayout", timeFirstLayout<Stage>, true, rowCount),
+             benchmark::RegisterBenchmark("QuestionResultsFirstLayout", firstLayout<QuestionsStage>, resultCount),
+             benchmark::RegisterBenchmark("AnswerResultsFirstLayout", firstLayout<AnswersStage>, resultCount),
+             benchmark::RegisterBenchmark("GenericRowsPerScrolledScreenful", timeScrolledScreenful<Stage>, true),
+             benchmark::RegisterBenchmark("QuestionResultsPerScrolledScreenful", scrolledScreenful<QuestionsStage>),
+             benchmark::RegisterBenchmark("AnswerResultsPerScrolledScreenful", scrolledScreenful<AnswersStage>),
+         })
+        registered->Unit(benchmark::kMillisecond);
     return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

@@ -2,7 +2,6 @@
 
 #include "core/session/UserStateObserverDelegate.h"
 #include "platform/ui/Button.h"
-#include "qa/data/QAImageUploadBatch.h"
 #include "qa/data/QuestionModel.h"
 #include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/NewQAControllerDelegate.h"
@@ -13,6 +12,7 @@
 #include <QPointer>
 
 class QACellObject;
+class QAQuestionSend;
 class QATableViewCell;
 class QuestionManager;
 class View;
@@ -79,9 +79,6 @@ protected:
 private:
     void showFirstPage(const QList<QuestionModel::Ptr> &page);
     void appendPage(const QList<QuestionModel::Ptr> &page);
-    void addNewQuestion(const QString &content, bool isShareBlog, const QList<AttachmentModel::Ptr> &attachments,
-                        const QList<qint64> &receivers);
-    void postFailed(const QString &message);
     // The board shows no notice count; the training hub does.
     void loadNoticeCount() {}
 
@@ -89,6 +86,5 @@ private:
     QPointer<QAHeaderController> m_headerController;
     QPointer<View> m_vHeader;
     QPointer<Button> m_noticeButton;
-    QAImageUploadBatch::Ptr m_uploads;
-    bool m_posting = false;
+    QPointer<QAQuestionSend> m_questionSend;
 };

@@ -7,9 +7,9 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
-#include "qa/data/QuestionManager.h"
 #include "qa/data/SearchManager.h"
 #include "qa/screens/NewQAController.h"
+#include "qa/screens/QAQuestionSend.h"
 #include "qa/screens/NoResultView.h"
 #include "qa/screens/QASearchController.h"
 #include "qa/screens/QuestionDetailController.h"
@@ -23,11 +23,7 @@ QASearchListController::QASearchListController(quint64 searchType, QObject *pare
 {
 }
 
-QASearchListController::~QASearchListController()
-{
-    if (m_uploads)
-        m_uploads->cancel();
-}
+QASearchListController::~QASearchListController() = default;
 
 void QASearchListController::setupParams()
 {
@@ -182,69 +178,31 @@ void QASearchListController::newQAControllerCancelAddNewQA(NewQAController *)
 void QASearchListController::newQAController(NewQAController *, const QString &text, bool syncToBlog,
                                              const QList<Image> &attachments, const QList<qint64> &receivers)
 {
-    // A second tap while the question is on its way sends nothing.
-    if (m_posting)
-        return;
-    m_posting = true;
-    VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Black);
-    VXProgressHUD::show();
-    QList<QImage> images;
-    for (const Image &picture : attachments)
-        images.append(picture.toImage());
-    QAImageUploadBatch::Options options;
-    // The first failed picture ends the send: the others are stopped and stay silent.
-    options.cancelOnFailure = true;
-    const QPointer<QASearchListController> self(this);
-    m_uploads = QAImageUploadBatch::start(
-        images, options, {},
-        [self, text, syncToBlog, receivers](const QList<AttachmentModel::Ptr> &stored) {
-            if (self)
-                self->addNewQuestionWithContent(text, syncToBlog, stored, receivers);
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self)
-                self->askFailed(error);
-            else
-                VXProgressHUD::dismiss();
-        });
+    questionSend()->send(text, syncToBlog, attachments, receivers);
 }
 
 void QASearchListController::addNewQuestionWithContent(const QString &content, bool isShareBlog,
                                                        const QList<AttachmentModel::Ptr> &attachments,
                                                        const QList<qint64> &receivers)
 {
-    const QPointer<QASearchListController> self(this);
-    QuestionManager::addQuestionWithContent(
-        content, isShareBlog, attachments, receivers,
-        [self](const QVariant &) {
-            VXProgressHUD::dismiss();
-            if (!self)
-                return;
-            self->m_posting = false;
-            self->m_uploads.reset();
-            self->loadData();
-            if (NavigationController *stack = self->navigationController()) {
-                if (qobject_cast<NewQAController *>(stack->topViewController()))
-                    stack->popViewControllerAnimated(true);
-            }
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (!self) {
-                VXProgressHUD::dismiss();
-                return;
-            }
-            NewQAController::maskRefusedWords(self->navigationController(), error);
-            self->askFailed(error);
-        });
+    questionSend()->post(content, isShareBlog, attachments, receivers);
 }
 
-void QASearchListController::askFailed(const ErrorInfoPtr &error)
+QAQuestionSend *QASearchListController::questionSend()
 {
-    m_posting = false;
-    m_uploads.reset();
-    // The progress box goes first, so nothing stays blocked.
-    VXProgressHUD::dismiss();
-    VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
+    if (!m_questionSend) {
+        QAQuestionSend::Options options;
+        // The first failed picture ends the send.
+        options.uploads.cancelOnFailure = true;
+        options.mask = VXProgressHUD::MaskType::Black;
+        m_questionSend = new QAQuestionSend(this, options);
+        const QPointer<QASearchListController> self(this);
+        m_questionSend->posted = [self] {
+            if (self)
+                self->loadData();
+        };
+    }
+    return m_questionSend;
 }
 
 NoResultView *QASearchListController::noResultView() const

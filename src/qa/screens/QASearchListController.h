@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/account/AttachmentModel.h"
 #include "core/model/BaseModel.h"
-#include "qa/data/QAImageUploadBatch.h"
 #include "qa/screens/NewQAControllerDelegate.h"
 #include "qa/screens/NoResultViewDelegate.h"
 #include "toolkit/list/EasyTableViewController.h"
@@ -9,6 +9,7 @@
 #include <QPointer>
 
 class NoResultView;
+class QAQuestionSend;
 class QuestionModel;
 class SearchManager;
 
@@ -29,8 +30,8 @@ public:
     QString keyword;
     SearchManager *searchManager() const { return m_searchManager; }
     NoResultView *noResultView() const;
-    // The ask flow while its pictures go up.
-    const QAImageUploadBatch::Ptr &uploads() const { return m_uploads; }
+    // The ask flow.
+    QAQuestionSend *questionSend();
 
     void startSerchWithKeyword(const QString &keyword);
     void loadData();
@@ -63,11 +64,9 @@ protected:
 
 private:
     void pageArrived(const ModelList &rows);
-    void askFailed(const ErrorInfoPtr &error);
 
     quint64 m_searchType = 0;
     SearchManager *m_searchManager = nullptr;
     QPointer<NoResultView> m_noResultView;
-    QAImageUploadBatch::Ptr m_uploads;
-    bool m_posting = false;
+    QPointer<QAQuestionSend> m_questionSend;
 };
