@@ -2,6 +2,12 @@
 
 function(lumora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # In a batch every source is an included file, and there GCC warns about each class that
+  # derives from one in the anonymous namespace (each test of a fixture kept file-local); the
+  # warning is meant for headers.
+  if(LUMORA_UNITY)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
 endfunction()
 
 # The common headers of a target as a precompiled header: kind is Core, Widgets or Tests
