@@ -31,7 +31,7 @@ struct Registry
     QHash<QByteArray, std::shared_ptr<ServedDevice>> devices;
 };
 
-Registry &registry()
+Registry &servedDevices()
 {
     static Registry devices;
     return devices;
@@ -41,7 +41,7 @@ std::shared_ptr<ServedDevice> servedAt(const QUrl &address)
 {
     if (address.scheme() != QLatin1String(kScheme))
         return nullptr;
-    Registry &all = registry();
+    Registry &all = servedDevices();
     QMutexLocker locker(&all.lock);
     return all.devices.value(address.host().toLatin1());
 }
@@ -230,7 +230,7 @@ QUrl DeviceMediaSource::serve(QIODevice *device, const QString &fileName)
     served->device = device;
     served->size = device->size();
     {
-        Registry &all = registry();
+        Registry &all = servedDevices();
         QMutexLocker locker(&all.lock);
         all.devices.insert(token, std::move(served));
     }
@@ -248,7 +248,7 @@ void DeviceMediaSource::withdraw(const QUrl &address)
         return;
     std::shared_ptr<ServedDevice> served;
     {
-        Registry &all = registry();
+        Registry &all = servedDevices();
         QMutexLocker locker(&all.lock);
         served = all.devices.take(address.host().toLatin1());
     }
@@ -265,7 +265,7 @@ void DeviceMediaSource::withdraw(const QUrl &address)
 
 int DeviceMediaSource::servedCount()
 {
-    Registry &all = registry();
+    Registry &all = servedDevices();
     QMutexLocker locker(&all.lock);
     return int(all.devices.size());
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kHistoryCellId = QStringLiteral("QASearchHistoryCell");
+const QString kQASearchHistoryCellId = QStringLiteral("QASearchHistoryCell");
 const QString kHotKeyCellId = QStringLiteral("QASearchHotKeyCell");
 
 } // namespace
@@ -47,7 +47,7 @@ void QASearchHistoryController::loadView()
     root->setBackgroundColor(Qt::white);
     m_historyTableView = new TableView(root->bounds());
     m_historyTableView->setAccessibilityLabel(QStringLiteral("搜索历史"));
-    m_historyTableView->registerNib(TableView::nibOfClass<QASearchHistoryCell>(), kHistoryCellId);
+    m_historyTableView->registerNib(TableView::nibOfClass<QASearchHistoryCell>(), kQASearchHistoryCellId);
     m_historyTableView->registerNib(TableView::nibOfClass<QASearchHotKeyCell>(), kHotKeyCellId);
     root->addSubview(m_historyTableView);
     setView(root);
@@ -193,7 +193,7 @@ TableViewCell *QASearchHistoryController::cellForRow(TableView *tableView, const
         cell->setDelegate(this);
         return cell;
     }
-    auto *cell = qobject_cast<QASearchHistoryCell *>(tableView->dequeueReusableCell(kHistoryCellId, indexPath));
+    auto *cell = qobject_cast<QASearchHistoryCell *>(tableView->dequeueReusableCell(kQASearchHistoryCellId, indexPath));
     const SearchHistoryModel::Ptr entry = m_searchHistoryMgr->searchHistoryArray.value(indexPath.row);
     cell->setContent(entry ? entry->keyword : QString());
     return cell;
