@@ -47,3 +47,26 @@ function(lumora_autogen_follows_sources target)
     set(LUMORA_SOURCES_DIGEST_${target} "${digest}" CACHE INTERNAL "")
   endif()
 endfunction()
+
+# Every target's AUTOMOC runs moc through cmake/moc.in, which leaves out the include folders
+# outside the project (see there why); call it once every target exists.
+function(lumora_moc_reads_own_headers)
+  get_target_property(LUMORA_MOC Qt6::moc LOCATION)
+  set(wrapper ${CMAKE_BINARY_DIR}/lumora-moc)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc.in ${wrapper} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_property(TARGET ${target} PROPERTY AUTOMOC_EXECUTABLE ${wrapper})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+endfunction()
