@@ -1,0 +1,26 @@
+#pragma once
+
+#include "coursescreens/screens/CourseListController.h"
+
+// "收藏": the user's favourite courses, paged after the last row's item id. A change of the
+// favourites (QZNotiCourseCollected) reloads it at once, shown or not.
+class CoursesCollectedController final : public CourseListController
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CoursesCollectedController)
+
+public:
+    explicit CoursesCollectedController(QObject *parent = nullptr);
+    ~CoursesCollectedController() override;
+
+    QVariant lastItemId() const { return m_lastItemId; }
+
+    void easy_loadData() override;
+    void easy_loadMoreData() override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    QVariant m_lastItemId;
+};

@@ -1,0 +1,34 @@
+#include "coursescreens/screens/ExamEntryController.h"
+
+#include "coursescreens/screens/ExamBaseInfoController.h"
+#include "coursescreens/screens/ExamHistoryGradeController.h"
+#include "coursescreens/screens/ExamRankingController.h"
+
+ExamEntryController::ExamEntryController(QObject *parent)
+    : KvTabBarController(parent)
+{
+    setTitle(QStringLiteral("考试中心"));
+    setHidesBottomBarWhenPushed(true);
+    m_exmBaseVC = ExamBaseInfoController::loadFromSB();
+    m_exmRankVC = ExamRankingController::loadFromSB();
+    m_exmHistoryVC = ExamHistoryGradeController::loadFromSB();
+    setViewControllers({m_exmBaseVC, m_exmRankVC, m_exmHistoryVC});
+    setEdgesForExtendedLayout(EdgeNone);
+}
+
+ExamEntryController::~ExamEntryController() = default;
+
+void ExamEntryController::viewDidLoad()
+{
+    m_exmBaseVC->setCourse(m_course);
+    m_exmRankVC->setCourse(m_course);
+    m_exmHistoryVC->setCourse(m_course);
+    KvTabBarController::viewDidLoad();
+    ViewControllerAutoBackBarItem::enableAutoBack(this);
+}
+
+void ExamEntryController::actionCancel()
+{
+    if (ExamEntryControllerDelegate *delegate = m_delegate.get())
+        delegate->examEntryControllerCancel(this);
+}
