@@ -92,6 +92,10 @@ QAServerStore &qaStore(const DevServer &server);
 // of the sample data each time it is installed; the course data's faults apply to the
 // account paths.
 void installMine(DevServer &server);
+// An announcement's page request on the account service ("notice/detail", any id above 0) and
+// its attachments under account/notice/files/ with Range requests: a picture, a PDF, a web
+// page behind a ".pdf" name and a short video (after installPackages).
+void installNotices(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

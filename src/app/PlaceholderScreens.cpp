@@ -11,6 +11,11 @@
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "coursescreens/screens/CourseDrawerController.h"
+#include "coursescreens/screens/CourseTabController.h"
+#include "coursescreens/screens/CoursesCollectedController.h"
+#include "coursescreens/screens/ExamEntryController.h"
+#include "exam/screens/AnnouncementDetailController.h"
 #include "exam/screens/AdErrorController.h"
 #include "exam/screens/ExamTabController.h"
 #include "exam/screens/GoldDetailController.h"
@@ -84,5 +89,10 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习任务"), [] { auto *tasks = new CourseTabController; tasks->setHidesBottomBarWhenPushed(true); return tasks; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("收藏"), [] { return new CoursesCollectedController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
     // ROWS END
 }
