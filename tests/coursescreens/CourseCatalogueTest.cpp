@@ -13,6 +13,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/RefreshView.h"

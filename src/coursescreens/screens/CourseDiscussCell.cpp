@@ -10,6 +10,8 @@
 
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace {
 
 // The text of percent-escaped UTF-8, or nothing when the bytes are no UTF-8.
@@ -57,6 +59,8 @@ void CourseDiscussCell::updateCellWithObject(KWCellObject *object)
     const QuestionModel::Ptr question = row ? row->question() : nullptr;
     if (!question)
         return;
+    // The link label's own setter drops the links of the text shown before.
+    m_lblDiscussTitle->setText(question->content);
     LabelSize::setSmartText(m_lblDiscussTitle, question->content);
     if (!m_lblDiscussTitle->delegate()) {
         LinkLabel::Delegate links;

@@ -38,7 +38,7 @@ PractiseController *practiceOn(const QVariantList &exercises, const std::shared_
     practice->setNodeId(courseWare->node_id);
     practice->setExercise_list(exercises);
     practice->setUrlAndFilePathMapp(urlAndFilePathMapp);
-    practice->setCourse(std::dynamic_pointer_cast<CourseModel>(course));
+    practice->setCourse(course);
     practice->setDelegate(delegate);
     practice->setTitle(courseWare->courseware_name);
     return practice;

@@ -12,7 +12,7 @@ ExamEntryController::ExamEntryController(QObject *parent)
     m_exmBaseVC = ExamBaseInfoController::loadFromSB();
     m_exmRankVC = ExamRankingController::loadFromSB();
     m_exmHistoryVC = ExamHistoryGradeController::loadFromSB();
-    setViewControllers({m_exmBaseVC, m_exmRankVC, m_exmHistoryVC});
+    setViewControllers({m_exmBaseVC.data(), m_exmRankVC.data(), m_exmHistoryVC.data()});
     setEdgesForExtendedLayout(EdgeNone);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "course/data/records/CourseModel.h"
+#include "course/data/records/ExamRankModel.h"
 #include "platform/ui/table/TableViewController.h"
 
 #include <QPointer>

@@ -16,7 +16,7 @@ MoviePlayerViewController::MoviePlayerViewController(const QUrl &contentURL, QOb
     , m_player(MediaBackend::create())
 {
     m_player->setParent(this);
-    connect(m_player, &MediaBackend::readyToPlay, this, [this] {
+    connect(m_player.data(), &MediaBackend::readyToPlay, this, [this] {
         m_ready = true;
         if (m_pendingTime >= 0) {
             m_player->seek(m_pendingTime, nullptr);
@@ -25,7 +25,7 @@ MoviePlayerViewController::MoviePlayerViewController(const QUrl &contentURL, QOb
         if (m_rate > 0)
             m_player->play();
     });
-    connect(m_player, &MediaBackend::ended, this, [this] { m_rate = 0; });
+    connect(m_player.data(), &MediaBackend::ended, this, [this] { m_rate = 0; });
     NotificationCenter::defaultCenter()->observe(this, ApplicationNotices::UIApplicationDidEnterBackgroundNotification,
                                                   [this](const Notification &) { close(); });
 }
