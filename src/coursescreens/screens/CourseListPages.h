@@ -1,19 +1,23 @@
 #pragma once
 
-#include "course/data/records/CourseModel.h"
+#include "course/data/CourseManager.h"
 
-class KWMutableTableViewModel;
-class ResponseObject;
-class TableView;
+#include <functional>
 
-// What the completed and the favourite course lists do alike with a page of courses.
+class CourseListController;
+
+// How the completed and the favourite course lists take a page of courses: the first page
+// replaces the rows, a later one is appended with the fade; an empty page hides the footer;
+// "icon_no_content" with "暂时没有内容" stands in for no rows; a failure shows the throttled
+// message. Answers of a superseded load, or for a list that is gone, do nothing.
 namespace CourseListPages {
 
-// Replaces the rows by the page's courses and reloads; the last course, or none.
-CourseModel::Ptr replaceRows(KWMutableTableViewModel *model, TableView *table, const ResponseObject &answer);
-// Appends the page's courses with the fade; the last course, or none (then nothing changes).
-CourseModel::Ptr appendRows(KWMutableTableViewModel *model, TableView *table, const ResponseObject &answer);
-// "icon_no_content" with "暂时没有内容" while the list is empty.
-void showEmptyHint(TableView *table);
+// Told the last course of a page that brought courses.
+using OnCourses = std::function<void(CourseListController *list, const CourseModel::Ptr &last)>;
+
+CourseManager::Success firstPage(CourseListController *list, quint64 generation, OnCourses onCourses);
+CourseManager::Success nextPage(CourseListController *list, quint64 generation, OnCourses onCourses);
+// Stops the header (first page) or the footer.
+CourseManager::Error failure(CourseListController *list, quint64 generation, bool firstPage);
 
 } // namespace CourseListPages

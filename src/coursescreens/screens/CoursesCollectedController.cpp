@@ -1,16 +1,10 @@
 #include "coursescreens/screens/CoursesCollectedController.h"
 
-#include "core/config/AppConfig.h"
-#include "core/net/CommonErrorResInfo.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseNotifications.h"
 #include "coursescreens/screens/CourseListPages.h"
 #include "platform/NotificationCenter.h"
-#include "platform/VXProgressHUD.h"
-#include "platform/ui/table/ScrollViewRefresh.h"
-#include "platform/ui/table/TableView.h"
 
-#include <QPointer>
 
 CoursesCollectedController::CoursesCollectedController(QObject *parent)
     : CourseListController(ShouldLearn, parent)
@@ -30,51 +24,21 @@ void CoursesCollectedController::viewDidLoad()
 void CoursesCollectedController::easy_loadData()
 {
     const quint64 generation = beginFirstPageLoad();
-    QPointer<CoursesCollectedController> self(this);
     CourseManager::shareCourseManager()->fetchCoursesCollectedWithType(
-        courseTypeCode(),
-        [self, generation](RequestOperation *, const ResponseObject &answer) {
-            if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
-                return;
-            TableView *table = self->tableView();
-            if (const CourseModel::Ptr last = CourseListPages::replaceRows(self->model(), table, answer)) {
-                self->m_lastItemId = last->item_id;
-                ScrollViewRefresh::setFooterHidden(table, !AppConfig::sharedConfig()->isReachAble());
-            } else {
-                ScrollViewRefresh::setFooterHidden(table, true);
-            }
-            CourseListPages::showEmptyHint(table);
-            ScrollViewRefresh::headerEndRefreshing(table);
-        },
-        [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
-            if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
-                return;
-            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
-            ScrollViewRefresh::headerEndRefreshing(self->tableView());
-        });
+        courseTypeCode(), CourseListPages::firstPage(this, generation, &CoursesCollectedController::followLastCourse),
+        CourseListPages::failure(this, generation, true));
 }
 
 void CoursesCollectedController::easy_loadMoreData()
 {
     const quint64 generation = loadGeneration();
-    QPointer<CoursesCollectedController> self(this);
     CourseManager::shareCourseManager()->loadMoreCourseCollectedWithType(
         courseTypeCode(), m_lastItemId,
-        [self, generation](RequestOperation *, const ResponseObject &answer) {
-            if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
-                return;
-            TableView *table = self->tableView();
-            if (const CourseModel::Ptr last = CourseListPages::appendRows(self->model(), table, answer))
-                self->m_lastItemId = last->item_id;
-            else
-                ScrollViewRefresh::setFooterHidden(table, true);
-            CourseListPages::showEmptyHint(table);
-            ScrollViewRefresh::footerEndRefreshing(table);
-        },
-        [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
-            if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
-                return;
-            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
-            ScrollViewRefresh::footerEndRefreshing(self->tableView());
-        });
+        CourseListPages::nextPage(this, generation, &CoursesCollectedController::followLastCourse),
+        CourseListPages::failure(this, generation, false));
+}
+
+void CoursesCollectedController::followLastCourse(CourseListController *list, const CourseModel::Ptr &last)
+{
+    static_cast<CoursesCollectedController *>(list)->m_lastItemId = last->item_id;
 }

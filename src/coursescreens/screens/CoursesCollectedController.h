@@ -22,5 +22,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The next page starts after the last course shown.
+    static void followLastCourse(CourseListController *list, const CourseModel::Ptr &last);
+
     QVariant m_lastItemId;
 };
