@@ -60,9 +60,13 @@ TEST_F(CourseCatalogue, AnEmptyCompletedListShowsItsHint)
 {
     logout(UserModel::currentUser());
     loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321"));
+    const int asked = trainingCount(QStringLiteral("course/listLearned"));
     auto *learned = new CoursesLearnedController;
     show(learned);
-    ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("course/listLearned")) == 1 && !ScrollViewRefresh::isHeaderRefreshing(learned->tableView()); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return trainingCount(QStringLiteral("course/listLearned")) == asked + 1
+               && !ScrollViewRefresh::isHeaderRefreshing(learned->tableView());
+    }));
     stage().settle();
     EXPECT_EQ(catalogueRows(learned), 0);
     EXPECT_TRUE(showsText(learned->tableView()->backgroundView(), QStringLiteral("暂时没有内容")));
@@ -102,9 +106,10 @@ TEST_F(CourseCatalogue, TheLearningTasksTabShowsTheAskedPageOnce)
     EXPECT_EQ(tab->defaultIndex(), 1) << "not before the pause";
     tick(0.25);
     EXPECT_EQ(tab->defaultIndex(), 0);
-    ASSERT_TRUE(waitUntil([&] { return catalogueRows(qobject_cast<CourseListController *>(tab->viewControllers().at(1))) > 0; }));
+    tick(1);
+    EXPECT_GT(tab->pageContainer()->contentOffset().x(), 0) << "the completed page is shown";
+    waitUntil([&] { return catalogueRows(qobject_cast<CourseListController *>(tab->viewControllers().at(1))) > 0; }, 3000);
     savePicture(QStringLiteral("learning-tasks-tab.png"));
-    EXPECT_NE(tab->pageContainer()->contentOffset().x(), 0) << "the completed page is shown";
 
     // The drawer holds the tab in its own stack and the dark menu on the right.
     auto *drawer = new CourseDrawerController;

@@ -63,6 +63,7 @@ TEST_F(CourseExamPages, TheInformationPageListsWhatTheExamShows)
     info->single_choice_count = 3;
     info->multi_choice_count = 0;
     entry->course()->examInfo = info;
+    entry->exmBaseVC()->view();
     entry->exmBaseVC()->beginAppearanceTransition(true, false);
     entry->exmBaseVC()->endAppearanceTransition();
     EXPECT_EQ(examInfoRows(entry->exmBaseVC()), (QStringList{"题目数量:20题", "单选题数量:3题"}))

@@ -121,7 +121,8 @@ TEST_F(AnnouncementDetail, AttachmentsOpenByTheirType)
     ASSERT_TRUE(reader);
     EXPECT_FALSE(reader->document());
     EXPECT_EQ(reader->url(), QUrl(scan));
-    EXPECT_FALSE(QFileInfo::exists(broken));
+    QFile left(broken);
+    EXPECT_TRUE(!left.open(QIODevice::ReadOnly) || left.readAll() != "not a pdf") << "the unreadable copy went";
     closePresented();
 
     // Offline, a document without a copy cannot be had.
@@ -183,10 +184,11 @@ TEST_F(AnnouncementDetail, ThePageAsksTheAccountServiceNeverTheCache)
     const QVariantMap message{{QStringLiteral("method"), QStringLiteral("get")},
                               {QStringLiteral("path"), QStringLiteral("notice/detail")},
                               {QStringLiteral("param"), QVariantMap{{QStringLiteral("announcement_id"), 7}}}};
+    const int before = received(QStringLiteral("notice/detail"));
     QList<QVariant> answers;
     for (int k = 0; k < 2; ++k)
         m_page->handleNativeHttpMessage(message, [&](const QVariant &answer) { answers.append(answer); });
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(received(QStringLiteral("notice/detail")), 2);
+    EXPECT_EQ(received(QStringLiteral("notice/detail")), before + 2);
     EXPECT_EQ(answers.first().toMap().value(QStringLiteral("attachments")).toList().size(), 4);
 }

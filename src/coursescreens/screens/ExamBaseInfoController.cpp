@@ -74,7 +74,8 @@ void ExamBaseInfoController::buildRows()
     m_examBaseInfo = m_course ? m_course->examInfo : nullptr;
     m_arrExamInfo.clear();
     const ExamInfoModel::Ptr info = m_examBaseInfo;
-    m_lblExamTitle->setText(info ? info->exam_title : QString());
+    if (m_lblExamTitle)
+        m_lblExamTitle->setText(info ? info->exam_title : QString());
     // Without an exam record there is nothing to tell.
     if (!info)
         return;
