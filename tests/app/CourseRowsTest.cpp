@@ -39,8 +39,9 @@ TEST(CourseRows, EachOpensItsScreen)
             const std::unique_ptr<ViewController> screen(row.open());
             ASSERT_TRUE(screen) << c.title.toStdString();
             EXPECT_STREQ(screen->metaObject()->className(), c.screenClass->className());
-            if (auto *entry = qobject_cast<ExamEntryController *>(screen.get()))
+            if (auto *entry = qobject_cast<ExamEntryController *>(screen.get())) {
                 EXPECT_EQ(entry->course()->course_id.toLongLong(), 115);
+            }
         }
         EXPECT_EQ(found, 1) << c.title.toStdString();
     }

@@ -11,6 +11,7 @@
 #include "coursescreens/screens/CoursesLearnedController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/TabBarItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"

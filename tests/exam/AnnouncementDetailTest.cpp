@@ -47,7 +47,7 @@ protected:
         ExamTest::TearDown();
     }
 
-    QString attachment(const QString &name) const { return PackageStore::of(server()).accountUrlOf(name); }
+    QString attachment(const QString &name) { return PackageStore::of(server()).accountUrlOf(name); }
     // Puts bytes where the remote-file cache keeps its copy of the address.
     QString cacheCopy(const QString &url, const QByteArray &bytes) const
     {
@@ -69,7 +69,7 @@ protected:
         m_page->dismissViewControllerAnimated(false);
         m_stage->settle();
     }
-    int servedAttachments() const { return int(PackageStore::of(server()).served().size()); }
+    int servedAttachments() { return int(PackageStore::of(server()).served().size()); }
 
     std::unique_ptr<ControllerTest::Stage> m_stage;
     AnnouncementDetailController *m_page = nullptr;

@@ -20,6 +20,11 @@ CourseDetailAdapter::CourseDetailAdapter(CourseDetailController *courseDetailCtr
 
 CourseDetailAdapter::~CourseDetailAdapter() = default;
 
+CourseDetailController *CourseDetailAdapter::courseDetailCtrl() const
+{
+    return m_courseDetailCtrl;
+}
+
 void CourseDetailAdapter::setCourse(const CourseModel::Ptr &course)
 {
     m_course = course;

@@ -23,7 +23,7 @@ public:
     explicit CourseDetailAdapter(CourseDetailController *courseDetailCtrl);
     ~CourseDetailAdapter() override;
 
-    CourseDetailController *courseDetailCtrl() const { return m_courseDetailCtrl; }
+    CourseDetailController *courseDetailCtrl() const;
     CourseModel::Ptr course() const { return m_course; }
     // Rebuilds the rows.
     void setCourse(const CourseModel::Ptr &course);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/CourseListController.h"
 
 // "收藏": the user's favourite courses, paged after the last row's item id. A change of the

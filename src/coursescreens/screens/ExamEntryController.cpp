@@ -18,6 +18,21 @@ ExamEntryController::ExamEntryController(QObject *parent)
 
 ExamEntryController::~ExamEntryController() = default;
 
+ExamBaseInfoController *ExamEntryController::exmBaseVC() const
+{
+    return m_exmBaseVC;
+}
+
+ExamRankingController *ExamEntryController::exmRankVC() const
+{
+    return m_exmRankVC;
+}
+
+ExamHistoryGradeController *ExamEntryController::exmHistoryVC() const
+{
+    return m_exmHistoryVC;
+}
+
 void ExamEntryController::viewDidLoad()
 {
     m_exmBaseVC->setCourse(m_course);

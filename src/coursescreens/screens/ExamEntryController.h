@@ -36,9 +36,9 @@ public:
     ExamEntryControllerDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(ExamEntryControllerDelegate *delegate) { m_delegate.reset(delegate); }
 
-    ExamBaseInfoController *exmBaseVC() const { return m_exmBaseVC; }
-    ExamRankingController *exmRankVC() const { return m_exmRankVC; }
-    ExamHistoryGradeController *exmHistoryVC() const { return m_exmHistoryVC; }
+    ExamBaseInfoController *exmBaseVC() const;
+    ExamRankingController *exmRankVC() const;
+    ExamHistoryGradeController *exmHistoryVC() const;
 
     void actionCancel();
 

@@ -73,6 +73,11 @@ void ExamRankingController::loadRanking()
         });
 }
 
+Label *ExamRankingController::lblRankingHint() const
+{
+    return m_lblRankingHint;
+}
+
 bool ExamRankingController::ifTopTen()
 {
     const UserModel::Ptr user = UserModel::currentUser();

@@ -26,7 +26,7 @@ public:
     QList<ExamRankModel::Ptr> arrExamRanking() const { return m_arrExamRanking; }
     // The hint, on the table or kept off it.
     View *vRankingHint();
-    Label *lblRankingHint() const { return m_lblRankingHint; }
+    Label *lblRankingHint() const;
 
     // Puts the hint on the table exactly while it has rows and none is the learner's; whether
     // a row is the learner's.

@@ -40,6 +40,11 @@ OffLineCourseDetailController::OffLineCourseDetailController(QObject *parent)
 
 OffLineCourseDetailController::~OffLineCourseDetailController() = default;
 
+CourseWareReader *OffLineCourseDetailController::courseWareReader() const
+{
+    return m_courseWareReader;
+}
+
 void OffLineCourseDetailController::setCourse(const CourseModel::Ptr &course)
 {
     m_course = course;

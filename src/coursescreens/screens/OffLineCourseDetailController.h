@@ -43,7 +43,7 @@ public:
     CourseModel::Ptr course() const { return m_course; }
     void setCourse(const CourseModel::Ptr &course);
     Label *lblName() const { return m_lblName; }
-    CourseWareReader *courseWareReader() const { return m_courseWareReader; }
+    CourseWareReader *courseWareReader() const;
 
     void onSelectCourseWare(CourseChapterCellObj *row, const IndexPath &indexPath);
     void showVideoCourseWare(const CourseWareModel::Ptr &courseWare);

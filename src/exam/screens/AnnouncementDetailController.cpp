@@ -41,6 +41,11 @@ AnnouncementDetailController::~AnnouncementDetailController()
     NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
+MoviePlayerViewController *AnnouncementDetailController::movie() const
+{
+    return m_movie;
+}
+
 std::optional<QVariantMap> AnnouncementDetailController::h5Param()
 {
     QVariantMap param;

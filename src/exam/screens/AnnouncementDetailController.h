@@ -26,7 +26,7 @@ public:
 
     QVariant announcement_id() const { return m_announcementId; }
     void setAnnouncement_id(const QVariant &id) { m_announcementId = id; }
-    MoviePlayerViewController *movie() const { return m_movie; }
+    MoviePlayerViewController *movie() const;
     double currentPlaybackTime() const { return m_currentPlaybackTime; }
 
     std::optional<QVariantMap> h5Param() override;

@@ -35,6 +35,11 @@ MoviePlayerViewController::~MoviePlayerViewController()
     NotificationCenter::defaultCenter()->removeObserver(this);
 }
 
+MediaBackend *MoviePlayerViewController::player() const
+{
+    return m_player;
+}
+
 void MoviePlayerViewController::loadView()
 {
     auto *root = new View(QRectF(0, 0, 375, 667));

@@ -22,7 +22,7 @@ public:
     ~MoviePlayerViewController() override;
 
     QUrl contentURL() const { return m_contentURL; }
-    MediaBackend *player() const { return m_player; }
+    MediaBackend *player() const;
 
     // Loads the content; playback starts as soon as it is ready.
     void prepareToPlay();
