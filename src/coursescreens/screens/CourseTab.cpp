@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "toolkit/view/ViewRoundCorner.h"
 
 #include <QPointer>
