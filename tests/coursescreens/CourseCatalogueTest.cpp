@@ -51,10 +51,15 @@ TEST_F(CourseCatalogue, TheCompletedListPagesByNumberFromTheRequest)
     ASSERT_TRUE(waitUntil([&] { return ScrollViewRefresh::isFooterHidden(table); }));
     EXPECT_EQ(learned->currentPage(), 3);
     EXPECT_EQ(catalogueRows(learned), 28);
-    // A refresh starts again from page 1; the page asked twice from the cache counts once.
+    // A refresh starts again from page 1: the stored page answers at once, the network's
+    // answer again, and the next page stays 2.
+    const int asked = trainingCount(QStringLiteral("course/listLearned"));
     learned->easy_loadData();
-    EXPECT_EQ(learned->currentPage(), 1);
-    ASSERT_TRUE(waitUntil([&] { return learned->currentPage() == 2 && catalogueRows(learned) == 20; }));
+    EXPECT_EQ(learned->currentPage(), 2);
+    EXPECT_EQ(catalogueRows(learned), 20);
+    ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("course/listLearned")) == asked + 1; }));
+    stage().settle();
+    EXPECT_EQ(learned->currentPage(), 2);
 }
 
 TEST_F(CourseCatalogue, AnEmptyCompletedListShowsItsHint)
@@ -104,10 +109,7 @@ TEST_F(CourseCatalogue, TheLearningTasksTabShowsTheAskedPageOnce)
     EXPECT_EQ(tab->viewControllers().at(1)->title(), QStringLiteral("已完成"));
     tab->setDefaultIndex(1);
     show(tab);
-    EXPECT_EQ(tab->defaultIndex(), 1) << "not before the pause";
-    tick(0.25);
-    EXPECT_EQ(tab->defaultIndex(), 0);
-    tick(1);
+    EXPECT_EQ(tab->defaultIndex(), 0) << "taken once the tab appeared";
     EXPECT_GT(tab->pageContainer()->contentOffset().x(), 0) << "the completed page is shown";
     waitUntil([&] { return catalogueRows(qobject_cast<CourseListController *>(tab->viewControllers().at(1))) > 0; }, 3000);
     savePicture(QStringLiteral("learning-tasks-tab.png"));

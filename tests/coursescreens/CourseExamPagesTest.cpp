@@ -50,9 +50,12 @@ QStringList examInfoRows(ExamBaseInfoController *page)
 
 TEST_F(CourseExamPages, TheInformationPageListsWhatTheExamShows)
 {
-    ExamEntryController *entry = openEntry(115);
-    EXPECT_EQ(entry->title(), QStringLiteral("考试中心"));
-    EXPECT_TRUE(examInfoRows(entry->exmBaseVC()).isEmpty()) << "no exam record, no rows";
+    auto course = CourseModel::create();
+    course->course_id = qint64(115);
+    auto *page = ExamBaseInfoController::loadFromSB();
+    page->setCourse(course);
+    show(page);
+    EXPECT_TRUE(examInfoRows(page).isEmpty()) << "no exam record, no rows";
 
     auto info = ExamInfoModel::create();
     info->exam_title = QStringLiteral("结业考试");
@@ -62,27 +65,31 @@ TEST_F(CourseExamPages, TheInformationPageListsWhatTheExamShows)
     info->exercise_count = 20;
     info->single_choice_count = 3;
     info->multi_choice_count = 0;
-    entry->course()->examInfo = info;
-    entry->exmBaseVC()->view();
-    entry->exmBaseVC()->beginAppearanceTransition(true, false);
-    entry->exmBaseVC()->endAppearanceTransition();
-    EXPECT_EQ(examInfoRows(entry->exmBaseVC()), (QStringList{"题目数量:20题", "单选题数量:3题"}))
+    course->examInfo = info;
+    // Every appearance builds the rows anew.
+    show(new ViewController);
+    back();
+    EXPECT_EQ(examInfoRows(page), (QStringList{"题目数量:20题", "单选题数量:3题"}))
         << "no pass grade unless shown, no time without one";
     info->is_showscore = true;
     info->time_limit = QStringLiteral("60分钟");
-    entry->exmBaseVC()->beginAppearanceTransition(true, false);
-    entry->exmBaseVC()->endAppearanceTransition();
-    EXPECT_EQ(examInfoRows(entry->exmBaseVC()),
-              (QStringList{"通过分数:60分", "考试时间:60分钟", "题目数量:20题", "单选题数量:3题"}));
-    EXPECT_EQ(entry->exmBaseVC()->lblExamTitle()->text(), QStringLiteral("结业考试"));
-    stage().settle();
-    savePicture(QStringLiteral("course-exam-entry.png"));
+    show(new ViewController);
+    back();
+    EXPECT_EQ(examInfoRows(page), (QStringList{"通过分数:60分", "考试时间:60分钟", "题目数量:20题", "单选题数量:3题"}));
+    EXPECT_EQ(page->lblExamTitle()->text(), QStringLiteral("结业考试"));
 
-    entry->exmBaseVC()->actionEnterExam();
+    page->actionEnterExam();
     stage().settle();
     auto *exam = qobject_cast<ExamViewController *>(navigation()->topViewController());
     ASSERT_TRUE(exam);
-    EXPECT_EQ(exam->course(), entry->course());
+    EXPECT_EQ(exam->course(), course);
+    back();
+
+    ExamEntryController *entry = openEntry(115, info);
+    EXPECT_EQ(entry->title(), QStringLiteral("考试中心"));
+    EXPECT_EQ(entry->exmBaseVC()->course(), entry->course());
+    EXPECT_EQ(entry->exmHistoryVC()->course(), entry->course());
+    savePicture(QStringLiteral("course-exam-entry.png"));
 }
 
 TEST_F(CourseExamPages, TheRankingHintShowsOnlyWhileTheLearnerIsNotAmongTheRows)

@@ -135,8 +135,10 @@ TEST_F(CourseWareReading, APictureCompletesOnTheFifthTickAfterItLoaded)
     tick(2);
     EXPECT_EQ(reader->duration(), 3);
     press(alertSaying(QStringLiteral("您还未完成学习，是否继续学习？")), QStringLiteral("继续"));
-    stage().settle();
+    // Less than a tick, for the alert to go.
+    stage().settle(0.5);
     EXPECT_EQ(navigation()->topViewController(), browser);
+    EXPECT_EQ(reader->duration(), 3);
     tick(1);
     EXPECT_FALSE(reader->currentCourseWare()->has_read);
     tick(1);
@@ -182,6 +184,7 @@ TEST_F(CourseWareReading, OfflineCoursewaresOpenFromTheDevice)
     reader->dismissCourseReader(player);
     EXPECT_FALSE(player->autoPlay());
     press(alertSaying(QStringLiteral("您还未完成学习，是否继续学习？")), QStringLiteral("继续"));
+    stage().settle();
     EXPECT_TRUE(player->autoPlay());
     EXPECT_EQ(presented<QZ_MediaPlayerController>(), player);
     reader->dismissCourseReader(player);
