@@ -55,7 +55,9 @@ void ExmRankingCell::setRanking(qint64 place)
         return;
     if (place <= 3) {
         m_mgvRanking->setHidden(false);
-        m_mgvRanking->setImage(Image::named(QStringLiteral("courses_no%1").arg(place)));
+        static const QStringList medals{QStringLiteral("courses_no1"), QStringLiteral("courses_no2"),
+                                        QStringLiteral("courses_no3")};
+        m_mgvRanking->setImage(Image::named(medals.at(place - 1)));
         m_lblExmRank->setHidden(true);
         m_lblExmGrade->setTextColor(Qt::red);
         return;
