@@ -402,6 +402,9 @@ void ReaderViewController::viewWillAppear(bool animated)
     refitAfterSize();
     if (managesNavigationBar() && navigationController())
         navigationController()->setNavigationBarHidden(true, false);
+    // The first page is laid out and rendered while the reader slides in, so that it is on
+    // screen when the slide ends rather than a blank scroll view for the length of the render.
+    showDocumentSoon();
 }
 
 void ReaderViewController::viewDidAppear(bool animated)
