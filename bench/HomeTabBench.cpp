@@ -1,0 +1,234 @@
+#include "BenchMain.h"
+#include "BenchNotes.h"
+
+#include "DevServer.h"
+#include "core/config/AppEnvironment.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/HttpManager.h"
+#include "core/net/QZHttpManager.h"
+#include "core/session/UserModel.h"
+#include "endpoints/HomeDevData.h"
+#include "home/data/LearningTaskManager.h"
+#include "home/data/MyTaskModel.h"
+#include "home/screens/MyHomeController.h"
+#include "platform/ReachabilityMonitor.h"
+#include "platform/controllers/NavigationController.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The home tab filled from a stored arrangement of 200 task rows (learning, exam and training
+// rows, every picture already in the picture loader's memory cache) against as many plain
+// measured rows of the lists benchmark in the same run: the first layout, and each screenful
+// scrolled top to bottom in sixteen steps.
+namespace {
+
+constexpr int taskCount = 200;
+constexpr int coverCount = 27;
+
+// The development back end in this process, logged in as "li" with 200 tasks to show; the
+// arrangement already answered once, so the home tab shows it from the answer store.
+DevServer &backEnd()
+{
+    static QTemporaryDir home;
+    static DevServer *server = [] {
+        qputenv("LUMORA_HOME", home.path().toUtf8());
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        AppEnvironment::setEnvironment(AppEnvironment::Develop);
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, made->baseUrl(QStringLiteral("training")));
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, made->baseUrl(QStringLiteral("circle")));
+        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
+        AppEnvironment::resetManagers();
+
+        const auto data = HomeDevData::of(*made);
+        const QJsonArray samples = data->arrangements.value(HomeDevData::kLi);
+        QJsonArray tasks;
+        for (int i = 0; i < taskCount; ++i) {
+            QJsonObject task = samples.at(i % (samples.size() - 1)).toObject();
+            if (task.value(QStringLiteral("type")).toInteger() == 1)
+                task = data->learningTask(101 + i % coverCount, 1 + i % 5, i % 3, i % 2 ? 1 : 4, QJsonObject());
+            task.insert(QStringLiteral("item_id"), QString::number(i + 1));
+            tasks.append(task);
+        }
+        data->arrangements[HomeDevData::kLi] = tasks;
+
+        const UserModel::Ptr user = UserModel::getOrCreateUser();
+        user->username = QStringLiteral("li");
+        user->password = QStringLiteral("123456");
+        user->setTenantCode(QStringLiteral("T01"));
+        QEventLoop loop;
+        user->loginForce(
+            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
+                qWarning() << "login failed:" << error->message;
+                loop.quit();
+            });
+        loop.exec();
+        return made;
+    }();
+    return *server;
+}
+
+// The arrangement in the answer store and every picture of its rows in memory.
+bool warmedUp()
+{
+    static const bool warm = [] {
+        const QJsonArray tasks = HomeDevData::of(backEnd())->arrangements.value(HomeDevData::kLi);
+        QEventLoop loop;
+        int pending = 1;
+        int failed = 0;
+        const auto finishOne = [&] {
+            if (--pending == 0)
+                loop.quit();
+        };
+        LearningTaskManager::shareInstance()->fetchLearnPlan(
+            [&](RequestOperation *, const QList<MyTaskModel::Ptr> &rows) {
+                failed += rows.size() == taskCount ? 0 : 1;
+                finishOne();
+            },
+            [&](RequestOperation *, const ErrorInfoPtr &) {
+                ++failed;
+                finishOne();
+            });
+        QObject context;
+        QSet<QString> pictures;
+        for (const QJsonValue &task : tasks)
+            pictures.insert(task.toObject().value(QStringLiteral("item_img")).toString());
+        for (const QString &picture : std::as_const(pictures)) {
+            ++pending;
+            ImageLoader::shared()->load(QUrl(picture), &context, nullptr, [&](const QImage &image) {
+                failed += image.isNull() ? 1 : 0;
+                finishOne();
+            });
+        }
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return failed == 0 && pending == 0;
+    }();
+    return warm;
+}
+
+// The home tab on its own stack in a window; shown, it takes its arrangement from the store.
+struct HomeStage
+{
+    Window *window = new Window;
+    MyHomeController *home = MyHomeController::loadFromSB();
+
+    HomeStage() { window->makeKeyAndVisible(); }
+    ~HomeStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return home->tableView(); }
+    void show()
+    {
+        ViewController::setRootViewController(window, new NavigationController(home));
+        window->layoutIfNeeded();
+    }
+    int rows() { return table()->numberOfRows(0) - 1; }
+};
+
+// As many plain rows in the lists benchmark's screen.
+struct PlainStage
+{
+    Window *window = new Window;
+    BenchNotes::BenchScreen *screen = new BenchNotes::BenchScreen;
+    QList<KWCellObjectPtr> notes;
+
+    PlainStage()
+    {
+        window->makeKeyAndVisible();
+        for (int i = 0; i < taskCount; ++i)
+            notes.append(std::make_shared<BenchNotes::BenchNote>(i));
+    }
+    ~PlainStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return screen->tableView(); }
+    void show()
+    {
+        ViewController::setRootViewController(window, new NavigationController(screen));
+        screen->model()->addObjectsFromArray(notes);
+        table()->reloadData();
+        window->layoutIfNeeded();
+    }
+    int rows() { return table()->numberOfRows(0); }
+};
+
+template<class AnyStage>
+void timeFirstLayout(benchmark::State &state)
+{
+    if (!warmedUp())
+        state.SkipWithError("the arrangement or its pictures did not load");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<AnyStage>();
+        state.ResumeTiming();
+        stage->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage->table()->contentSize());
+        state.PauseTiming();
+        if (stage->rows() != taskCount)
+            state.SkipWithError("the table lost rows");
+        stage.reset();
+        state.ResumeTiming();
+    }
+}
+
+template<class AnyStage>
+void timeScrolledScreenful(benchmark::State &state)
+{
+    if (!warmedUp())
+        state.SkipWithError("the arrangement or its pictures did not load");
+    AnyStage stage;
+    stage.show();
+    BenchNotes::ScreenfulScroller scroller(stage.table());
+    for (auto _ : state) {
+        scroller.scrollScreenful();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage.table()->visibleCells().size());
+    }
+}
+
+void PlainRowsFirstLayout(benchmark::State &state)
+{
+    timeFirstLayout<PlainStage>(state);
+}
+void HomeTabFirstLayout(benchmark::State &state)
+{
+    timeFirstLayout<HomeStage>(state);
+}
+void PlainRowsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<PlainStage>(state);
+}
+void HomeTabPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<HomeStage>(state);
+}
+
+} // namespace
+
+BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeTabFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
+}
