@@ -19,6 +19,7 @@
 #include "home/screens/LearningNoDataCell.h"
 #include "home/screens/LearningNoDataCellObj.h"
 #include "home/screens/LearningTaskCell.h"
+#include "home/screens/LearningTaskPassAdapter.h"
 #include "home/screens/MyExamTaskController.h"
 #include "home/screens/MyHomeController.h"
 #include "home/screens/MyLearningTaskController.h"
@@ -37,6 +38,8 @@
 #include "toolkit/container/TopSegController.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/widget/ExpandCell.h"
+#include "toolkit/widget/ExpandView.h"
 #include "toolkit/widget/QZProgressView.h"
 #include "training/data/OpenCourseModel.h"
 #include "training/screens/CourseCellHeader.h"
@@ -545,4 +548,44 @@ TEST_F(HomeTest, TheBadgesFollowTheirFlagsAndTheButtonsOpenTheirPages)
     view.back();
     home->vUsrInfo()->handleTapGes();
     EXPECT_EQ(view.top(), home);
+}
+
+TEST(TaskRowsInPlace, TheExamRowWritesItsTimesAndThePassStripItsStages)
+{
+    // An exam row without dates leaves its labels empty; one with dates writes them to the
+    // minute.
+    ExamTaskCell exam;
+    auto dated = MyTaskModel::create();
+    dated->type = MyTaskModel::ExamTask;
+    dated->action_type = 4;
+    dated->start_time = QDateTime(QDate(2016, 5, 3), QTime(8, 30));
+    exam.shouldUpdateCellWithObject(TaskCellObj::cellObjWithData(dated).get());
+    EXPECT_EQ(exam.lblStartTime()->text(), QStringLiteral("2016-05-03 08:30"));
+    EXPECT_TRUE(exam.lblEndTime()->text().isEmpty());
+    EXPECT_EQ(exam.btnTaskType()->accessibilityLabel(), QStringLiteral("排名"));
+    // Reused for a task whose action has no picture, the row shows none of the one before.
+    exam.prepareForReuse();
+    dated->action_type = 7;
+    exam.shouldUpdateCellWithObject(TaskCellObj::cellObjWithData(dated).get());
+    EXPECT_TRUE(exam.btnTaskType()->image().isNull());
+
+    LearningTaskPassAdapter none;
+    EXPECT_EQ(none.expandViewNumberOfViews(), 0);
+    auto stages = std::make_shared<LearningTaskPassAdapter>(QVariantList{
+        QVariantMap{{QStringLiteral("info_type"), 1}, {QStringLiteral("info_status"), true}},
+        QVariantMap{{QStringLiteral("info_type"), QStringLiteral("4")}, {QStringLiteral("info_status"), QStringLiteral("false")}},
+        QVariantMap{{QStringLiteral("info_type"), 9}},
+    });
+    EXPECT_EQ(stages->imageNameAt(0), QStringLiteral("icon_xue_s1"));
+    EXPECT_EQ(stages->imageNameAt(1), QStringLiteral("icon_ji_s2"));
+    EXPECT_TRUE(stages->imageNameAt(2).isEmpty());
+    ExpandView strip(QRectF(0, 0, 200, 24));
+    strip.setDataSource(stages);
+    for (int pass = 0; pass < 2; ++pass) {
+        strip.reloadData();
+        strip.layoutIfNeeded();
+        ASSERT_EQ(strip.viewsUseing().size(), 3);
+        EXPECT_DOUBLE_EQ(strip.viewsUseing().at(1)->frame().x() - strip.viewsUseing().at(0)->frame().right(),
+                         LearningTaskPassAdapter::padding);
+    }
 }

@@ -226,31 +226,44 @@ QList<KWCellObjectPtr> MyHomeController::embedToTaskCellObj(const QList<MyTaskMo
     return TaskCellObj::cellObjsWithData(tasks);
 }
 
+std::shared_ptr<CourseCellHeaderObj> MyHomeController::startSection(int section, const QString &title,
+                                                                   void (MyHomeController::*action)())
+{
+    const QPointer<MyHomeController> self(this);
+    auto header = CourseCellHeaderObj::objectWithTitle(title, QStringLiteral("查看更多"));
+    header->actionBlock = [self, action] {
+        if (self)
+            (self->*action)();
+    };
+    restartSection(model(), section, header);
+    return header;
+}
+
+void MyHomeController::fillSection(int section, const KWCellObjectPtr &header, const QList<KWCellObjectPtr> &rows)
+{
+    // A stored answer and then a differing one from the network: each builds the section
+    // afresh.
+    restartSection(model(), section, header);
+    KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, section);
+    tableView()->reloadData();
+}
+
 void MyHomeController::loadLearningTasks()
 {
     const QPointer<MyHomeController> self(this);
-    auto header = CourseCellHeaderObj::objectWithTitle(QStringLiteral("我的学习安排"), QStringLiteral("查看更多"));
-    header->actionBlock = [self] {
-        if (self)
-            self->showMyTasks();
-    };
-    restartSection(model(), m_idxMyTasksSection, header);
+    const auto header = startSection(m_idxMyTasksSection, QStringLiteral("我的学习安排"), &MyHomeController::showMyTasks);
     const quint64 generation = ++m_tasksGeneration;
     LearningTaskManager::shareInstance()->fetchLearnPlan(
         [self, header, generation](RequestOperation *, const QList<MyTaskModel::Ptr> &tasks) {
-            if (!self || self->m_tasksGeneration != generation || !self->model())
+            if (!self || self->m_tasksGeneration != generation)
                 return;
-            // A stored answer and then a differing one from the network: each builds the
-            // section afresh.
-            restartSection(self->model(), self->m_idxMyTasksSection, header);
             QList<KWCellObjectPtr> rows = self->embedToTaskCellObj(tasks);
             if (rows.isEmpty())
                 rows.append(LearningNoDataCellObj::cellObj());
-            KWMutableTableViewModelKv::addObjectsFromArray(self->model(), rows, self->m_idxMyTasksSection);
-            self->tableView()->reloadData();
+            self->fillSection(self->m_idxMyTasksSection, header, rows);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &) {
-            if (self && self->m_tasksGeneration == generation && self->isViewLoaded())
+            if (self && self->m_tasksGeneration == generation)
                 self->tableView()->reloadData();
         });
 }
@@ -258,28 +271,19 @@ void MyHomeController::loadLearningTasks()
 void MyHomeController::loadRecommandCourses()
 {
     const QPointer<MyHomeController> self(this);
-    auto header = CourseCellHeaderObj::objectWithTitle(QStringLiteral("选修推荐"), QStringLiteral("查看更多"));
-    header->actionBlock = [self] {
-        if (self)
-            self->showCourse();
-    };
-    restartSection(model(), m_idxOpenCourseSection, header);
+    const auto header = startSection(m_idxOpenCourseSection, QStringLiteral("选修推荐"), &MyHomeController::showCourse);
     const quint64 generation = ++m_coursesGeneration;
     OpenCourseManager::shareOpenCourseManager()->fetchOpenCourseRecommend(
         [self, header, generation](RequestOperation *, const QList<OpenCourseModel::Ptr> &courses) {
-            if (!self || self->m_coursesGeneration != generation || !self->model())
+            if (!self || self->m_coursesGeneration != generation)
                 return;
             restartSection(self->model(), self->m_idxOpenCourseSection, header);
             self->embedToRecommandCourseCellObj(courses);
             self->tableView()->reloadData();
         },
         [self, header, generation](RequestOperation *, const ErrorInfoPtr &) {
-            if (!self || self->m_coursesGeneration != generation || !self->model())
-                return;
-            restartSection(self->model(), self->m_idxOpenCourseSection, header);
-            KWMutableTableViewModelKv::addObjectsFromArray(self->model(), {CourseNoDataCellObj::cellObj()},
-                                                           self->m_idxOpenCourseSection);
-            self->tableView()->reloadData();
+            if (self && self->m_coursesGeneration == generation)
+                self->fillSection(self->m_idxOpenCourseSection, header, {CourseNoDataCellObj::cellObj()});
         });
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CourseCellHeaderObj;
 class ExamTaskCell;
 class MyTaskModel;
 class NewMsgBtn;
@@ -67,6 +68,9 @@ protected:
 private:
     void setupAvatarMenu();
     void setupNavRightBtn();
+    // Empties the section down to a new header row whose "查看更多" runs the action.
+    std::shared_ptr<CourseCellHeaderObj> startSection(int section, const QString &title, void (MyHomeController::*action)());
+    void fillSection(int section, const KWCellObjectPtr &header, const QList<KWCellObjectPtr> &rows);
     // Opens the task's course; its row is refreshed when the course detail reports back.
     void openLearningTask(const std::shared_ptr<MyTaskModel> &task, bool retry, const IndexPath &indexPath);
 
