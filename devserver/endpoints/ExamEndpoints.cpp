@@ -231,9 +231,11 @@ void installExam(DevServer &server)
         const qint64 staffId = user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0;
         return DevResponse::json(examRanking(request.param(QStringLiteral("exam_id")).toLongLong(), staffId));
     });
-    const QString picture = server.baseUrl(kExamTraining).toString() + QStringLiteral("pictures/small.png");
-    route(QStringLiteral("learnArrange/examTask/list"),
-          [picture](const DevRequest &request) { return DevResponse::json(examTaskPage(request, picture)); });
+    // The picture at the address the server answers on, known only once it listens.
+    route(QStringLiteral("learnArrange/examTask/list"), [&server](const DevRequest &request) {
+        const QString picture = server.baseUrl(kExamTraining).toString() + QStringLiteral("pictures/small.png");
+        return DevResponse::json(examTaskPage(request, picture));
+    });
 
     server.route(
         kExamTraining, "GET", QStringLiteral("pages/ad.html"),

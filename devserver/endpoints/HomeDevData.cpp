@@ -50,11 +50,10 @@ QString announcementTitle(int index)
 
 } // namespace
 
-HomeDevData::HomeDevData(const QString &training, const QHash<qint64, QString> &courseNames)
-    : m_training(training)
-    , m_courseNames(courseNames)
+HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames)
+    : m_courseNames(courseNames)
 {
-    const QString examPicture = m_training + QStringLiteral("pictures/small.png");
+    const QString examPicture = QStringLiteral("pictures/small.png");
     // Every caption and picture of the learning rows: each action, reading state and pass
     // state, with and without a pass stage.
     arrangements[kLi] = QJsonArray{
@@ -101,7 +100,7 @@ HomeDevData::HomeDevData(const QString &training, const QHash<qint64, QString> &
     auto openCourse = [this](qint64 id) {
         return QJsonObject{{QStringLiteral("course_id"), id},
                            {QStringLiteral("course_name"), m_courseNames.value(id)},
-                           {QStringLiteral("thumbnail_url"), m_training + QStringLiteral("files/cover%1.png").arg(id)}};
+                           {QStringLiteral("thumbnail_url"), QStringLiteral("files/cover%1.png").arg(id)}};
     };
     recommended[kLi] = QJsonArray{openCourse(113), openCourse(114), openCourse(115)};
     recommended[kHan] = QJsonArray{openCourse(116)};
@@ -128,7 +127,7 @@ QJsonObject HomeDevData::learningTask(qint64 courseId, qint64 actionType, qint64
         {QStringLiteral("item_id"), QString::number(courseId)},
         {QStringLiteral("item_name"), m_courseNames.value(courseId, QStringLiteral("课程%1").arg(courseId))},
         {QStringLiteral("item_type_name"), courseId % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
-        {QStringLiteral("item_img"), m_training + QStringLiteral("files/cover%1.png").arg(courseId)},
+        {QStringLiteral("item_img"), QStringLiteral("files/cover%1.png").arg(courseId)},
         {QStringLiteral("type"), 1},
         {QStringLiteral("action_type"), actionType},
         {QStringLiteral("guid"), QStringLiteral("完成课件学习后即可挑战")},

@@ -17,9 +17,10 @@ class DevServer;
 class HomeDevData
 {
 public:
-    // `training` is the training service's base address, for the task pictures; the courses'
-    // names name the learning tasks.
-    HomeDevData(const QString &training, const QHash<qint64, QString> &courseNames);
+    // The courses' names name the learning tasks. Pictures are kept relative to the training
+    // service ("files/cover101.png"): the endpoints resolve them against the address the
+    // server answers on, which is known only once it listens.
+    explicit HomeDevData(const QHash<qint64, QString> &courseNames);
 
     // User → the home page's arrangement, as answered: learning tasks (1), exams (2),
     // training classes (3) and a record of a type the client does not know (4).
@@ -48,6 +49,5 @@ public:
     static constexpr qint64 kWang = 20001;
 
 private:
-    QString m_training;
     QHash<qint64, QString> m_courseNames;
 };

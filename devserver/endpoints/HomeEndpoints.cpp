@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -25,6 +26,25 @@ QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject 
     return announcement;
 }
 
+// The pictures of tasks and courses at the address the training service answers on.
+QJsonObject withPictures(const QUrl &training, QJsonObject row)
+{
+    for (const QString key : {QStringLiteral("item_img"), QStringLiteral("thumbnail_url")}) {
+        const QString picture = row.value(key).toString();
+        if (!picture.isEmpty() && QUrl(picture).isRelative())
+            row.insert(key, training.resolved(QUrl(picture)).toString());
+    }
+    return row;
+}
+
+QJsonArray withPictures(const QUrl &training, const QJsonArray &rows)
+{
+    QJsonArray shown;
+    for (const QJsonValue &row : rows)
+        shown.append(row.isObject() ? QJsonValue(withPictures(training, row.toObject())) : row);
+    return shown;
+}
+
 } // namespace
 
 namespace Endpoints {
@@ -35,8 +55,7 @@ void installHome(DevServer &server)
     for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
         courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(),
                            course.info.value(QStringLiteral("course_name")).toString());
-    ServerStores<HomeDevData>::set(
-        server, std::make_shared<HomeDevData>(server.baseUrl(QStringLiteral("training")).toString(), courseNames));
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames));
 
     // The course endpoints' fault switches apply to these paths too; the data and the faults
     // are looked up at each request, as tests replace them.
@@ -52,30 +71,32 @@ void installHome(DevServer &server)
     const QString training = QStringLiteral("training");
     const QString account = QStringLiteral("account");
 
-    route(training, QStringLiteral("learnArrange/index/list"), [](HomeDevData &data, const DevRequest &request) {
-        return DevResponse::json(data.arrangements.value(request.userId));
+    const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
+
+    route(training, QStringLiteral("learnArrange/index/list"), [pictures](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(withPictures(pictures(), data.arrangements.value(request.userId)));
     });
 
-    route(training, QStringLiteral("learnArrange/studyTask/list"), [](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {
         const QJsonArray tasks = data.studyTasks.value(request.userId);
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         const qint64 count = homePageCount(request);
         QJsonArray rows;
         for (qint64 i = (page - 1) * count; i < tasks.size() && rows.size() < count; ++i)
             rows.append(tasks.at(i));
-        return DevResponse::json(rows);
+        return DevResponse::json(withPictures(pictures(), rows));
     });
 
     // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".
-    route(training, QStringLiteral("learnArrange/studyTask/get"), [](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures](HomeDevData &data, const DevRequest &request) {
         const QJsonObject task = data.studyTask(request.userId, request.param(QStringLiteral("course_id")));
         if (task.isEmpty())
             return DevResponse::error(400, QStringLiteral("学习任务不存在"), 400);
-        return DevResponse::json(task);
+        return DevResponse::json(withPictures(pictures(), task));
     });
 
-    route(training, QStringLiteral("openCourse/recommend"), [](HomeDevData &data, const DevRequest &request) {
-        return DevResponse::json(data.recommended.value(request.userId));
+    route(training, QStringLiteral("openCourse/recommend"), [pictures](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(withPictures(pictures(), data.recommended.value(request.userId)));
     });
 
     // Newest first, after the announcement whose item id is "last_item_id".
