@@ -70,7 +70,7 @@ TEST(MyTaskRecord, ReadsStagesProgressIdsAndDatesSafely)
         EXPECT_EQ(task->examId(), c.examId);
     }
 
-    const MyTaskModel::Ptr dated = taskFrom({{"start_time", "2016-05-03 08:30"}, {"end_time", "2016/05/03"}});
+    const MyTaskModel::Ptr dated = taskFrom({{"start_time", "2016-05-03 08:30"}, {"end_time", "2016/05/03 08:30"}});
     EXPECT_EQ(dated->start_time, QDateTime(QDate(2016, 5, 3), QTime(8, 30)));
     EXPECT_FALSE(dated->end_time.isValid());
     EXPECT_EQ(dated->type, MyTaskModel::LearningTask) << "a record without a type is a learning task";

@@ -48,11 +48,12 @@ ValueTransformer MyTaskModel::JSONTransformerForKey(const QString &key) const
     if (key != QLatin1String("start_time") && key != QLatin1String("end_time"))
         return BaseModel::JSONTransformerForKey(key);
     ValueTransformer transformer;
+    // Only the minute form is a date here. The text itself goes on: the model base reads that
+    // form into a date far faster than a general date parser, which a list of tasks feels.
     transformer.forward = [](const QVariant &value) -> QVariant {
-        if (value.metaType().id() != QMetaType::QString)
+        if (value.metaType().id() != QMetaType::QString || value.toString().size() != kDatePattern.size())
             return {};
-        const QDateTime date = QDateTime::fromString(value.toString(), kDatePattern);
-        return date.isValid() ? QVariant(date) : QVariant();
+        return value;
     };
     transformer.reverse = [](const QVariant &value) -> QVariant {
         const QDateTime date = value.toDateTime();
