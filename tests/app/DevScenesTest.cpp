@@ -48,7 +48,7 @@ TEST_F(DevScenesTest, TheListIsPushedOverTheHomeTabAndOpensEachSceneWithoutTheBo
     int examRow = -1;
     const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).title == QLatin1String("考试中心"))
+        if (rows.at(i).title == QStringLiteral("考试中心"))
             examRow = i;
     }
     ASSERT_GE(examRow, 0);
