@@ -163,9 +163,10 @@ private:
 
 // From a filled model to a table laid out, on a new stage each time: the rows near the screen
 // measured, the first screenful of cells made. With `withEventLoopTurn` the first frame counts
-// too: what the event loop delivers at once (painting, picture loads).
+// too: what the event loop delivers at once (painting, picture loads). The table's first
+// section must hold `expectedRows`.
 template<class AnyStage>
-void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn)
+void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn, int expectedRows = rowCount)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -176,7 +177,7 @@ void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn)
             QCoreApplication::processEvents();
         benchmark::DoNotOptimize(stage->table()->contentSize());
         state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != rowCount)
+        if (stage->table()->numberOfRows(0) != expectedRows)
             state.SkipWithError("the table lost rows");
         stage.reset();
         state.ResumeTiming();

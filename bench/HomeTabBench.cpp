@@ -1,22 +1,16 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
 
+#include "BenchBackEnd.h"
 #include "DevServer.h"
-#include "core/config/AppEnvironment.h"
-#include "core/net/CommonErrorResInfo.h"
-#include "core/net/HttpManager.h"
-#include "core/net/QZHttpManager.h"
-#include "core/session/UserModel.h"
 #include "endpoints/HomeDevData.h"
 #include "home/data/LearningTaskManager.h"
 #include "home/data/MyTaskModel.h"
 #include "home/screens/MyHomeController.h"
-#include "platform/ReachabilityMonitor.h"
 #include "platform/controllers/NavigationController.h"
 #include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,7 +24,8 @@
 // The home tab filled from a stored arrangement of 200 task rows (learning, exam and training
 // rows, every picture already in the picture loader's memory cache) against as many plain
 // measured rows of the lists benchmark in the same run: the first layout, and each screenful
-// scrolled top to bottom in sixteen steps.
+// scrolled top to bottom in sixteen steps. The home tab's first layout is its whole opening
+// from the stored answer (records read, rows made); the plain rows' records are made before.
 namespace {
 
 constexpr int taskCount = 200;
@@ -45,12 +40,6 @@ DevServer &backEnd()
         qputenv("LUMORA_HOME", home.path().toUtf8());
         auto *made = new DevServer(QCoreApplication::instance());
         made->listenOnFreePorts();
-        AppEnvironment::setEnvironment(AppEnvironment::Develop);
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, made->baseUrl(QStringLiteral("training")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, made->baseUrl(QStringLiteral("circle")));
-        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
-        AppEnvironment::resetManagers();
 
         const auto data = HomeDevData::of(*made);
         const QJsonArray samples = data->arrangements.value(HomeDevData::kLi);
@@ -64,17 +53,7 @@ DevServer &backEnd()
         }
         data->arrangements[HomeDevData::kLi] = tasks;
 
-        const UserModel::Ptr user = UserModel::getOrCreateUser();
-        user->username = QStringLiteral("li");
-        user->password = QStringLiteral("123456");
-        user->setTenantCode(QStringLiteral("T01"));
-        QEventLoop loop;
-        user->loginForce(
-            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
-                qWarning() << "login failed:" << error->message;
-                loop.quit();
-            });
-        loop.exec();
+        BenchBackEnd::aimAndLogIn(*made);
         return made;
     }();
     return *server;
@@ -102,12 +81,14 @@ bool warmedUp()
                 finishOne();
             });
         QObject context;
+        // The stored pictures are relative to the training service, as the answers resolve them.
+        const QUrl training = backEnd().baseUrl(QStringLiteral("training"));
         QSet<QString> pictures;
         for (const QJsonValue &task : tasks)
             pictures.insert(task.toObject().value(QStringLiteral("item_img")).toString());
         for (const QString &picture : std::as_const(pictures)) {
             ++pending;
-            ImageLoader::shared()->load(QUrl(picture), &context, nullptr, [&](const QImage &image) {
+            ImageLoader::shared()->load(training.resolved(QUrl(picture)), &context, nullptr, [&](const QImage &image) {
                 failed += image.isNull() ? 1 : 0;
                 finishOne();
             });
@@ -119,7 +100,8 @@ bool warmedUp()
     return warm;
 }
 
-// The home tab on its own stack in a window; shown, it takes its arrangement from the store.
+// The home tab on its own stack in a window. Shown, it opens as a user finds it: the stored
+// arrangement read into records and rows, the requests sent, the first screenful laid out.
 struct HomeStage
 {
     Window *window = new Window;
@@ -137,7 +119,6 @@ struct HomeStage
         ViewController::setRootViewController(window, new NavigationController(home));
         window->layoutIfNeeded();
     }
-    int rows() { return table()->numberOfRows(0) - 1; }
 };
 
 // As many plain rows in the lists benchmark's screen.
@@ -166,59 +147,37 @@ struct PlainStage
         table()->reloadData();
         window->layoutIfNeeded();
     }
-    int rows() { return table()->numberOfRows(0); }
 };
 
-template<class AnyStage>
-void timeFirstLayout(benchmark::State &state)
+// Every measurement first needs the store and the pictures warm.
+bool ready(benchmark::State &state)
 {
-    if (!warmedUp())
-        state.SkipWithError("the arrangement or its pictures did not load");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<AnyStage>();
-        state.ResumeTiming();
-        stage->show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        if (stage->rows() != taskCount)
-            state.SkipWithError("the table lost rows");
-        stage.reset();
-        state.ResumeTiming();
-    }
-}
-
-template<class AnyStage>
-void timeScrolledScreenful(benchmark::State &state)
-{
-    if (!warmedUp())
-        state.SkipWithError("the arrangement or its pictures did not load");
-    AnyStage stage;
-    stage.show();
-    BenchNotes::ScreenfulScroller scroller(stage.table());
-    for (auto _ : state) {
-        scroller.scrollScreenful();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage.table()->visibleCells().size());
-    }
+    if (warmedUp())
+        return true;
+    state.SkipWithError("the arrangement or its pictures did not load");
+    return false;
 }
 
 void PlainRowsFirstLayout(benchmark::State &state)
 {
-    timeFirstLayout<PlainStage>(state);
+    if (ready(state))
+        BenchNotes::timeFirstLayout<PlainStage>(state, true, taskCount);
 }
+// The arrangement's rows under their section's header row.
 void HomeTabFirstLayout(benchmark::State &state)
 {
-    timeFirstLayout<HomeStage>(state);
+    if (ready(state))
+        BenchNotes::timeFirstLayout<HomeStage>(state, true, taskCount + 1);
 }
 void PlainRowsPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<PlainStage>(state);
+    if (ready(state))
+        BenchNotes::timeScrolledScreenful<PlainStage>(state, true);
 }
 void HomeTabPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<HomeStage>(state);
+    if (ready(state))
+        BenchNotes::timeScrolledScreenful<HomeStage>(state, true);
 }
 
 } // namespace
