@@ -24,6 +24,8 @@ void installAll(DevServer &server)
     installQA(server);
     installTraining(server);
     installHome(server);
+    installOpenCourse(server);
+    installMine(server);
 }
 
 } // namespace Endpoints

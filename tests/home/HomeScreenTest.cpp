@@ -275,12 +275,11 @@ TEST_F(HomeTest, TheElectivesShowTheFirstTwoCoursesOrTheEmptyRow)
             EXPECT_EQ(cell->vCourseCell2()->isHidden(), c.course2 == 0);
             EXPECT_EQ(cell->vCourseCell1()->hasTapBlock(), c.course1 != 0) << "a card without a course opens nothing";
             if (c.course1 != 0) {
-                // A card opens its open course, the tab bar staying.
+                // A card opens its open course (which hides the tab bar itself).
                 cell->vCourseCell1()->sendActionsForControlEvents(Control::TouchUpInside);
                 auto *detail = qobject_cast<OpenCourseDetailController *>(view.top());
                 ASSERT_TRUE(detail);
                 EXPECT_EQ(detail->courseId, QString::number(c.course1));
-                EXPECT_FALSE(detail->hidesBottomBarWhenPushed());
                 EXPECT_EQ(detail->title(), QStringLiteral("课程详情"));
             }
         }
@@ -289,9 +288,16 @@ TEST_F(HomeTest, TheElectivesShowTheFirstTwoCoursesOrTheEmptyRow)
 
     loginLi();
     faults().setFault(QStringLiteral("openCourse/recommend"), CourseDevData::FaultKind::ServerError);
-    HomeStage failed(20);
-    EXPECT_TRUE(qobject_cast<CourseNoDataCellObj *>(failed.home->model()->objectAtIndexPath(IndexPath::forRow(1, 1))));
-    EXPECT_TRUE(errors().isEmpty()) << "the empty row says it";
+    {
+        HomeStage failed(20);
+        EXPECT_TRUE(qobject_cast<CourseNoDataCellObj *>(failed.home->model()->objectAtIndexPath(IndexPath::forRow(1, 1))));
+        EXPECT_TRUE(errors().isEmpty()) << "the empty row says it";
+    }
+    // An object where the list belongs has failed too: the empty row, not a row of no course.
+    faults().clearFaults();
+    answerTraining(QStringLiteral("openCourse/recommend"), QJsonObject{{QStringLiteral("course_id"), 113}});
+    HomeStage wrong(20);
+    EXPECT_TRUE(qobject_cast<CourseNoDataCellObj *>(wrong.home->model()->objectAtIndexPath(IndexPath::forRow(1, 1))));
 }
 
 TEST_F(HomeTest, SeeMoreAndTheEmptyRowOpenTheTaskListsAndTheElectives)

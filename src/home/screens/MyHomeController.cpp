@@ -273,7 +273,7 @@ void MyHomeController::loadRecommandCourses()
     const QPointer<MyHomeController> self(this);
     const auto header = startSection(m_idxOpenCourseSection, QStringLiteral("选修推荐"), &MyHomeController::showCourse);
     const quint64 generation = ++m_coursesGeneration;
-    OpenCourseManager::shareOpenCourseManager()->fetchOpenCourseRecommend(
+    OpenCourseManager::shareOpenCourseManager()->fetchOpenCourseRecommendOnSucc(
         [self, header, generation](RequestOperation *, const QList<OpenCourseModel::Ptr> &courses) {
             if (!self || self->m_coursesGeneration != generation)
                 return;

@@ -3,22 +3,22 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/RequestErrorPath.h"
 #include "core/net/ResponseObject.h"
-#include "platform/AppScoped.h"
+#include "training/data/OpenCourseCallbacks.h"
 #include "training/data/OpenCourseModel.h"
+#include "training/data/OpenCoursePageModel.h"
+#include "training/data/SharedManager.h"
+#include "training/data/requests/OpenCourseLikeReqInfo.h"
+#include "training/data/requests/OpenCoursePageReqInfo.h"
 #include "training/data/requests/OpenCourseRecommendReqInfo.h"
+#include "training/data/requests/OpenCourseUnreadReqInfo.h"
 
-OpenCourseManager *OpenCourseManager::shareOpenCourseManager()
-{
-    auto &slot = appScopedSlot<std::unique_ptr<OpenCourseManager>>();
-    if (!slot)
-        slot = std::make_unique<OpenCourseManager>();
-    return slot.get();
-}
+namespace {
 
-void OpenCourseManager::fetchOpenCourseRecommend(CoursesSuccess onSucc, Error onError)
+RequestOperation *sendForCourses(const std::shared_ptr<BaseRequestInfo> &request,
+                                 OpenCourseManager::CoursesSuccess onSucc, OpenCourseManager::Error onError)
 {
-    auto request = OpenCourseRecommendReqInfo::create();
     request->setSuccBlock([onSucc, onError](RequestOperation *operation, const ResponseObject &answer) {
+        // Anything but a list (an object, null) is a failed service, not an empty one.
         if (answer.kind() != ResponseObject::Kind::ModelList) {
             if (onError) {
                 auto error = CommonErrorResInfo::create();
@@ -30,6 +30,48 @@ void OpenCourseManager::fetchOpenCourseRecommend(CoursesSuccess onSucc, Error on
         if (onSucc)
             onSucc(operation, answer.listOf<OpenCourseModel>());
     });
+    request->setErrorBlock(OpenCourseCallbacks::errorIfGiven(std::move(onError)));
+    return request->start();
+}
+
+} // namespace
+
+std::shared_ptr<OpenCourseManager> OpenCourseManager::shareOpenCourseManager()
+{
+    return sharedManager<OpenCourseManager>();
+}
+
+RequestOperation *OpenCourseManager::fetchOpenCoursePageOnSucc(PageSuccess onSucc, Error onError)
+{
+    auto request = OpenCoursePageReqInfo::create();
+    request->setSuccBlock([onSucc](RequestOperation *operation, const ResponseObject &answer) {
+        if (onSucc)
+            onSucc(operation, answer.as<OpenCoursePageModel>());
+    });
+    request->setErrorBlock(OpenCourseCallbacks::errorIfGiven(std::move(onError)));
+    return request->start();
+}
+
+RequestOperation *OpenCourseManager::fetchOpenCourseRecommendOnSucc(CoursesSuccess onSucc, Error onError)
+{
+    return sendForCourses(OpenCourseRecommendReqInfo::create(), std::move(onSucc), std::move(onError));
+}
+
+RequestOperation *OpenCourseManager::fetchRandomCourseExceptIds(const QList<qint64> &courseIds,
+                                                                CoursesSuccess onSucc, Error onError)
+{
+    auto request = OpenCourseLikeReqInfo::create();
+    request->exist_course_ids = courseIds;
+    return sendForCourses(request, std::move(onSucc), std::move(onError));
+}
+
+RequestOperation *OpenCourseManager::fetchUnreadInfoOnSucc(JsonSuccess onSucc, Error onError)
+{
+    auto request = OpenCourseUnreadReqInfo::create();
+    request->setSuccBlock([onSucc](RequestOperation *operation, const ResponseObject &answer) {
+        if (onSucc)
+            onSucc(operation, answer.json());
+    });
     request->setErrorBlock(std::move(onError));
-    request->start();
+    return request->start();
 }

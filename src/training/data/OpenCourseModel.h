@@ -2,7 +2,9 @@
 
 #include "core/model/BaseModel.h"
 
-// The short record of an open course: enough to show it on a course card and open it.
+// An open course as the lists show it: its id (which opens its detail), name and picture.
+// The electives centre fills empty card places with a course of only a name and id 0. Every
+// row record of the open-course lists is one of these with its own paging fields.
 class OpenCourseModel : public BaseModel
 {
     Q_GADGET
@@ -14,6 +16,5 @@ class OpenCourseModel : public BaseModel
 public:
     qint64 course_id = 0;
     QString course_name;
-    // The course picture's address.
     QString thumbnail_url;
 };

@@ -2,7 +2,7 @@
 
 #include "core/net/HttpGetRequest.h"
 
-// The recommended open courses; never from the cache.
+// The recommended open courses, always fresh from the service.
 class OpenCourseRecommendReqInfo final : public HttpGetRequest
 {
     Q_GADGET
@@ -13,7 +13,4 @@ public:
     QString requestPath() const override;
     const ModelClass *responseInfoClass() const override;
     HttpManager *httpManager() const override;
-
-protected:
-    QVariantMap makeParams() override { return {}; }
 };
