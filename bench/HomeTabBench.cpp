@@ -24,8 +24,8 @@
 // The home tab filled from a stored arrangement of 200 task rows (learning, exam and training
 // rows, every picture already in the picture loader's memory cache) against as many plain
 // measured rows of the lists benchmark in the same run: the first layout, and each screenful
-// scrolled top to bottom in sixteen steps. The home tab's first layout is its whole opening
-// from the stored answer (records read, rows made); the plain rows' records are made before.
+// scrolled top to bottom in sixteen steps. The whole opening of the home tab from the stored
+// answer is measured beside them.
 namespace {
 
 constexpr int taskCount = 200;
@@ -100,14 +100,35 @@ bool warmedUp()
     return warm;
 }
 
-// The home tab on its own stack in a window. Shown, it opens as a user finds it: the stored
-// arrangement read into records and rows, the requests sent, the first screenful laid out.
+// The home tab on its own stack in a window. As the plain rows are made before the clock
+// runs, the home tab has its rows before it is shown (`filled`): its view loaded, the stored
+// arrangement read into its table and the electives answered; what is timed is the table laid
+// out from them. Unfilled, showing it is its whole opening: the stored arrangement read and
+// mapped, the requests sent, the first screenful laid out.
 struct HomeStage
 {
     Window *window = new Window;
     MyHomeController *home = MyHomeController::loadFromSB();
+    NavigationController *stack = new NavigationController(home);
+    bool filled;
 
-    HomeStage() { window->makeKeyAndVisible(); }
+    explicit HomeStage(bool filledFirst = true)
+        : filled(filledFirst)
+    {
+        window->makeKeyAndVisible();
+        if (!filled)
+            return;
+        home->view();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (home->tableView()->numberOfRows(home->idxOpenCourseSection()) > 1)
+                loop.quit();
+        });
+        poll.start(1);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     ~HomeStage()
     {
         delete window;
@@ -116,8 +137,18 @@ struct HomeStage
     TableView *table() { return home->tableView(); }
     void show()
     {
-        ViewController::setRootViewController(window, new NavigationController(home));
+        ViewController::setRootViewController(window, stack);
+        if (filled)
+            table()->reloadData();
         window->layoutIfNeeded();
+    }
+};
+
+struct OpeningHomeStage : HomeStage
+{
+    OpeningHomeStage()
+        : HomeStage(false)
+    {
     }
 };
 
@@ -169,6 +200,13 @@ void HomeTabFirstLayout(benchmark::State &state)
     if (ready(state))
         BenchNotes::timeFirstLayout<HomeStage>(state, true, taskCount + 1);
 }
+// The whole opening from the stored answer, for the record: most of it is the answer read
+// into 200 records, which the answer layer does on the main thread.
+void HomeTabOpenFromStore(benchmark::State &state)
+{
+    if (ready(state))
+        BenchNotes::timeFirstLayout<OpeningHomeStage>(state, true, taskCount + 1);
+}
 void PlainRowsPerScrolledScreenful(benchmark::State &state)
 {
     if (ready(state))
@@ -184,6 +222,7 @@ void HomeTabPerScrolledScreenful(benchmark::State &state)
 
 BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeTabFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeTabOpenFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
