@@ -1,7 +1,6 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
-
-#include "DevServer.h"
+#include "BenchPictures.h"
 
 #include "blog/data/BlogCellModel.h"
 #include "blog/data/BlogModel.h"
@@ -29,20 +28,9 @@ namespace {
 
 using namespace BenchNotes;
 
-// The development back end in this process, serving the sample pictures the rows show.
-DevServer &pictureServer()
-{
-    static DevServer *server = [] {
-        auto *made = new DevServer(QCoreApplication::instance());
-        made->listenOnFreePorts();
-        return made;
-    }();
-    return *server;
-}
-
 QList<BlogModel::Ptr> samplePosts()
 {
-    const QString pictures = pictureServer().baseUrl(QStringLiteral("circle")).toString()
+    const QString pictures = BenchPictures::server().baseUrl(QStringLiteral("circle")).toString()
                              + QStringLiteral("microblog/image/%1.jpg");
     static const QString sentence = QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。");
     QList<BlogModel::Ptr> posts;

@@ -1,16 +1,12 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
-
-#include "DevServer.h"
+#include "BenchPictures.h"
 
 #include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/CourseCell2.h"
 #include "coursescreens/screens/CourseCellObj.h"
-#include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
@@ -25,41 +21,19 @@ namespace {
 constexpr int courseRowCount = 500;
 constexpr int coverCount = 30;
 
-// The development back end in this process, serving the course covers.
-DevServer &coverServer()
-{
-    static DevServer *server = [] {
-        auto *made = new DevServer(QCoreApplication::instance());
-        made->listenOnFreePorts();
-        return made;
-    }();
-    return *server;
-}
-
 QString coverUrl(int index)
 {
-    return coverServer().baseUrl(QStringLiteral("training")).toString()
+    return BenchPictures::server().baseUrl(QStringLiteral("training")).toString()
            + QStringLiteral("files/cover%1.png").arg(101 + index % coverCount);
 }
 
 // Every cover the rows ask for, loaded once, so that rows take them from memory.
 bool warmCovers()
 {
-    int pending = coverCount;
-    int loaded = 0;
-    QObject context;
-    QEventLoop loop;
-    for (int i = 0; i < coverCount; ++i) {
-        const QUrl url(coverUrl(i) + QStringLiteral("?154_154"));
-        ImageLoader::shared()->load(url, &context, nullptr, [&](const QImage &image) {
-            loaded += image.isNull() ? 0 : 1;
-            if (--pending == 0)
-                loop.quit();
-        });
-    }
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return loaded == coverCount;
+    QList<QUrl> covers;
+    for (int i = 0; i < coverCount; ++i)
+        covers.append(QUrl(coverUrl(i) + QStringLiteral("?154_154")));
+    return BenchPictures::loadIntoMemory(covers);
 }
 
 QList<KWCellObjectPtr> courseRows()
@@ -90,35 +64,7 @@ protected:
     }
 };
 
-// A window with a list screen that shows `rows` once asked to.
-template<class Screen>
-struct RowsStage
-{
-    Window *window = new Window;
-    Screen *screen = new Screen;
-    QList<KWCellObjectPtr> rows;
-
-    explicit RowsStage(QList<KWCellObjectPtr> all)
-        : rows(std::move(all))
-    {
-        window->makeKeyAndVisible();
-    }
-    ~RowsStage()
-    {
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TableView *table() { return screen->tableView(); }
-    void show()
-    {
-        ViewController::setRootViewController(window, screen);
-        screen->model()->addObjectsFromArray(rows);
-        table()->reloadData();
-        window->layoutIfNeeded();
-    }
-};
-
-struct PlainStage : RowsStage<BenchNotes::BenchScreen>
+struct PlainStage : BenchNotes::RowsStage<BenchNotes::BenchScreen>
 {
     PlainStage()
         : RowsStage(plainRows())
@@ -133,7 +79,7 @@ struct PlainStage : RowsStage<BenchNotes::BenchScreen>
     }
 };
 
-struct CourseStage : RowsStage<CourseRowsScreen>
+struct CourseStage : BenchNotes::RowsStage<CourseRowsScreen>
 {
     CourseStage()
         : RowsStage(courseRows())

@@ -2,13 +2,13 @@
 #include "BenchNotes.h"
 
 #include "BenchBackEnd.h"
+#include "BenchPictures.h"
 #include "DevServer.h"
 #include "endpoints/HomeDevData.h"
 #include "home/data/LearningTaskManager.h"
 #include "home/data/MyTaskModel.h"
 #include "home/screens/MyHomeController.h"
 #include "platform/controllers/NavigationController.h"
-#include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The home tab filled from a stored arrangement of 200 task rows (learning, exam and training
 // rows, every picture already in the picture loader's memory cache) against as many plain
@@ -59,43 +61,36 @@ DevServer &backEnd()
     return *server;
 }
 
+// Turns the event loop until `done` holds, for ten seconds at most.
+void waitFor(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+}
+
 // The arrangement in the answer store and every picture of its rows in memory.
 bool warmedUp()
 {
     static const bool warm = [] {
-        const QJsonArray tasks = HomeDevData::of(backEnd())->arrangements.value(HomeDevData::kLi);
-        QEventLoop loop;
-        int pending = 1;
-        int failed = 0;
-        const auto finishOne = [&] {
-            if (--pending == 0)
-                loop.quit();
-        };
+        std::optional<bool> stored;
         LearningTaskManager::shareInstance()->fetchLearnPlan(
-            [&](RequestOperation *, const QList<MyTaskModel::Ptr> &rows) {
-                failed += rows.size() == taskCount ? 0 : 1;
-                finishOne();
-            },
-            [&](RequestOperation *, const ErrorInfoPtr &) {
-                ++failed;
-                finishOne();
-            });
-        QObject context;
+            [&](RequestOperation *, const QList<MyTaskModel::Ptr> &rows) { stored = rows.size() == taskCount; },
+            [&](RequestOperation *, const ErrorInfoPtr &) { stored = false; });
+        waitFor([&] { return stored.has_value(); });
         // The stored pictures are relative to the training service, as the answers resolve them.
         const QUrl training = backEnd().baseUrl(QStringLiteral("training"));
-        QSet<QString> pictures;
-        for (const QJsonValue &task : tasks)
-            pictures.insert(task.toObject().value(QStringLiteral("item_img")).toString());
-        for (const QString &picture : std::as_const(pictures)) {
-            ++pending;
-            ImageLoader::shared()->load(training.resolved(QUrl(picture)), &context, nullptr, [&](const QImage &image) {
-                failed += image.isNull() ? 1 : 0;
-                finishOne();
-            });
-        }
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        loop.exec();
-        return failed == 0 && pending == 0;
+        QSet<QUrl> pictures;
+        for (const QJsonValue &task : HomeDevData::of(backEnd())->arrangements.value(HomeDevData::kLi))
+            pictures.insert(training.resolved(QUrl(task.toObject().value(QStringLiteral("item_img")).toString())));
+        return stored.value_or(false) && BenchPictures::loadIntoMemory(pictures.values());
     }();
     return warm;
 }
@@ -119,15 +114,7 @@ struct HomeStage
         if (!filled)
             return;
         home->view();
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (home->tableView()->numberOfRows(home->idxOpenCourseSection()) > 1)
-                loop.quit();
-        });
-        poll.start(1);
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
+        waitFor([this] { return home->tableView()->numberOfRows(home->idxOpenCourseSection()) > 1; });
     }
     ~HomeStage()
     {
@@ -152,29 +139,17 @@ struct OpeningHomeStage : HomeStage
     }
 };
 
-// As many plain rows in the lists benchmark's screen.
-struct PlainStage
+// As many plain rows in the lists benchmark's screen, in a navigation stack as the home tab is.
+struct PlainStage : BenchNotes::RowsStage<BenchNotes::BenchScreen>
 {
-    Window *window = new Window;
-    BenchNotes::BenchScreen *screen = new BenchNotes::BenchScreen;
-    QList<KWCellObjectPtr> notes;
-
     PlainStage()
+        : RowsStage(BenchNotes::benchNotes().mid(0, taskCount))
     {
-        window->makeKeyAndVisible();
-        for (int i = 0; i < taskCount; ++i)
-            notes.append(std::make_shared<BenchNotes::BenchNote>(i));
     }
-    ~PlainStage()
-    {
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    TableView *table() { return screen->tableView(); }
     void show()
     {
         ViewController::setRootViewController(window, new NavigationController(screen));
-        screen->model()->addObjectsFromArray(notes);
+        screen->model()->addObjectsFromArray(rows);
         table()->reloadData();
         window->layoutIfNeeded();
     }

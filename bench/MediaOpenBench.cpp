@@ -1,6 +1,6 @@
 // Opening a large package video through the deciphering device against the same plain file
-// by its path, in the same run: the time to the first picture and to a finished seek to the
-// middle. The goal is at most 1.1 times the plain file's times.
+// by its path, in the same run: the time to the first picture and from a seek to the middle
+// to a picture from there. The goal is at most 1.1 times the plain file's times.
 
 #include "BenchMain.h"
 
@@ -12,16 +12,130 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
 constexpr qint64 kVideoBytes = 200LL * 1024 * 1024;
+// Thirty minutes of the fixture's six seconds.
+constexpr int kRepeats = 300;
 
-// The fixture video followed by a skipped box up to 200 MB: a real, playable file of the
-// size of a large package video.
+quint32 be32(const QByteArray &data, qsizetype at)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData() + at);
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
+}
+
+QByteArray be32s(std::initializer_list<quint32> values)
+{
+    QByteArray out;
+    for (const quint32 value : values) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        out.append(bytes, 4);
+    }
+    return out;
+}
+
+void put32(QByteArray &data, qsizetype at, quint32 value)
+{
+    data.replace(at, 4, be32s({value}));
+}
+
+// The fixture's boxes with its sample tables and durations made for `kRepeats` copies of its
+// samples, copy k in a chunk of its own at chunkBase + k * chunkStride of the new file.
+struct LongLayout
+{
+    quint32 samplesPerCopy = 0;
+    qint64 sourceDataStart = 0;
+    qint64 chunkBase = 0;
+    qint64 chunkStride = 0;
+};
+
+QByteArray repeatedBoxes(const QByteArray &boxes, const LongLayout &layout)
+{
+    static const QList<QByteArray> containers{"moov", "trak", "mdia", "minf", "stbl", "dinf", "edts"};
+    QByteArray out;
+    for (qsizetype at = 0; at + 8 <= boxes.size();) {
+        const qsizetype size = be32(boxes, at);
+        const QByteArray type = boxes.mid(at + 4, 4);
+        QByteArray payload = boxes.mid(at + 8, size - 8);
+        at += size;
+        if (type == "mdat")
+            continue;
+        if (containers.contains(type)) {
+            payload = repeatedBoxes(payload, layout);
+        } else if (type == "mvhd" || type == "mdhd") {
+            put32(payload, 16, be32(payload, 16) * kRepeats);
+        } else if (type == "tkhd") {
+            put32(payload, 20, be32(payload, 20) * kRepeats);
+        } else if (type == "elst") {
+            put32(payload, 8, be32(payload, 8) * kRepeats);
+        } else if (type == "stts" || type == "stss" || type == "stco" || type == "stsz") {
+            // Entries from byte 8 (stsz: 12), their count just before.
+            const qsizetype table = type == "stsz" ? 12 : 8;
+            const quint32 count = be32(payload, table - 4);
+            QByteArray entries;
+            for (int copy = 0; copy < kRepeats; ++copy) {
+                for (quint32 i = 0; i < count; ++i) {
+                    const quint32 value = be32(payload, table + qsizetype(i) * (type == "stts" ? 8 : 4));
+                    if (type == "stts")
+                        entries += payload.mid(table + qsizetype(i) * 8, 8);
+                    else if (type == "stss")
+                        entries += be32s({value + quint32(copy) * layout.samplesPerCopy});
+                    else if (type == "stco")
+                        entries += be32s({quint32(value - layout.sourceDataStart + layout.chunkBase
+                                                  + copy * layout.chunkStride)});
+                    else
+                        entries += be32s({value});
+                }
+            }
+            payload = payload.left(table - 4) + be32s({count * kRepeats}) + entries;
+        }
+        out += be32s({quint32(8 + payload.size())}) + type + payload;
+    }
+    return out;
+}
+
+// A thirty-minute video of about 200 MB with its samples spread over the media box, as a long
+// lecture has them: the fixture's samples repeated, each copy followed by the room a larger
+// picture would take (bytes no sample refers to), and the index in front.
+void writeLongVideo(const QString &path)
+{
+    QFile source(QStringLiteral(LUMORA_FIXTURES_DIR "/tiny.mp4"));
+    source.open(QIODevice::ReadOnly);
+    const QByteArray fixture = source.readAll();
+    QByteArray samples;
+    LongLayout layout;
+    for (qsizetype at = 0; at + 8 <= fixture.size(); at += be32(fixture, at)) {
+        if (fixture.mid(at + 4, 4) == "mdat") {
+            layout.sourceDataStart = at + 8;
+            samples = fixture.mid(at + 8, be32(fixture, at) - 8);
+        }
+    }
+    // The sample sizes' box: version and flags, a common size, the count.
+    layout.samplesPerCopy = be32(fixture, fixture.indexOf("stsz") + 12);
+    // The index's size does not depend on where the chunks lie.
+    const qint64 indexSize = repeatedBoxes(fixture, layout).size();
+    layout.chunkBase = indexSize + 8;
+    layout.chunkStride = (kVideoBytes - layout.chunkBase) / kRepeats;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(repeatedBoxes(fixture, layout));
+    file.write(be32s({quint32(8 + kRepeats * layout.chunkStride)}) + "mdat");
+    const QByteArray chunk = samples + QByteArray(layout.chunkStride - samples.size(), '\0');
+    for (int copy = 0; copy < kRepeats; ++copy)
+        file.write(chunk);
+}
+
+// The same long video plain and enciphered, made once for the run.
 struct LargeVideos
 {
     QTemporaryDir dir;
@@ -30,23 +144,10 @@ struct LargeVideos
 
     LargeVideos()
     {
-        QFile source(QStringLiteral(LUMORA_FIXTURES_DIR "/tiny.mp4"));
-        source.open(QIODevice::ReadOnly);
-        const QByteArray head = source.readAll();
         plain = dir.filePath(QStringLiteral("plain.mp4"));
         enciphered = dir.filePath(QStringLiteral("enciphered.mp4"));
-        for (const QString &path : {plain, enciphered}) {
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(head);
-            const qint64 rest = kVideoBytes - head.size();
-            const quint32 size = quint32(rest);
-            const char box[8] = {char(size >> 24), char(size >> 16), char(size >> 8), char(size), 'f', 'r', 'e', 'e'};
-            file.write(box, 8);
-            const QByteArray block(4 * 1024 * 1024, '\0');
-            for (qint64 left = rest - 8; left > 0; left -= block.size())
-                file.write(block.constData(), std::min<qint64>(left, block.size()));
-        }
+        writeLongVideo(plain);
+        QFile::copy(plain, enciphered);
         QZFileCryptHelper::fileCrypt_encode(enciphered);
     }
 };
@@ -66,47 +167,98 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000)
     return done();
 }
 
-// One opening: the time to the first picture, then the time to a finished seek to the middle
-// and the picture after it.
-void openAndSeek(benchmark::State &state, bool throughDevice)
+struct Opening
+{
+    double firstFrame = 0;
+    double seek = 0;
+    const char *error = nullptr;
+};
+
+// One opening: the time to the first picture, then the time from a seek to the middle until
+// a picture from there is shown (pictures still on their way from before the seek do not
+// count).
+Opening openAndSeek(bool throughDevice)
 {
     const QString path = throughDevice ? videos().enciphered : videos().plain;
+    std::unique_ptr<MediaBackend> player(MediaBackend::create());
+    // The player keeps its picture and deletes it.
+    player->videoWidget()->resize(320, 240);
+    auto *sink = player->findChild<QVideoSink *>();
+    if (!sink)
+        return {0, 0, "not the system's player"};
+    int frames = 0;
+    qint64 shownAtMs = -1;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+        if (!frame.isValid())
+            return;
+        ++frames;
+        shownAtMs = frame.startTime() / 1000;
+    });
+    bool ready = false;
+    QObject::connect(player.get(), &MediaBackend::readyToPlay, [&] { ready = true; });
+    QElapsedTimer clock;
+    clock.start();
+    if (throughDevice) {
+        auto *device = new CipheredMediaDevice(path);
+        device->open(QIODevice::ReadOnly);
+        player->setSourceDevice(device, QUrl::fromLocalFile(path));
+    } else {
+        player->setSource(QUrl::fromLocalFile(path));
+    }
+    waitFor([&] { return ready; });
+    player->play();
+    if (!waitFor([&] { return frames > 0; }))
+        return {0, 0, "no picture"};
+    Opening opening;
+    opening.firstFrame = double(clock.nsecsElapsed()) / 1e9;
+    const qint64 middleMs = qint64(player->duration() * 500);
+    clock.restart();
+    player->seek(player->duration() / 2, nullptr);
+    // Key frames lie 1.2 s apart.
+    if (!waitFor([&] { return std::abs(shownAtMs - middleMs) < 2000; }))
+        return {0, 0, "no picture from the middle"};
+    opening.seek = double(clock.nsecsElapsed()) / 1e9;
+    player->clearSource();
+    return opening;
+}
+
+// Seconds of each opening, by what was opened and what was timed, for the ratios printed at
+// the end.
+QMap<QString, QList<double>> &timings()
+{
+    static QMap<QString, QList<double>> all;
+    return all;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void measure(benchmark::State &state, bool throughDevice)
+{
+    // The framework loads its parts at the first opening of a kind; no user meets that twice.
+    if (const char *error = openAndSeek(throughDevice).error) {
+        state.SkipWithError(error);
+        return;
+    }
+    const QString kind = throughDevice ? QStringLiteral("device") : QStringLiteral("plain");
     double firstFrame = 0;
     double seek = 0;
     for (auto _ : state) {
-        std::unique_ptr<MediaBackend> player(MediaBackend::create());
-        // The player keeps its picture and deletes it.
-        player->videoWidget()->resize(320, 240);
-        int frames = 0;
-        QObject::connect(player.get(), &MediaBackend::videoFrame, [&] { ++frames; });
-        bool ready = false;
-        QObject::connect(player.get(), &MediaBackend::readyToPlay, [&] { ready = true; });
-        QElapsedTimer clock;
-        clock.start();
-        if (throughDevice) {
-            auto *device = new CipheredMediaDevice(path);
-            device->open(QIODevice::ReadOnly);
-            player->setSourceDevice(device, QUrl::fromLocalFile(path));
-        } else {
-            player->setSource(QUrl::fromLocalFile(path));
-        }
-        waitFor([&] { return ready; });
-        player->play();
-        if (!waitFor([&] { return frames > 0; })) {
-            state.SkipWithError("no picture");
+        const Opening opening = openAndSeek(throughDevice);
+        if (opening.error) {
+            state.SkipWithError(opening.error);
             return;
         }
-        const double opened = double(clock.nsecsElapsed()) / 1e9;
-        clock.restart();
-        const int before = frames;
-        bool finished = false;
-        player->seek(player->duration() / 2, [&](bool done) { finished = done; });
-        waitFor([&] { return finished && frames > before; });
-        const double sought = double(clock.nsecsElapsed()) / 1e9;
-        firstFrame += opened;
-        seek += sought;
-        state.SetIterationTime(opened + sought);
-        player->clearSource();
+        firstFrame += opening.firstFrame;
+        seek += opening.seek;
+        timings()[kind + QStringLiteral(" first")].append(opening.firstFrame);
+        timings()[kind + QStringLiteral(" seek")].append(opening.seek);
+        state.SetIterationTime(opening.firstFrame + opening.seek);
     }
     state.counters["first_frame_s"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
     state.counters["seek_middle_s"] = benchmark::Counter(seek, benchmark::Counter::kAvgIterations);
@@ -114,20 +266,32 @@ void openAndSeek(benchmark::State &state, bool throughDevice)
 
 void BM_PlainFileByPath(benchmark::State &state)
 {
-    openAndSeek(state, false);
+    measure(state, false);
 }
 
 void BM_EncipheredThroughDevice(benchmark::State &state)
 {
-    openAndSeek(state, true);
+    measure(state, true);
 }
 
-BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Alternated, so that a busy moment of the machine falls on both alike.
+BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return BenchMain::runOffscreen<QApplication>(argc, argv);
+    const int result = BenchMain::runOffscreen<QApplication>(argc, argv);
+    const std::pair<QString, const char *> timed[] = {{QStringLiteral("first"), "first picture"},
+                                                      {QStringLiteral("seek"), "seek to the middle"}};
+    for (const auto &[key, label] : timed) {
+        const double plain = median(timings().value(QStringLiteral("plain ") + key));
+        const double device = median(timings().value(QStringLiteral("device ") + key));
+        printf("%s: median %.1f ms through the device, %.1f ms plain by path: %.2fx (goal <= 1.1)\n", label,
+               device * 1e3, plain * 1e3, plain > 0 ? device / plain : 0.0);
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/QARoutes.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
 
@@ -60,6 +61,22 @@ QList<qint64> qaIdList(const QJsonValue &value)
 
 } // namespace
 
+void QARoutes::add(DevServer &server, const std::shared_ptr<QAServerStore> &store, const QByteArray &method,
+                   const QString &path, Handler handler, bool needsTicket)
+{
+    server.route(
+        QStringLiteral("training"), method, path,
+        [store, path, handler](const DevRequest &request) {
+            DevResponse response = store->failingPaths.contains(path)
+                                       ? DevResponse::error(store->failingPaths.value(path),
+                                                            QStringLiteral("服务器繁忙，请稍后再试"), 500)
+                                       : handler(request, *store);
+            response.delayMs = std::max(response.delayMs, store->delays.value(path, 0));
+            return response;
+        },
+        needsTicket);
+}
+
 namespace Endpoints {
 
 QAServerStore &qaStore(const DevServer &server)
@@ -73,21 +90,9 @@ void installQA(DevServer &server)
     auto store = std::make_shared<QAServerStore>(base);
     ServerStores<QAServerStore>::set(server, store);
 
-    // Every route, failing or delayed as the switches say.
-    const auto add = [&server, store](const QByteArray &method, const QString &path,
-                                      std::function<DevResponse(const DevRequest &, QAServerStore &)> handler,
+    const auto add = [&server, store](const QByteArray &method, const QString &path, QARoutes::Handler handler,
                                       bool needsTicket = true) {
-        server.route(
-            QStringLiteral("training"), method, path,
-            [store, path, handler](const DevRequest &request) {
-                DevResponse response = store->failingPaths.contains(path)
-                                           ? DevResponse::error(store->failingPaths.value(path),
-                                                                QStringLiteral("服务器繁忙，请稍后再试"), 500)
-                                           : handler(request, *store);
-                response.delayMs = std::max(response.delayMs, store->delays.value(path, 0));
-                return response;
-            },
-            needsTicket);
+        QARoutes::add(server, store, method, path, std::move(handler), needsTicket);
     };
 
     add("GET", QStringLiteral("question/list"), [](const DevRequest &request, QAServerStore &qa) {
@@ -187,8 +192,7 @@ void installQA(DevServer &server)
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         if (item->authorId != request.userId)
             return qaBadRequest(QStringLiteral("只能删除自己的问题"));
-        qa.questions.removeIf([id](const QAServerStore::Question &q) { return q.id == id; });
-        qa.answers.removeIf([id](const QAServerStore::Answer &a) { return a.questionId == id; });
+        qa.removeQuestion(id);
         return qaOk();
     });
 
@@ -387,6 +391,8 @@ void installQA(DevServer &server)
         qa.comments.removeIf([id](const QAServerStore::Comment &c) { return c.id == id; });
         return qaOk();
     });
+
+    QARoutes::installSearch(server, store);
 }
 
 } // namespace Endpoints

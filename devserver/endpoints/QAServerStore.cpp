@@ -38,11 +38,31 @@ QAServerStore::Person QAServerStore::person(qint64 id) const
 
 QAServerStore::Question *QAServerStore::question(qint64 id)
 {
-    for (Question &item : questions) {
-        if (item.id == id)
-            return &item;
+    for (QList<Question> *list : {&questions, &archive}) {
+        for (Question &item : *list) {
+            if (item.id == id)
+                return &item;
+        }
     }
     return nullptr;
+}
+
+QList<const QAServerStore::Question *> QAServerStore::allQuestions() const
+{
+    QList<const Question *> all;
+    for (const QList<Question> *list : {&questions, &archive}) {
+        for (const Question &item : *list)
+            all.append(&item);
+    }
+    return all;
+}
+
+void QAServerStore::removeQuestion(qint64 id)
+{
+    const auto same = [id](const Question &q) { return q.id == id; };
+    questions.removeIf(same);
+    archive.removeIf(same);
+    answers.removeIf([id](const Answer &a) { return a.questionId == id; });
 }
 
 QAServerStore::Answer *QAServerStore::answer(qint64 id)
@@ -285,6 +305,7 @@ void QAServerStore::addSamples()
     nextAnswerId = answerId;
     nextCommentId = commentId;
     addDetailSamples();
+    addSearchSamples();
 }
 
 void QAServerStore::addDetailSamples()

@@ -84,6 +84,8 @@ public:
     QString base;
     // Newest first.
     QList<Question> questions;
+    // Older questions, newest first: the board's pages never reach them, search and topics do.
+    QList<Question> archive;
     QList<Answer> answers;
     QList<Comment> comments;
     QHash<qint64, Picture> pictures;
@@ -100,9 +102,14 @@ public:
     // Users whose notice count differs from `noticeCount`.
     QHash<qint64, qint64> noticeCounts;
 
+    // The hot keywords of the search, in order.
+    QStringList hotKeywords;
+
     // Switches: a path answers this status with an error, or comes this many ms later.
     QHash<QString, int> failingPaths;
     QHash<QString, int> delays;
+    // Pages (by "index") of a path that answer 500.
+    QHash<QString, QSet<qint64>> failingPages;
     // Uploads counted from 1 since the store was made: these fail, these answer without a
     // storage id, and these come this many ms later (answering out of order).
     QSet<int> failingUploads;
@@ -113,7 +120,11 @@ public:
     int uploadsReceived = 0;
 
     Person person(qint64 id) const;
+    // On the board or in the archive.
     Question *question(qint64 id);
+    // The board's questions, then the archive's.
+    QList<const Question *> allQuestions() const;
+    void removeQuestion(qint64 id);
     Answer *answer(qint64 id);
     QList<Answer> answersOf(qint64 questionId) const;
     // The refused words the text holds, ignoring case, in list order.
@@ -133,4 +144,8 @@ private:
     // What the question and answer screens need to show: appends, a full page of answers,
     // long and pictured answers, a long comment thread and large counts.
     void addDetailSamples();
+    // What the search needs to find: long texts with the keyword far in, characters outside
+    // the Basic Multilingual Plane, a keyword with pattern characters, keywords with more
+    // than a page and with exactly a page of results, a topic of 27 questions.
+    void addSearchSamples();
 };

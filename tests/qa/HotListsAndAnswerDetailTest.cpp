@@ -44,6 +44,21 @@ bool shownNow(const QString &text)
     return VXProgressHUD::lastErrorStatus() == text;
 }
 
+// How many pixels of a capture of the whole window lie inside `view` and are near white.
+int lightPixelsOver(const QImage &window, const View *view)
+{
+    const double scale = window.devicePixelRatio();
+    const QRect area(view->mapTo(Application::shared()->mainWidget(), QPoint()), view->size());
+    int light = 0;
+    for (int y = int(area.top() * scale); y < int((area.bottom() + 1) * scale); ++y) {
+        for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x) {
+            const QColor pixel = window.pixelColor(x, y);
+            light += pixel.red() > 220 && pixel.green() > 220 && pixel.blue() > 220;
+        }
+    }
+    return light;
+}
+
 class HotAndAnswer : public QATest
 {
 protected:
@@ -153,6 +168,16 @@ TEST_F(HotAndAnswer, ThreeRankedListsLoadAtOnceAndFailTogetherWithOneMessage)
     EXPECT_DOUBLE_EQ(ViewMetrics::right(top->hotNumberImageView()), ViewMetrics::left(top->hotNumberLabel()) - 2);
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->lblQuestion()), RecommendCell::questionMaxHeight);
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->lblAnswer()), RecommendCell::answerMaxHeight);
+    // A line that does not fit whole in the label's height is not drawn: the caps show two
+    // and three whole lines of a long text.
+    const auto drawnLines = [](Label *label) {
+        const double line = Label::sizeWithFont(QStringLiteral("问"), label->font(), QSizeF()).height();
+        return Label::sizeWithFont(label->text(), label->font(), ViewMetrics::size(label), Label::LineBreakMode::TruncateTail)
+                   .height()
+               / line;
+    };
+    EXPECT_DOUBLE_EQ(drawnLines(top->lblQuestion()), 2);
+    EXPECT_DOUBLE_EQ(drawnLines(top->lblAnswer()), 3);
     EXPECT_EQ(top->btnPraise()->title(), QStringLiteral("999"));
     EXPECT_EQ(second->btnPraise()->title(), QStringLiteral("1.2K"));
     EXPECT_DOUBLE_EQ(ViewMetrics::height(top->vQA()), ViewMetrics::bottom(top->vAnswer()));
@@ -205,7 +230,12 @@ TEST_F(HotAndAnswer, TheQuestionPanelOpensAndClosesOnTheViewClock)
     stage.clock().advance(AnswerDetailController::panelDuration);
     EXPECT_DOUBLE_EQ(ViewMetrics::top(answer->questionContentView()), 0);
     EXPECT_DOUBLE_EQ(ViewMetrics::height(answer->topView()), answer->questionViewHeight() + 45);
-    EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(UiTest::screenFile(QStringLiteral("qa_answer_detail.png"))));
+    // The reload made a new comment header; its button lays its title out in the event
+    // loop's next turn, before the window is drawn again. The window's picture shows the title.
+    ControllerTest::nextTurn();
+    const QImage window = Application::shared()->mainWidget()->grab().toImage();
+    EXPECT_TRUE(window.save(UiTest::screenFile(QStringLiteral("qa_answer_detail.png"))));
+    EXPECT_GT(lightPixelsOver(window, answer->commentHeader()->btnAddComment()), 20) << "\"写评论\" is drawn in white";
 
     answer->actionShowQuestionDetail();
     EXPECT_FALSE(answer->questionContentView()->isHidden()) << "hidden only once the panel is away";

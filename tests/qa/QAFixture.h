@@ -18,6 +18,8 @@ struct QAHudLog : VXProgressHUD::Backend
     void show(const QString &status) override { calls.append(QStringLiteral("busy ") + status); }
     void showSuccessWithStatus(const QString &status) override { calls.append(QStringLiteral("success ") + status); }
     void showErrorWithStatus(const QString &status) override { calls.append(QStringLiteral("error ") + status); }
+    // The immediate error box draws its picture with the text.
+    void showImage(const Image &, const QString &status) override { calls.append(QStringLiteral("image ") + status); }
     void dismiss() override { calls.append(QStringLiteral("dismiss")); }
     int count(const QString &call) const { return int(calls.count(call)); }
 };

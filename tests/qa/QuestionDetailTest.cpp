@@ -149,6 +149,8 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
     EXPECT_DOUBLE_EQ(ViewMetrics::height(header->view()), ViewMetrics::bottom(header->vButtons()));
     EXPECT_DOUBLE_EQ(ViewMetrics::height(detail->vHeader()), ViewMetrics::height(header->view()));
     EXPECT_TRUE(header->lblQuestionCount()->text().endsWith(QStringLiteral("浏览 0 回答")));
+    header->btnUserName()->layoutIfNeeded();
+    EXPECT_LE(header->btnUserName()->titleLabel()->frame().left(), 1.0) << "the asker's name starts at its button's left";
 
     const int follows = received(QStringLiteral("question/follow/add"));
     header->btnFollowQuestion()->sendActionsForControlEvents(Control::TouchUpInside);
@@ -239,8 +241,9 @@ TEST_F(QuestionDetail, AnswerRowsFoldLongTextsAndSkipEmptyPictureAddresses)
         else
             EXPECT_GT(ViewMetrics::height(row.lblContent()), 5 * row.lineHeight()) << c.name;
         EXPECT_EQ(row.multiImageView()->images().size(), c.pictures) << c.name;
-        if (!c.pictures)
+        if (!c.pictures) {
             EXPECT_DOUBLE_EQ(ViewMetrics::top(row.lblTime()), ViewMetrics::bottom(row.btnExpandAnswer())) << c.name;
+        }
         EXPECT_DOUBLE_EQ(height, ViewMetrics::bottom(row.lblTime()) + 8) << c.name;
     }
     AnswerModel praised;

@@ -7,6 +7,7 @@
 #include "coursescreens/screens/CourseChapterCellObj.h"
 #include "coursescreens/screens/CourseChapterHeader.h"
 #include "coursescreens/screens/CourseChapterHeaderObject.h"
+#include "coursescreens/screens/CourseDownloadPresenterSetup.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/OpenCourseDevData.h"
 #include "platform/controllers/AlertView.h"
@@ -206,6 +207,7 @@ TEST_F(TrainingTest, AWithdrawnOpenCourseClosesAMomentLaterAnotherFailureLeavesT
 
 TEST_F(TrainingTest, ADownloadedOpenCourseWithANewerPackageOffersTheUpdate)
 {
+    installCourseDownloadPresenter();  // the app's alerts, as main() installs them
     loginLi();
     auto local = CourseModel::create();
     local->course_id = 104;

@@ -1,7 +1,6 @@
 #include "TrainingFixture.h"
 
 #include "../platform/controllers/ControllerTestSupport.h"
-
 #include "core/config/AppConfig.h"
 #include "course/data/CourseManager.h"
 #include "course/data/files/DownloadFileManger.h"
@@ -9,14 +8,15 @@
 #include "endpoints/OpenCourseDevData.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/pdf/PdfFileDocument.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/ReaderViewController.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "training/data/OpenCourseDetailModel.h"
 #include "training/screens/OpenCourseDetailController.h"
 
 #include <QFile>
-#include <QPdfDocument>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
@@ -230,6 +230,16 @@ TEST_F(OpenCourseLauncher, ADocumentOpensFromItsStoredCopyOfflineAtItsPage)
     EXPECT_EQ(m_standIns.opened.last().document.url.toString(),
               m_detail->detailModel()->chapter_data.at(0)->chapter_node_list.at(1)->courseware_url);
     EXPECT_EQ(m_standIns.opened.last().document.page, 0);
+
+    // The app's own maker gives the reader the address to fetch and tells the page its close.
+    const std::unique_ptr<ViewController> made(
+        OpenCourseWarePlayers::standard().makeReader(m_standIns.opened.last().document, m_detail));
+    auto *reader = qobject_cast<ReaderViewController *>(made.get());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->document());
+    EXPECT_EQ(reader->url().toString(), m_standIns.opened.last().document.url.toString());
+    EXPECT_EQ(reader->nodeId(), QStringLiteral("60102"));
+    ASSERT_NE(reader->delegate(), nullptr);
 }
 
 TEST_F(OpenCourseLauncher, PracticesAndPicturesOpenAndCoursewaresWithNothingToOpenSaySo)

@@ -75,7 +75,7 @@ TEST(CourseRecordRows, ShowTheirDateInRelativeFormOnAFixedClock)
         KWCellObjectPtr row;
         QString shown;
     } cases[] = {
-        {shelf(QStringLiteral("2026-06-15 11:30:00.250")), QStringLiteral("30 分钟前")},
+        {shelf(QStringLiteral("2026-06-15 11:29:30.250")), QStringLiteral("30 分钟前")},
         {shelf(QStringLiteral("2026-06-15 11:30:00")), QStringLiteral("刚刚")},  // no milliseconds: no date
         {newest(QStringLiteral("2026-06-15 11:59:30")), QStringLiteral("刚刚")},
         {hottest(QStringLiteral("2026-06-15 13:00:00")), QStringLiteral("刚刚")},  // in the future

@@ -30,8 +30,9 @@ public:
     static void setFactory(Factory factory);
 
     virtual void setSource(const QUrl &url) = 0;
-    // The player reads `device` (already open); it takes the device over and deletes it once
-    // it has let go of it, and then sends released().
+    // The player reads `device` (already open, without a parent); it takes the device over,
+    // may read it on another thread, and deletes it once it has let go of it, and then sends
+    // released().
     virtual void setSourceDevice(QIODevice *device, const QUrl &hint) = 0;
     // Stops and lets go of the source.
     virtual void clearSource() = 0;

@@ -1,5 +1,6 @@
 #include "platform/media/QtMediaBackend.h"
 
+#include "platform/media/DeviceMediaSource.h"
 #include "platform/media/SystemVolume.h"
 
 #include <QAudioOutput>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -85,6 +87,7 @@ QtMediaBackend::~QtMediaBackend()
     finishSeeks(false);
     m_player->stop();
     m_player->setSource(QUrl());
+    DeviceMediaSource::withdraw(m_servedAddress);
     delete m_device.data();
     delete m_video.data();
 }
@@ -104,6 +107,17 @@ void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
     m_ready = false;
     m_failed = false;
     m_lastSecond = -1;
+    if (device) {
+        // The framework reads a device it is handed through a queue on this thread, a small
+        // piece at a time, so seeks and a busy window stall it; through the device source it
+        // reads the device on its own thread at any offset, as it does a file.
+        device->setParent(nullptr);
+        m_servedAddress = DeviceMediaSource::serve(device, hint.fileName());
+        if (!m_servedAddress.isEmpty()) {
+            m_player->setSource(m_servedAddress);
+            return;
+        }
+    }
     m_device = device;
     if (device)
         device->setParent(this);
@@ -112,6 +126,15 @@ void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
 
 void QtMediaBackend::letGoOfDevice()
 {
+    if (!m_servedAddress.isEmpty()) {
+        const QUrl address = std::exchange(m_servedAddress, QUrl());
+        m_player->stop();
+        m_player->setSource(QUrl());
+        // Gone once this returns: nothing reads the file any more.
+        DeviceMediaSource::withdraw(address);
+        emit released();
+        return;
+    }
     if (!m_device)
         return;
     QIODevice *device = m_device;
@@ -126,7 +149,7 @@ void QtMediaBackend::letGoOfDevice()
 void QtMediaBackend::clearSource()
 {
     finishSeeks(false);
-    if (m_device) {
+    if (m_device || !m_servedAddress.isEmpty()) {
         letGoOfDevice();
         return;
     }

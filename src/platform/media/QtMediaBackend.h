@@ -42,7 +42,10 @@ private:
     QAudioOutput *m_audio = nullptr;
     QVideoSink *m_sink = nullptr;
     QPointer<QWidget> m_video;
+    // A device the framework reads itself, when the device source could not take it.
     QPointer<QIODevice> m_device;
+    // Where the device source serves the device handed over.
+    QUrl m_servedAddress;
     bool m_ready = false;
     bool m_failed = false;
     qint64 m_lastSecond = -1;

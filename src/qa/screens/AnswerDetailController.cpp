@@ -29,7 +29,9 @@
 #include "qa/screens/CommentAnswerCell.h"
 #include "qa/screens/CommentAnswerCellObject.h"
 #include "qa/screens/CommentAnswerHeaderView.h"
+#include "qa/screens/QATopicLink.h"
 #include "qa/screens/QuestionDetailController.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/alert/ActionSheetQBBlockAdditions.h"
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/color/AppColor.h"
@@ -348,9 +350,12 @@ void AnswerDetailController::fillQuestionPanel()
     const QString text = m_question ? m_question->content : QString();
     m_lblQuestion->setText(text);
     if (!m_lblQuestion->delegate()) {
-        // Topic lists open once that screen is part of the app.
         LinkLabel::Delegate links;
-        links.didSelectLink = [](LinkLabel *, const QString &) {};
+        const QPointer<AnswerDetailController> self(this);
+        links.didSelectLink = [self](LinkLabel *, const QString &address) {
+            if (const auto link = QATopicLink::parse(address); link && self)
+                TopicListController::showTopic(self->navigationController(), link->topic);
+        };
         m_lblQuestion->setDelegate(this, links);
     }
     if (text.contains(QLatin1Char('#')))

@@ -16,8 +16,11 @@
 #include "qa/screens/NewQAController.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QAHeaderController.h"
+#include "qa/screens/QAQuestionSend.h"
 #include "qa/screens/QATableViewCell.h"
+#include "qa/screens/QASearchController.h"
 #include "qa/screens/QuestionDetailController.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 #include "toolkit/controller/StoryboardFast.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
@@ -41,8 +44,6 @@ LearningCircleController::LearningCircleController(QObject *parent)
 LearningCircleController::~LearningCircleController()
 {
     UserStateObserver::shareObserver()->removeObserver(this);
-    if (m_uploads)
-        m_uploads->cancel();
 }
 
 LearningCircleController *LearningCircleController::loadFromSB()
@@ -268,6 +269,21 @@ void LearningCircleController::questionDeleted(const QuestionModel::Ptr &questio
     }
 }
 
+void LearningCircleController::actionSearch()
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
+        return;
+    QASearchController *search = QASearchController::loadFromSB();
+    search->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(search, true);
+}
+
+void LearningCircleController::didCellLabelClick(const QString &topic, qint64)
+{
+    TopicListController::showTopic(navigationController(), topic);
+}
+
 void LearningCircleController::adNewQAAction()
 {
     NewQAController *compose = NewQAController::loadFromSB();
@@ -289,83 +305,23 @@ void LearningCircleController::newQAControllerCancelAddNewQA(NewQAController *)
 void LearningCircleController::newQAController(NewQAController *, const QString &text, bool syncToBlog,
                                                const QList<Image> &attachments, const QList<qint64> &receivers)
 {
-    // A second tap while the question is on its way sends nothing.
-    if (m_posting)
-        return;
-    m_posting = true;
-    VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Clear);
-    VXProgressHUD::show(QStringLiteral("提交中"));
-    QList<QImage> images;
-    for (const Image &picture : attachments)
-        images.append(picture.toImage());
-    QAImageUploadBatch::Options options;
-    // A picture the service kept without a storage id could not be attached; the other
-    // uploads are then pointless.
-    options.requireStoreId = true;
-    options.cancelOnFailure = true;
-    const QPointer<LearningCircleController> self(this);
-    m_uploads = QAImageUploadBatch::start(
-        images, options, {},
-        [self, text, syncToBlog, receivers](const QList<AttachmentModel::Ptr> &stored) {
+    if (!m_questionSend) {
+        QAQuestionSend::Options options;
+        // A picture the service kept without a storage id could not be attached; the other
+        // uploads are then pointless.
+        options.uploads.requireStoreId = true;
+        options.uploads.cancelOnFailure = true;
+        options.onlyPicturesWithStoreId = true;
+        options.progressText = QStringLiteral("提交中");
+        options.successText = QStringLiteral("发送成功");
+        m_questionSend = new QAQuestionSend(this, options);
+        const QPointer<LearningCircleController> self(this);
+        m_questionSend->posted = [self] {
             if (self)
-                self->addNewQuestion(text, syncToBlog, stored, receivers);
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self)
-                self->postFailed(error ? error->message : QString());
-            else
-                VXProgressHUD::dismiss();
-        });
-}
-
-void LearningCircleController::addNewQuestion(const QString &content, bool isShareBlog,
-                                              const QList<AttachmentModel::Ptr> &attachments,
-                                              const QList<qint64> &receivers)
-{
-    QList<AttachmentModel::Ptr> kept;
-    for (const AttachmentModel::Ptr &attachment : attachments) {
-        if (attachment && attachment->file_store_id > 0)
-            kept.append(attachment);
+                self->loadData();
+        };
     }
-    const QPointer<LearningCircleController> self(this);
-    QuestionManager::addQuestionWithContent(
-        content, isShareBlog, kept, receivers,
-        [self](const QVariant &) {
-            VXProgressHUD::showSuccessWithStatus(QStringLiteral("发送成功"));
-            if (!self)
-                return;
-            self->m_posting = false;
-            self->m_uploads.reset();
-            self->loadData();
-            if (NavigationController *stack = self->navigationController()) {
-                if (qobject_cast<NewQAController *>(stack->topViewController()))
-                    stack->popViewControllerAnimated(true);
-            }
-        },
-        [self](RequestOperation *, const ErrorInfoPtr &error) {
-            if (!self) {
-                VXProgressHUD::dismiss();
-                return;
-            }
-            if (error && !error->data.isEmpty()) {
-                if (NavigationController *stack = self->navigationController()) {
-                    if (auto *compose = qobject_cast<NewQAController *>(stack->topViewController())) {
-                        QStringList words;
-                        for (const QVariant &word : error->data)
-                            words.append(word.toString());
-                        compose->clearContentWithKeywordArray(words);
-                    }
-                }
-            }
-            self->postFailed(error ? error->message : QString());
-        });
-}
-
-void LearningCircleController::postFailed(const QString &message)
-{
-    m_posting = false;
-    m_uploads.reset();
-    VXProgressHUD::showErrorNowWithStatus(message);
+    m_questionSend->send(text, syncToBlog, attachments, receivers);
 }
 
 void LearningCircleController::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64 state)
@@ -375,10 +331,8 @@ void LearningCircleController::userStateObserver(UserStateObserver *, const std:
         beginFirstPageLoad();
         m_questionManager->reset();
         m_questionManager->hasMoreData = false;
-        if (m_uploads)
-            m_uploads->cancel();
-        m_uploads.reset();
-        m_posting = false;
+        // So is a question still going up.
+        delete m_questionSend;
         if (viewIfLoaded()) {
             KWMutableTableViewModelKv::removeAllObjs(model());
             model()->addSectionWithTitle(QString());

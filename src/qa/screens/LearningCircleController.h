@@ -2,7 +2,6 @@
 
 #include "core/session/UserStateObserverDelegate.h"
 #include "platform/ui/Button.h"
-#include "qa/data/QAImageUploadBatch.h"
 #include "qa/data/QuestionModel.h"
 #include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/NewQAControllerDelegate.h"
@@ -13,6 +12,7 @@
 #include <QPointer>
 
 class QACellObject;
+class QAQuestionSend;
 class QATableViewCell;
 class QuestionManager;
 class View;
@@ -45,13 +45,15 @@ public:
     void loadMoreData();
 
     void adNewQAAction();
-    // The search, the notice list, topic lists and home pages are not
-    // part of the app yet; these do nothing until they are.
-    void actionSearch() {}
+    // The search page.
+    void actionSearch();
+    // The notice list and home pages are not part of the app yet; these do nothing until
+    // they are.
     void actionShowNewNotice() {}
     void showQuestionAuthorDetailAtCell(QATableViewCell *) {}
     void showAnswerAuthorDetailAtCell(QATableViewCell *) {}
-    void didCellLabelClick(const QString &, qint64) override {}
+    // A topic of a row opens its list.
+    void didCellLabelClick(const QString &topic, qint64 index) override;
 
     // What the question detail reports when the user leaves it: "view_cnt", "answer_cnt" and
     // "best_answer" (an answer record, or anything else for none) go into the row's question.
@@ -77,9 +79,6 @@ protected:
 private:
     void showFirstPage(const QList<QuestionModel::Ptr> &page);
     void appendPage(const QList<QuestionModel::Ptr> &page);
-    void addNewQuestion(const QString &content, bool isShareBlog, const QList<AttachmentModel::Ptr> &attachments,
-                        const QList<qint64> &receivers);
-    void postFailed(const QString &message);
     // The board shows no notice count; the training hub does.
     void loadNoticeCount() {}
 
@@ -87,6 +86,5 @@ private:
     QPointer<QAHeaderController> m_headerController;
     QPointer<View> m_vHeader;
     QPointer<Button> m_noticeButton;
-    QAImageUploadBatch::Ptr m_uploads;
-    bool m_posting = false;
+    QPointer<QAQuestionSend> m_questionSend;
 };

@@ -1,11 +1,13 @@
 #include "qa/screens/NewQAController.h"
 
 #include "blog/screens/NewBlogPictureController.h"
+#include "core/net/CommonErrorResInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -258,6 +260,19 @@ QString NewQAController::maskedText(QString text, const QStringList &keywords)
             text.replace(keyword, QString(keyword.size(), QLatin1Char('*')), Qt::CaseInsensitive);
     }
     return text;
+}
+
+void NewQAController::maskRefusedWords(NavigationController *stack, const std::shared_ptr<CommonErrorResInfo> &error)
+{
+    if (!stack || !error || error->data.isEmpty())
+        return;
+    auto *compose = qobject_cast<NewQAController *>(stack->topViewController());
+    if (!compose)
+        return;
+    QStringList words;
+    for (const QVariant &word : error->data)
+        words.append(word.toString());
+    compose->clearContentWithKeywordArray(words);
 }
 
 void NewQAController::clearContentWithKeywordArray(const QStringList &keywords)

@@ -12,6 +12,8 @@
 #include <QPointer>
 
 class Button;
+class CommonErrorResInfo;
+class NavigationController;
 class NewBlogPictureController;
 class NewQASelectedUsersController;
 class NewQATextController;
@@ -66,6 +68,9 @@ public:
     // Each word, in the order given, becomes as many "*" wherever it stands, ignoring case.
     void clearContentWithKeywordArray(const QStringList &keywords);
     static QString maskedText(QString text, const QStringList &keywords);
+    // The compose screen on top of the stack, if one is, masks the words a refused post
+    // names (the error's data).
+    static void maskRefusedWords(NavigationController *stack, const std::shared_ptr<CommonErrorResInfo> &error);
 
     void actionAutoBack(QObject *sender) override;
     void avatarTakePicture(AvatarChooseView *sheet) override;

@@ -2,6 +2,7 @@
 
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/NavigationController.h"
+#include "qa/screens/KnowledgeController.h"
 #include "qa/screens/RecommendController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -67,6 +68,16 @@ void QAHeaderController::actionRecommend()
     auto *hot = new RecommendController;
     hot->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(hot, true);
+}
+
+void QAHeaderController::actionKnowledge()
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
+        return;
+    KnowledgeController *knowledge = KnowledgeController::loadFromSB();
+    knowledge->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(knowledge, true);
 }
 
 QList<Button *> QAHeaderController::buttons() const

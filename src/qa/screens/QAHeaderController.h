@@ -18,8 +18,9 @@ public:
 
     // The hot lists.
     void actionRecommend();
-    // The screens these open are not part of the app yet; the buttons do nothing until then.
-    void actionKnowledge() {}
+    // The knowledge page.
+    void actionKnowledge();
+    // The user's own Q&A space is not part of the app yet; the button does nothing until then.
     void actionINdividualCenter() {}
     void loadData() {}
 

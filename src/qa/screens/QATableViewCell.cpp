@@ -8,6 +8,7 @@
 #include "platform/ui/LinkLabel.h"
 #include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/QACellObject.h"
+#include "qa/screens/QATopicLink.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringUtil.h"
 #include "toolkit/image/ImageLoader.h"
@@ -235,15 +236,6 @@ void QATableViewCell::didSelectLink(const QString &url)
     CellLabelClickDelegate *delegate = topicClickDelegate();
     if (!delegate)
         return;
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return;
-    bool ok = false;
-    const qint64 index = url.mid(slash + 1).toLongLong(&ok);
-    if (!ok)
-        return;
-    const QString topic = QUrl::fromPercentEncoding(url.left(slash).toUtf8());
-    if (topic.isEmpty())
-        return;
-    delegate->didCellLabelClick(topic, index);
+    if (const auto link = QATopicLink::parse(url))
+        delegate->didCellLabelClick(link->topic, link->index);
 }

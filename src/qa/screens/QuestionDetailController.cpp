@@ -727,16 +727,7 @@ void QuestionDetailController::answerQuestionWithContent(const QString &content,
                 VXProgressHUD::dismiss();
                 return;
             }
-            if (error && !error->data.isEmpty()) {
-                if (NavigationController *stack = self->navigationController()) {
-                    if (auto *compose = qobject_cast<NewQAController *>(stack->topViewController())) {
-                        QStringList words;
-                        for (const QVariant &word : error->data)
-                            words.append(word.toString());
-                        compose->clearContentWithKeywordArray(words);
-                    }
-                }
-            }
+            NewQAController::maskRefusedWords(self->navigationController(), error);
             self->postFailed(error);
         });
 }

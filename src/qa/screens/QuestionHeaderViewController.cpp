@@ -3,12 +3,15 @@
 #include "blog/screens/BlogPostActions.h"
 #include "blog/screens/MultiImageView.h"
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
 #include "qa/screens/QAAvatar.h"
+#include "qa/screens/QATopicLink.h"
 #include "qa/screens/QuestionAppendsView.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/foundation/StringUtil.h"
@@ -17,6 +20,8 @@
 #include "toolkit/widget/LinkLabelHightLightTopic.h"
 
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,6 +157,10 @@ void QuestionHeaderViewController::updateHeaderView()
     QAAvatar::load(m_btnUserHead, QUrl(q.author_header_url), QStringLiteral("user_default_avatar2"), m_avatarLoad);
     m_btnUserName->setTitle(q.author_name);
     m_btnUserName->setAccessibilityLabel(q.author_name);
+    // A button draws its title in its middle: sized to the name, the name starts at its left.
+    const double nameLeft = ViewMetrics::left(m_btnUserName);
+    const double fitted = m_btnUserName->sizeThatFits(QSizeF(1e6, ViewMetrics::height(m_btnUserName))).width();
+    ViewMetrics::setWidth(m_btnUserName, std::min(fitted, headerWidth - 12 - nameLeft));
     m_lblUserDepName->setText(q.author_org);
 
     ViewMetrics::setTop(m_lblQuestionContent, contentTop);
@@ -250,12 +259,27 @@ void QuestionHeaderViewController::showPhotos(const QStringList &addresses, int 
 
 void QuestionHeaderViewController::didSelectLink(const QString &url)
 {
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0)
+    if (const auto link = QATopicLink::parse(url))
+        showTopic(link->topic);
+}
+
+void QuestionHeaderViewController::showTopic(const QString &topic)
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
         return;
-    const QString topic = QUrl::fromPercentEncoding(url.left(slash).toUtf8());
-    if (!topic.isEmpty())
-        showTopic(topic);
+    // The header sits in the question's page, whose place in the stack counts.
+    ViewController *page = parentViewController() ? parentViewController() : this;
+    const QList<ViewController *> screens = stack->viewControllers();
+    const qsizetype here = screens.indexOf(page);
+    if (screens.size() > 1 && here > 0) {
+        auto *below = qobject_cast<TopicListController *>(screens.at(here - 1));
+        if (below && below->topicString == topic) {
+            stack->popViewControllerAnimated(true);
+            return;
+        }
+    }
+    TopicListController::showTopic(stack, topic);
 }
 
 View *QuestionHeaderViewController::vQuestionContent() const

@@ -46,11 +46,12 @@ public:
     void actionInviteToAnswer();
     void actionAnswer();
     void actionFollow();
-    // The asker's home page, the invited colleagues' list and topic lists open once those
-    // screens are part of the app; until then these do nothing.
+    // The asker's home page and the invited colleagues' list open once those screens are
+    // part of the app; until then these do nothing.
     void actionShowUserDetail() {}
     void actionShowInvitedUsersList() {}
-    void showTopic(const QString &) {}
+    // Back to the topic's list when the question was opened from it, else a new list.
+    void showTopic(const QString &topic);
     void showPhotos(const QStringList &addresses, int selectedIndex);
 
     const QList<QuestionAppendsView *> &appendsViews() const { return m_appendsViews; }

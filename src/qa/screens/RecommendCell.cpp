@@ -7,6 +7,7 @@
 #include "platform/ui/LinkLabel.h"
 #include "qa/data/HotQAModel.h"
 #include "qa/screens/QAAvatar.h"
+#include "qa/screens/QATopicLink.h"
 #include "qa/screens/RecommendCellObject.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/view/ViewMetrics.h"
@@ -37,7 +38,9 @@ RecommendCell::RecommendCell(CellStyle style, const QString &reuseIdentifier)
     m_btnQuestion = new Button(QRectF(0, 0, 375, 90));
     m_btnQuestion->setAccessibilityLabel(QStringLiteral("问题"));
     m_lblQuestion = new LinkLabel(QRectF(48, 40, questionWidth, questionMaxHeight));
-    m_lblQuestion->setFont(Font::boldSystemFont(15));
+    // Two whole lines fit the question's cap and three the answer's: a line that does not
+    // fit whole is not drawn, and the Chinese glyphs make a line 19 points high at 13.
+    m_lblQuestion->setFont(Font::boldSystemFont(13));
     m_lblQuestion->setTextColor(recommendColor("#333333"));
     m_lblQuestion->setNumberOfLines(0);
     m_lblQuestion->setVerticalAlignment(LinkLabel::VerticalAlignment::Top);
@@ -54,7 +57,7 @@ RecommendCell::RecommendCell(CellStyle style, const QString &reuseIdentifier)
     m_answerNameLabel->setFont(Font::systemFont(13));
     m_answerNameLabel->setTextColor(recommendColor("#3a8c50"));
     m_lblAnswer = new Label(QRectF(84, 40, answerWidth, answerMaxHeight));
-    m_lblAnswer->setFont(Font::systemFont(14));
+    m_lblAnswer->setFont(Font::systemFont(13));
     m_lblAnswer->setTextColor(recommendColor("#555555"));
     m_lblAnswer->setNumberOfLines(0);
     m_lblAnswer->setLineBreakMode(Label::LineBreakMode::TruncateTail);
@@ -144,10 +147,6 @@ void RecommendCell::actionShowUserInfo()
 
 void RecommendCell::didSelectLink(const QString &url)
 {
-    const qsizetype slash = url.lastIndexOf(QLatin1Char('/'));
-    if (slash <= 0 || !showTopicList)
-        return;
-    const QString topic = QUrl::fromPercentEncoding(url.left(slash).toUtf8());
-    if (!topic.isEmpty())
-        showTopicList(topic, url.mid(slash + 1).toLongLong());
+    if (const auto link = QATopicLink::parse(url); link && showTopicList)
+        showTopicList(link->topic, link->index);
 }

@@ -11,6 +11,7 @@
 #include "qa/screens/RecommendCell.h"
 #include "qa/screens/RecommendTopCell.h"
 #include "qa/screens/RecommendTopCellObject.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/KvTableViewActions.h"
@@ -137,6 +138,11 @@ void RecommendTableViewController::actionShowQuestionDetail(RecommendCell *cell)
     QuestionDetailController *detail = QuestionDetailController::loadFromSB();
     detail->questionID = QString::number(hot->question->id);
     stack->pushViewController(detail, true);
+}
+
+void RecommendTableViewController::showTopicList(const QString &topic, qint64)
+{
+    TopicListController::showTopic(navigationController(), topic);
 }
 
 void RecommendTableViewController::actionShowAnswerDetail(RecommendCell *cell)

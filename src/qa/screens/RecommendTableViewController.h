@@ -24,9 +24,9 @@ public:
 
     void actionShowQuestionDetail(RecommendCell *cell);
     void actionShowAnswerDetail(RecommendCell *cell);
-    // The answerer's space and topic lists open once those screens are part of the app.
+    // The answerer's space opens once that screen is part of the app.
     void actionShowUserInfo(RecommendCell *) {}
-    void showTopicList(const QString &, qint64) {}
+    void showTopicList(const QString &topic, qint64 index);
 
 protected:
     void setupParams() override;

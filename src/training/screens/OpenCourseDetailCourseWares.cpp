@@ -11,13 +11,13 @@
 #include "coursescreens/screens/CourseChapterCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/pdf/PdfFileDocument.h"
 #include "platform/ui/Delayed.h"
 #include "toolkit/alert/AlertViewTovak.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
 #include "toolkit/foundation/StringContent.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 
-#include <QPdfDocument>
 #include <QPointer>
 
 namespace {
@@ -154,8 +154,8 @@ void OpenCourseDetailController::showPdfCourseWare(const CourseWareModel::Ptr &c
 void OpenCourseDetailController::loadPdfViewController(const QString &filePath, const QString &nodeId,
                                                        const QString &fileName)
 {
-    auto document = std::make_shared<QPdfDocument>(nullptr);
-    if (document->load(filePath) != QPdfDocument::Error::None || !m_dataModel) {
+    const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(filePath);
+    if (!document || !m_dataModel) {
         AlertViewTovak::alert(kConverting);
         return;
     }

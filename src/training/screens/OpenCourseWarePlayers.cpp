@@ -1,6 +1,7 @@
 #include "training/screens/OpenCourseWarePlayers.h"
 
 #include "exam/screens/PractiseController.h"
+#include "player/screens/ReaderViewController.h"
 #include "player/screens/QZ_MediaPlayerController.h"
 #include "training/screens/OpenCourseDetailController.h"
 
@@ -22,6 +23,25 @@ public:
     {
         if (m_page)
             m_page->QZ_MediaPlayerControllerDidCancel(player);
+    }
+
+private:
+    QPointer<OpenCourseDetailController> m_page;
+};
+
+// Hands the reader's close to the page that opened it.
+class ReaderClose final : public QObject, public ReaderViewControllerDelegate
+{
+public:
+    ReaderClose(OpenCourseDetailController *page, QObject *parent)
+        : QObject(parent)
+        , m_page(page)
+    {
+    }
+    void dismissReaderViewController(ReaderViewController *reader) override
+    {
+        if (m_page)
+            m_page->dismissReaderViewController(reader);
     }
 
 private:
@@ -75,8 +95,16 @@ OpenCourseWarePlayers OpenCourseWarePlayers::standard()
         if (auto *media = qobject_cast<QZ_MediaPlayerController *>(player))
             media->stopPlay();
     };
-    players.makeReader = [](const OpenCourseDocumentRequest &, OpenCourseDetailController *) -> ViewController * {
-        return nullptr;
+    players.makeReader = [](const OpenCourseDocumentRequest &request, OpenCourseDetailController *page) {
+        // A stored copy opens at its page; without one the reader fetches the address itself.
+        auto *reader = new ReaderViewController(request.document, request.document ? request.page : 0);
+        reader->setDelegate(new ReaderClose(page, reader));
+        reader->setCourse(request.course);
+        reader->setNodeId(request.nodeId);
+        reader->setFileName(request.fileName);
+        if (!request.document)
+            reader->setUrl(request.url);
+        return static_cast<ViewController *>(reader);
     };
     players.makePractice = [](const OpenCoursePracticeRequest &request, OpenCourseDetailController *page) {
         auto *practice = new PractiseController;

@@ -10,8 +10,8 @@
 
 class CourseModel;
 class OpenCourseDetailController;
+class PdfFileDocument;
 class PracticesModel;
-class QPdfDocument;
 class ViewController;
 
 // What the open-course detail asks of the screens that play its coursewares. The page makes
@@ -38,7 +38,7 @@ struct OpenCourseMediaRequest
 struct OpenCourseDocumentRequest
 {
     // The stored copy, opened already; none when the reader is to fetch `url` itself.
-    std::shared_ptr<QPdfDocument> document;
+    std::shared_ptr<PdfFileDocument> document;
     QString filePath;
     QUrl url;
     // The page to start at: the one stored for the node, or 0 for a document to be fetched.

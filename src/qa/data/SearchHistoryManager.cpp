@@ -1,0 +1,125 @@
+#include "qa/data/SearchHistoryManager.h"
+
+#include "core/model/ObjectArchiver.h"
+#include "core/session/UserModel.h"
+#include "core/session/UserStateObserver.h"
+#include "core/session/UserStateObserverDelegate.h"
+#include "platform/AppScoped.h"
+#include "toolkit/foundation/DateFormat.h"
+
+LUMORA_REGISTER_MODEL(SearchHistoryManager)
+
+namespace {
+
+SearchHistoryManager::Ptr &historySlot()
+{
+    return appScopedSlot<SearchHistoryManager::Ptr>();
+}
+
+// Loads the new user's history at login and drops the history at logout. The histories come
+// and go, so the registration belongs to the class: one observer for the process.
+class SearchHistoryLoginObserver final : public UserStateObserverDelegate
+{
+public:
+    void userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64 state) override
+    {
+        SearchHistoryManager::dropShared();
+        if (state == Login)
+            SearchHistoryManager::shareSearchHistoryManager();
+    }
+};
+
+void registerSearchHistoryLoginObserver()
+{
+    static SearchHistoryLoginObserver observer;
+    UserStateObserver::shareObserver()->registObserver(&observer);
+}
+
+qsizetype indexOfKeyword(const QList<SearchHistoryModel::Ptr> &entries, const SearchHistoryModel &entry)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i) && entries.at(i)->isEqual(entry))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+SearchHistoryManager::SearchHistoryManager() = default;
+SearchHistoryManager::~SearchHistoryManager() = default;
+
+SearchHistoryManager::Ptr SearchHistoryManager::shareSearchHistoryManager()
+{
+    Ptr &slot = historySlot();
+    if (!slot) {
+        registerSearchHistoryLoginObserver();
+        const UserModel::Ptr user = UserModel::currentUser();
+        slot = user ? loadFromFile(user->userResPath(kFileName)) : std::make_shared<SearchHistoryManager>();
+    }
+    return slot;
+}
+
+void SearchHistoryManager::dropShared()
+{
+    historySlot().reset();
+}
+
+SearchHistoryManager::Ptr SearchHistoryManager::loadFromFile(const QString &path)
+{
+    auto manager = std::make_shared<SearchHistoryManager>();
+    if (const auto archive = ObjectArchiver::readFile(path))
+        ObjectArchiver::unarchive(*archive, *manager);
+    manager->tidyAfterLoading();
+    manager->m_filePath = path;
+    return manager;
+}
+
+void SearchHistoryManager::tidyAfterLoading()
+{
+    QList<SearchHistoryModel::Ptr> kept;
+    for (const SearchHistoryModel::Ptr &entry : std::as_const(searchHistoryArray)) {
+        if (!entry || entry->keyword.isEmpty() || !entry->saveDate.isValid() || indexOfKeyword(kept, *entry) >= 0)
+            continue;
+        kept.append(entry);
+        if (kept.size() >= maxCount)
+            break;
+    }
+    searchHistoryArray = kept;
+}
+
+void SearchHistoryManager::updateSearchHistoryWithKeyword(const QString &keyword)
+{
+    const SearchHistoryModel::Ptr entry = SearchHistoryModel::objectWithKeyword(keyword);
+    const qsizetype found = indexOfKeyword(searchHistoryArray, *entry);
+    if (found >= 0)
+        searchHistoryArray.removeAt(found);
+    searchHistoryArray.prepend(entry);
+    if (searchHistoryArray.size() > maxCount)
+        searchHistoryArray.removeLast();
+    save();
+}
+
+void SearchHistoryManager::deleteOverDueSearchHisotry()
+{
+    const QDateTime now = DateFormat::now();
+    searchHistoryArray.removeIf([&now](const SearchHistoryModel::Ptr &entry) {
+        return !entry || entry->saveDate.secsTo(now) > overdueSeconds;
+    });
+    save();
+}
+
+void SearchHistoryManager::cleanAllSearchHistory()
+{
+    searchHistoryArray.clear();
+    save();
+}
+
+bool SearchHistoryManager::save() const
+{
+    if (m_filePath.isEmpty())
+        return false;
+    // What the user searched for is theirs alone.
+    return ObjectArchiver::archiveToFile(m_filePath, ObjectArchiver::archive(*this),
+                                         QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}

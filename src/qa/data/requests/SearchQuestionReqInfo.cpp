@@ -1,0 +1,8 @@
+#include "qa/data/requests/SearchQuestionReqInfo.h"
+
+#include "qa/data/QuestionModel.h"
+
+const ModelClass *SearchQuestionReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<QuestionModel>();
+}

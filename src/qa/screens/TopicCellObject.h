@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/table/KWCellObject.h"
+#include "qa/data/QuestionModel.h"
+
+// One question of a topic list. Two rows are the same row when their questions' ids are equal.
+class TopicCellObject : public KWCellObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TopicCellObject)
+
+public:
+    explicit TopicCellObject(const QuestionModel::Ptr &question);
+    ~TopicCellObject() override;
+    static std::shared_ptr<TopicCellObject> objectWithQuestion(const QuestionModel::Ptr &question);
+
+    QuestionModel::Ptr question;
+
+    bool isEqual(const TopicCellObject &other) const;
+};
