@@ -23,6 +23,7 @@ void installAll(DevServer &server)
     installLearning(server);
     installQA(server);
     installTraining(server);
+    installHome(server);
     installOpenCourse(server);
     installMine(server);
     installNotices(server);

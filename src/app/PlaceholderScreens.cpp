@@ -28,7 +28,6 @@
 #include "report/screens/MyCreditController.h"
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
-#include "home/screens/AnnouncementHomeController.h"
 #include "mine/screens/ExchangeHistoryController.h"
 #include "mine/screens/GoldListViewController.h"
 #include "mine/screens/InspireRuleController.h"
@@ -72,10 +71,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
