@@ -80,13 +80,14 @@ void waitFor(const std::function<bool()> &done)
 bool warmedUp()
 {
     static const bool warm = [] {
+        // The back end listens, logged in, before anything is asked of it.
+        const QUrl training = backEnd().baseUrl(QStringLiteral("training"));
         std::optional<bool> stored;
         LearningTaskManager::shareInstance()->fetchLearnPlan(
             [&](RequestOperation *, const QList<MyTaskModel::Ptr> &rows) { stored = rows.size() == taskCount; },
             [&](RequestOperation *, const ErrorInfoPtr &) { stored = false; });
         waitFor([&] { return stored.has_value(); });
         // The stored pictures are relative to the training service, as the answers resolve them.
-        const QUrl training = backEnd().baseUrl(QStringLiteral("training"));
         QSet<QUrl> pictures;
         for (const QJsonValue &task : HomeDevData::of(backEnd())->arrangements.value(HomeDevData::kLi))
             pictures.insert(training.resolved(QUrl(task.toObject().value(QStringLiteral("item_img")).toString())));
