@@ -1,4 +1,5 @@
 #include "BenchAlbumPictures.h"
+#include "BenchBackEnd.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/ColleagueBlogController.h"
@@ -59,24 +60,7 @@ DevServer &backEnd()
     static DevServer *server = [] {
         auto *made = new DevServer(QCoreApplication::instance());
         made->listenOnFreePorts();
-        AppEnvironment::setEnvironment(AppEnvironment::Develop);
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, made->baseUrl(QStringLiteral("training")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, made->baseUrl(QStringLiteral("circle")));
-        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
-        AppEnvironment::resetManagers();
-        HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
-        const UserModel::Ptr user = UserModel::getOrCreateUser();
-        user->username = QStringLiteral("li");
-        user->password = QStringLiteral("123456");
-        user->setTenantCode(QStringLiteral("T01"));
-        QEventLoop loop;
-        user->loginForce(
-            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
-                qWarning() << "login failed:" << error->message;
-                loop.quit();
-            });
-        loop.exec();
+        BenchBackEnd::aimAndLogIn(*made);
         Endpoints::blogStore(*made).delays.insert(QStringLiteral("uploadImage"), uploadDelayMs);
         return made;
     }();

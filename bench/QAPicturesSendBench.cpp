@@ -1,3 +1,4 @@
+#include "BenchBackEnd.h"
 #include "DevServer.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"
@@ -67,24 +68,7 @@ void qaBackEnd()
                     addresses.insert(service, made->baseUrl(service));
             },
             Qt::BlockingQueuedConnection);
-        AppEnvironment::setEnvironment(AppEnvironment::Develop);
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, addresses.value(QStringLiteral("account")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, addresses.value(QStringLiteral("training")));
-        AppEnvironment::setDevelopAddress(AppEnvironment::Service::ColleagueCircle, addresses.value(QStringLiteral("circle")));
-        ReachabilityMonitor::sharedMonitor()->setStatus(ReachabilityMonitor::Status::ReachableViaWiFi);
-        AppEnvironment::resetManagers();
-        HttpManager::setShareHttp(AppEnvironment::httpMgrColleaguecircle());
-        const UserModel::Ptr user = UserModel::getOrCreateUser();
-        user->username = QStringLiteral("li");
-        user->password = QStringLiteral("123456");
-        user->setTenantCode(QStringLiteral("T01"));
-        QEventLoop loop;
-        user->loginForce(
-            true, [&](const auto &, const auto &) { loop.quit(); }, [&](RequestOperation *, const ErrorInfoPtr &error) {
-                qWarning() << "login failed:" << error->message;
-                loop.quit();
-            });
-        loop.exec();
+        BenchBackEnd::aimAndLogIn(addresses);
         VXProgressHUD::setBackend(qaHud());
         return true;
     }();

@@ -210,6 +210,21 @@ CourseDevData::CourseDevData(QObject *parent)
         }
         evaluations.insert(id, rows);
     }
+    for (int i = 0; i < 22; ++i) {
+        const qint64 id = 401 + i;
+        Course course;
+        course.info = courses.at(i).info;
+        course.info.insert(QStringLiteral("course_id"), id);
+        course.info.insert(QStringLiteral("item_id"), 7000 + i * 3);
+        course.info.insert(QStringLiteral("course_name"), kCourseNames.at(i) + QStringLiteral("（往期）"));
+        course.info.insert(QStringLiteral("status"), 2);
+        course.info.insert(QStringLiteral("pack_status"), 0);
+        course.info.insert(QStringLiteral("pack_url"), QString());
+        course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 2)})};
+        archivedCourses.append(course);
+        favourites[10001].insert(id);
+        favourites[10002].insert(id);
+    }
 }
 
 QJsonObject CourseDevData::withServerAddresses(QJsonObject node, const DevServer &server)
@@ -230,16 +245,18 @@ CourseDevData &CourseDevData::of(DevServer &server)
 
 CourseDevData::Course *CourseDevData::course(qint64 courseId)
 {
-    for (Course &candidate : courses) {
-        if (candidate.info.value(QStringLiteral("course_id")).toInteger() == courseId)
-            return &candidate;
+    for (QList<Course> *list : {&courses, &archivedCourses}) {
+        for (Course &candidate : *list) {
+            if (candidate.info.value(QStringLiteral("course_id")).toInteger() == courseId)
+                return &candidate;
+        }
     }
     return nullptr;
 }
 
 QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
 {
-    for (const Course &candidate : courses) {
+    for (const Course &candidate : courses + archivedCourses) {
         for (const QJsonValue &chapterValue : candidate.chapters) {
             for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
                 if (nodeValue.toObject().value(QStringLiteral("node_id")).toString() == nodeId) {
@@ -247,7 +264,7 @@ QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
                         *courseId = candidate.info.value(QStringLiteral("course_id")).toInteger();
                     QJsonObject found = nodeValue.toObject();
                     const int type = found.value(QStringLiteral("courseware_type")).toInt();
-                    if (type == 1 || type == 3)
+                    if ((type == 1 || type == 3) && !nodesWithoutExercises.contains(nodeId))
                         found.insert(QStringLiteral("exercise_data"), practicesOf(nodeId));
                     return found;
                 }

@@ -60,6 +60,11 @@ public:
     static CourseDevData &of(DevServer &server);
 
     QList<Course> courses;
+    // Courses completed in earlier years: in the completed and favourite lists (the sample
+    // users of T01 favour them all) and answered by id, but in no other list.
+    QList<Course> archivedCourses;
+    // Nodes whose resource comes without practices.
+    QSet<QString> nodesWithoutExercises{QStringLiteral("10801")};
     // User → ids of their favourite courses.
     QHash<qint64, QSet<qint64>> favourites;
     // User → node ids they have read.

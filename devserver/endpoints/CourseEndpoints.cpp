@@ -139,7 +139,7 @@ void installCourse(DevServer &server)
 
     route("GET", QStringLiteral("course/listFavorite"), [&data](const DevRequest &request) {
         QList<QJsonObject> rows;
-        for (const CourseDevData::Course &course : data.courses) {
+        for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
             const QJsonObject info = courseFor(data, course, request.userId);
             if (info.value(QStringLiteral("is_favor")).toBool())
                 rows.append(info);
@@ -149,10 +149,11 @@ void installCourse(DevServer &server)
                                            pageCountOf(request, 20)));
     });
 
+    // The user of the second tenant has completed nothing.
     route("GET", QStringLiteral("course/listLearned"), [&data](const DevRequest &request) {
         QJsonArray learned;
-        for (const CourseDevData::Course &course : data.courses) {
-            if (course.info.value(QStringLiteral("status")).toInteger() == 2)
+        for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
+            if (course.info.value(QStringLiteral("status")).toInteger() == 2 && request.userId != 20001)
                 learned.append(courseFor(data, course, request.userId));
         }
         const qint64 count = pageCountOf(request, 20);
@@ -372,24 +373,40 @@ void installCourse(DevServer &server)
         return DevResponse::json(data.evaluationRewards);
     });
 
-    route("GET", QStringLiteral("exam/getRank"), [](const DevRequest &request) {
+    // Course 103 has no ranking; 115 ranks the asking user fifth and 116 leaves them out,
+    // both with a score of more than five characters.
+    route("GET", QStringLiteral("exam/getRank"), [&server](const DevRequest &request) {
         const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
+        const qint64 courseId = courseIdOf(request);
         QJsonArray rows;
-        for (qint64 k = 0; k < size; ++k)
-            rows.append(QJsonObject{{QStringLiteral("staff_id"), 15000 + k},
-                                    {QStringLiteral("staff_name"), QStringLiteral("学员%1").arg(k + 1)},
-                                    {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(20 + k)},
-                                    {QStringLiteral("score"), 98.5 - k * 2.25}});
+        if (courseId == 103)
+            return DevResponse::json(rows);
+        const bool ranked = courseId == 115 || courseId == 116;
+        for (qint64 k = 0; k < size; ++k) {
+            QJsonObject row{{QStringLiteral("staff_id"), (ranked ? 16000 : 15000) + k},
+                            {QStringLiteral("staff_name"), QStringLiteral("学员%1").arg(k + 1)},
+                            {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(20 + k)},
+                            {QStringLiteral("score"), 98.5 - k * 2.25}};
+            if (ranked && k == 3)
+                row.insert(QStringLiteral("score"), 85.333333);
+            if (courseId == 115 && k == 4) {
+                const DevUser *user = server.state().userById(request.userId);
+                row.insert(QStringLiteral("staff_id"), request.userId + 5000);
+                row.insert(QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue());
+            }
+            rows.append(row);
+        }
         return DevResponse::json(rows);
     });
 
     route("GET", QStringLiteral("exam/getHistoryGrade"), [](const DevRequest &request) {
-        // Fifteen results of the user: more than one page.
+        // Fifteen results of the user (thirteen in course 115): more than one page.
+        const qint64 total = courseIdOf(request) == 115 ? 13 : 15;
         const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("row_num")).toLongLong());
         const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
         QJsonArray rows;
-        for (qint64 k = from; k < 15 && rows.size() < size; ++k)
-            rows.append(QJsonObject{{QStringLiteral("score"), 60 + k * 2.5},
+        for (qint64 k = from; k < total && rows.size() < size; ++k)
+            rows.append(QJsonObject{{QStringLiteral("score"), total == 13 && k == 2 ? 85.333333 : 60 + k * 2.5},
                                     {QStringLiteral("end_time"), QStringLiteral("2026-02-%1 15:30:00").arg(k + 1, 2, 10, QLatin1Char('0'))},
                                     {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 - k)}});
         return DevResponse::json(rows);

@@ -23,8 +23,10 @@ void installAll(DevServer &server)
     installLearning(server);
     installQA(server);
     installTraining(server);
+    installHome(server);
     installOpenCourse(server);
     installMine(server);
+    installNotices(server);
 }
 
 } // namespace Endpoints

@@ -73,6 +73,13 @@ void installSearch(DevServer &server);
 // new-message flags, which tests set per user (TrainingDevData::newMessageFlags). Faults as
 // the course endpoints' switches set them per path.
 void installTraining(DevServer &server);
+// The home tab's services (after installCourse and installTraining): each user's learning
+// arrangement (every kind of task row for the first sample user, none for the third), the
+// learning tasks paged by number (27 and 19), one task by "course_id", the recommended open
+// courses (3, 1 and none), and on the account service 25 announcements paged by item id,
+// their search paged by row number and the read reports. Data in HomeDevData::of(); faults
+// as the course endpoints' switches set them per path.
+void installHome(DevServer &server);
 // The open courses on the training service (after installCourseScreens): the electives page,
 // recommendations and guess-you-like batches, the newest and hottest lists paged by number per
 // course type, the new-on-shelf list and the viewing history paged by a time with
@@ -92,6 +99,10 @@ QAServerStore &qaStore(const DevServer &server);
 // of the sample data each time it is installed; the course data's faults apply to the
 // account paths.
 void installMine(DevServer &server);
+// An announcement's page request on the account service ("notice/detail", any id above 0) and
+// its attachments under account/notice/files/ with Range requests: a picture, a PDF, a web
+// page behind a ".pdf" name and a short video (after installPackages).
+void installNotices(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

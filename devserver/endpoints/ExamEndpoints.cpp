@@ -144,7 +144,26 @@ QJsonObject examRanking(qint64 examId, qint64 staffId)
             {QStringLiteral("rank_data"), rows}};
 }
 
-QJsonArray examTaskPage(const DevRequest &request)
+// An exam as a task row of the learning arrangement: its button takes the exam while it is
+// open, shows the detail once it is taken and the ranking once it is marked.
+QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QString &picture)
+{
+    QJsonObject row = examRow(sample, now);
+    row.insert(QStringLiteral("item_img"), picture);
+    static const qint64 actions[] = {1, 3, 4};
+    row.insert(QStringLiteral("item_id"), QString::number(sample.id));
+    row.insert(QStringLiteral("item_name"), sample.name);
+    row.insert(QStringLiteral("item_type_name"), QStringLiteral("考试"));
+    row.insert(QStringLiteral("type"), 2);
+    row.insert(QStringLiteral("action_type"), actions[std::clamp<qint64>(sample.status, 0, 2)]);
+    row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(sample.restCount)
+                                                           : QStringLiteral("不限考试次数"));
+    row.insert(QStringLiteral("start_time"), row.value(QStringLiteral("time_begin")));
+    row.insert(QStringLiteral("end_time"), row.value(QStringLiteral("time_end")));
+    return row;
+}
+
+QJsonArray examTaskPage(const DevRequest &request, const QString &picture)
 {
     const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
     qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
@@ -154,7 +173,7 @@ QJsonArray examTaskPage(const DevRequest &request)
     const QDateTime now = QDateTime::currentDateTime();
     QJsonArray rows;
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
-        rows.append(examRow(samples.at(i), now));
+        rows.append(examTaskRow(samples.at(i), now, picture));
     return rows;
 }
 
@@ -212,8 +231,11 @@ void installExam(DevServer &server)
         const qint64 staffId = user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0;
         return DevResponse::json(examRanking(request.param(QStringLiteral("exam_id")).toLongLong(), staffId));
     });
-    route(QStringLiteral("learnArrange/examTask/list"),
-          [](const DevRequest &request) { return DevResponse::json(examTaskPage(request)); });
+    // The picture at the address the server answers on, known only once it listens.
+    route(QStringLiteral("learnArrange/examTask/list"), [&server](const DevRequest &request) {
+        const QString picture = server.baseUrl(kExamTraining).toString() + QStringLiteral("pictures/small.png");
+        return DevResponse::json(examTaskPage(request, picture));
+    });
 
     server.route(
         kExamTraining, "GET", QStringLiteral("pages/ad.html"),

@@ -102,13 +102,7 @@ void installOpenCourse(DevServer &server)
             {QStringLiteral("staffcourse_count"), 5}});
     });
 
-    route("GET", QStringLiteral("openCourse/recommend"), [data](const DevRequest &) {
-        const auto store = data();
-        QList<qint64> ids;
-        for (int i = 0; i < 6; ++i)
-            ids.append(store->courses.at(i * 3).id);
-        return DevResponse::json(shortCourses(*store, ids));
-    });
+    // "openCourse/recommend" is served with the home tab's data, per user (installHome).
 
     // Four courses, going round, that are not among the ones the client shows.
     route("GET", QStringLiteral("openCourse/guessyoulike/next"), [data](const DevRequest &request) {

@@ -22,6 +22,7 @@
 namespace {
 
 const QString kPrefix = QStringLiteral("/training/packages/");
+const QString kAttachmentPrefix = QStringLiteral("/account/notice/files/");
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kMaxQueued = 512 * 1024;
 constexpr int kTickMs = 10;
@@ -218,6 +219,11 @@ PackageStore &PackageStore::of(DevServer &server)
     return *new PackageStore(server);
 }
 
+QString PackageStore::accountUrlOf(const QString &name) const
+{
+    return m_server.baseUrl(QStringLiteral("account")).toString() + QStringLiteral("notice/files/") + name;
+}
+
 QString PackageStore::urlOf(const QString &name) const
 {
     return m_server.baseUrl(QStringLiteral("training")).toString() + QStringLiteral("packages/") + name;
@@ -314,9 +320,10 @@ qint64 PackageStore::bytesSentFor(const QString &name) const
 bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const QString path = request.url().path();
-    if (!path.startsWith(kPrefix))
+    const QString prefix = path.startsWith(kPrefix) ? kPrefix : path.startsWith(kAttachmentPrefix) ? kAttachmentPrefix : QString();
+    if (prefix.isEmpty())
         return false;
-    const QString name = path.mid(kPrefix.size());
+    const QString name = path.mid(prefix.size());
     const qsizetype index = m_served.size();
     const qint64 serial = m_nextSerial++;
     m_served.append(Served{serial, name, request.value("Range"), request.value("If-Range"), 0, 0});

@@ -50,6 +50,8 @@ public:
 
     // The address a package is downloaded from.
     QString urlOf(const QString &name) const;
+    // The same file as an announcement's attachment on the account service.
+    QString accountUrlOf(const QString &name) const;
     // Adds or replaces a file; a replaced file gets a new validator.
     void addFile(const QString &name, const QByteArray &bytes);
     void addZip(const QString &name, const QList<Entry> &entries);

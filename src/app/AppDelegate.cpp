@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/DevScenes.h"
 #include "app/PlaceholderScreens.h"
 
 #include "blog/data/BlogManager.h"
@@ -516,6 +517,7 @@ void AppDelegate::setupMainScene()
     auto *learning = LearningCircleController::loadFromSB();
     auto *home = MyHomeController::loadFromSB();
     NavigationController *homeStack = homeNavigationController(home);
+    DevScenes::openRequested(homeStack);
     auto *mine = MyViewController::loadFromSB();
     NavigationController *learningStack = embedInNavi(learning);
     NavigationController *mineStack = embedInNavi(mine);

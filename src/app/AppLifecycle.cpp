@@ -1,6 +1,8 @@
 #include "app/AppLifecycle.h"
 
 #include "app/AppDelegate.h"
+#include "platform/ApplicationNotices.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Application.h"
 
 #include <QEvent>
@@ -155,6 +157,7 @@ void AppLifecycle::enterBackground()
         resignActive();
     m_state = State::Background;
     m_delegate->applicationDidEnterBackground();
+    NotificationCenter::defaultCenter()->post(ApplicationNotices::UIApplicationDidEnterBackgroundNotification);
 }
 
 void AppLifecycle::enterForeground()
@@ -163,6 +166,7 @@ void AppLifecycle::enterForeground()
         return;
     m_state = State::Inactive;
     m_delegate->applicationWillEnterForeground();
+    NotificationCenter::defaultCenter()->post(ApplicationNotices::UIApplicationWillEnterForegroundNotification);
     becomeActive();
 }
 

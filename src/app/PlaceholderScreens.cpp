@@ -11,6 +11,11 @@
 #include "toolkit/html5/H5SampleController.h"
 #include "toolkit/html5/WebViewController.h"
 #include "coursescreens/screens/CourseListController.h"
+#include "coursescreens/screens/CourseDrawerController.h"
+#include "coursescreens/screens/CourseTabController.h"
+#include "coursescreens/screens/CoursesCollectedController.h"
+#include "coursescreens/screens/ExamEntryController.h"
+#include "exam/screens/AnnouncementDetailController.h"
 #include "exam/screens/AdErrorController.h"
 #include "exam/screens/ExamTabController.h"
 #include "exam/screens/GoldDetailController.h"
@@ -23,7 +28,6 @@
 #include "report/screens/MyCreditController.h"
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
-#include "home/screens/AnnouncementHomeController.h"
 #include "mine/screens/ExchangeHistoryController.h"
 #include "mine/screens/GoldListViewController.h"
 #include "mine/screens/InspireRuleController.h"
@@ -67,10 +71,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
@@ -84,5 +85,10 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习任务"), [] { auto *tasks = new CourseTabController; tasks->setHidesBottomBarWhenPushed(true); return tasks; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("收藏"), [] { return new CoursesCollectedController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
     // ROWS END
 }

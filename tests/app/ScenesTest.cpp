@@ -123,7 +123,7 @@ TEST_F(Scenes, LoginLeadsThroughTheAdvertisementToTheMainScene)
     // The personal tab shows its rows under a row of tabs.
     app->centerTabVC()->setSelectedIndex(2);
     auto *mine = qobject_cast<MyViewController *>(screens[2]);
-    ASSERT_EQ(mine->viewControllers().size(), 2);
+    ASSERT_EQ(mine->viewControllers().size(), 1) << "the home rows are in the development scene list only";
     EXPECT_NE(qobject_cast<PlaceholderListController *>(mine->viewControllers().first()), nullptr);
     EXPECT_EQ(mine->viewControllers().first()->navigationController(), mine->navigationController());
 

@@ -63,7 +63,8 @@ TEST_F(CourseRequests, ListPagesSendTheirCursorsAndJoinedStatuses)
               QVariantList{2});
     ASSERT_TRUE(wait(learned));
     EXPECT_EQ(lastQuery(QStringLiteral("course/listLearned")).queryItemValue("page"), QStringLiteral("1"));
-    EXPECT_EQ(learned->answer.models().size(), 6);
+    // Six completed this year and 22 in earlier ones: a full first page.
+    EXPECT_EQ(learned->answer.models().size(), 20);
 
     auto versions = outcome();
     manager->fetchCourseUpdateInfo({}, versions->onSucc(), versions->onError());

@@ -6,6 +6,7 @@
 #include "course/data/CourseWareManager.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
 
@@ -102,4 +103,17 @@ void CourseScreensTest::savePicture(const QString &name)
 {
     m_stage->settle();
     m_stage->window()->screenshot().save(UiTest::screenFile(name));
+}
+
+bool CourseScreensTest::showsText(View *view, const QString &text)
+{
+    if (!view)
+        return false;
+    if (const auto *label = qobject_cast<Label *>(view); label && label->text() == text)
+        return true;
+    for (View *child : view->subviews()) {
+        if (showsText(child, text))
+            return true;
+    }
+    return false;
 }

@@ -13,6 +13,7 @@
 class NavigationController;
 class TableView;
 class TableViewCell;
+class View;
 class ViewController;
 
 // A course screen test: a fresh session on the in-process back end with fresh course data, no
@@ -39,6 +40,8 @@ protected:
     int trainingCount(const QString &path) const;
     QUrlQuery lastQuery(const QString &path) const;
 
+    // Whether a label under the view shows the text.
+    static bool showsText(View *view, const QString &text);
     // The cell on screen for the row, scrolling to it first.
     static TableViewCell *cellAt(TableView *table, int section, int row);
     void savePicture(const QString &name);

@@ -7,9 +7,10 @@
 
 class ViewController;
 
-// Until the real home and personal tabs exist, their placeholders list one row per built
-// screen that nothing in the product opens yet, so that a user can reach every screen. The app
-// fills the rows at start-up; a row's `open` makes the screen to push.
+// One row per built screen that nothing in the product opens yet, so that a user can reach
+// every screen: the development scene list (LUMORA_SCENE=list) shows the home rows, and the
+// personal tab's placeholder its own rows until the personal centre exists. The app fills the
+// rows at start-up; a row's `open` makes the screen to push.
 struct PlaceholderRow
 {
     QString title;

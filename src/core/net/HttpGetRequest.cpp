@@ -8,7 +8,7 @@ namespace {
 // The wire keys the services use for paging.
 bool asksForLaterPage(const QVariantMap &params)
 {
-    static const char *const cursorKeys[] = {"last_item_id", "last_id", "lastId", "last_time", "last_row"};
+    static const char *const cursorKeys[] = {"last_item_id", "last_id", "lastId", "last_time", "last_row", "row_num"};
     for (const char *key : cursorKeys) {
         const QVariant value = params.value(QLatin1String(key));
         if (!value.isValid())

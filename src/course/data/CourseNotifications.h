@@ -9,3 +9,5 @@ inline const QString QZNotiCourseDownloaded = QStringLiteral("QZNotiCourseDownlo
 inline const QString QZNotiCourseDownloadTerminal = QStringLiteral("QZNotiCourseDownloadTerminal");
 inline const QString QZNotiCourseDownloadResume = QStringLiteral("QZNotiCourseDownloadResume");
 inline const QString QZNotiDownloadDelete = QStringLiteral("QZNotiDownloadDelete");
+// The user's favourite courses changed; no user info.
+inline const QString QZNotiCourseCollected = QStringLiteral("QZNotiCourseCollected");

@@ -1,6 +1,7 @@
 #include "coursescreens/screens/CourseChapterCell.h"
 
 #include "coursescreens/screens/CourseChapterCellObj.h"
+#include "coursescreens/screens/CourseExamCellObj.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -30,6 +31,14 @@ CourseChapterCell::~CourseChapterCell() = default;
 
 bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
 {
+    if (auto *exam = qobject_cast<CourseExamCellObj *>(object)) {
+        const ExamInfoModel::Ptr info = exam->exam_data();
+        m_lblChapterName->setText(info ? info->exam_title : QString());
+        m_lblChapterName->setAccessibilityLabel(m_lblChapterName->text());
+        m_imgvCourseType->setImage(Image::named(info && info->status ? QStringLiteral("icon_completion")
+                                                                     : QStringLiteral("icon_unfinished")));
+        return true;
+    }
     auto *row = qobject_cast<CourseChapterCellObj *>(object);
     if (!row)
         return true;

@@ -375,9 +375,6 @@ std::optional<double> CourseDetailController::heightForHeader(TableView *, int)
 
 void CourseDetailController::readCourseWare(const CourseWareModel::Ptr &courseWare)
 {
-    // While the network is gone, a downloaded course is read from the device.
-    if (OfflineCourseEntries::openCourseWare(this, m_course, courseWare))
-        return;
     auto *browser = new ElearningBrowserController;
     QPointer<CourseDetailController> self(this);
     browser->setDelegate(this, ElearningBrowserDelegate{

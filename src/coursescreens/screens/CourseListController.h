@@ -43,13 +43,14 @@ public:
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
 protected:
+    // The filter's code as sent, or a null text.
+    QString courseTypeCode() const;
     void setupParams() override;
     void setupCorvelModel() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
 
 private:
-    QString courseTypeCode() const;
     void showEmptyHint();
     void handleCoursePassed();
 

@@ -1,18 +1,50 @@
 #include "home/screens/TaskCellObj.h"
 
 #include "home/screens/ExamTaskCell.h"
+#include "home/screens/LearningTaskCell.h"
+
+#include <QHash>
 
 TaskCellObj::TaskCellObj(const MyTaskModel::Ptr &data)
-    : KWCellObject(KWCellClass::of<ExamTaskCell>())
+    : KWCellObject(mapTaskTypeWithCell(data ? data->type : 0))
     , m_data(data)
 {
 }
 
 TaskCellObj::~TaskCellObj() = default;
 
+KWCellClass TaskCellObj::mapTaskTypeWithCell(qint64 type)
+{
+    static const QHash<qint64, KWCellClass> cells{
+        {MyTaskModel::LearningTask, KWCellClass::of<LearningTaskCell>()},
+        {MyTaskModel::ExamTask, KWCellClass::of<ExamTaskCell>()},
+        {MyTaskModel::TrainingTask, KWCellClass::of<ExamTaskCell>()},
+    };
+    return cells.value(type);
+}
+
 std::shared_ptr<TaskCellObj> TaskCellObj::cellObjWithData(const MyTaskModel::Ptr &data)
 {
-    // Learning tasks (type 1) get their own row when the home tab lands; exams and training
-    // classes share this one.
+    if (!data || mapTaskTypeWithCell(data->type).isNull())
+        return nullptr;
     return std::make_shared<TaskCellObj>(data);
+}
+
+QList<KWCellObjectPtr> TaskCellObj::cellObjsWithData(const QList<MyTaskModel::Ptr> &tasks)
+{
+    QList<KWCellObjectPtr> rows;
+    rows.reserve(tasks.size());
+    for (const MyTaskModel::Ptr &task : tasks) {
+        if (auto row = cellObjWithData(task))
+            rows.append(row);
+    }
+    return rows;
+}
+
+bool TaskCellObj::setData(const MyTaskModel::Ptr &data)
+{
+    if (!data || !(mapTaskTypeWithCell(data->type) == cellClass()))
+        return false;
+    m_data = data;
+    return true;
 }

@@ -11,9 +11,7 @@ MyViewController::MyViewController(QObject *parent)
     setTitle(QStringLiteral("我的"));
     auto *mine = new PlaceholderListController(PlaceholderRows::Tab::Mine);
     mine->setTitle(QStringLiteral("我的"));
-    auto *home = new PlaceholderListController(PlaceholderRows::Tab::Home);
-    home->setTitle(QStringLiteral("首页"));
-    setViewControllers({mine, home});
+    setViewControllers({mine});
     tabBarItem()->setImage(Image::named(QStringLiteral("tab_mine")));
     tabBarItem()->setSelectedImage(Image::named(QStringLiteral("tab_mine_selected")));
 }

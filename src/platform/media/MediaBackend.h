@@ -47,6 +47,9 @@ public:
     virtual void seek(double seconds, SeekDone done) = 0;
     // The picture; null for a player without one.
     virtual QWidget *videoWidget() = 0;
+    // How fast playback runs while playing (1 is normal speed).
+    virtual void setPlaybackRate(double rate) { m_playbackRate = rate; }
+    double playbackRate() const { return m_playbackRate; }
 
 signals:
     void readyToPlay();
@@ -62,4 +65,7 @@ signals:
     void videoFrame();
     // The device handed over is closed and gone.
     void released();
+
+private:
+    double m_playbackRate = 1.0;
 };

@@ -167,6 +167,12 @@ void QtMediaBackend::pause()
     m_player->pause();
 }
 
+void QtMediaBackend::setPlaybackRate(double rate)
+{
+    MediaBackend::setPlaybackRate(rate);
+    m_player->setPlaybackRate(rate);
+}
+
 bool QtMediaBackend::isPlaying() const
 {
     return m_player->playbackState() == QMediaPlayer::PlayingState;

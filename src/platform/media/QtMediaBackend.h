@@ -31,6 +31,7 @@ public:
     double position() const override;
     void seek(double seconds, SeekDone done) override;
     QWidget *videoWidget() override;
+    void setPlaybackRate(double rate) override;
 
 private:
     void onStatus(int status);

@@ -11,9 +11,10 @@ PdfRenderQueue::PdfRenderQueue(QObject *parent)
     : QObject(parent)
     , m_pool(new QThreadPool(this))
 {
-    // The PDF engine draws one page at a time whatever the threads; two keep one render
-    // waiting while another runs.
-    m_pool->setMaxThreadCount(2);
+    // The PDF engine draws one page at a time whatever the threads, so one thread takes the
+    // pages in the order they were asked for: the page on screen, asked first, is never kept
+    // waiting behind a neighbour that won the engine's lock.
+    m_pool->setMaxThreadCount(1);
 }
 
 PdfRenderQueue::~PdfRenderQueue()

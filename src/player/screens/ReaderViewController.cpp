@@ -402,6 +402,12 @@ void ReaderViewController::viewWillAppear(bool animated)
     refitAfterSize();
     if (managesNavigationBar() && navigationController())
         navigationController()->setNavigationBarHidden(true, false);
+    // The first page is laid out and its rendering started before the reader slides in, so
+    // that it is on screen when the slide ends rather than a blank scroll view for the length
+    // of the render.
+    view()->layoutIfNeeded();
+    if (m_theScrollView && m_theScrollView->contentSize().isEmpty() && !m_theScrollView->bounds().isEmpty())
+        showDocument();
 }
 
 void ReaderViewController::viewDidAppear(bool animated)

@@ -30,6 +30,8 @@ void PlaceholderListController::setupCorvelModel()
         actions()->attachToObject(object.get()).navigateAction =
             [this, open](KWCellObject *, QObject *, const IndexPath &) {
                 if (ViewController *screen = open ? open() : nullptr) {
+                    if (m_hidesBottomBarOfOpenedScreens)
+                        screen->setHidesBottomBarWhenPushed(true);
                     if (NavigationController *navigation = navigationController())
                         navigation->pushViewController(screen, true);
                     else

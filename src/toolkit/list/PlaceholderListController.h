@@ -13,10 +13,14 @@ public:
     explicit PlaceholderListController(PlaceholderRows::Tab tab, QObject *parent = nullptr);
     ~PlaceholderListController() override;
 
+    // Whether every screen a row opens is pushed with the bottom bar hidden; off by default.
+    void setHidesBottomBarOfOpenedScreens(bool hides) { m_hidesBottomBarOfOpenedScreens = hides; }
+
 protected:
     void setupParams() override;
     void setupCorvelModel() override;
 
 private:
     PlaceholderRows::Tab m_tab;
+    bool m_hidesBottomBarOfOpenedScreens = false;
 };

@@ -1,5 +1,7 @@
 #include "training/data/OpenCourseManager.h"
 
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/RequestErrorPath.h"
 #include "core/net/ResponseObject.h"
 #include "training/data/OpenCourseCallbacks.h"
 #include "training/data/OpenCourseModel.h"
@@ -15,7 +17,16 @@ namespace {
 RequestOperation *sendForCourses(const std::shared_ptr<BaseRequestInfo> &request,
                                  OpenCourseManager::CoursesSuccess onSucc, OpenCourseManager::Error onError)
 {
-    request->setSuccBlock([onSucc](RequestOperation *operation, const ResponseObject &answer) {
+    request->setSuccBlock([onSucc, onError](RequestOperation *operation, const ResponseObject &answer) {
+        // Anything but a list (an object, null) is a failed service, not an empty one.
+        if (answer.kind() != ResponseObject::Kind::ModelList) {
+            if (onError) {
+                auto error = CommonErrorResInfo::create();
+                error->message = RequestErrorPath::networkMessage(0);
+                onError(operation, error);
+            }
+            return;
+        }
         if (onSucc)
             onSucc(operation, answer.listOf<OpenCourseModel>());
     });

@@ -220,12 +220,14 @@ void CourseModel::loadMoreHistoryOnSuc(Success onSucc, Error onError)
 {
     auto request = ExamHistoryReqInfo::create();
     request->course_id = CourseIds::text(course_id);
-    request->row_num = lastHistoryGradeIndex;
+    const qint64 asked = lastHistoryGradeIndex;
+    request->row_num = asked;
     request->result_size = 10;
     start(
         request,
-        [self = keeper(this), onSucc](RequestOperation *operation, const ResponseObject &object) {
-            self->lastHistoryGradeIndex += object.models().size();
+        // Counted from the request, so an answer delivered twice never moves the cursor twice.
+        [self = keeper(this), onSucc, asked](RequestOperation *operation, const ResponseObject &object) {
+            self->lastHistoryGradeIndex = asked + object.models().size();
             if (onSucc)
                 onSucc(operation, object);
         },

@@ -1,0 +1,147 @@
+// A tap on a document courseware of the offline course detail until the reader shows page 1
+// rendered, against loading the same package file with the PDF engine and rendering page 1
+// at the same size, in the same run.
+#include "core/session/UserModel.h"
+#include "course/data/files/CourseFileManager.h"
+#include "course/data/records/ChapterModel.h"
+#include "course/data/records/CourseModel.h"
+#include "course/data/requests/CourseNodeResourceResInfo.h"
+#include "coursescreens/screens/CourseChapterCellObj.h"
+#include "coursescreens/screens/OffLineCourseDetailController.h"
+#include "endpoints/PdfSamples.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/pdf/PdfPageView.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/table/KWMutableTableViewModel.h"
+#include "platform/ui/table/TableView.h"
+#include "player/screens/ReaderViewController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPdfDocument>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kOfflineVersion = QStringLiteral("1");
+constexpr qint64 kOfflineCourse = 901;
+
+QTemporaryDir &offlineBenchHome()
+{
+    static QTemporaryDir home;
+    return home;
+}
+
+void offlineSettle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The package file of the document courseware, in the pinned user's folder.
+QString offlinePackagePdf()
+{
+    static QString path;
+    if (path.isEmpty()) {
+        auto user = UserModel::create();
+        user->setTenantCode(QStringLiteral("T01"));
+        user->username = QStringLiteral("bench");
+        CourseFileManager::setupCurrentUser(user);
+        const QString folder = CourseFileManager::dirForUnzipsWithCourseId(kOfflineCourse, kOfflineVersion);
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QStringLiteral("90102.pdf"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(PdfSamples::lecture());
+    }
+    return path;
+}
+
+CourseModel::Ptr offlineBenchCourse()
+{
+    auto course = CourseModel::create();
+    course->course_id = kOfflineCourse;
+    course->course_version = kOfflineVersion;
+    course->course_name = QStringLiteral("离线示例课程");
+    auto node = CourseNodeResourceResInfo::create();
+    node->node_id = QStringLiteral("90102");
+    node->courseware_id = 901002;
+    node->courseware_type = CourseWareModel::Pdf;
+    node->courseware_name = QStringLiteral("文档课件");
+    node->courseware_zip_name = QStringLiteral("90102.pdf");
+    auto chapter = ChapterModel::create();
+    chapter->chapter_name = QStringLiteral("第一章");
+    chapter->chapter_node_list = {node};
+    course->arrCourseChapter = {chapter};
+    return course;
+}
+
+void BM_EnginePageOne(benchmark::State &state)
+{
+    const QString path = offlinePackagePdf();
+    for (auto _ : state) {
+        QPdfDocument pdf;
+        pdf.load(path);
+        const QSize size = pdf.pagePointSize(0).scaled(QSizeF(375, 667), Qt::KeepAspectRatio).toSize();
+        const QImage image = pdf.render(0, size);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_OfflineDetailOpensPdf(benchmark::State &state)
+{
+    offlinePackagePdf();
+    Window window;
+    window.makeKeyAndVisible();
+    auto *detail = OffLineCourseDetailController::loadFromSB();
+    detail->setCourse(offlineBenchCourse());
+    ViewController::setRootViewController(&window, new NavigationController(detail));
+    window.layoutIfNeeded();
+    offlineSettle(50);
+    auto *row = qobject_cast<CourseChapterCellObj *>(detail->model()->objectAtIndexPath(IndexPath{0, 1}));
+    if (!row) {
+        state.SkipWithError("no courseware row");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        detail->onSelectCourseWare(row, IndexPath{0, 1});
+        auto *reader = qobject_cast<ReaderViewController *>(detail->presentedViewController());
+        while (reader && !(reader->contentViewForPage(1) && reader->contentViewForPage(1)->isPageRendered()))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!reader) {
+            state.SkipWithError("the reader did not open");
+            return;
+        }
+        state.PauseTiming();
+        detail->dismissViewControllerAnimated(false);
+        offlineSettle(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_EnginePageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OfflineDetailOpensPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LUMORA_HOME", offlineBenchHome().path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "endpoints/HomeDevData.h"
+
+#include "endpoints/ServerStores.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString minuteText(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QJsonObject stage(qint64 type, bool cleared)
+{
+    return {{QStringLiteral("info_type"), type}, {QStringLiteral("info_status"), cleared}};
+}
+
+// An exam or a training class of the arrangement; the ids are the exam centre's and the
+// training classes' own.
+QJsonObject itemTask(qint64 type, qint64 id, const QString &name, const QString &typeName, qint64 actionType,
+                     const QString &guide, const QString &picture)
+{
+    const QDate today = QDate::currentDate();
+    return {
+        {QStringLiteral("item_id"), QString::number(id)},
+        {QStringLiteral("item_name"), name},
+        {QStringLiteral("item_type_name"), typeName},
+        {QStringLiteral("item_img"), picture},
+        {QStringLiteral("type"), type},
+        {QStringLiteral("action_type"), actionType},
+        {QStringLiteral("guid"), guide},
+        {QStringLiteral("start_time"), minuteText(QDateTime(today.addDays(-2), QTime(8, 30)))},
+        {QStringLiteral("end_time"), minuteText(QDateTime(today.addDays(10), QTime(18, 0)))},
+    };
+}
+
+// The announcement titles; some hold "培训" only far into a long title.
+QString announcementTitle(int index)
+{
+    static const QStringList subjects{QStringLiteral("关于开展年度安全检查的通知"), QStringLiteral("新版考勤制度发布"),
+                                      QStringLiteral("第二季度培训计划安排"), QStringLiteral("办公区域装修期间的注意事项"),
+                                      QStringLiteral("员工体检时间调整")};
+    if (index % 7 == 3)
+        return QStringLiteral("关于进一步规范各部门日常办公秩序、做好节假日期间值班安排以及加强办公用品领用管理的"
+                              "补充说明（附：下月新员工培训报名方式）第%1号")
+            .arg(index + 1);
+    return QStringLiteral("%1（第%2期）").arg(subjects.at(index % subjects.size())).arg(index + 1);
+}
+
+} // namespace
+
+HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames)
+    : m_courseNames(courseNames)
+{
+    const QString examPicture = QStringLiteral("pictures/small.png");
+    // Every caption and picture of the learning rows: each action, reading state and pass
+    // state, with and without a pass stage.
+    arrangements[kLi] = QJsonArray{
+        learningTask(101, 1, 0, 1, QJsonObject()),
+        learningTask(102, 1, 1, 1, stage(1, false)),
+        learningTask(104, 1, 2, 1, stage(2, false)),
+        learningTask(105, 1, 2, 4, stage(3, false)),
+        learningTask(106, 1, 2, 2, stage(4, true)),
+        learningTask(107, 3, 2, 2, stage(1, true)),
+        learningTask(108, 3, 1, 1, stage(1, false)),
+        learningTask(109, 2, 1, 1, QJsonObject()),
+        learningTask(110, 4, 2, 2, stage(2, true)),
+        learningTask(111, 5, 0, 1, QJsonObject()),
+        learningTask(112, 1, 2, 0, QJsonObject()),
+        itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1, QStringLiteral("考试进行中，快去参加吧"), examPicture),
+        itemTask(2, 3004, QStringLiteral("服务礼仪考试"), QStringLiteral("考试"), 3, QStringLiteral("查看考试说明"), examPicture),
+        itemTask(2, 3002, QStringLiteral("新员工入职考试"), QStringLiteral("考试"), 4, QStringLiteral("看看你的排名"), examPicture),
+        itemTask(2, 3003, QStringLiteral("产品知识测验"), QStringLiteral("考试"), 2, QStringLiteral("答对抢金币"), examPicture),
+        itemTask(2, 3005, QStringLiteral("合规知识考试"), QStringLiteral("考试"), 5, QStringLiteral("一起考试的同事"), examPicture),
+        itemTask(3, 301, QStringLiteral("新任经理领导力训练营"), QStringLiteral("培训班"), 3, QStringLiteral("培训还未开始,先了解下大致行程吧"), examPicture),
+        itemTask(3, 307, QStringLiteral("销售精英特训班"), QStringLiteral("培训班"), 5, QStringLiteral("王芳...等20人参与培训"), examPicture),
+        itemTask(3, 309, QStringLiteral("客户服务提升班"), QStringLiteral("培训班"), 1, QStringLiteral("培训已结束"), examPicture),
+        QJsonObject{{QStringLiteral("item_id"), QStringLiteral("9001")},
+                    {QStringLiteral("item_name"), QStringLiteral("未知类型的任务")},
+                    {QStringLiteral("type"), 4},
+                    {QStringLiteral("action_type"), 1}},
+    };
+    arrangements[kHan] = QJsonArray{learningTask(103, 1, 0, 1, QJsonObject()),
+                                    itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1,
+                                             QStringLiteral("考试进行中，快去参加吧"), examPicture)};
+    arrangements[kWang] = QJsonArray();
+
+    // Learning tasks: 27 for the first user (a full page, then seven), 19 for the third.
+    QJsonArray liTasks;
+    for (qint64 id = 101; id < 101 + 27; ++id)
+        liTasks.append(learningTask(id, 1, (id - 101) % 3, id % 5 == 0 ? 4 : 1, stage(1 + id % 4, false)));
+    studyTasks[kLi] = liTasks;
+    QJsonArray wangTasks;
+    for (qint64 id = 101; id < 101 + 19; ++id)
+        wangTasks.append(learningTask(id, 1, 1, 1, QJsonObject()));
+    studyTasks[kWang] = wangTasks;
+
+    // Open courses: three for the first user, one for the second, none for the third.
+    auto openCourse = [this](qint64 id) {
+        return QJsonObject{{QStringLiteral("course_id"), id},
+                           {QStringLiteral("course_name"), m_courseNames.value(id)},
+                           {QStringLiteral("thumbnail_url"), QStringLiteral("files/cover%1.png").arg(id)}};
+    };
+    recommended[kLi] = QJsonArray{openCourse(113), openCourse(114), openCourse(115)};
+    recommended[kHan] = QJsonArray{openCourse(116)};
+    recommended[kWang] = QJsonArray();
+
+    const QStringList categories{QStringLiteral("公司公告"), QStringLiteral("人事通知"), QStringLiteral("培训通知")};
+    const QDateTime first(QDate::currentDate().addDays(-30), QTime(9, 0));
+    for (int i = 25; i >= 1; --i) {
+        announcements.append(QJsonObject{
+            {QStringLiteral("item_id"), i},
+            {QStringLiteral("cate_name"), categories.at(i % categories.size())},
+            {QStringLiteral("bill_no"), 9000 + i},
+            {QStringLiteral("title"), announcementTitle(i - 1)},
+            {QStringLiteral("send_time"), minuteText(first.addDays(i))},
+        });
+    }
+    readAnnouncements[kLi] = {9001, 9002, 9003};
+}
+
+QJsonObject HomeDevData::learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,
+                                      const QJsonValue &passStage) const
+{
+    QJsonObject task{
+        {QStringLiteral("item_id"), QString::number(courseId)},
+        {QStringLiteral("item_name"), m_courseNames.value(courseId, QStringLiteral("课程%1").arg(courseId))},
+        {QStringLiteral("item_type_name"), courseId % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
+        {QStringLiteral("item_img"), QStringLiteral("files/cover%1.png").arg(courseId)},
+        {QStringLiteral("type"), 1},
+        {QStringLiteral("action_type"), actionType},
+        {QStringLiteral("guid"), QStringLiteral("完成课件学习后即可挑战")},
+        {QStringLiteral("total_count"), 5},
+        {QStringLiteral("current_count"), readState == 0 ? 0 : readState == 1 ? 2 : 5},
+        {QStringLiteral("read_state"), readState},
+        {QStringLiteral("pass_state"), passState},
+        {QStringLiteral("advance_info"), QJsonArray()},
+        {QStringLiteral("start_time"), minuteText(QDateTime(QDate::currentDate().addDays(-5), QTime(9, 0)))},
+        {QStringLiteral("end_time"), minuteText(QDateTime(QDate::currentDate().addDays(25), QTime(18, 0)))},
+    };
+    task.insert(QStringLiteral("pass_info"), passStage.isObject() ? passStage : QJsonValue(QJsonObject()));
+    return task;
+}
+
+QJsonObject HomeDevData::studyTask(qint64 userId, const QString &itemId) const
+{
+    for (const QJsonArray &list : {studyTasks.value(userId), arrangements.value(userId)}) {
+        for (const QJsonValue &value : list) {
+            const QJsonObject task = value.toObject();
+            if (task.value(QStringLiteral("type")).toInteger() == 1 && task.value(QStringLiteral("item_id")).toString() == itemId)
+                return task;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<HomeDevData> HomeDevData::of(const DevServer &server)
+{
+    return ServerStores<HomeDevData>::of(server);
+}

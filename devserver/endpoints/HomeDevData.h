@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class DevServer;
+
+// What the home tab asks of the services: each user's learning arrangement and learning
+// tasks, the recommended open courses, and the enterprise announcements with who has read
+// which. Tests change it between requests; installing the home endpoints again starts over.
+class HomeDevData
+{
+public:
+    // The courses' names name the learning tasks. Pictures are kept relative to the training
+    // service ("files/cover101.png"): the endpoints resolve them against the address the
+    // server answers on, which is known only once it listens.
+    explicit HomeDevData(const QHash<qint64, QString> &courseNames);
+
+    // User → the home page's arrangement, as answered: learning tasks (1), exams (2),
+    // training classes (3) and a record of a type the client does not know (4).
+    QHash<qint64, QJsonArray> arrangements;
+    // User → every learning task, paged 20 at a time by the list.
+    QHash<qint64, QJsonArray> studyTasks;
+    // User → the recommended open courses.
+    QHash<qint64, QJsonArray> recommended;
+    // Every announcement, newest first; `item_id` falls from the first to the last.
+    QList<QJsonObject> announcements;
+    // User → the `bill_no` of the announcements they have read.
+    QHash<qint64, QSet<qint64>> readAnnouncements;
+
+    // The learning task with that item id among the user's tasks and arrangement; an empty
+    // object when there is none.
+    QJsonObject studyTask(qint64 userId, const QString &itemId) const;
+    // A learning task as the services send it.
+    QJsonObject learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,
+                             const QJsonValue &stage) const;
+
+    static std::shared_ptr<HomeDevData> of(const DevServer &server);
+
+    // The sample users: the first with every kind of task, the third with none.
+    static constexpr qint64 kLi = 10001;
+    static constexpr qint64 kHan = 10002;
+    static constexpr qint64 kWang = 20001;
+
+private:
+    QHash<qint64, QString> m_courseNames;
+};

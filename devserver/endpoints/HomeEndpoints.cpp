@@ -1,0 +1,157 @@
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/HomeDevData.h"
+#include "endpoints/ServerStores.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+qint64 homePageCount(const DevRequest &request)
+{
+    const qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
+    return count > 0 ? count : 20;
+}
+
+// An announcement as the list sends it to the user, read or not.
+QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject announcement)
+{
+    const qint64 billNo = announcement.value(QStringLiteral("bill_no")).toInteger();
+    announcement.insert(QStringLiteral("read_status"), data.readAnnouncements.value(userId).contains(billNo) ? 1 : 0);
+    return announcement;
+}
+
+// The pictures of tasks and courses at the address the training service answers on.
+QJsonObject withPictures(const QUrl &training, QJsonObject row)
+{
+    for (const QString key : {QStringLiteral("item_img"), QStringLiteral("thumbnail_url")}) {
+        const QString picture = row.value(key).toString();
+        if (!picture.isEmpty() && QUrl(picture).isRelative())
+            row.insert(key, training.resolved(QUrl(picture)).toString());
+    }
+    return row;
+}
+
+QJsonArray withPictures(const QUrl &training, const QJsonArray &rows)
+{
+    QJsonArray shown;
+    for (const QJsonValue &row : rows)
+        shown.append(row.isObject() ? QJsonValue(withPictures(training, row.toObject())) : row);
+    return shown;
+}
+
+} // namespace
+
+namespace Endpoints {
+
+void installHome(DevServer &server)
+{
+    QHash<qint64, QString> courseNames;
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
+        courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(),
+                           course.info.value(QStringLiteral("course_name")).toString());
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames));
+
+    // The course endpoints' fault switches apply to these paths too; the data and the faults
+    // are looked up at each request, as tests replace them.
+    auto route = [&server](const QString &service, const QString &path,
+                           std::function<DevResponse(HomeDevData &, const DevRequest &)> handler) {
+        server.route(service, "GET", path, [&server, path, handler](const DevRequest &request) {
+            const std::shared_ptr<HomeDevData> data = HomeDevData::of(server);
+            return CourseDevData::of(server).withFaults(path, [&](const DevRequest &asked) {
+                return handler(*data, asked);
+            })(request);
+        });
+    };
+    const QString training = QStringLiteral("training");
+    const QString account = QStringLiteral("account");
+
+    const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
+
+    route(training, QStringLiteral("learnArrange/index/list"), [pictures](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(withPictures(pictures(), data.arrangements.value(request.userId)));
+    });
+
+    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {
+        const QJsonArray tasks = data.studyTasks.value(request.userId);
+        const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
+        const qint64 count = homePageCount(request);
+        QJsonArray rows;
+        for (qint64 i = (page - 1) * count; i < tasks.size() && rows.size() < count; ++i)
+            rows.append(tasks.at(i));
+        return DevResponse::json(withPictures(pictures(), rows));
+    });
+
+    // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".
+    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures](HomeDevData &data, const DevRequest &request) {
+        const QJsonObject task = data.studyTask(request.userId, request.param(QStringLiteral("course_id")));
+        if (task.isEmpty())
+            return DevResponse::error(400, QStringLiteral("学习任务不存在"), 400);
+        return DevResponse::json(withPictures(pictures(), task));
+    });
+
+    route(training, QStringLiteral("openCourse/recommend"), [pictures](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(withPictures(pictures(), data.recommended.value(request.userId)));
+    });
+
+    // Newest first, after the announcement whose item id is "last_item_id".
+    route(account, QStringLiteral("announcement/getAnnouncements"), [](HomeDevData &data, const DevRequest &request) {
+        const QString after = request.param(QStringLiteral("last_item_id"));
+        const qint64 count = homePageCount(request);
+        QJsonArray rows;
+        for (const QJsonObject &announcement : std::as_const(data.announcements)) {
+            if (!after.isEmpty() && announcement.value(QStringLiteral("item_id")).toInteger() >= after.toLongLong())
+                continue;
+            if (rows.size() >= count)
+                break;
+            rows.append(announcementFor(data, request.userId, announcement));
+        }
+        return DevResponse::json(rows);
+    });
+
+    // The titles holding "query", numbered from 1, after the result numbered "last_item_id".
+    route(account, QStringLiteral("announcement/search"), [](HomeDevData &data, const DevRequest &request) {
+        const QString query = request.param(QStringLiteral("query")).trimmed();
+        const qint64 after = request.param(QStringLiteral("last_item_id")).toLongLong();
+        const qint64 count = homePageCount(request);
+        QJsonArray rows;
+        qint64 rowNum = 0;
+        for (const QJsonObject &announcement : std::as_const(data.announcements)) {
+            const QString title = announcement.value(QStringLiteral("title")).toString();
+            if (query.isEmpty() || !title.contains(query))
+                continue;
+            if (++rowNum <= after)
+                continue;
+            if (rows.size() >= count)
+                break;
+            const QJsonObject shown = announcementFor(data, request.userId, announcement);
+            rows.append(QJsonObject{
+                {QStringLiteral("title"), title},
+                {QStringLiteral("announcement_type_name"), shown.value(QStringLiteral("cate_name"))},
+                {QStringLiteral("row_num"), rowNum},
+                {QStringLiteral("announcement_id"), shown.value(QStringLiteral("bill_no"))},
+                {QStringLiteral("read_status"), shown.value(QStringLiteral("read_status"))},
+                {QStringLiteral("publish_time"), shown.value(QStringLiteral("send_time"))},
+            });
+        }
+        return DevResponse::json(rows);
+    });
+
+    route(account, QStringLiteral("announcement/readAnnouncement"), [](HomeDevData &data, const DevRequest &request) {
+        const qint64 billNo = request.param(QStringLiteral("announcement_id")).toLongLong();
+        const bool known = std::any_of(data.announcements.cbegin(), data.announcements.cend(), [billNo](const QJsonObject &a) {
+            return a.value(QStringLiteral("bill_no")).toInteger() == billNo;
+        });
+        if (!known)
+            return DevResponse::error(400, QStringLiteral("公告不存在"), 400);
+        data.readAnnouncements[request.userId].insert(billNo);
+        return DevResponse::json(QJsonObject{{QStringLiteral("status"), true}});
+    });
+}
+
+} // namespace Endpoints

@@ -1,0 +1,16 @@
+#include "coursescreens/screens/CourseExamCellObj.h"
+
+#include "coursescreens/screens/CourseChapterCell.h"
+
+CourseExamCellObj::CourseExamCellObj(const ExamInfoModel::Ptr &examData)
+    : KWCellObject(KWCellClass::of<CourseChapterCell>())
+    , m_examData(examData)
+{
+}
+
+CourseExamCellObj::~CourseExamCellObj() = default;
+
+std::shared_ptr<CourseExamCellObj> CourseExamCellObj::objectWithExamData(const ExamInfoModel::Ptr &examData)
+{
+    return std::make_shared<CourseExamCellObj>(examData);
+}
