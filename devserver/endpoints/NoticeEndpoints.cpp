@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kAccount = QStringLiteral("account");
+const QString kNoticeService = QStringLiteral("account");
 
 QJsonObject attachmentOf(const PackageStore &store, const QString &name, qint64 type, const QString &text)
 {
@@ -29,7 +29,7 @@ void installNotices(DevServer &server)
     store.addFile(QStringLiteral("notice-scan.pdf"), PdfSamples::html());
     store.addFile(QStringLiteral("notice-clip.mp4"), PackageStore::mediaSample(QStringLiteral("tiny.mp4")));
 
-    server.route(kAccount, "GET", QStringLiteral("notice/detail"), [&server](const DevRequest &request) {
+    server.route(kNoticeService, "GET", QStringLiteral("notice/detail"), [&server](const DevRequest &request) {
         const qint64 id = request.param(QStringLiteral("announcement_id")).toLongLong();
         if (id <= 0)
             return DevResponse::error(400, QStringLiteral("公告不存在"), 30001);

@@ -20,7 +20,7 @@ QVariantMap examInfoRow(const QString &name, const QString &value)
     return {{QStringLiteral("kName"), name}, {QStringLiteral("kValue"), value}};
 }
 
-bool present(const QVariant &value)
+bool hasValue(const QVariant &value)
 {
     return value.isValid() && !value.isNull();
 }
@@ -79,7 +79,7 @@ void ExamBaseInfoController::buildRows()
     // Without an exam record there is nothing to tell.
     if (!info)
         return;
-    if (info->is_showscore && present(info->pass_grade))
+    if (info->is_showscore && hasValue(info->pass_grade))
         m_arrExamInfo.append(examInfoRow(QStringLiteral("通过分数:"),
                                          QStringLiteral("%1分").arg(ExamNumberText::decimalText(info->pass_grade))));
     if (info->is_showduetime && !info->time_limit.isNull())
@@ -94,7 +94,7 @@ void ExamBaseInfoController::buildRows()
         {QStringLiteral("填空题数量:"), info->completion_count},
     };
     for (const auto &[name, count] : counts) {
-        if (present(count) && count.toLongLong() != 0)
+        if (hasValue(count) && count.toLongLong() != 0)
             m_arrExamInfo.append(examInfoRow(name, QStringLiteral("%1题").arg(ExamNumberText::decimalText(count))));
     }
 }

@@ -21,7 +21,7 @@ LUMORA_REGISTER_MODEL(AnnouncementManager)
 
 namespace {
 
-std::shared_ptr<AnnouncementManager> &sharedSlot()
+std::shared_ptr<AnnouncementManager> &announcementManagerSlot()
 {
     return appScopedSlot<std::shared_ptr<AnnouncementManager>>();
 }
@@ -42,7 +42,7 @@ QString AnnouncementManager::filePath()
 
 std::shared_ptr<AnnouncementManager> AnnouncementManager::shareInstance()
 {
-    auto &slot = sharedSlot();
+    auto &slot = announcementManagerSlot();
     if (slot)
         return slot;
     auto manager = std::make_shared<AnnouncementManager>();
@@ -63,7 +63,7 @@ std::shared_ptr<AnnouncementManager> AnnouncementManager::shareInstance()
 
 void AnnouncementManager::dropShared()
 {
-    sharedSlot().reset();
+    announcementManagerSlot().reset();
 }
 
 void AnnouncementManager::sanitizeAfterReading()
@@ -94,7 +94,7 @@ bool AnnouncementManager::writeToFile() const
 void AnnouncementManager::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64)
 {
     // At login and at logout alike: the next use reads the history of whoever is current then.
-    if (sharedSlot().get() == this)
+    if (announcementManagerSlot().get() == this)
         dropShared();
 }
 

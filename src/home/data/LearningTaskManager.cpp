@@ -13,7 +13,7 @@
 
 namespace {
 
-std::shared_ptr<LearningTaskManager> &sharedSlot()
+std::shared_ptr<LearningTaskManager> &learningTaskManagerSlot()
 {
     return appScopedSlot<std::shared_ptr<LearningTaskManager>>();
 }
@@ -29,7 +29,7 @@ LearningTaskManager::~LearningTaskManager() = default;
 
 std::shared_ptr<LearningTaskManager> LearningTaskManager::shareInstance()
 {
-    auto &slot = sharedSlot();
+    auto &slot = learningTaskManagerSlot();
     if (!slot)
         slot = std::make_shared<LearningTaskManager>();
     return slot;
@@ -37,7 +37,7 @@ std::shared_ptr<LearningTaskManager> LearningTaskManager::shareInstance()
 
 void LearningTaskManager::dropShared()
 {
-    sharedSlot().reset();
+    learningTaskManagerSlot().reset();
 }
 
 void LearningTaskManager::fetchLearnPlan(TasksSuccess onSucc, Error onError)

@@ -14,12 +14,12 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kUserInfoViewRegistered = [] {
     Xib::registerFactory(QStringLiteral("UserInfoView"), [] { return new UserInfoView; });
     return true;
 }();
 
-const QString kPlaceholder = QStringLiteral("user_default_avatar2");
+const QString kAvatarPlaceholder = QStringLiteral("user_default_avatar2");
 
 } // namespace
 
@@ -68,9 +68,9 @@ void UserInfoView::configUserInfo(const std::shared_ptr<UserModel> &user)
     const QUrl photo = detail ? detail->header_url : QUrl();
     if (photo.isEmpty()) {
         ImageViewLoading::clear(m_vUserAvatar);
-        m_vUserAvatar->setImage(Image::named(kPlaceholder));
+        m_vUserAvatar->setImage(Image::named(kAvatarPlaceholder));
     } else {
-        ImageViewLoading::setImageWithURL(m_vUserAvatar, PhotoBrowserInputs::thumb154(photo), kPlaceholder);
+        ImageViewLoading::setImageWithURL(m_vUserAvatar, PhotoBrowserInputs::thumb154(photo), kAvatarPlaceholder);
     }
     m_lblUsername->setText(detail ? detail->person_name : QString());
     m_lblLevelInfo->setText(detail && !detail->level_name.isNull() ? detail->level_name : QString(""));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kNewMsgBtnRegistered = [] {
     Xib::registerFactory(QStringLiteral("NewMsgBtn"), [] { return new NewMsgBtn(QStringLiteral("消息")); });
     Xib::registerFactory(QStringLiteral("NewDailyBtn"), [] { return new NewMsgBtn(QStringLiteral("每日任务")); });
     return true;
