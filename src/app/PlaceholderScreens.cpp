@@ -31,6 +31,9 @@
 #include "mine/screens/PrizeController.h"
 #include "mine/screens/PrizeHistoryController.h"
 #include "mine/screens/StoreController.h"
+#include "qa/data/QACurrentUser.h"
+#include "qa/screens/MessageController.h"
+#include "qa/screens/MyFollowQuestionsTableViewController.h"
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
@@ -70,7 +73,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
@@ -84,5 +87,8 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等我回答"), [] { auto *waiting = MessageController::loadFromSB(); waiting->messageType = 4; waiting->status = 1; waiting->setTitle(QStringLiteral("等我回答")); return waiting; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("问答消息"), [] { auto *messages = MessageController::loadFromSB(); messages->messageType = 0; messages->status = 1; messages->setTitle(QStringLiteral("问答消息")); return messages; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });
     // ROWS END
 }
