@@ -20,7 +20,10 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
+#include "qa/screens/AnswerDetailCell.h"
 #include "qa/screens/AnswerDetailController.h"
+#include "qa/screens/CommentAnswerCell.h"
+#include "qa/screens/CommentAnswerCellObject.h"
 #include "qa/screens/FollowQuestionCellObject.h"
 #include "qa/screens/FollowQuestionListCell.h"
 #include "qa/screens/IndividualCenterController.h"
@@ -35,6 +38,10 @@
 #include "qa/screens/QAHeaderController.h"
 #include "qa/screens/QAMessageCell.h"
 #include "qa/screens/QuestionDetailController.h"
+#include "qa/screens/RecommendController.h"
+#include "qa/screens/RecommendTableViewController.h"
+#include "qa/screens/RecommendTopCell.h"
+#include "qa/screens/RecommendTopCellObject.h"
 #include "toolkit/image/ImageLoader.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 
@@ -423,4 +430,50 @@ TEST_F(QAPersonalScreens, BoardNoticesListTheNewMessagesAndAGroupOpensItsAnswers
     EXPECT_EQ(rows(messages), shown);
     NotificationCenter::defaultCenter()->post(QZNotiAnswerDetailDelete);
     EXPECT_EQ(rows(messages), shown);
+}
+
+TEST_F(QAPersonalScreens, HotAnswersAnswerersAndCommentersOpenTheirSpaces)
+{
+    auto *hot = push(new RecommendController);
+    RecommendTableViewController *day = hot->lists().value(0);
+    ASSERT_TRUE(day);
+    ASSERT_TRUE(waitUntil([day] { return day->tableView()->numberOfRows(0) == 5; }));
+    day->tableView()->layoutIfNeeded();
+    auto *first = qobject_cast<RecommendTopCell *>(day->tableView()->cellForRow(IndexPath::forRow(0, 0)));
+    auto *ranked = qobject_cast<RecommendTopCellObject *>(day->model()->objectAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(first && ranked && ranked->hotQA->answer);
+    first->actionShowUserInfo();
+    stage.settle(0.5);
+    IndividualCenterController *space = top<IndividualCenterController>();
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->accountID, QString::number(ranked->hotQA->answer->answer_author_id));
+    back();
+    back();
+
+    const QAServerStore::Answer answered = qa().answersOf(1004).first();
+    auto *page = AnswerDetailController::loadFromSB();
+    page->answerID = QString::number(answered.id);
+    page->questionID = QStringLiteral("1004");
+    push(page);
+    ASSERT_TRUE(waitUntil([page] { return KWMutableTableViewModelKv::rowCountAtSectionIndex(page->model(), 1) == 20; }));
+    TableView *table = page->contentTableView();
+    table->layoutIfNeeded();
+    auto *answerRow = qobject_cast<AnswerDetailCell *>(table->cellForRow(IndexPath{0, 0}));
+    ASSERT_TRUE(answerRow);
+    answerRow->actionShowUserDetail();
+    stage.settle(0.5);
+    space = top<IndividualCenterController>();
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->accountID, QString::number(answered.authorId));
+    back();
+    table->scrollToRow(IndexPath{1, 0}, TableView::ScrollPosition::Top, false);
+    table->layoutIfNeeded();
+    auto *commentRow = qobject_cast<CommentAnswerCell *>(table->cellForRow(IndexPath{1, 0}));
+    auto *comment = qobject_cast<CommentAnswerCellObject *>(page->model()->objectAtIndexPath(IndexPath{1, 0}));
+    ASSERT_TRUE(commentRow && comment);
+    commentRow->actionShowUserDetail();
+    stage.settle(0.5);
+    space = top<IndividualCenterController>();
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->accountID, QString::number(comment->comment->comment_author_id));
 }

@@ -115,7 +115,7 @@ void MessageReplyCell::updateCellWithObject(KWCellObject *object)
 
         const QString praises = StringUtil::numberFormatToThousand(answer.like_cnt);
         m_praiseButton->setTitle(praises);
-        m_praiseButton->setAccessibilityLabel(QStringLiteral("%1个赞").arg(praises));
+        m_praiseButton->setAccessibilityLabel(praises);
         const double praiseWidth = m_praiseButton->sizeThatFits(QSizeF(1e6, praiseHeight)).width() + 15;
         m_praiseButton->setFrame(QRectF(praiseRight - praiseWidth, 0, praiseWidth, praiseHeight));
         ViewMetrics::setCenterY(m_praiseButton, ViewMetrics::centerY(m_countLabel));
