@@ -210,9 +210,9 @@ void installQA(DevServer &server)
             if (!item)
                 return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
             if (on)
-                item->followers.insert(request.userId);
+                qa.follow(request.userId, item->id);
             else
-                item->followers.remove(request.userId);
+                qa.unfollow(request.userId, item->id);
             return qaOk();
         };
     };
@@ -393,6 +393,7 @@ void installQA(DevServer &server)
     });
 
     QARoutes::installSearch(server, store);
+    QARoutes::installPersonal(server, store);
 }
 
 } // namespace Endpoints

@@ -17,5 +17,8 @@ void add(DevServer &server, const std::shared_ptr<QAServerStore> &store, const Q
 
 // The keyword and topic searches and the hot keywords.
 void installSearch(DevServer &server, const std::shared_ptr<QAServerStore> &store);
+// A user's Q&A space: the summary, the user's questions, answers, follows and footprints,
+// the message centre with a message's new answers, and who praised or commented an answer.
+void installPersonal(DevServer &server, const std::shared_ptr<QAServerStore> &store);
 
 } // namespace QARoutes

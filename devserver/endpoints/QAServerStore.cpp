@@ -106,6 +106,31 @@ qint64 QAServerStore::storePicture(const QByteArray &contentType, const QByteArr
     return id;
 }
 
+void QAServerStore::follow(qint64 accountId, qint64 questionId)
+{
+    Question *item = question(questionId);
+    if (!item || item->followers.contains(accountId))
+        return;
+    item->followers.insert(accountId);
+    follows.append(Follow{nextFollowId++, accountId, questionId});
+}
+
+void QAServerStore::unfollow(qint64 accountId, qint64 questionId)
+{
+    if (Question *item = question(questionId))
+        item->followers.remove(accountId);
+    follows.removeIf([accountId, questionId](const Follow &f) { return f.accountId == accountId && f.questionId == questionId; });
+}
+
+const QAServerStore::Message *QAServerStore::message(qint64 id) const
+{
+    for (const Message &item : messages) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
 std::optional<QAServerStore::Answer> QAServerStore::bestAnswer(qint64 questionId) const
 {
     std::optional<Answer> best;
@@ -306,6 +331,7 @@ void QAServerStore::addSamples()
     nextCommentId = commentId;
     addDetailSamples();
     addSearchSamples();
+    addPersonalSamples();
 }
 
 void QAServerStore::addDetailSamples()
@@ -371,4 +397,45 @@ void QAServerStore::addDetailSamples()
             comments.append(comment);
         }
     }
+}
+
+QJsonObject QAServerStore::messageJson(const Message &item) const
+{
+    const Person notifier = person(item.notifierId);
+    const Question *asked = nullptr;
+    for (const Question *candidate : allQuestions()) {
+        if (candidate->id == item.questionId)
+            asked = candidate;
+    }
+    const Answer *replied = nullptr;
+    for (const Answer &candidate : answers) {
+        if (candidate.id == item.answerId)
+            replied = &candidate;
+    }
+    QString commentText;
+    for (const Comment &comment : comments) {
+        if (comment.id == item.commentId)
+            commentText = comment.content;
+    }
+    QJsonObject json{
+        {QStringLiteral("id"), QString::number(item.id)},
+        {QStringLiteral("staff_name"), notifier.name},
+        {QStringLiteral("staff_org"), notifier.org},
+        {QStringLiteral("staff_header_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("staff_id"), item.notifierId + 500000},
+        {QStringLiteral("notifier_account_id"), item.notifierId},
+        {QStringLiteral("account_id"), item.accountId},
+        {QStringLiteral("question_id"), asked ? QJsonValue(asked->id) : QJsonValue(QString())},
+        {QStringLiteral("question_content"), asked ? asked->content : QString()},
+        {QStringLiteral("answer_id"), item.answerId},
+        {QStringLiteral("answer_content"), replied ? replied->content : QString()},
+        {QStringLiteral("answer_comment_id"), item.commentId},
+        {QStringLiteral("answer_comment_content"), commentText},
+        {QStringLiteral("create_time"), item.createdText.isEmpty() ? qaDateJson(item.created) : QJsonValue(item.createdText)},
+    };
+    if (!item.type.isUndefined())
+        json.insert(QStringLiteral("type"), item.type);
+    if (item.accountNum)
+        json.insert(QStringLiteral("account_num"), *item.accountNum);
+    return json;
 }

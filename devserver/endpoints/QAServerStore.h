@@ -72,6 +72,35 @@ public:
         std::optional<qint64> replyCommentId;
         std::optional<qint64> replyUserId;
     };
+    // One question an account follows; its id is the paging key of the follow list.
+    struct Follow
+    {
+        qint64 id = 0;
+        qint64 accountId = 0;
+        qint64 questionId = 0;
+    };
+    // One message of an account's message centre.
+    struct Message
+    {
+        qint64 id = 0;
+        // Whose message it is.
+        qint64 accountId = 0;
+        // What happened: 1 answered, 2 praised, 3 commented, 4 invited, 5 or anything else.
+        qint64 kind = 0;
+        // The "type" as sent: the kind as a number unless a sample sends a text or nothing.
+        QJsonValue type;
+        // How many colleagues it gathers; none leaves "account_num" out.
+        std::optional<qint64> accountNum;
+        qint64 notifierId = 0;
+        // A question that is gone is sent as an empty "question_id".
+        qint64 questionId = 0;
+        qint64 answerId = 0;
+        qint64 commentId = 0;
+        // Sent as written when set, else as `created`.
+        QString createdText;
+        QDateTime created;
+        bool unread = false;
+    };
     struct Picture
     {
         QByteArray contentType;
@@ -101,6 +130,13 @@ public:
     qint64 noticeCount = 3;
     // Users whose notice count differs from `noticeCount`.
     QHash<qint64, qint64> noticeCounts;
+
+    // Follows, oldest first, and each account's messages, newest first.
+    QList<Follow> follows;
+    qint64 nextFollowId = 1;
+    QList<Message> messages;
+    // The coins of each account's Q&A summary; an account without an entry has none sent.
+    QHash<qint64, qint64> gold;
 
     // The hot keywords of the search, in order.
     QStringList hotKeywords;
@@ -136,6 +172,11 @@ public:
     QJsonObject answerJson(const Answer &answer, qint64 viewer) const;
     QJsonObject commentJson(const Comment &comment) const;
     QJsonObject inviteeJson(const Invitee &invitee) const;
+    // Records the follow once and keeps the question's followers in step.
+    void follow(qint64 accountId, qint64 questionId);
+    void unfollow(qint64 accountId, qint64 questionId);
+    const Message *message(qint64 id) const;
+    QJsonObject messageJson(const Message &message) const;
     // The answer shown with a question: the most praised, the earliest among equals.
     std::optional<Answer> bestAnswer(qint64 questionId) const;
 
@@ -148,4 +189,7 @@ private:
     // the Basic Multilingual Plane, a keyword with pattern characters, keywords with more
     // than a page and with exactly a page of results, a topic of 27 questions.
     void addSearchSamples();
+    // A Q&A space for each sample user: more than a page of questions, answers, follows,
+    // messages of every kind and footprints, with the odd cases the screens must bear.
+    void addPersonalSamples();
 };

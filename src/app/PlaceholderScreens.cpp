@@ -35,6 +35,9 @@
 #include "mine/screens/PrizeController.h"
 #include "mine/screens/PrizeHistoryController.h"
 #include "mine/screens/StoreController.h"
+#include "qa/data/QACurrentUser.h"
+#include "qa/screens/MessageController.h"
+#include "qa/screens/MyFollowQuestionsTableViewController.h"
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
@@ -72,6 +75,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
@@ -90,5 +94,8 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等我回答"), [] { auto *waiting = MessageController::loadFromSB(); waiting->messageType = 4; waiting->status = 1; waiting->setTitle(QStringLiteral("等我回答")); return waiting; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("问答消息"), [] { auto *messages = MessageController::loadFromSB(); messages->messageType = 0; messages->status = 1; messages->setTitle(QStringLiteral("问答消息")); return messages; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });
     // ROWS END
 }

@@ -4,7 +4,9 @@
 #include "core/config/AppConfig.h"
 #include "core/hooks/CourseHooks.h"
 #include "course/data/CourseNotifications.h"
+#include "course/data/download/CourseDownloadPresenter.h"
 #include "course/data/download/DownloadTaskManager.h"
+#include "course/data/download/KvDownloadDelegate.h"
 #include "course/data/download/KvDownloadService.h"
 #include "platform/PropertyList.h"
 #include "platform/net/DownloadResumeData.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,17 @@ QList<PackageStore::Entry> bigPackage()
     entries.append({"big.mp4", video});
     return entries;
 }
+
+// Lets the unpacking of an arrived package end while the session still waits for the file to
+// be taken: the unpacking's outcome then comes before the session reports the transfer's end.
+class UnpackingWithinTheHandOver final : public KvDownloadDelegate
+{
+public:
+    void downloadFinishedForFile(const CDDownloadTask::Ptr &, const QString &) override
+    {
+        QThreadPool::globalInstance()->waitForDone(30000);
+    }
+};
 
 } // namespace
 
@@ -314,6 +328,24 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     damaged.append(QByteArray(4096, 'x'));
     packages().addFile(QStringLiteral("pack103v2.zip"), damaged);
 
+    // The failure is checked, the server fixed and the update resumed the moment the failure
+    // shows, before the session has reported the end of the failed transfer.
+    const auto unpacking = std::make_shared<UnpackingWithinTheHandOver>();
+    KvDownloadService::shareDownloadService()->addOb(unpacking);
+    CourseDownloadPresenter::shared().showErrorNow = [&](const QString &text) {
+        events << QStringLiteral("error:") + text;
+        EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->course_version, QStringLiteral("1"));
+        EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->downloadState, 4);
+        EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 3);
+        EXPECT_TRUE(QFile::exists(QDir(unzipDir(kCourse, QStringLiteral("1"))).filePath(QStringLiteral("notes.pdf"))));
+        EXPECT_FALSE(QFileInfo::exists(unzipDir(kCourse, QStringLiteral("2"))));
+        EXPECT_FALSE(QFile::exists(zipPath(kCourse, QStringLiteral("2"))));
+        EXPECT_FALSE(events.contains(QStringLiteral("banner: 课程下载成功！")));
+        EXPECT_EQ(DownloadTaskManager::shareDownloadMgr()->progressForCourseId(kCourse), 0.0f);
+        packages().addZip(QStringLiteral("pack103v2.zip"), PackageStore::sampleEntries(kCourse, 2));
+        manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
+    };
+
     auto remote = courseWithId(kCourse);
     remote->course_version = QStringLiteral("2");
     events.clear();
@@ -322,18 +354,8 @@ TEST_F(CourseDownloadTest, ADamagedUpdateKeepsTheOlderVersion)
     EXPECT_EQ(prompts.last().message, QStringLiteral("当前下载的课程不是最新的，是否更新"));
     prompts.last().onOther();
     ASSERT_TRUE(waitUntil([&] { return events.filter(QStringLiteral("error:")).size() == 1; }, 30000));
-    EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->course_version, QStringLiteral("1"));
-    EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->downloadState, 4);
-    EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 3);
-    EXPECT_TRUE(QFile::exists(QDir(unzipDir(kCourse, QStringLiteral("1"))).filePath(QStringLiteral("notes.pdf"))));
-    EXPECT_FALSE(QFileInfo::exists(unzipDir(kCourse, QStringLiteral("2"))));
-    EXPECT_FALSE(QFile::exists(zipPath(kCourse, QStringLiteral("2"))));
-    EXPECT_FALSE(events.contains(QStringLiteral("banner: 课程下载成功！")));
-    EXPECT_EQ(DownloadTaskManager::shareDownloadMgr()->progressForCourseId(kCourse), 0.0f);
 
-    // Fixed on the server: the update arrives and takes the older one's place.
-    packages().addZip(QStringLiteral("pack103v2.zip"), PackageStore::sampleEntries(kCourse, 2));
-    manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
+    // The resumed update arrives and takes the older one's place.
     ASSERT_TRUE(waitUntil([&] { return !manager->downloadingCourseForCourseid(kCourse); }, 30000));
     EXPECT_EQ(manager->downloadedCourseForCourseid(kCourse)->course_version, QStringLiteral("2"));
     EXPECT_EQ(manager->arrCoursesDownloaded.indexOf(manager->downloadedCourseForCourseid(kCourse)), position);

@@ -277,8 +277,16 @@ TEST_F(PlanScreens, TheListShowsPlansEarliestFirstAndLeadsToTheFormsAndTheCourse
         EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
     }
 
-    // A plan of the user's offers both; "调整计划" pushes the edit form on this plan.
-    last->tap();
+    // A plan of the user's offers both; "调整计划" pushes the edit form on this plan. The list
+    // may have laid its rows out again since (the return from the course reloads it), so the
+    // plan's row is looked up anew rather than through a cell that may show another plan now.
+    qsizetype laterRow = -1;
+    for (int row = 0; row < int(store()->countOfPlan()); ++row) {
+        if (store()->planAtIndex(row) == later)
+            laterRow = row;
+    }
+    ASSERT_GE(laterRow, 0);
+    list->tableView()->cellForRow(IndexPath{0, int(laterRow)})->tap();
     AlertView *own = onlyAlert();
     ASSERT_TRUE(own);
     EXPECT_EQ(own->message(), QStringLiteral("项目管理基础"));

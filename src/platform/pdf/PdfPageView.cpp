@@ -106,6 +106,10 @@ void PdfPageView::showPageThumb()
         setPicture(cached, false);
         return;
     }
+    // Pages are drawn one at a time, in the order they are asked for: a thumbnail asked after
+    // the page itself would come after it and only hold the engine from the next page.
+    if (!m_renderedSize.isEmpty())
+        return;
     QPointer<PdfPageView> self(this);
     const int page = m_page;
     PdfRenderQueue::shared()->render(m_document, m_page, thumbBox(), this, [self, guid, page](const QImage &image) {

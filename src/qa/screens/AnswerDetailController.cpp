@@ -22,6 +22,7 @@
 #include "platform/ui/table/TableView.h"
 #include "qa/data/AnswerManager.h"
 #include "qa/data/QACommentManager.h"
+#include "qa/data/QACurrentUser.h"
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/AnswerDetailCell.h"
 #include "qa/screens/AnswerDetailCellObject.h"
@@ -29,6 +30,7 @@
 #include "qa/screens/CommentAnswerCell.h"
 #include "qa/screens/CommentAnswerCellObject.h"
 #include "qa/screens/CommentAnswerHeaderView.h"
+#include "qa/screens/IndividualCenterController.h"
 #include "qa/screens/QATopicLink.h"
 #include "qa/screens/QuestionDetailController.h"
 #include "qa/screens/TopicListController.h"
@@ -51,16 +53,6 @@ namespace {
 
 constexpr double answerDetailWidth = 375;
 constexpr double answerExpandHeight = 35;
-
-QString answerDetailUserIdText()
-{
-    const UserModel::Ptr user = UserModel::currentUser();
-    if (!user)
-        return QString();
-    if (user->userDetail && !user->userDetail->user_id.toString().isEmpty())
-        return user->userDetail->user_id.toString();
-    return user->userId.toString();
-}
 
 qint64 answerDetailUserId()
 {
@@ -109,8 +101,16 @@ void AnswerDetailController::setupCorvelModel()
         auto *row = qobject_cast<CommentAnswerCell *>(cell);
         if (!self || !row)
             return;
-        // Colleagues' Q&A spaces open once that screen is part of the app.
-        row->showUserDetail = [](CommentAnswerCell *) {};
+        row->showUserDetail = [self](CommentAnswerCell *tapped) {
+            if (!self)
+                return;
+            const std::optional<IndexPath> path = self->tableView()->indexPathForCell(tapped);
+            const auto *comment = path ? qobject_cast<CommentAnswerCellObject *>(self->model()->objectAtIndexPath(*path))
+                                       : nullptr;
+            if (comment && comment->comment)
+                IndividualCenterController::showSpace(self->navigationController(),
+                                                      QString::number(comment->comment->comment_author_id));
+        };
     });
     cellFactory()->registObjClass<AnswerDetailCellObject>([self](TableViewCell *cell, KWCellObject *) {
         auto *row = qobject_cast<AnswerDetailCell *>(cell);
@@ -124,7 +124,11 @@ void AnswerDetailController::setupCorvelModel()
             if (self)
                 self->showAnswerPhotos(index);
         });
-        row->showAnswerUserDetail = [] {};
+        row->showAnswerUserDetail = [self] {
+            if (self && self->answer())
+                IndividualCenterController::showSpace(self->navigationController(),
+                                                      QString::number(self->answer()->answer_author_id));
+        };
     });
     model()->addSectionWithTitle(QString());
     model()->addObject(AnswerDetailCellObject::objectWithAnswerModel(std::make_shared<AnswerModel>()), 0);
@@ -219,7 +223,7 @@ void AnswerDetailController::loadRecords()
                     return;
                 self->m_answer = answer;
                 self->m_commentManager->answer = answer;
-                if (QString::number(answer->answer_author_id) == answerDetailUserIdText() && !self->m_moreButton) {
+                if (QString::number(answer->answer_author_id) == QACurrentUser::idText() && !self->m_moreButton) {
                     auto *more = new Button(QRectF(0, 0, 40, 44));
                     more->setTitle(QStringLiteral("•••"));
                     more->setTitleEdgeInsets(QMarginsF(10, 0, 0, 0));
@@ -477,7 +481,7 @@ void AnswerDetailController::praiseAnswer(Control *sender)
         return;
     const bool praised = answer->like_flag;
     const quint64 count = praised ? (answer->like_cnt > 0 ? answer->like_cnt - 1 : 0) : answer->like_cnt + 1;
-    if (QString::number(answer->answer_author_id) == answerDetailUserIdText()) {
+    if (QString::number(answer->answer_author_id) == QACurrentUser::idText()) {
         VXProgressHUD::showErrorNowWithStatus(QStringLiteral("不能给自己点赞"));
         return;
     }

@@ -13,12 +13,13 @@
 #include "platform/ui/table/RefreshView.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "qa/data/QuestionManager.h"
+#include "qa/screens/MessageController.h"
 #include "qa/screens/NewQAController.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QAHeaderController.h"
 #include "qa/screens/QAQuestionSend.h"
-#include "qa/screens/QATableViewCell.h"
 #include "qa/screens/QASearchController.h"
+#include "qa/screens/QATableViewCell.h"
 #include "qa/screens/QuestionDetailController.h"
 #include "qa/screens/TopicListController.h"
 #include "toolkit/controller/ViewControllerCallback.h"
@@ -277,6 +278,17 @@ void LearningCircleController::actionSearch()
     QASearchController *search = QASearchController::loadFromSB();
     search->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(search, true);
+}
+
+void LearningCircleController::actionShowNewNotice()
+{
+    NavigationController *stack = navigationController();
+    if (!stack)
+        return;
+    MessageController *messages = MessageController::loadFromSB();
+    messages->status = 0;
+    messages->setHidesBottomBarWhenPushed(true);
+    stack->pushViewController(messages, true);
 }
 
 void LearningCircleController::didCellLabelClick(const QString &topic, qint64)

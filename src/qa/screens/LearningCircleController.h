@@ -47,9 +47,9 @@ public:
     void adNewQAAction();
     // The search page.
     void actionSearch();
-    // The notice list and home pages are not part of the app yet; these do nothing until
-    // they are.
-    void actionShowNewNotice() {}
+    // The new messages of the message centre.
+    void actionShowNewNotice();
+    // The home pages are not part of the app yet; these do nothing until they are.
     void showQuestionAuthorDetailAtCell(QATableViewCell *) {}
     void showAnswerAuthorDetailAtCell(QATableViewCell *) {}
     // A topic of a row opens its list.

@@ -2,6 +2,8 @@
 
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/NavigationController.h"
+#include "qa/data/QACurrentUser.h"
+#include "qa/screens/IndividualCenterController.h"
 #include "qa/screens/KnowledgeController.h"
 #include "qa/screens/RecommendController.h"
 #include "platform/ui/Button.h"
@@ -78,6 +80,11 @@ void QAHeaderController::actionKnowledge()
     KnowledgeController *knowledge = KnowledgeController::loadFromSB();
     knowledge->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(knowledge, true);
+}
+
+void QAHeaderController::actionINdividualCenter()
+{
+    IndividualCenterController::showSpace(navigationController(), QACurrentUser::idText());
 }
 
 QList<Button *> QAHeaderController::buttons() const

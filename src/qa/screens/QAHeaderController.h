@@ -20,8 +20,8 @@ public:
     void actionRecommend();
     // The knowledge page.
     void actionKnowledge();
-    // The user's own Q&A space is not part of the app yet; the button does nothing until then.
-    void actionINdividualCenter() {}
+    // The user's own Q&A space.
+    void actionINdividualCenter();
     void loadData() {}
 
     QList<Button *> buttons() const;

@@ -18,6 +18,7 @@
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "qa/data/AnswerManager.h"
+#include "qa/data/QACurrentUser.h"
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/EditSelectUserController.h"
 #include "qa/screens/NewQAController.h"
@@ -40,16 +41,6 @@
 namespace {
 
 constexpr double questionDetailHeight = 603;
-
-QString questionDetailUserIdText()
-{
-    const UserModel::Ptr user = UserModel::currentUser();
-    if (!user)
-        return QString();
-    if (user->userDetail && !user->userDetail->user_id.toString().isEmpty())
-        return user->userDetail->user_id.toString();
-    return user->userId.toString();
-}
 
 QString questionDetailMessage(const ErrorInfoPtr &error)
 {
@@ -135,7 +126,7 @@ void QuestionDetailController::viewDidLoad()
 
 bool QuestionDetailController::isOwnQuestion() const
 {
-    return m_question && QString::number(m_question->author_id) == questionDetailUserIdText();
+    return m_question && QString::number(m_question->author_id) == QACurrentUser::idText();
 }
 
 void QuestionDetailController::loadData()
@@ -444,7 +435,7 @@ void QuestionDetailController::praiseAnswerAtCell(QuestionDetailCell *cell)
     const AnswerModel::Ptr answer = answerAtCell(cell);
     if (!answer || m_praising.contains(answer->answer_id))
         return;
-    if (QString::number(answer->answer_author_id) == questionDetailUserIdText()) {
+    if (QString::number(answer->answer_author_id) == QACurrentUser::idText()) {
         VXProgressHUD::showErrorNowWithStatus(QStringLiteral("不能给自己点赞"));
         return;
     }
@@ -739,7 +730,7 @@ AnswerModel::Ptr QuestionDetailController::newAnswerWithAnswerID(qint64 answerId
     answer->answer_id = answerId;
     answer->question_id = m_question ? m_question->id : 0;
     if (const UserModel::Ptr user = UserModel::currentUser()) {
-        answer->answer_author_id = questionDetailUserIdText().toLongLong();
+        answer->answer_author_id = QACurrentUser::idText().toLongLong();
         if (user->userDetail) {
             answer->answer_author_head_url = user->userDetail->header_url;
             answer->answer_author_name = user->userDetail->person_name;

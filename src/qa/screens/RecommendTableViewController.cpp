@@ -7,6 +7,7 @@
 #include "platform/ui/table/TableView.h"
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/AnswerDetailController.h"
+#include "qa/screens/IndividualCenterController.h"
 #include "qa/screens/QuestionDetailController.h"
 #include "qa/screens/RecommendCell.h"
 #include "qa/screens/RecommendTopCell.h"
@@ -155,4 +156,11 @@ void RecommendTableViewController::actionShowAnswerDetail(RecommendCell *cell)
     detail->answerID = QString::number(hot->answer->answer_id);
     detail->questionID = QString::number(hot->question->id);
     stack->pushViewController(detail, true);
+}
+
+void RecommendTableViewController::actionShowUserInfo(RecommendCell *cell)
+{
+    const HotQAModel::Ptr hot = hotAtCell(cell);
+    if (hot && hot->answer)
+        IndividualCenterController::showSpace(navigationController(), QString::number(hot->answer->answer_author_id));
 }

@@ -24,8 +24,8 @@ public:
 
     void actionShowQuestionDetail(RecommendCell *cell);
     void actionShowAnswerDetail(RecommendCell *cell);
-    // The answerer's space opens once that screen is part of the app.
-    void actionShowUserInfo(RecommendCell *) {}
+    // The answerer's Q&A space.
+    void actionShowUserInfo(RecommendCell *cell);
     void showTopicList(const QString &topic, qint64 index);
 
 protected:

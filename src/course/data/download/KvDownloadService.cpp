@@ -246,11 +246,14 @@ void KvDownloadService::onFinish(DownloadTransfer *transfer, const QString &loca
     const QString destination = task->fileUrl();
     if (destination.isEmpty())
         return;
+    // The transfer ends with this call, but its handle reads as running until the session
+    // reports the end later: a resume in between must start anew rather than count on it.
+    task->downloadTask = nullptr;
+    m_handedOver.insert(transfer);
     task->createDirIfNeed();
     QFile::remove(destination);
     if (!QFile::rename(location, destination)) {
         // Nothing arrived: report it as the error it is, never as a finished file.
-        m_failedFinishes.insert(transfer);
         notifyTask(QZNotiUrlDownloadTerminal, task);
         task->setDownloadComplete(false);
         task->setIsDownloading(false);
@@ -271,7 +274,7 @@ void KvDownloadService::onFinish(DownloadTransfer *transfer, const QString &loca
 
 void KvDownloadService::onComplete(DownloadTransfer *transfer, int error, const QByteArray &resumeData)
 {
-    if (m_failedFinishes.remove(transfer))
+    if (m_handedOver.remove(transfer))
         return;
     const CDDownloadTask::Ptr task = m_taskManager->taskForDownloadTask(transfer);
     // A record that moved on to a newer transfer is not the business of this one.

@@ -76,7 +76,8 @@ private:
     std::function<void()> m_backgroundCompletionHandler;
     DownloadSession *m_session = nullptr;
     bool m_invalidated = false;
-    // Transfers whose finish failed; their successful completion changes nothing more.
-    QSet<DownloadTransfer *> m_failedFinishes;
+    // Transfers whose file was handed over (or failed to be): their records let go of them,
+    // and the end the session reports later changes nothing more.
+    QSet<DownloadTransfer *> m_handedOver;
     QTimer *m_saveTimer = nullptr;
 };

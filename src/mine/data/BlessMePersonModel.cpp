@@ -1,0 +1,3 @@
+#include "mine/data/BlessMePersonModel.h"
+
+LUMORA_REGISTER_MODEL(BlessMePersonModel)

@@ -1,0 +1,3 @@
+#include "qa/data/AnswerCommentListResInfo.h"
+
+LUMORA_REGISTER_MODEL(AnswerCommentListResInfo)

@@ -1,0 +1,3 @@
+#include "qa/data/FollowQuestionModel.h"
+
+LUMORA_REGISTER_MODEL(FollowQuestionModel)

@@ -1,0 +1,3 @@
+#include "qa/data/MessageAnswersModel.h"
+
+LUMORA_REGISTER_MODEL(MessageAnswersModel)

@@ -1,0 +1,3 @@
+#include "qa/data/MessageLikeResInfo.h"
+
+LUMORA_REGISTER_MODEL(MessageLikeResInfo)

@@ -1,0 +1,3 @@
+#include "qa/data/PersonalQuestionModel.h"
+
+LUMORA_REGISTER_MODEL(PersonalQuestionModel)

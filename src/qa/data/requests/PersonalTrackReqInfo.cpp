@@ -1,0 +1,8 @@
+#include "qa/data/requests/PersonalTrackReqInfo.h"
+
+#include "qa/data/PersonalTrackModel.h"
+
+const ModelClass *PersonalTrackReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<PersonalTrackModel>();
+}
