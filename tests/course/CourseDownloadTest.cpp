@@ -157,7 +157,10 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     const PackageStore::Served last = packages().served().last();
     EXPECT_EQ(last.range, "bytes=" + QByteArray::number(onDisk) + '-');
     EXPECT_EQ(last.status, 206);
-    EXPECT_LE(packages().bytesSentFor(name), size + size / 100) << "at most 1% sent again";
+    // Only the rest is sent again. (What the first answer had written into the connection when
+    // the client let go of it never arrived; on a busy machine that is more than a few percent,
+    // so the total sent says nothing about the resume.)
+    EXPECT_EQ(last.bytesSent, size - onDisk) << "nothing before the partial file's end sent again";
     const QByteArray expected = bigPackage().last().content;
     EXPECT_EQ(QCryptographicHash::hash(contentOf(QDir(unzipDir(kCourse, QStringLiteral("1"))).filePath(QStringLiteral("media/clip.mp4"))),
                                        QCryptographicHash::Sha256),
