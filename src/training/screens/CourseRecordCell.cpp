@@ -12,12 +12,6 @@
 
 #include <QUrl>
 
-namespace {
-
-const QString kPlaceholder = QStringLiteral("no_advertising_l");
-
-} // namespace
-
 CourseRecordCell::CourseRecordCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)
 {
@@ -58,7 +52,7 @@ void CourseRecordCell::fill(const OpenCourseModel &record, const QString &date, 
     // Without a picture the placeholder stays; no address is made of the size suffix alone.
     const QUrl picture = record.thumbnail_url.isEmpty() ? QUrl()
                                                         : PhotoBrowserInputs::thumb154(QUrl(record.thumbnail_url));
-    ImageViewLoading::setImageWithURL(m_ivPic, picture, kPlaceholder);
+    ImageViewLoading::setImageWithURL(m_ivPic, picture, TrainingCellParts::coursePlaceholder());
     m_lblTitle->setText(record.course_name);
     const QSizeF fits = m_lblTitle->sizeThatFits(QSizeF(titleWidth, 0));
     QRectF title = m_lblTitle->frame();

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("no_advertising_l");
 const QString kNoCourse = QStringLiteral("请管理员上传更多课程");
 
 } // namespace
@@ -45,7 +44,7 @@ SubCourseCell::~SubCourseCell() = default;
 void SubCourseCell::configWithCourse(const OpenCourseModel &course)
 {
     const QUrl picture = course.thumbnail_url.isEmpty() ? QUrl() : PhotoBrowserInputs::thumb154(QUrl(course.thumbnail_url));
-    ImageViewLoading::setImageWithURL(m_imgCourse, picture, kPlaceholder);
+    ImageViewLoading::setImageWithURL(m_imgCourse, picture, TrainingCellParts::coursePlaceholder());
     m_lblCourseTitle->setText(course.course_name);
     setAccessibilityLabel(course.course_name);
 }
@@ -53,7 +52,7 @@ void SubCourseCell::configWithCourse(const OpenCourseModel &course)
 void SubCourseCell::reset()
 {
     ImageViewLoading::clear(m_imgCourse);
-    m_imgCourse->setImage(Image::named(kPlaceholder));
+    m_imgCourse->setImage(Image::named(TrainingCellParts::coursePlaceholder()));
     m_lblCourseTitle->setText(kNoCourse);
     setAccessibilityLabel(kNoCourse);
 }

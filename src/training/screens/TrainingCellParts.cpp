@@ -67,4 +67,9 @@ void fitWidth(Label *label)
     label->setFrame(frame);
 }
 
+QString coursePlaceholder()
+{
+    return QStringLiteral("no_advertising_l");
+}
+
 } // namespace TrainingCellParts

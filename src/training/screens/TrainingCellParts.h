@@ -28,5 +28,7 @@ QString minuteText(const QDateTime &date);
 void fitHeight(Label *label, double minHeight);
 // Resizes a label to its text on one line, keeping its height.
 void fitWidth(Label *label);
+// The picture a course's row shows until its own has loaded, or without one.
+QString coursePlaceholder();
 
 } // namespace TrainingCellParts
