@@ -1,11 +1,13 @@
 // A course package download against curl, both from the development back end on loopback in
-// the same run: a 256 MiB file unthrottled, and the same file paused at about half and
+// the same run: a 256 MiB file unthrottled (also as the readers' single-file operation fetches
+// a PDF), and the same file paused at about half and
 // resumed (the server's bytes sent show how much went twice). The main thread's longest stall
 // while the download session works is reported beside them, and while a 200 MB package
 // arrives and is unpacked.
 #include "DevServer.h"
 #include "endpoints/PackageStore.h"
 #include "platform/net/DownloadSession.h"
+#include "platform/net/FileDownloadOperation.h"
 #include "platform/net/DownloadTransfer.h"
 #include "course/data/CourseManager.h"
 #include "course/data/files/PackageUnzipper.h"
@@ -152,6 +154,30 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
     state.counters["server_sent_per_file_size"] = sentRatio;
 }
 
+// A PDF attachment fetched as the readers fetch one: the single-file operation on the same
+// transfer core, into "<target>.part" and renamed once whole.
+void BM_PdfDownloadOperation(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString target = workDir().filePath(QStringLiteral("reader.pdf"));
+        QFile::remove(target);
+        FileDownloadOperation operation(QUrl(url()), target, false);
+        bool done = false;
+        bool ok = false;
+        operation.setCompletionBlock([&](FileDownloadOperation *, const QString &) { ok = done = true; },
+                                     [&](FileDownloadOperation *, int) { done = true; });
+        QElapsedTimer clock;
+        clock.start();
+        operation.start();
+        runUntil([&] { return done; });
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!ok || QFile(target).size() != kFileSize)
+            state.SkipWithError("the operation did not fetch the whole file");
+        QFile::remove(target);
+    }
+    state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+
 // A 200 MB package arriving as a course's does: the transfer, then unpacking and enciphering
 // its videos off the main thread. Reports the main thread's longest stall.
 void BM_PackageArrival(benchmark::State &state)
@@ -203,6 +229,7 @@ void BM_PackageArrival(benchmark::State &state)
 BENCHMARK(BM_PackageArrival)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Curl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DownloadSession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PdfDownloadOperation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)

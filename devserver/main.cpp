@@ -1,7 +1,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -9,7 +9,10 @@
 // LUMORA_DEV_VERSION=new or =forced makes the version service offer a newer build.
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The sample PDFs are drawn with fonts at start; no window is ever shown.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     DevServer server;
     const QString offer = qEnvironmentVariable("LUMORA_DEV_VERSION");
     if (offer == QLatin1String("new") || offer == QLatin1String("forced")) {

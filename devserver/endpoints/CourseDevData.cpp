@@ -1,6 +1,7 @@
 #include "endpoints/CourseDevData.h"
 
 #include "DevServer.h"
+#include "endpoints/PdfSamples.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ QJsonArray practicesOf(const QString &nodeId)
     return QJsonArray{practice(2), practice(4)};
 }
 
+// The document a course's PDF coursewares point at: the lecture, except for the courses kept
+// for the reader's failures.
+QString pdfSampleOf(qint64 courseId)
+{
+    switch (courseId) {
+    case 110: return PdfSamples::kLinks;
+    case 111: return PdfSamples::kDamaged;
+    case 112: return PdfSamples::kHtml;
+    case 113: return PdfSamples::kMissing;
+    case 114: return PdfSamples::kEmpty;
+    default: return PdfSamples::kLecture;
+    }
+}
+
 QJsonObject courseWare(qint64 courseId, int index, int type)
 {
     static const QStringList kinds{QString(), QStringLiteral("视频"), QStringLiteral("文档"), QStringLiteral("练习"),
@@ -75,6 +90,8 @@ QJsonObject courseWare(qint64 courseId, int index, int type)
         node.insert(QStringLiteral("courseware_url"), kMedia + QStringLiteral("gone.mp4"));
     else if (type == 1 || type == 4 || type == 5)
         node.insert(QStringLiteral("courseware_url"), kMedia + CourseDevData::kMediaSamples.at(type));
+    else if (type == 2)
+        node.insert(QStringLiteral("courseware_url"), kMedia + pdfSampleOf(courseId));
     else
         node.insert(QStringLiteral("courseware_url"), kFiles + nodeId + suffixes.at(type));
     return node;
@@ -237,7 +254,7 @@ QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
             }
         }
     }
-    return {};
+    return looseNodes.value(nodeId);
 }
 
 void CourseDevData::setFault(const QString &path, FaultKind kind, int delayMs)

@@ -66,6 +66,9 @@ public:
     QHash<qint64, QSet<QString>> readNodes;
     // Node ids every user has read, so that the sample courses show every reading state.
     QSet<QString> readByEveryone;
+    // Nodes of courses outside this list (the open courses' own), answered by node id as
+    // stored, practices included.
+    QHash<QString, QJsonObject> looseNodes;
     // Course → evaluation rows, newest first.
     QHash<qint64, QJsonArray> evaluations;
     // Course → exam results of every user, oldest first.

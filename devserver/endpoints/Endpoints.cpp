@@ -23,6 +23,8 @@ void installAll(DevServer &server)
     installLearning(server);
     installQA(server);
     installTraining(server);
+    installOpenCourse(server);
+    installMine(server);
 }
 
 } // namespace Endpoints

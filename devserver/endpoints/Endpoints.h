@@ -73,10 +73,25 @@ void installSearch(DevServer &server);
 // new-message flags, which tests set per user (TrainingDevData::newMessageFlags). Faults as
 // the course endpoints' switches set them per path.
 void installTraining(DevServer &server);
+// The open courses on the training service (after installCourseScreens): the electives page,
+// recommendations and guess-you-like batches, the newest and hottest lists paged by number per
+// course type, the new-on-shelf list and the viewing history paged by a time with
+// milliseconds, favourites paged by item id (with gaps), favourites and praises kept per user,
+// and the detail (the course data's courses and some of their own: every kind of courseware,
+// one without chapters, a long description, a courseware without address, a practice whose
+// first group is empty; 616 answers error code 400). Their documents are small PDFs. Faults as
+// the course endpoints' switches set them per path.
+void installOpenCourse(DevServer &server);
 // The Q&A community on the training service, with a fresh store of sample data each time
 // it is installed.
 void installQA(DevServer &server);
 QAServerStore &qaStore(const DevServer &server);
+// The incentive economy on the account service (see MineDevData): the coin store ("mall/…",
+// goods pictures under "mall/pictures/"), the prize log, the coin and experience ledgers, the
+// level table and the incentive rules; and the colleague circle's welfare pool. A fresh copy
+// of the sample data each time it is installed; the course data's faults apply to the
+// account paths.
+void installMine(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

@@ -2,6 +2,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/PackageStore.h"
+#include "endpoints/PdfSamples.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -40,6 +41,10 @@ void installPackages(DevServer &server)
     store.addFile(CourseDevData::kMediaSamples.at(1), PackageStore::mediaSample(QStringLiteral("tiny.mp4")));
     store.addFile(CourseDevData::kMediaSamples.at(4), PackageStore::mediaSample(QStringLiteral("tiny.mp3")));
     store.addFile(CourseDevData::kMediaSamples.at(5), PackageStore::samplePicture());
+    // The document coursewares' files; "missing.pdf" is left out on purpose.
+    for (const QString &name : {PdfSamples::kLecture, PdfSamples::kLinks, PdfSamples::kDamaged, PdfSamples::kEmpty,
+                                PdfSamples::kHtml})
+        store.addFile(name, PdfSamples::named(name));
     if (!fresh)
         return;
     QPointer<PackageStore> guard(&store);

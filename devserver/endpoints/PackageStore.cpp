@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "DevServer.h"
+#include "endpoints/PdfSamples.h"
 
 #include <algorithm>
 
@@ -55,6 +56,19 @@ QByteArray storedZip(const QList<PackageStore::Entry> &entries)
     put32(out, 0x06054b50); put16(out, 0); put16(out, 0); put16(out, quint16(entries.size()));
     put16(out, quint16(entries.size())); put32(out, quint32(central.size())); put32(out, centralOffset); put16(out, 0);
     return out;
+}
+
+// What a served file is, by its name; "html.pdf" is a web page behind a document's name, as a
+// proxy's login page would be.
+QByteArray contentTypeOf(const QString &name)
+{
+    if (name == QLatin1String("html.pdf"))
+        return "text/html; charset=utf-8";
+    if (name.endsWith(QLatin1String(".pdf")))
+        return "application/pdf";
+    if (name.endsWith(QLatin1String(".mp4")))
+        return "video/mp4";
+    return "application/zip";
 }
 
 QByteArray bytesOf(quint32 seed, qint64 size)
@@ -269,6 +283,7 @@ QList<PackageStore::Entry> PackageStore::sampleEntries(qint64 courseId, int vers
     // downloaded copy plays from the device.
     if (courseId == kMediaSampleCourse) {
         entries.append({"10901.mp3", mediaSample(QStringLiteral("tiny.mp3"))});
+        entries.append({"10902.pdf", PdfSamples::lecture()});
         entries.append({"10903.mp4", mediaSample(QStringLiteral("tiny.mp4"))});
     }
     // One course large enough that, with the rate switch on, its progress moves for seconds.
@@ -336,7 +351,7 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         }
     }
     const qint64 length = size - start;
-    QList<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", "application/zip"},
+    QList<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", contentTypeOf(name)},
                                                      {"Content-Length", QByteArray::number(length)},
                                                      {"Accept-Ranges", "bytes"},
                                                      {"ETag", it->etag}};

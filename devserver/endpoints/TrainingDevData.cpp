@@ -277,7 +277,96 @@ QJsonObject TrainingDevData::detailFor(qint64 userId, const Klass &klass) const
                                     {QStringLiteral("end_sign_time"), slot.end},
                                     {QStringLiteral("sign_state"), slotState(userId, slot)}});
     detail.insert(QStringLiteral("signings"), signings);
+    if (evaluations.value(userId).contains(klass.id))
+        detail.insert(QStringLiteral("is_allow_comment"), false);
     return detail;
+}
+
+QStringList TrainingDevData::refusedIn(const QString &comment) const
+{
+    QStringList found;
+    for (const QString &word : refusedWords)
+        if (comment.contains(word, Qt::CaseInsensitive))
+            found.append(word);
+    return found;
+}
+
+QJsonObject TrainingDevData::templateFor(qint64 userId, qint64 classId) const
+{
+    const Evaluation given = evaluations.value(userId).value(classId);
+    struct Group
+    {
+        qint64 id;
+        QString name;
+        QList<std::pair<qint64, QString>> items;
+    };
+    const QList<Group> groups{
+        {1, QStringLiteral("课程内容"),
+         {{11, QStringLiteral("内容实用")}, {12, QStringLiteral("结构清晰")}, {13, QStringLiteral("案例丰富")}}},
+        {2, QStringLiteral("讲师表现"), {{21, QStringLiteral("表达能力")}, {22, QStringLiteral("课堂互动")}}},
+    };
+    QJsonArray detail;
+    const bool ended = classId == 309 || classId == 310;
+    for (const Group &group : groups) {
+        if (!ended)
+            break;
+        QJsonArray items;
+        for (const auto &[id, name] : group.items) {
+            QJsonObject item{{QStringLiteral("content_id"), id},
+                             {QStringLiteral("content_name"), name},
+                             {QStringLiteral("score"), 5},
+                             {QStringLiteral("user_content_id"), QString()}};
+            if (given.levels.contains(id))
+                item.insert(QStringLiteral("user_score"), given.levels.value(id));
+            items.append(item);
+        }
+        detail.append(QJsonObject{{QStringLiteral("dimension_id"), group.id},
+                                  {QStringLiteral("dimension_name"), group.name},
+                                  {QStringLiteral("dimension_content"), items}});
+    }
+    const QString name = classId >= 301 && classId <= 318 ? kTrainingNames.at(classId - 301) : QString();
+    return QJsonObject{{QStringLiteral("training_id"), classId},
+                       {QStringLiteral("training_name"), name},
+                       {QStringLiteral("evaluations_detail"), detail}};
+}
+
+QJsonObject TrainingDevData::rankingFor(const QJsonObject &profile, qint64 classId) const
+{
+    const QJsonValue staffId = profile.value(QStringLiteral("staff_id"));
+    const double scores[] = {96, 90, 88.5, 85, 82, 80, 77.5, 75, 70, 66};
+    QJsonArray rows;
+    for (int i = 0; i < 10; ++i) {
+        QJsonObject row{{QStringLiteral("staff_id"), 16001 + i},
+                        {QStringLiteral("staff_name"), kStudentNames.at(i % kStudentNames.size())},
+                        {QStringLiteral("img"), i % 3 == 2 ? QString() : m_pictureBase + QStringLiteral("small.png")},
+                        {QStringLiteral("score"), scores[i]},
+                        {QStringLiteral("rank"), i + 1},
+                        {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 + i)}};
+        if (classId == 309 && i == 1) {
+            row.insert(QStringLiteral("staff_id"), staffId);
+            row.insert(QStringLiteral("staff_name"), profile.value(QStringLiteral("person_name")));
+            row.insert(QStringLiteral("img"), profile.value(QStringLiteral("header_url")));
+        }
+        rows.append(row);
+    }
+    QJsonObject answer{{QStringLiteral("rank_data"), rows}};
+    if (classId == 309) {
+        answer.insert(QStringLiteral("state"), true);
+        answer.insert(QStringLiteral("my_score"), 90);
+        answer.insert(QStringLiteral("my_rank"), 2);
+    } else if (classId == 310) {
+        answer.insert(QStringLiteral("state"), QJsonValue());
+        answer.insert(QStringLiteral("my_score"), 61.5);
+        answer.insert(QStringLiteral("my_rank"), 57);
+    } else if (classId == 316) {
+        answer.insert(QStringLiteral("state"), false);
+        answer.insert(QStringLiteral("my_score"), 0);
+    } else {
+        answer.insert(QStringLiteral("state"), false);
+        answer.insert(QStringLiteral("my_score"), 0);
+        answer.insert(QStringLiteral("my_rank"), 0);
+    }
+    return answer;
 }
 
 std::shared_ptr<TrainingDevData> TrainingDevData::of(const DevServer &server)

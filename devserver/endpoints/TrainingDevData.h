@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class DevServer;
 
@@ -50,6 +51,26 @@ public:
     QHash<qint64, QHash<qint64, int>> slotStates;
     // User → the account service's new-message flags.
     QHash<qint64, QJsonObject> newMessageFlags;
+
+    // What a user submitted as a class's evaluation: the comment and each item's level.
+    struct Evaluation
+    {
+        QString content;
+        QHash<qint64, double> levels;
+    };
+    // User → class → their evaluation; once there is one, the class allows no more.
+    QHash<qint64, QHash<qint64, Evaluation>> evaluations;
+    // Words the service refuses in a comment, matched ignoring case.
+    QStringList refusedWords{QStringLiteral("abc"), QStringLiteral("a.c"), QStringLiteral("傻瓜")};
+    // The refused words the comment holds, as listed.
+    QStringList refusedIn(const QString &comment) const;
+    // The evaluation template of a class with the levels the user gave: two groups for the
+    // ended classes, none for the others.
+    QJsonObject templateFor(qint64 userId, qint64 classId) const;
+    // The grade ranking of a class for a user (their profile): 309 lists the user second,
+    // 310 leaves them out at rank 57 with no pass state, 316 sends no rank of theirs, and the
+    // others have no grade for them.
+    QJsonObject rankingFor(const QJsonObject &profile, qint64 classId) const;
 
     Klass *klass(qint64 id);
     bool isApplied(qint64 userId, qint64 classId) const;

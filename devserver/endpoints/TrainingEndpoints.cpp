@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/ServerStores.h"
@@ -217,6 +218,52 @@ void installTraining(DevServer &server)
         for (int i = from; i < students.size() && i < from + count; ++i)
             rows.append(students.at(i));
         return DevResponse::json(rows);
+    });
+
+    route("GET", QStringLiteral("trainingClass/template/get"), [data](const DevRequest &request) {
+        const auto store = data();
+        const qint64 id = request.param(QStringLiteral("training_id")).toLongLong();
+        if (!store->klass(id))
+            return trainingNotFound();
+        return DevResponse::json(store->templateFor(request.userId, id));
+    });
+
+    // A comment with a refused word is refused with the words found in "data"; an accepted
+    // evaluation closes the class to further ones of the user.
+    route("POST", QStringLiteral("trainingClass/content/addOrUpdate"), [data](const DevRequest &request) {
+        const auto store = data();
+        const qint64 id = request.json.value(QStringLiteral("training_id")).toVariant().toLongLong();
+        if (!store->klass(id))
+            return trainingNotFound();
+        const QString content = request.json.value(QStringLiteral("evaluation_content")).toString();
+        const QStringList refused = store->refusedIn(content);
+        if (!refused.isEmpty())
+            return DevResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("评价内容含有不当用语，请修改后提交")},
+                                                 {QStringLiteral("errorCode"), 30001},
+                                                 {QStringLiteral("data"), QJsonArray::fromStringList(refused)}},
+                                     400);
+        TrainingDevData::Evaluation evaluation{content, {}};
+        double total = 0;
+        const QJsonArray details = request.json.value(QStringLiteral("evaluation_detail")).toArray();
+        for (const QJsonValue &detail : details) {
+            const double level = detail.toObject().value(QStringLiteral("user_score")).toDouble();
+            evaluation.levels.insert(detail.toObject().value(QStringLiteral("content_id")).toInteger(), level);
+            total += level;
+        }
+        store->evaluations[request.userId].insert(id, evaluation);
+        return DevResponse::json(QJsonObject{{QStringLiteral("score"), details.isEmpty() ? 0 : total / details.size()},
+                                             {QStringLiteral("reward_coin"), 10},
+                                             {QStringLiteral("reward_credit"), 0},
+                                             {QStringLiteral("reward_empiric"), 20}});
+    });
+
+    route("GET", QStringLiteral("trainingClass/grade/rank"), [data, &server](const DevRequest &request) {
+        const auto store = data();
+        const qint64 id = request.param(QStringLiteral("training_id")).toLongLong();
+        if (!store->klass(id))
+            return trainingNotFound();
+        const DevUser *user = server.state().userById(request.userId);
+        return DevResponse::json(store->rankingFor(user ? user->profile : QJsonObject(), id));
     });
 
     // The account service's new-message flags, as tests set them per user.

@@ -24,9 +24,22 @@
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "home/screens/AnnouncementHomeController.h"
+#include "mine/screens/ExchangeHistoryController.h"
+#include "mine/screens/GoldListViewController.h"
+#include "mine/screens/InspireRuleController.h"
+#include "mine/screens/LevelListViewController.h"
+#include "mine/screens/PrizeController.h"
+#include "mine/screens/PrizeHistoryController.h"
+#include "mine/screens/StoreController.h"
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
+#include "training/screens/OpenCourseAllController.h"
+#include "training/screens/OpenCourseCollectionController.h"
+#include "training/screens/OpenCourseHistoryController.h"
+#include "training/screens/OpenCourseHotController.h"
+#include "training/screens/OpenCourseNewController.h"
+#include "training/screens/OpenCourseNewTopController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -58,5 +71,18 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币商城"), [] { return StoreController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("兑换记录"), [] { return ExchangeHistoryController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("中奖记录"), [] { return PrizeHistoryController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("奖品"), [] { return PrizeController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
     // ROWS END
 }

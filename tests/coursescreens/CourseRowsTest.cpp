@@ -21,6 +21,7 @@
 #include "toolkit/list/KWTitleCellObject.h"
 #include "toolkit/widget/QZProgressView.h"
 #include "toolkit/widget/VRStarRatingView.h"
+#include "coursescreens/screens/EvaluateTemplateStarCellObj.h"
 #include "training/screens/OpenCourseChapterCell.h"
 #include "training/screens/TrainingEvaluateTemplateStarCell.h"
 
@@ -277,29 +278,29 @@ TEST(CourseWareUnlockHint, FadesInStaysAndRemovesItselfAboveTheScreens)
 }
 
 // The two training cells the course rows and the evaluation items name.
-TEST(TrainingCells, OpenCourseRowsAreNumberedAndStarRowsStartEmpty)
+TEST(TrainingCells, OpenCourseRowsAreNumberedAndStarRowsShowTheItemsLevel)
 {
     OpenCourseChapterCell open;
     auto row = CourseChapterCellObj::objectWithOpenCourseWare(ware(21, QStringLiteral("开篇"), 4), 2);
     ASSERT_TRUE(open.shouldUpdateCellWithObject(row.get()));
-    EXPECT_EQ(open.lblOrder()->text(), QStringLiteral("课件3"));
-    EXPECT_EQ(open.lblName()->text(), QStringLiteral("开篇"));
-    EXPECT_TRUE(sameImage(open.imgvCourseType()->image(), "icon_audio"));
+    EXPECT_EQ(open.lblChapterCount()->text(), QStringLiteral("课件3"));
+    EXPECT_EQ(open.lblChapterName()->text(), QStringLiteral("开篇"));
+    EXPECT_TRUE(sameImage(open.ivIconType()->image(), "icon_audio"));
 
     TrainingEvaluateTemplateStarCell stars;
     auto item = DimensionItemModel::create();
     item->content_name = QStringLiteral("内容质量");
-    KWCellObject object(KWCellClass::of<TrainingEvaluateTemplateStarCell>(), QVariant::fromValue(item));
+    item->user_score = 3.5;
+    auto object = EvaluateTemplateStarCellObj::objectWithTrainingDimension(item);
     QObject owner;
     QList<float> told;
     stars.setDelegate(&owner, TrainingEvaluateTemplateStarCellDelegate{
                                   .evaluateTemplateStarCell = [&](TrainingEvaluateTemplateStarCell *, float level) { told << level; },
                               });
-    stars.vStarRating()->setRating(0.8f, false);
-    ASSERT_TRUE(stars.shouldUpdateCellWithObject(&object));
-    EXPECT_EQ(stars.lblName()->text(), QStringLiteral("内容质量:"));
-    EXPECT_EQ(stars.vStarRating()->rating(), 0) << "every update starts without stars";
-    EXPECT_EQ(stars.cellObject(), &object);
-    stars.starRatingView(stars.vStarRating(), 4);
+    ASSERT_TRUE(stars.shouldUpdateCellWithObject(object.get()));
+    EXPECT_EQ(stars.lblEvaluateItem()->text(), QStringLiteral("内容质量:"));
+    EXPECT_FLOAT_EQ(stars.vStar()->rating(), 0.7f) << "the stars show the level the item will send";
+    EXPECT_EQ(stars.cellObj(), object.get());
+    stars.starRatingView(stars.vStar(), 4);
     EXPECT_EQ(told, QList<float>{4});
 }

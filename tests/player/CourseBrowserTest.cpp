@@ -17,6 +17,7 @@
 #include "player/screens/EBHintView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/ImageUnitProcessor.h"
+#include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/ProcessorFactory.h"
 
 #include <QApplication>
@@ -45,12 +46,12 @@ protected:
 
 } // namespace
 
-TEST_F(CourseBrowser, FactoryKnowsTheFourPlayableKinds)
+TEST_F(CourseBrowser, FactoryKnowsTheFivePlayableKinds)
 {
-    for (const qint64 type : {0, 2, 6, -1}) {
+    for (const qint64 type : {0, 6, -1}) {
         EXPECT_EQ(ProcessorFactory::processorOfType(type), nullptr) << type;
     }
-    for (const qint64 type : {1, 3, 4, 5}) {
+    for (const qint64 type : {1, 2, 3, 4, 5}) {
         std::unique_ptr<BaseUnitProcessor> processor(ProcessorFactory::processorOfType(type));
         EXPECT_TRUE(processor) << type;
     }
@@ -79,12 +80,11 @@ TEST_F(CourseBrowser, PreviousAndNextFollowTheUnlockRule)
     EXPECT_EQ(browser->hintUnlock()->alpha(), 0.0);
     EXPECT_FALSE(browser->barsVisible()) << "the bars hide 5 s after the report";
 
-    // A kind without a processor keeps the content; title and toolbar still follow.
-    ViewController *shown = browser->currentViewController();
+    // A document courseware opens in its reader; title and toolbar follow.
     tap(browser->toolbar()->btnNext());
     EXPECT_EQ(browser->currentCourseWare()->node_id, QStringLiteral("10102"));
     EXPECT_EQ(browser->title(), QStringLiteral("文档课件 2"));
-    EXPECT_EQ(browser->currentViewController(), shown);
+    EXPECT_TRUE(qobject_cast<PDFUnitProcessor *>(browser->currentProcessor()));
     EXPECT_EQ(pre(browser), 2u);
     tap(browser->toolbar()->btnPre());
     EXPECT_EQ(browser->currentCourseWare()->node_id, QStringLiteral("10101"));

@@ -4,12 +4,19 @@
 
 #include "DevServer.h"
 #include "core/config/AppConfig.h"
+#include "course/data/CourseManager.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/TrainingDevData.h"
 #include "platform/UrlOpener.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Label.h"
+#include "training/data/OpenCourseCollectedManager.h"
+#include "training/data/OpenCourseHistoryManager.h"
+#include "training/data/OpenCourseHotManager.h"
+#include "training/data/OpenCourseNewManager.h"
+#include "training/data/OpenCourseNewTopManager.h"
 #include "training/data/StudentManager.h"
 #include "training/data/TrainingManager.h"
 
@@ -18,11 +25,16 @@ namespace {
 class RecordingTrainingHud final : public VXProgressHUD::Backend
 {
 public:
-    explicit RecordingTrainingHud(std::shared_ptr<QStringList> log)
+    RecordingTrainingHud(std::shared_ptr<QStringList> log, std::shared_ptr<QStringList> progress)
         : m_log(std::move(log))
+        , m_progress(std::move(progress))
     {
     }
-    void show(const QString &) override { m_log->append(QStringLiteral("progress")); }
+    void show(const QString &status) override
+    {
+        m_log->append(QStringLiteral("progress"));
+        m_progress->append(status);
+    }
     void showSuccessWithStatus(const QString &status) override { m_log->append(QStringLiteral("success:") + status); }
     void showErrorWithStatus(const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
     void dismiss() override { m_log->append(QStringLiteral("dismiss")); }
@@ -30,20 +42,34 @@ public:
 
 private:
     std::shared_ptr<QStringList> m_log;
+    std::shared_ptr<QStringList> m_progress;
 };
+
+// The shared list managers keep their paging for the process; every test starts without.
+void dropSharedManagers()
+{
+    CourseManager::dropShared();
+    TrainingManager::dropShared();
+    StudentManager::dropShared();
+    OpenCourseNewManager::dropShared();
+    OpenCourseHotManager::dropShared();
+    OpenCourseNewTopManager::dropShared();
+    OpenCourseHistoryManager::dropShared();
+    OpenCourseCollectedManager::dropShared();
+}
 
 } // namespace
 
 void TrainingTest::SetUp()
 {
     SessionTest::SetUp();
-    TrainingManager::dropShared();
-    StudentManager::dropShared();
+    dropSharedManagers();
     AppConfig::sharedConfig()->setIsReachAble(true);
+    AppConfig::sharedConfig()->setIsWifi(true);
     faults().clearFaults();
     // Every test starts from the sample sign-ups and attendance.
     Endpoints::installTraining(server());
-    VXProgressHUD::setBackend(std::make_shared<RecordingTrainingHud>(m_hud));
+    VXProgressHUD::setBackend(std::make_shared<RecordingTrainingHud>(m_hud, m_progressTexts));
     UrlOpener::setOpener([this](const QUrl &url) { m_opened.append(url); });
 }
 
@@ -52,8 +78,8 @@ void TrainingTest::TearDown()
     UrlOpener::setOpener({});
     VXProgressHUD::setBackend(nullptr);
     faults().clearFaults();
-    TrainingManager::dropShared();
-    StudentManager::dropShared();
+    dropSharedManagers();
+    AppConfig::sharedConfig()->setIsReachAble(true);
     SessionTest::TearDown();
 }
 
@@ -113,4 +139,16 @@ QStringList TrainingTest::errors() const
         if (entry.startsWith(QLatin1String("error:")))
             result.append(entry.mid(6));
     return result;
+}
+
+bool showsText(View *view, const QString &text)
+{
+    if (!view)
+        return false;
+    if (const auto *label = qobject_cast<Label *>(view); label && label->text() == text)
+        return true;
+    for (View *child : view->subviews())
+        if (showsText(child, text))
+            return true;
+    return false;
 }

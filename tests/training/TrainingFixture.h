@@ -11,6 +11,7 @@
 class CourseDevData;
 class TrainingDevData;
 class NavigationController;
+class View;
 class ViewController;
 
 namespace ControllerTest {
@@ -37,8 +38,13 @@ protected:
     // What the message boxes showed, in order: "progress", "dismiss", "success:<text>",
     // "error:<text>".
     std::shared_ptr<QStringList> m_hud = std::make_shared<QStringList>();
+    // The texts of the progress boxes, in order.
+    std::shared_ptr<QStringList> m_progressTexts = std::make_shared<QStringList>();
     QList<QUrl> m_opened;
 
     QStringList successes() const;
     QStringList errors() const;
 };
+
+// Whether a label under the view (the view included) shows the text.
+bool showsText(View *view, const QString &text);

@@ -21,6 +21,7 @@
 #include "coursescreens/screens/TaskCellOperation.h"
 #include "player/screens/EBCatalogViewController.h"
 #include "player/screens/ElearningBrowserController.h"
+#include "player/screens/OfflineCourseEntries.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
@@ -211,6 +212,7 @@ void CourseDetailController::viewWillAppear(bool animated)
 {
     EasyTableViewController::viewWillAppear(animated);
     loadCourseData();
+    OfflineCourseEntries::offerDownloadRecords(this, m_course);
 }
 
 void CourseDetailController::viewDidDisappear(bool animated)
@@ -373,6 +375,9 @@ std::optional<double> CourseDetailController::heightForHeader(TableView *, int)
 
 void CourseDetailController::readCourseWare(const CourseWareModel::Ptr &courseWare)
 {
+    // While the network is gone, a downloaded course is read from the device.
+    if (OfflineCourseEntries::openCourseWare(this, m_course, courseWare))
+        return;
     auto *browser = new ElearningBrowserController;
     QPointer<CourseDetailController> self(this);
     browser->setDelegate(this, ElearningBrowserDelegate{

@@ -11,26 +11,33 @@
 #include <QWidget>
 
 CustomPlayerView::CustomPlayerView(const QRectF &frame)
+    : CustomPlayerView(frame, PlayerControlView::playerControlView())
+{
+    m_loadingAndRetry = true;
+    m_activityIndicatorView->startAnimating();
+    QPointer<CustomPlayerView> self(this);
+    NotificationCenter::defaultCenter()->observe(this, ReachabilityReaction::QZNotiNetworkNotReachable, [self](const Notification &) {
+        if (self)
+            self->faildToLoadVideo();
+    });
+}
+
+CustomPlayerView::CustomPlayerView(const QRectF &frame, PlayerControlView *bar)
     : View(frame)
+    , m_loadingAndRetry(false)
 {
     setBackgroundColor(Qt::black);
     setClipsToBounds(true);
     m_activityIndicatorView = new ActivityIndicator(ActivityIndicator::Style::WhiteLarge);
     m_activityIndicatorView->setHidesWhenStopped(true);
     addSubview(m_activityIndicatorView);
-    m_activityIndicatorView->startAnimating();
-    m_playerControlView = PlayerControlView::playerControlView();
+    m_playerControlView = bar;
     addSubview(m_playerControlView);
     m_playerControl = new PlayerControl(this, m_playerControlView);
     forwardDelegate(m_playerControl);
     m_playerControlView->forwardDelegate(m_playerControl);
     m_isSeeking = false;
     m_autoPlay = true;
-    QPointer<CustomPlayerView> self(this);
-    NotificationCenter::defaultCenter()->observe(this, ReachabilityReaction::QZNotiNetworkNotReachable, [self](const Notification &) {
-        if (self)
-            self->faildToLoadVideo();
-    });
 }
 
 CustomPlayerView::~CustomPlayerView()
@@ -188,6 +195,7 @@ void CustomPlayerView::stop()
     dropObserver();
     if (m_player)
         m_player->clearSource();
+    m_delegates.removeIf([](const GuardedRef<CustomPlayerViewDelegate> &ref) { return !ref.get(); });
 }
 
 void CustomPlayerView::pauseOnStart()
@@ -251,8 +259,10 @@ bool CustomPlayerView::isRetryShown() const
 void CustomPlayerView::faildToLoadVideo()
 {
     stop();
-    retryButton()->setHidden(false);
-    bringSubviewToFront(m_retryButton);
+    if (m_loadingAndRetry) {
+        retryButton()->setHidden(false);
+        bringSubviewToFront(m_retryButton);
+    }
     tellDelegates([this](CustomPlayerViewDelegate *d) { d->didFailToPlayInPlayerView(this); });
 }
 

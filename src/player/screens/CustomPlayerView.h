@@ -66,6 +66,9 @@ public:
     void actionRetry();
 
 protected:
+    // The older player's view: its own control bar, no busy indicator, no retry button and no
+    // reaction to a lost network.
+    CustomPlayerView(const QRectF &frame, PlayerControlView *bar);
     void layoutSubviews() override;
 
 private:
@@ -95,4 +98,5 @@ private:
     bool m_isFullScreen = false;
     QRectF m_originFrame;
     QRectF m_fullScreenFrame;
+    bool m_loadingAndRetry = true;
 };

@@ -284,12 +284,17 @@ void ElearningBrowserController::hideBarsAfter(double seconds, QObject *context)
     cancelHideBars(nullptr);
     m_hideBarsContext = context ? context : this;
     QPointer<ElearningBrowserController> self(this);
-    m_hideBarsId = Clock::current()->schedule(seconds, m_hideBarsContext, [self] {
+    // A processor's own hide keeps its screen's bars in step with the browser's.
+    QPointer<VisualUnitProcessor> processor(qobject_cast<VisualUnitProcessor *>(context));
+    m_hideBarsId = Clock::current()->schedule(seconds, m_hideBarsContext, [self, processor] {
         if (!self)
             return;
         self->m_hideBarsId = 0;
         self->m_hideBarsContext = nullptr;
-        self->makeBarVisible(false, true);
+        if (processor)
+            processor->hideBars();
+        else
+            self->makeBarVisible(false, true);
     });
 }
 

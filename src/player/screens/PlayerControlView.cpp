@@ -109,17 +109,6 @@ void PlayerControlView::forwardDelegate(PlayerControlViewDelegate *delegate)
     m_delegates.append(GuardedRef<PlayerControlViewDelegate>(delegate));
 }
 
-template<class Call>
-void PlayerControlView::tellDelegates(Call call)
-{
-    // A copy: a delegate may add another while it is told.
-    const auto delegates = m_delegates;
-    for (const auto &ref : delegates) {
-        if (PlayerControlViewDelegate *delegate = ref.get())
-            call(delegate);
-    }
-}
-
 void PlayerControlView::layoutSubviews()
 {
     const QRectF b = bounds();

@@ -56,9 +56,9 @@ public:
     void enableUserToInteractWithSliderBar(bool enable);
     bool canPanToChangeProgress() const { return m_canPanToChangeProgress; }
     double playedSeconds() const { return m_playedSeconds; }
-    void setPlayedSeconds(double seconds);
+    virtual void setPlayedSeconds(double seconds);
     double totalSeconds() const { return m_totalSeconds; }
-    void setTotalSeconds(double seconds) { m_totalSeconds = seconds; }
+    virtual void setTotalSeconds(double seconds) { m_totalSeconds = seconds; }
     QString totalTimeString();
     int playStatus() const { return m_playStatus; }
     void setPlayStatus(int status);
@@ -71,13 +71,13 @@ public:
     bool shoudUpdateProgress() const { return m_shoudUpdateProgress; }
     void setShoudUpdateProgress(bool update) { m_shoudUpdateProgress = update; }
     bool hideControlView() const { return m_hideControlView; }
-    void hideControlView(bool hidden);
+    virtual void hideControlView(bool hidden);
     bool isFullScreen() const { return m_isFullScreen; }
     bool isTimerRunning() const;
 
     void autoHideMenu();
     void showControlMenu();
-    void hideDiscussButton() {}
+    virtual void hideDiscussButton() {}
     void tapOnView();
     void startTimer();
     void stopTimer();
@@ -99,10 +99,19 @@ public:
 
 protected:
     void layoutSubviews() override;
+    // A copy: a delegate may add another while it is told.
+    template<class Call>
+    void tellDelegates(Call call)
+    {
+        const auto delegates = m_delegates;
+        for (const auto &ref : delegates) {
+            if (PlayerControlViewDelegate *delegate = ref.get())
+                call(delegate);
+        }
+    }
+    void setHideControlViewFlag(bool hidden) { m_hideControlView = hidden; }
 
 private:
-    template<class Call>
-    void tellDelegates(Call call);
 
     View *m_topMenuView = nullptr;
     View *m_bottomMenuView = nullptr;

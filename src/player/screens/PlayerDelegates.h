@@ -33,6 +33,8 @@ public:
     virtual void playerControlViewSliderValueChanging(PlayerControlView *, MovieSlider *) {}
     virtual void playerControlViewSliderValueEndChang(PlayerControlView *, MovieSlider *) {}
     virtual void playerControlViewDidHideControlMenu(PlayerControlView *, bool) {}
+    // The older bar's discuss button.
+    virtual void joinMediaDiscussInPlayerControlView(PlayerControlView *) {}
     // Pans: only delegates that answer true hear them.
     virtual bool answersTouchSpeed() const { return false; }
     virtual void touchSpeed() {}

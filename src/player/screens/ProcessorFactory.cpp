@@ -1,6 +1,7 @@
 #include "player/screens/ProcessorFactory.h"
 
 #include "player/screens/ImageUnitProcessor.h"
+#include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/PractiseUnitProcessor.h"
 #include "player/screens/VideoUnitProcessor.h"
 
@@ -12,12 +13,13 @@ BaseUnitProcessor *processorOfType(qint64 coursewareType)
     case 1:
     case 4:
         return new VideoUnitProcessor;
+    case 2:
+        return new PDFUnitProcessor;
     case 3:
         return new PractiseUnitProcessor;
     case 5:
         return new ImageUnitProcessor;
     default:
-        // Documents open with the reader that comes later; nothing else is known.
         return nullptr;
     }
 }

@@ -113,7 +113,7 @@ void QZ_MediaPlayerController::viewDidLoad()
     m_rules.hasResetPlayTimeOnComplete = false;
     View *root = view();
     root->setBackgroundColor(Qt::black);
-    m_customPlayerView = new CustomPlayerView(root->bounds());
+    m_customPlayerView = makePlayerView(root->bounds());
     m_customPlayerView->forwardDelegate(this);
     m_customPlayerView->playerControlView()->forwardDelegate(this);
     m_customPlayerView->setAutoPlay(m_autoPlay);
@@ -128,10 +128,12 @@ void QZ_MediaPlayerController::viewDidLoad()
         self->m_customPlayerView->pauseByUser(true);
         self->savePlayedTime();
     });
-    root->addGestureRecognizer(new TapGestureRecognizer(this, [self](GestureRecognizer *) {
-        if (self && self->m_customPlayerView)
-            self->m_customPlayerView->playerControlView()->autoHideMenu();
-    }));
+    if (tapTogglesMenu()) {
+        root->addGestureRecognizer(new TapGestureRecognizer(this, [self](GestureRecognizer *) {
+            if (self && self->m_customPlayerView)
+                self->m_customPlayerView->playerControlView()->autoHideMenu();
+        }));
+    }
     m_barVisiable = true;
     NotificationCenter::defaultCenter()->observe(this, QZNotiRequestTicketInvaild, [self](const Notification &) {
         if (self)
@@ -227,8 +229,31 @@ void QZ_MediaPlayerController::playerViewPlayedTime(CustomPlayerView *view, doub
     if (!tick.acted)
         return;
     onPlaying(tick);
+    tellPlaying(m_rules.currentPlayedSeconds, m_rules.totalMovieDuration);
+}
+
+CustomPlayerView *QZ_MediaPlayerController::makePlayerView(const QRectF &frame)
+{
+    return new CustomPlayerView(frame);
+}
+
+void QZ_MediaPlayerController::tellPlaying(double currentSecond, double totalSecond)
+{
     if (QZ_MediaPlayerDelegate *host = m_delegate.get())
-        host->onPlayInQZ_MediaPlayerController(this, m_rules.currentPlayedSeconds, m_rules.totalMovieDuration);
+        host->onPlayInQZ_MediaPlayerController(this, currentSecond, totalSecond);
+}
+
+void QZ_MediaPlayerController::tellCancel()
+{
+    QZ_MediaPlayerDelegate *host = m_delegate.get();
+    if (host && host->answersDidCancel())
+        host->QZ_MediaPlayerControllerDidCancel(this);
+}
+
+void QZ_MediaPlayerController::joinMediaDiscussInPlayerControlView(PlayerControlView *)
+{
+    pause();
+    showCourseDiscuss();
 }
 
 void QZ_MediaPlayerController::onPlaying(const CoursewarePlaybackRules::TickResult &tick)
@@ -275,17 +300,13 @@ void QZ_MediaPlayerController::didEndPlayInPlayerView(CustomPlayerView *view)
     onAfterPlay(true);
     view->playerControlView()->showControlMenu();
     view->pauseOnStart();
-    QZ_MediaPlayerDelegate *host = m_delegate.get();
-    if (host && host->answersDidCancel())
-        host->QZ_MediaPlayerControllerDidCancel(this);
+    tellCancel();
 }
 
 void QZ_MediaPlayerController::didCancelPlayInPlayerControlView(PlayerControlView *)
 {
     onAfterPlay(false);
-    QZ_MediaPlayerDelegate *host = m_delegate.get();
-    if (host && host->answersDidCancel())
-        host->QZ_MediaPlayerControllerDidCancel(this);
+    tellCancel();
 }
 
 void QZ_MediaPlayerController::onAfterPlay(bool reopen)

@@ -113,6 +113,8 @@ public:
     void touchRetreat() override;
     bool answersTouchSpeedEnd() const override { return true; }
     void touchSpeedEnd() override;
+    // The older bar's discuss button: playback pauses and the question composer opens.
+    void joinMediaDiscussInPlayerControlView(PlayerControlView *bar) override;
 
     // PractiseControllerDelegate
     void practiseControllerDidFinish(PractiseController *controller) override;
@@ -130,13 +132,21 @@ protected:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
 
+    // What the older screen changes.
+    virtual CustomPlayerView *makePlayerView(const QRectF &frame);
+    // A tap anywhere on the screen shows or hides the control menu.
+    virtual bool tapTogglesMenu() const { return true; }
+    virtual void tellCancel();
+    virtual void tellPlaying(double currentSecond, double totalSecond);
+    // Enciphers a package file that was plain when it was opened, once the player that
+    // read it is gone; then, when asked, opens it again paused at the start.
+    void onAfterPlay(bool reopen);
+    CoursewarePlaybackRules &mutableRules() { return m_rules; }
+
 private:
     MediaBackend *makePlayer();
     void stopVideoToPractise(const std::shared_ptr<PracticesModel> &practice);
     void onPlaying(const CoursewarePlaybackRules::TickResult &tick);
-    // Enciphers a package file that was plain when it was opened, once the player that
-    // read it is gone; then, when asked, opens it again paused at the start.
-    void onAfterPlay(bool reopen);
     void enterFullScreen();
     void leaveFullScreen();
     void showSeekHint();

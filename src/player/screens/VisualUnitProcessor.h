@@ -57,8 +57,8 @@ public:
     void stopProcess() override;
 
     virtual void onViewDidApear();
-    void showBars();
-    void hideBars();
+    virtual void showBars();
+    virtual void hideBars();
     void showBarsForSeconds();
     void hideHintPass();
     void hideHintUnlock();

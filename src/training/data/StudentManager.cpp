@@ -3,7 +3,9 @@
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
 #include "training/data/StudentModel.h"
+#include "training/data/TrainingRankModel.h"
 #include "training/data/requests/StudentReqInfo.h"
+#include "training/data/requests/TrainingRankReqInfo.h"
 
 namespace {
 
@@ -68,6 +70,19 @@ void StudentManager::fetchStudentTrainingList(const QString &trainingId, PageSuc
 void StudentManager::fetchMoreStudentTrainingList(const QString &trainingId, PageSuccess onSucc, Error onError)
 {
     fetchPage(trainingId, lastItemTime, std::move(onSucc), std::move(onError));
+}
+
+void StudentManager::fetchTrainingRankList(const QString &trainingId, RankSuccess onSucc, Error onError)
+{
+    auto request = TrainingRankReqInfo::create();
+    request->training_id = trainingId;
+    request->setUseCache(false);
+    request->setSuccBlock([onSucc](RequestOperation *operation, const ResponseObject &answer) {
+        if (onSucc)
+            onSucc(operation, answer.as<TrainingRankModel>());
+    });
+    request->setErrorBlock(std::move(onError));
+    request->start();
 }
 
 void StudentManager::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64)

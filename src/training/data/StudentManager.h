@@ -10,6 +10,7 @@
 #include <memory>
 
 class StudentModel;
+class TrainingRankModel;
 
 // The participant pages of a class, each after the sign-up time of the last participant
 // received. The paging state belongs to whichever list loaded last; it moves only on success
@@ -19,6 +20,7 @@ class StudentManager final : public UserStateObserverDelegate, public std::enabl
 public:
     using Error = BaseRequestInfo::ErrorBlock;
     using PageSuccess = std::function<void(RequestOperation *, const QList<std::shared_ptr<StudentModel>> &)>;
+    using RankSuccess = std::function<void(RequestOperation *, const std::shared_ptr<TrainingRankModel> &)>;
 
     StudentManager();
     ~StudentManager() override;
@@ -33,6 +35,8 @@ public:
 
     void fetchStudentTrainingList(const QString &trainingId, PageSuccess onSucc, Error onError);
     void fetchMoreStudentTrainingList(const QString &trainingId, PageSuccess onSucc, Error onError);
+    // The class's grade ranking for the user, always fresh; the paging stays as it is.
+    void fetchTrainingRankList(const QString &trainingId, RankSuccess onSucc, Error onError);
 
     void userStateObserver(UserStateObserver *observer, const std::shared_ptr<UserModel> &user,
                            qint64 state) override;

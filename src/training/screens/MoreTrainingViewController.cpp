@@ -4,11 +4,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
-#include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "training/data/TrainingManager.h"
 #include "training/data/TrainingModel.h"
@@ -16,6 +14,7 @@
 #include "training/screens/MoreTrainingCell.h"
 #include "training/screens/MoreTrainingCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
+#include "training/screens/TrainingListPages.h"
 
 #include <QPointer>
 
@@ -87,15 +86,8 @@ void MoreTrainingViewController::easy_loadData()
         [self, generation](RequestOperation *, const QList<TrainingModel::Ptr> &rows) {
             if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
                 return;
-            KWMutableTableViewModelKv::removeAllObjs(self->model());
-            self->model()->addSectionWithTitle(QString());
-            self->model()->addObjectsFromArray(self->embedToMoreTrainingCellObj(rows));
-            TableView *table = self->tableView();
-            ScrollViewRefresh::headerEndRefreshing(table);
-            ScrollViewRefresh::setFooterHidden(table, !self->trainingManager()->hasMoreData);
-            table->reloadData();
-            TableViewHelper::showIfNoDataWithImage(table, Image::named(QStringLiteral("icon_no_content")),
-                                                   QStringLiteral("暂时没有内容"));
+            TrainingListPages::showFirstPage(self, self->embedToMoreTrainingCellObj(rows),
+                                             self->trainingManager()->hasMoreData);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
@@ -116,13 +108,8 @@ void MoreTrainingViewController::easy_loadMoreData()
             if (!self || !self->isCurrentLoad(generation) || !self->isViewLoaded())
                 return;
             self->m_loadingMore = false;
-            TableView *table = self->tableView();
-            const int section = std::max(0, KWMutableTableViewModelKv::sectionCount(self->model()) - 1);
-            const QList<IndexPath> added = KWMutableTableViewModelKv::addObjectsFromArray(
-                self->model(), self->embedToMoreTrainingCellObj(rows), section);
-            TableViewHelper::insertRows(table, added);
-            ScrollViewRefresh::footerEndRefreshing(table);
-            ScrollViewRefresh::setFooterHidden(table, !self->trainingManager()->hasMoreData);
+            TrainingListPages::showNextPage(self, self->embedToMoreTrainingCellObj(rows),
+                                            self->trainingManager()->hasMoreData);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());

@@ -5,39 +5,41 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "toolkit/color/AppColor.h"
+#include "toolkit/view/LabelSize.h"
+#include "training/screens/TrainingCellParts.h"
 
 OpenCourseChapterCell::OpenCourseChapterCell(CellStyle style, const QString &reuseIdentifier)
-    : TableViewCell(style, reuseIdentifier)
+    : CalculateHeightCell(style, reuseIdentifier)
 {
-    setFrame(QRectF(0, 0, defaultWidth, rowHeight));
-    m_lblOrder = new Label(QRectF(12, 0, 56, rowHeight));
-    m_lblOrder->setFont(Font::boldSystemFont(14));
-    m_lblOrder->setTextColor(AppColor::colorWithHexString(QStringLiteral("#289b62")));
-    m_imgvCourseType = new ImageView(QRectF(70, 14, 20, 20));
-    m_lblName = new Label(QRectF(98, 0, defaultWidth - 110, rowHeight));
-    m_lblName->setAutoresizingMask(View::FlexibleWidth);
-    m_lblName->setFont(Font::systemFont(15));
-    m_vBottomLine = new View(QRectF(12, rowHeight - 0.5, defaultWidth - 12, 0.5));
-    m_vBottomLine->setAutoresizingMask(View::FlexibleWidth);
-    m_vBottomLine->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#e0e0e0")));
-    contentView()->addSubview(m_lblOrder);
-    contentView()->addSubview(m_imgvCourseType);
-    contentView()->addSubview(m_lblName);
-    contentView()->addSubview(m_vBottomLine);
+    using namespace TrainingCellParts;
+    setFrame(QRectF(0, 0, 375, 45));
     setSelectionStyle(SelectionStyle::None);
+    View *content = contentView();
+    m_vBackgroundView = whiteBackground(QRectF(0, 0, 375, 45));
+    content->addSubview(m_vBackgroundView);
+    m_lblChapterCount = label(QRectF(12, 12, 52, 20), 14, QColor(0x28, 0x9b, 0x62));
+    m_lblChapterCount->setFont(Font::boldSystemFont(14));
+    content->addSubview(m_lblChapterCount);
+    m_ivIconType = new ImageView(QRectF(66, 12, 20, 20));
+    content->addSubview(m_ivIconType);
+    m_lblChapterName = label(QRectF(94, 12, 269, 20), 15, QColor(0x33, 0x33, 0x33));
+    m_lblChapterName->setNumberOfLines(0);
+    content->addSubview(m_lblChapterName);
+    m_vLine = new View(QRectF(12, 42, 351, 0.5));
+    m_vLine->setBackgroundColor(QColor(0xe0, 0xe0, 0xe0));
+    content->addSubview(m_vLine);
+    storeSubViewFrame();
 }
 
 OpenCourseChapterCell::~OpenCourseChapterCell() = default;
 
-bool OpenCourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
+void OpenCourseChapterCell::updateCellWithObject(KWCellObject *object)
 {
     auto *row = qobject_cast<CourseChapterCellObj *>(object);
     if (!row)
-        return true;
-    m_lblOrder->setText(QStringLiteral("课件%1").arg(row->courseWareOrderIdx()));
-    m_lblName->setText(row->courseWareName());
-    m_lblName->setAccessibilityLabel(row->courseWareName());
+        return;
+    m_lblChapterCount->setText(QStringLiteral("课件%1").arg(row->courseWareOrderIdx()));
+    // A kind this client does not know keeps whatever icon the row had.
     static const QStringList icons{QString(),
                                    QStringLiteral("icon_video"),
                                    QStringLiteral("icon_file"),
@@ -46,10 +48,20 @@ bool OpenCourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
                                    QStringLiteral("icon_picture")};
     const qint64 type = row->courseWareType();
     if (type > 0 && type < icons.size())
-        m_imgvCourseType->setImage(Image::named(icons.at(type)));
-    // The last courseware of a chapter has its line across the whole row.
-    QRectF line = m_vBottomLine->frame();
-    line.setLeft(row->isLast() ? 0 : 12);
-    m_vBottomLine->setFrame(line);
-    return true;
+        m_ivIconType->setImage(Image::named(icons.at(type)));
+    const QString name = row->courseWare() ? row->courseWare()->courseware_name : row->courseWareName();
+    LabelSize::setSmartTextMinSize(m_lblChapterName, name);
+    setAccessibilityLabel(m_lblChapterCount->text() + QLatin1Char(' ') + name);
+    QRectF line = m_vLine->frame();
+    line.moveTop(m_lblChapterName->frame().bottom() + 10);
+    m_vLine->setFrame(line);
+    QRectF background = m_vBackgroundView->frame();
+    background.setHeight(line.bottom());
+    m_vBackgroundView->setFrame(background);
+    m_vLine->setHidden(row->isLast());
+}
+
+double OpenCourseChapterCell::calculatedContentHeightFromSubviewFrames()
+{
+    return double(minHeightFromSubViewFrames());
 }

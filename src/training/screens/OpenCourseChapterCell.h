@@ -1,37 +1,36 @@
 #pragma once
 
-#include "platform/ui/table/IndexPath.h"
-#include "platform/ui/table/KWCell.h"
-#include "platform/ui/table/TableViewCell.h"
+#include "toolkit/list/CalculateHeightCell.h"
 
 class ImageView;
 class Label;
 
-// A courseware row of an open course: "课件n" with its number in the course, the type icon
-// and the courseware's name.
-class OpenCourseChapterCell : public TableViewCell, public KWCell
+// A courseware row of an open course: "课件n" with its number in the course, the type icon and
+// the courseware's whole name, then a line, except under the last courseware of a chapter.
+// The row is as high as its content.
+class OpenCourseChapterCell : public CalculateHeightCell
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OpenCourseChapterCell)
 
 public:
-    static constexpr double rowHeight = 48;
-
     explicit OpenCourseChapterCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString());
     ~OpenCourseChapterCell() override;
 
-    static double heightForObject(KWCellObject *, const IndexPath &, TableView *) { return rowHeight; }
+    void updateCellWithObject(KWCellObject *object) override;
+    // The content's lowest edge, without a margin.
+    double calculatedContentHeightFromSubviewFrames() override;
 
-    bool shouldUpdateCellWithObject(KWCellObject *object) override;
-
-    Label *lblOrder() const { return m_lblOrder; }
-    Label *lblName() const { return m_lblName; }
-    ImageView *imgvCourseType() const { return m_imgvCourseType; }
-    View *vBottomLine() const { return m_vBottomLine; }
+    Label *lblChapterCount() const { return m_lblChapterCount; }
+    ImageView *ivIconType() const { return m_ivIconType; }
+    Label *lblChapterName() const { return m_lblChapterName; }
+    View *vLine() const { return m_vLine; }
+    View *vBackgroundView() const { return m_vBackgroundView; }
 
 private:
-    Label *m_lblOrder = nullptr;
-    Label *m_lblName = nullptr;
-    ImageView *m_imgvCourseType = nullptr;
-    View *m_vBottomLine = nullptr;
+    Label *m_lblChapterCount = nullptr;
+    ImageView *m_ivIconType = nullptr;
+    Label *m_lblChapterName = nullptr;
+    View *m_vLine = nullptr;
+    View *m_vBackgroundView = nullptr;
 };

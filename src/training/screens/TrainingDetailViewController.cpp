@@ -26,6 +26,8 @@
 #include "training/screens/TrainingDetailDescCell.h"
 #include "training/screens/TrainingDetailSignInCell.h"
 #include "training/screens/TrainingDetailStudentCell.h"
+#include "training/screens/TrainingEvaluateViewController.h"
+#include "training/screens/TrainingRankViewController.h"
 #include "training/screens/TrainingSignHistoryController.h"
 
 #include <QUrl>
@@ -169,8 +171,16 @@ QList<KWCellObjectPtr> TrainingDetailViewController::embedToMyTrainingCellObj()
                 if (self)
                     self->actionApply();
             };
+        } else if (auto *status = qobject_cast<TrainingDetailAssignCell *>(cell)) {
+            status->commentBlock = [self] {
+                if (self)
+                    self->showEvaluate();
+            };
+            status->selRankBlock = [self] {
+                if (self)
+                    self->showRank();
+            };
         }
-        // The status row's evaluation and grade buttons are wired by the screens they open.
     });
     return rows;
 }
@@ -242,6 +252,24 @@ void TrainingDetailViewController::showStudents()
     auto *students = StudentListViewController::loadFromSB();
     students->training_id = QString::number(m_detailModel->training_id);
     navigationController()->pushViewController(students, true);
+}
+
+void TrainingDetailViewController::showEvaluate()
+{
+    if (!m_detailModel || !navigationController())
+        return;
+    auto *evaluate = TrainingEvaluateViewController::loadFromSB();
+    evaluate->training_id = QString::number(m_detailModel->training_id);
+    navigationController()->pushViewController(evaluate, true);
+}
+
+void TrainingDetailViewController::showRank()
+{
+    if (!m_detailModel || !navigationController())
+        return;
+    auto *rank = TrainingRankViewController::loadFromSB();
+    rank->training_id = QString::number(m_detailModel->training_id);
+    navigationController()->pushViewController(rank, true);
 }
 
 QUrl TrainingDetailViewController::telURL(const QString &phone)

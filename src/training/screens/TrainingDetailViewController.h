@@ -12,7 +12,8 @@ class ApplyTrainingModel;
 // One training class as rows: a first row that follows the class status (sign-up, status or
 // attendance sign-in), the description, the contact person when there is one, and the
 // participants. From it the user signs up or cancels, signs in, calls the contact person and
-// opens the participants and the sign-in record.
+// opens the participants, the sign-in record and, once the class has ended, its evaluation and
+// grade ranking.
 class TrainingDetailViewController : public EasyTableViewController, public AutoBackScreen
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     // The sign-up button: signs up, or cancels a sign-up, and ignores taps meanwhile.
     void actionApply();
     void showStudents();
+    // The status row of an ended class: its evaluation and its grade ranking.
+    void showEvaluate();
+    void showRank();
     void callContact();
 
     // The address a phone number is called at: "tel:" and only its digits, "+", "*" and "#";

@@ -3,7 +3,6 @@
 #include "platform/GuardedDelegate.h"
 #include "platform/ui/table/IndexPath.h"
 #include "platform/ui/table/KWCell.h"
-#include "platform/ui/table/KWCellObject.h"
 #include "platform/ui/table/TableViewCell.h"
 #include "toolkit/widget/StarRatingViewDelegate.h"
 
@@ -11,6 +10,7 @@
 
 #include <functional>
 
+class EvaluateTemplateStarCellObj;
 class Label;
 class TrainingEvaluateTemplateStarCell;
 
@@ -20,8 +20,8 @@ struct TrainingEvaluateTemplateStarCellDelegate
     std::function<void(TrainingEvaluateTemplateStarCell *cell, float starLevel)> evaluateTemplateStarCell;
 };
 
-// One rated item of a training's evaluation: "name:" and a row of stars, empty at each update.
-// Its row object carries the item (a DimensionItemModel) as user info.
+// One rated item of a training's evaluation: "caption:" and a row of stars showing the level
+// the item holds, so that what is shown is what is sent.
 class TrainingEvaluateTemplateStarCell : public TableViewCell, public KWCell, public StarRatingViewDelegate
 {
     Q_OBJECT
@@ -36,6 +36,7 @@ public:
 
     static double heightForObject(KWCellObject *, const IndexPath &, TableView *) { return rowHeight; }
 
+    // Takes an EvaluateTemplateStarCellObj; anything else leaves the row as it is.
     bool shouldUpdateCellWithObject(KWCellObject *object) override;
     void starRatingView(VRStarRatingView *view, float starLevel) override;
 
@@ -43,13 +44,13 @@ public:
     {
         m_delegate.set(owner, delegate);
     }
-    KWCellObject *cellObject() const { return m_cellObject; }
-    Label *lblName() const { return m_lblName; }
-    VRStarRatingView *vStarRating() const { return m_vStarRating; }
+    EvaluateTemplateStarCellObj *cellObj() const;
+    Label *lblEvaluateItem() const { return m_lblEvaluateItem; }
+    VRStarRatingView *vStar() const { return m_vStar; }
 
 private:
     GuardedDelegate<TrainingEvaluateTemplateStarCellDelegate> m_delegate;
-    QPointer<KWCellObject> m_cellObject;
-    Label *m_lblName = nullptr;
-    VRStarRatingView *m_vStarRating = nullptr;
+    QPointer<KWCellObject> m_cellObj;
+    Label *m_lblEvaluateItem = nullptr;
+    VRStarRatingView *m_vStar = nullptr;
 };

@@ -40,7 +40,7 @@ void CDDownloadTask::setDownloadComplete(bool value)
         m_downloadComplete = value;
         markDirty();
     }
-    if (value)
+    if (value && completionFillsProgress())
         setDownloadProgress(1.0);
 }
 

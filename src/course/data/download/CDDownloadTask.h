@@ -61,6 +61,11 @@ public:
     // Ends the transfer and forgets its bytes.
     void stop();
 
+protected:
+    // Whether completing a record also fills its progress.
+    virtual bool completionFillsProgress() const { return true; }
+
+public:
     // Database row; 0 while the record was never saved.
     qint64 rowId = 0;
     bool dirty = true;

@@ -25,7 +25,7 @@ public:
     CDDownloadTask::Ptr taskForDownloadTask(DownloadTransfer *transfer);
     void rebindDownTask(const QList<DownloadTransfer *> &transfers);
     // Whether the changes reached the database (true when there is no database).
-    bool save();
+    virtual bool save();
     const QList<CDDownloadTask::Ptr> &arrDownloadTask();
     void setArrDownloadTask(const QList<CDDownloadTask::Ptr> &tasks) { m_tasks = tasks; m_loaded = true; }
     // Removes the record (the row goes at the next save).

@@ -12,3 +12,11 @@ QVariantMap EvaluationDetailModel::setFields() const
     }
     return fields;
 }
+
+EvaluationDetailModel::Ptr EvaluationDetailModel::ofItem(const DimensionItemModel &item)
+{
+    auto detail = create();
+    detail->content_id = item.content_id;
+    detail->user_score = item.user_score.isValid() && !item.user_score.isNull() ? item.user_score : QVariant(qint64(0));
+    return detail;
+}

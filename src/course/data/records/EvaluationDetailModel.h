@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/BaseModel.h"
+#include "course/data/records/DimensionItemModel.h"
 
 // One rated item as an evaluation sends it; only the fields set are sent.
 class EvaluationDetailModel : public BaseModel
@@ -18,4 +18,6 @@ public:
 
     // The object sent: the fields that hold a value.
     QVariantMap setFields() const;
+    // What a rated item sends: its id and its level, or 0 when it has none.
+    static Ptr ofItem(const DimensionItemModel &item);
 };

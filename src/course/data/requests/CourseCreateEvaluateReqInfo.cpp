@@ -8,12 +8,8 @@ void CourseCreateEvaluateReqInfo::setDimensions(const QList<DimensionItemModel::
 {
     evaluation_detail.clear();
     for (const DimensionItemModel::Ptr &item : items) {
-        if (!item)
-            continue;
-        auto detail = EvaluationDetailModel::create();
-        detail->content_id = item->content_id;
-        detail->user_score = item->user_score.isValid() ? item->user_score : QVariant(qint64(0));
-        evaluation_detail.append(detail);
+        if (item)
+            evaluation_detail.append(EvaluationDetailModel::ofItem(*item));
     }
 }
 

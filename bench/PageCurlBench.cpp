@@ -1,0 +1,77 @@
+// A page-curl turn drawn frame by frame at 375 × 667: thirty frames from a flat page to one
+// turned over, each drawn into a picture of the view's size. The slowest frame is reported
+// beside the mean; a frame must fit in 16 ms.
+#include "BenchLecture.h"
+#include "platform/pdf/PdfFileDocument.h"
+#include "player/data/BrellanPages.h"
+#include "player/screens/BrellanView.h"
+#include "player/screens/BrellanViewDataSource.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFrames = 30;
+
+class LecturePages final : public BrellanViewDataSource
+{
+public:
+    explicit LecturePages(const QString &path) : m_document(PdfFileDocument::withDocumentFilePath(path)) {}
+    unsigned numberOfPagesInBrellanView(BrellanView *) override { return unsigned(m_document->pageCount()); }
+    void renderPageAtIndex(unsigned index, QPainter &painter, const QRectF &clip) override
+    {
+        const QSizeF points = m_document->pagePointSize(int(index) + 1);
+        const QRectF target = BrellanPages::aspectFit(QRectF(QPointF(), points), clip).mapRect(QRectF(QPointF(), points));
+        painter.fillRect(clip, Qt::white);
+        painter.drawImage(target, m_document->renderPage(int(index) + 1, target.size().toSize()));
+    }
+    void renderTiledPageAtIndex(unsigned, BrellanTiledLayer *, QPainter &, const QRectF &, double) override {}
+
+private:
+    PdfFileDocument::Ptr m_document;
+};
+
+void BM_PageCurlFrame(benchmark::State &state)
+{
+    LecturePages pages(benchLecturePath());
+    BrellanView view(QRectF(0, 0, 375, 667));
+    view.setDataSource(&pages);
+    view.layoutSubviews();
+    view.reloadData();
+    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
+    double slowestMs = 0;
+    for (auto _ : state) {
+        for (int i = 0; i <= kFrames; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            view.setLeafEdge(1.0 - double(i) / kFrames);
+            QPainter painter(&frame);
+            view.render(&painter);
+            painter.end();
+            slowestMs = std::max(slowestMs, double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * (kFrames + 1));
+    state.counters["slowest_frame_ms"] = slowestMs;
+}
+
+} // namespace
+
+BENCHMARK(BM_PageCurlFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "BenchMain.h"
+#include "BenchNotes.h"
+
+#include "DevServer.h"
+
+#include "core/config/AppEnvironment.h"
+#include "core/net/AnswerCache.h"
+#include "mine/data/GoodsManager.h"
+#include "mine/screens/StoreController.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The coin store with 1,000 goods (their pictures already in the image loader's memory
+// cache) against the lists benchmark's 1,000 plain measured rows in the same run: the first
+// layout, and each screenful scrolled in sixteen steps. As the plain rows are made before the
+// clock runs, the store's screen has its goods in its manager before it is shown: what is
+// timed is the list laid out from them, not the answer read and mapped.
+namespace {
+
+using namespace BenchNotes;
+
+constexpr int kPictures = 8;
+
+// The development back end in this process; its goods list answers all 1,000 goods at once
+// and to anyone.
+DevServer &storeServer()
+{
+    static DevServer *server = [] {
+        auto *made = new DevServer(QCoreApplication::instance());
+        made->listenOnFreePorts();
+        const QString pictures = made->baseUrl(QStringLiteral("account")).toString() + QStringLiteral("mall/pictures/goods%1.png");
+        QJsonArray goods;
+        for (int i = 0; i < rowCount; ++i)
+            goods.append(QJsonObject{{QStringLiteral("id"), 10001 + i},
+                                     {QStringLiteral("product_id"), 50001 + i},
+                                     {QStringLiteral("product_name"), QStringLiteral("福利商品 第%1号").arg(i + 1)},
+                                     {QStringLiteral("product_img_url"), pictures.arg(i % kPictures)},
+                                     {QStringLiteral("cost_fee"), 10 + (i % 50) * 1.5},
+                                     {QStringLiteral("cost_fee_object"), QStringLiteral("金币")},
+                                     {QStringLiteral("is_num_limit"), i % 3 == 0}});
+        made->route(
+            QStringLiteral("account"), "GET", QStringLiteral("mall/listExchangeableProducts"),
+            [goods](const DevRequest &) { return DevResponse::json(goods); }, false);
+        AppEnvironment::setEnvironment(AppEnvironment::Develop);
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, made->baseUrl(QStringLiteral("account")));
+        AppEnvironment::resetManagers();
+        return made;
+    }();
+    return *server;
+}
+
+// Runs the event loop until `done` holds, at most 30 s.
+bool waitFor(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// Every picture in the loader's memory, once.
+bool warmStore()
+{
+    storeServer();
+    int pictures = 0;
+    QObject context;
+    for (int i = 0; i < kPictures; ++i) {
+        const QUrl url(storeServer().baseUrl(QStringLiteral("account")).toString()
+                       + QStringLiteral("mall/pictures/goods%1.png").arg(i));
+        ImageLoader::shared()->load(url, &context, nullptr, [&pictures](const QImage &image) {
+            pictures += image.isNull() ? 0 : 1;
+        });
+    }
+    return waitFor([&] { return pictures == kPictures; });
+}
+
+bool storeWarm()
+{
+    static const bool warmed = warmStore();
+    return warmed;
+}
+
+struct StoreStage
+{
+    Window *window = new Window;
+    StoreController *screen = StoreController::loadFromSB();
+
+    // The screen loads and gets its goods from the network (nothing stored, so the answer
+    // that fills the list is the request's last word and nothing arrives while timed).
+    StoreStage()
+    {
+        window->makeKeyAndVisible();
+        AnswerCache::clear();
+        screen->view();
+        if (!waitFor([this] { return screen->goodsMgr()->goodsArray().size() == rowCount; }))
+            qFatal("the goods did not load");
+    }
+    ~StoreStage()
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    TableView *table() { return screen->contentTableView(); }
+    // The screen in the window with its goods, laid out.
+    void show()
+    {
+        ViewController::setRootViewController(window, screen);
+        table()->reloadData();
+        window->layoutIfNeeded();
+    }
+};
+
+void PlainRowsFirstLayout(benchmark::State &state)
+{
+    timeFirstLayout<Stage>(state, true);
+}
+
+void StoreRowsFirstLayout(benchmark::State &state)
+{
+    if (!storeWarm())
+        state.SkipWithError("the goods did not load");
+    timeFirstLayout<StoreStage>(state, true);
+}
+
+void PlainRowsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenful<Stage>(state, true);
+}
+
+void StoreRowsPerScrolledScreenful(benchmark::State &state)
+{
+    if (!storeWarm())
+        state.SkipWithError("the goods did not load");
+    timeScrolledScreenful<StoreStage>(state, true);
+}
+
+} // namespace
+
+BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // The answer store lives in the documents folder: a fresh one for the run.
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toLocal8Bit());
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class DevServer;
+
+// What the account service knows of the incentive economy: the coin store's goods with their
+// stock, each user's exchanges and coin ledger, the experience ledger, the level table, the
+// incentive rules and the prize log; and the colleague circle's welfare pool. Made fresh each
+// time the endpoints are installed; tests change it directly.
+class MineDevData
+{
+public:
+    struct Product
+    {
+        // The list entry as "mall/listExchangeableProducts" sends it (`id` is the entry's own,
+        // `product_id` the product's).
+        QJsonObject row;
+        QString spec;
+        QString desc;
+        qint64 inventory = 0;
+        // The unit an exchange counts its pieces in.
+        QString unit;
+    };
+
+    explicit MineDevData(const QString &pictureBase);
+
+    QList<Product> products;
+    // Product ids in the order of the hot list.
+    QList<qint64> hotOrder;
+    // The incentive rules' answer as sent.
+    QJsonObject rules;
+    // The level table, in order.
+    QList<QJsonObject> levels;
+    // The experience ledger every user sees, newest first.
+    QList<QJsonObject> expEntries;
+    // The prize log every user sees.
+    QJsonArray prizeLog;
+    // "wel/getExpList" answers its older shape, the bare list of entries.
+    bool expListAsBareList = false;
+
+    Product *product(qint64 productId);
+    // The user's exchanges and coin movements, newest first, with the samples on first use.
+    QList<QJsonObject> &exchangesOf(qint64 userId);
+    QList<QJsonObject> &goldEntriesOf(qint64 userId);
+    // The user's experience waiting in the welfare pool.
+    QList<QJsonObject> &poolOf(qint64 userId);
+    // A product's detail as "mall/getProductDetail" sends it.
+    QJsonObject detailOf(const Product &product) const;
+
+    qint64 nextExchangeId = 9101;
+    qint64 nextGoldItemId = 5101;
+
+    static std::shared_ptr<MineDevData> of(const DevServer &server);
+
+private:
+    QString m_pictureBase;
+    QHash<qint64, QList<QJsonObject>> m_exchanges;
+    QHash<qint64, QList<QJsonObject>> m_goldEntries;
+    QHash<qint64, QList<QJsonObject>> m_pools;
+};

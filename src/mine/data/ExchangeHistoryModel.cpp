@@ -1,0 +1,3 @@
+#include "mine/data/ExchangeHistoryModel.h"
+
+LUMORA_REGISTER_MODEL(ExchangeHistoryModel)

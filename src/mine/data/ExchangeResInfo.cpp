@@ -1,0 +1,3 @@
+#include "mine/data/ExchangeResInfo.h"
+
+LUMORA_REGISTER_MODEL(ExchangeResInfo)

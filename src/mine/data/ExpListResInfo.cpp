@@ -1,0 +1,3 @@
+#include "mine/data/ExpListResInfo.h"
+
+LUMORA_REGISTER_MODEL(ExpListResInfo)

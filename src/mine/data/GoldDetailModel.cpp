@@ -1,0 +1,3 @@
+#include "mine/data/GoldDetailModel.h"
+
+LUMORA_REGISTER_MODEL(GoldDetailModel)

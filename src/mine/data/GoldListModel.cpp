@@ -1,0 +1,3 @@
+#include "mine/data/GoldListModel.h"
+
+LUMORA_REGISTER_MODEL(GoldListModel)

@@ -1,0 +1,3 @@
+#include "mine/data/GoodsDetail.h"
+
+LUMORA_REGISTER_MODEL(GoodsDetail)

@@ -1,0 +1,3 @@
+#include "mine/data/GoodsModel.h"
+
+LUMORA_REGISTER_MODEL(GoodsModel)

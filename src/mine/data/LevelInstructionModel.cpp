@@ -1,0 +1,3 @@
+#include "mine/data/LevelInstructionModel.h"
+
+LUMORA_REGISTER_MODEL(LevelInstructionModel)

@@ -1,0 +1,3 @@
+#include "mine/data/LevelListModel.h"
+
+LUMORA_REGISTER_MODEL(LevelListModel)

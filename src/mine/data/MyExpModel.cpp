@@ -1,0 +1,3 @@
+#include "mine/data/MyExpModel.h"
+
+LUMORA_REGISTER_MODEL(MyExpModel)

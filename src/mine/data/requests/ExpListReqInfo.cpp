@@ -1,0 +1,8 @@
+#include "mine/data/requests/ExpListReqInfo.h"
+
+#include "mine/data/ExpListResInfo.h"
+
+const ModelClass *ExpListReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<ExpListResInfo>();
+}

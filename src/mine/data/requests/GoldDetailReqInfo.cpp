@@ -1,0 +1,8 @@
+#include "mine/data/requests/GoldDetailReqInfo.h"
+
+#include "mine/data/GoldDetailModel.h"
+
+const ModelClass *GoldDetailReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<GoldDetailModel>();
+}

@@ -1,0 +1,8 @@
+#include "mine/data/requests/InspireRuleReqInfo.h"
+
+#include "mine/data/InspireRuleModel.h"
+
+const ModelClass *InspireRuleReqInfo::responseInfoClass() const
+{
+    return ModelClass::of<InspireRuleModel>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mine/data/requests/AccountGetRequest.h"
+
+// A page of the level table after `last_item_id` (left out for the first page).
+class LevelInstructionReqInfo final : public AccountGetRequest
+{
+    Q_GADGET
+    LUMORA_REQUEST(LevelInstructionReqInfo)
+    Q_PROPERTY(qint64 page_count MEMBER page_count)
+    Q_PROPERTY(QString last_item_id MEMBER last_item_id)
+
+public:
+    qint64 page_count = 20;
+    QString last_item_id;
+
+    LevelInstructionReqInfo();
+    QString requestPath() const override { return QStringLiteral("wel/listLevelDescription"); }
+    const ModelClass *responseInfoClass() const override;
+};

@@ -1,0 +1,183 @@
+#include "platform/pdf/PdfFileDocument.h"
+
+#include "platform/AppPaths.h"
+#include "platform/PropertyList.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+#include <QRect>
+#include <QThread>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace {
+
+const QString kPageKey = QStringLiteral("pageNumber");
+const QString kBookmarksKey = QStringLiteral("bookmarks");
+const QString kLastOpenKey = QStringLiteral("lastOpen");
+
+QString digestOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+// The document goes on the thread it was made on, even when a worker's render held it last.
+void releaseOnItsThread(QPdfDocument *pdf)
+{
+    if (!pdf)
+        return;
+    if (QThread::currentThread() == pdf->thread() || !QCoreApplication::instance())
+        delete pdf;
+    else
+        pdf->deleteLater();
+}
+
+QVariantMap readAll()
+{
+    const auto root = PropertyList::readFile(PdfFileDocument::metadataPath());
+    return root ? root->toMap() : QVariantMap();
+}
+
+} // namespace
+
+PdfFileDocument::~PdfFileDocument() = default;
+
+QString PdfFileDocument::metadataPath()
+{
+    return AppPaths::documentsFile(QStringLiteral("PdfDocuments.plist"));
+}
+
+PdfFileDocument::Ptr PdfFileDocument::withDocumentFilePath(const QString &path, const QString &password)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
+        return nullptr;
+    std::shared_ptr<QPdfDocument> pdf(new QPdfDocument, releaseOnItsThread);
+    if (!password.isEmpty())
+        pdf->setPassword(password);
+    if (pdf->load(info.absoluteFilePath()) != QPdfDocument::Error::None || pdf->pageCount() < 1)
+        return nullptr;
+    Ptr document(new PdfFileDocument);
+    document->m_pdf = std::move(pdf);
+    document->m_path = info.absoluteFilePath();
+    document->m_password = password;
+    document->m_pageCount = document->m_pdf->pageCount();
+    document->m_guid = digestOf(document->m_path);
+    document->updateProperties();
+    document->loadMetadata();
+    return document;
+}
+
+QString PdfFileDocument::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+void PdfFileDocument::updateProperties()
+{
+    const QFileInfo info(m_path);
+    m_fileSize = info.exists() ? info.size() : 0;
+    m_fileDate = info.lastModified();
+}
+
+void PdfFileDocument::loadMetadata()
+{
+    const QVariantMap facts = readAll().value(m_guid).toMap();
+    bool ok = false;
+    const int page = facts.value(kPageKey).toInt(&ok);
+    m_pageNumber = ok && page >= 1 && page <= m_pageCount ? page : 1;
+    m_bookmarks.clear();
+    for (const QVariant &mark : facts.value(kBookmarksKey).toList()) {
+        const int number = mark.toInt(&ok);
+        if (ok && number >= 1 && number <= m_pageCount)
+            m_bookmarks.insert(number);
+    }
+    m_lastOpen = facts.value(kLastOpenKey).toDateTime();
+}
+
+bool PdfFileDocument::saveReaderDocument() const
+{
+    if (m_guid.isEmpty())
+        return false;
+    QVariantMap all = readAll();
+    QVariantList marks;
+    QList<int> sorted = m_bookmarks.values();
+    std::sort(sorted.begin(), sorted.end());
+    for (const int mark : sorted)
+        marks.append(mark);
+    QVariantMap facts{{kPageKey, m_pageNumber}, {kBookmarksKey, marks}};
+    if (m_lastOpen.isValid())
+        facts.insert(kLastOpenKey, m_lastOpen);
+    all.insert(m_guid, facts);
+    return PropertyList::writeFile(metadataPath(), all);
+}
+
+QSizeF PdfFileDocument::pagePointSize(int page) const
+{
+    if (!m_pdf || page < 1 || page > m_pageCount)
+        return {};
+    return m_pdf->pagePointSize(page - 1);
+}
+
+QSizeF PdfFileDocument::fittedPageSize(int page, const QSizeF &box) const
+{
+    const QSizeF points = pagePointSize(page);
+    if (points.isEmpty() || box.isEmpty())
+        return box;
+    return points.scaled(box, Qt::KeepAspectRatio);
+}
+
+QImage PdfFileDocument::renderPageTile(int page, const QSize &scaledSize, const QRect &clip) const
+{
+    if (!m_pdf || page < 1 || page > m_pageCount || scaledSize.isEmpty())
+        return {};
+    const QRect wanted = clip.intersected(QRect(QPoint(0, 0), scaledSize));
+    if (wanted.isEmpty())
+        return {};
+    QPdfDocumentRenderOptions options;
+    options.setScaledSize(scaledSize);
+    options.setScaledClipRect(wanted);
+    return m_pdf->render(page - 1, wanted.size(), options);
+}
+
+QImage PdfFileDocument::renderPage(int page, const QSize &pixels) const
+{
+    if (pixels.isEmpty())
+        return {};
+    if (!m_pdf || page < 1 || page > m_pageCount) {
+        QImage blank(pixels, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        return blank;
+    }
+    const QSize size = fittedPageSize(page, QSizeF(pixels)).toSize().expandedTo(QSize(1, 1));
+    QImage image = m_pdf->render(page - 1, size);
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    }
+    // Pages without a background of their own are transparent: readers expect paper.
+    if (image.hasAlphaChannel()) {
+        QImage paper(image.size(), QImage::Format_ARGB32_Premultiplied);
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        return paper;
+    }
+    return image;
+}

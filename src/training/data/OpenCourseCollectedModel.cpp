@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseCollectedModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseCollectedModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseDataModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseDataModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseDetailModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseDetailModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseHistoryModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseHistoryModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseHotModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseHotModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseNewModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseNewModel)

@@ -1,0 +1,3 @@
+#include "training/data/OpenCourseNewTopModel.h"
+
+LUMORA_REGISTER_MODEL(OpenCourseNewTopModel)

@@ -1,0 +1,3 @@
+#include "training/data/TrainingEvaluateSubmitModel.h"
+
+LUMORA_REGISTER_MODEL(TrainingEvaluateSubmitModel)

@@ -1,0 +1,9 @@
+#include "training/screens/OpenCourseAllController.h"
+
+OpenCourseAllController::OpenCourseAllController(QObject *parent)
+    : OpenCourseNewTopController(parent)
+{
+    setTitle(QStringLiteral("全部课程"));
+}
+
+OpenCourseAllController::~OpenCourseAllController() = default;

@@ -1,0 +1,127 @@
+#include "MineFixture.h"
+
+#include "../platform/controllers/ControllerTestSupport.h"
+
+#include "DevServer.h"
+#include "DevState.h"
+#include "core/config/AppEnvironment.h"
+#include "core/net/QZHttpManager.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/MineDevData.h"
+#include "platform/VXProgressHUD.h"
+#include "platform/controllers/NavigationController.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace {
+
+constexpr qint64 kSampleGold = 88;
+constexpr qint64 kSampleExp = 320;
+constexpr qint64 kSampleMaxExp = 500;
+
+class RecordingMineHud final : public VXProgressHUD::Backend
+{
+public:
+    explicit RecordingMineHud(std::shared_ptr<QStringList> log)
+        : m_log(std::move(log))
+    {
+    }
+    void show(const QString &) override { m_log->append(QStringLiteral("progress")); }
+    void showSuccessWithStatus(const QString &status) override { m_log->append(QStringLiteral("success:") + status); }
+    void showErrorWithStatus(const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
+    void dismiss() override { m_log->append(QStringLiteral("dismiss")); }
+    void showImage(const Image &, const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
+
+private:
+    std::shared_ptr<QStringList> m_log;
+};
+
+} // namespace
+
+void MineTest::SetUp()
+{
+    SessionTest::SetUp();
+    CourseDevData::of(server()).clearFaults();
+    for (DevUser &user : server().state().users) {
+        user.profile.insert(QStringLiteral("gold"), kSampleGold);
+        user.profile.insert(QStringLiteral("exp"), kSampleExp);
+        user.profile.insert(QStringLiteral("max_exp"), kSampleMaxExp);
+    }
+    VXProgressHUD::setBackend(std::make_shared<RecordingMineHud>(m_hud));
+    QObject::connect(AppEnvironment::httpMgrAccount()->networkAccessManager(), &QNetworkAccessManager::finished,
+                     AppEnvironment::httpMgrAccount(),
+                     [finished = m_finished](QNetworkReply *reply) { finished->append(reply->url().path()); });
+}
+
+void MineTest::TearDown()
+{
+    VXProgressHUD::setBackend(nullptr);
+    CourseDevData::of(server()).clearFaults();
+    SessionTest::TearDown();
+}
+
+UserModel::Ptr MineTest::loginLi()
+{
+    return loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+}
+
+std::shared_ptr<MineDevData> MineTest::mineData()
+{
+    return MineDevData::of(server());
+}
+
+void MineTest::setGold(qint64 gold)
+{
+    if (DevUser *user = server().state().userById(10001))
+        user->profile.insert(QStringLiteral("gold"), gold);
+    if (const UserModel::Ptr user = UserModel::currentUser(); user && user->userDetail)
+        user->userDetail->gold = gold;
+}
+
+qint64 MineTest::serverGold()
+{
+    return server().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger();
+}
+
+void MineTest::fault(const QString &path, const QString &what)
+{
+    CourseDevData::of(server()).readFaults(path + QLatin1Char('=') + what);
+}
+
+int MineTest::accountCount(const QString &path) const
+{
+    return testServer().receivedCount(QStringLiteral("account"), path);
+}
+
+QUrlQuery MineTest::lastQuery(const QString &path) const
+{
+    const DevServer::Received *request = testServer().lastReceived(QStringLiteral("account"), path);
+    return request ? QUrlQuery(request->query) : QUrlQuery();
+}
+
+NavigationController *MineTest::push(ControllerTest::Stage &stage, ViewController *screen)
+{
+    auto *navigation = new NavigationController(new ViewController);
+    stage.setRoot(navigation);
+    navigation->pushViewController(screen, false);
+    stage.settle();
+    return navigation;
+}
+
+int MineTest::finishedReplies(const QString &path) const
+{
+    int count = 0;
+    for (const QString &finished : *m_finished)
+        count += finished.endsWith(QLatin1Char('/') + path) ? 1 : 0;
+    return count;
+}
+
+QStringList MineTest::errors() const
+{
+    QStringList result;
+    for (const QString &entry : *m_hud)
+        if (entry.startsWith(QLatin1String("error:")))
+            result.append(entry.mid(6));
+    return result;
+}
