@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "common/TestSupport.h"
+#include "course/data/files/DownloadFileManger.h"
 #include "course/data/CourseWareManager.h"
 #include "course/data/ToSendCourseWare.h"
 #include "coursescreens/screens/CourseChapterCellObj.h"
@@ -12,15 +13,22 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewDelegate.h"
+#include "endpoints/PdfSamples.h"
+#include "player/screens/BrowserReaderViewController.h"
 #include "player/screens/EBCatalogViewController.h"
+#include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBHintView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/ImageUnitProcessor.h"
 #include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/ProcessorFactory.h"
+#include "player/screens/QZ_MediaPlayerController.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +42,10 @@ protected:
     {
         for (const QString &node : nodes)
             data().readNodes[kUser].insert(node);
+    }
+    QZ_MediaPlayerController *player() const
+    {
+        return m_browser ? qobject_cast<QZ_MediaPlayerController *>(m_browser->currentViewController()) : nullptr;
     }
     static int unlockOverlays()
     {
@@ -223,4 +235,58 @@ TEST_F(CourseBrowser, CatalogueShowsQueuedReportsAsReadAndRefusesLockedRows)
     stage().settle();
     EXPECT_EQ(browser->currentCourseWare(), rowWare(1));
     EXPECT_FALSE(browser->presentedViewController());
+}
+
+// The document between the audio and the video of course 109 is served, opens in its reader,
+// and reading it to its last page unlocks the video after it.
+TEST_F(CourseBrowser, TheDocumentOfTheMediaCourseOpensAndUnlocksTheVideoAfterIt)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    auto *browser = openBrowser(course, QStringLiteral("10902"));
+    EXPECT_EQ(browser->title(), QStringLiteral("文档课件 2"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }));
+    EXPECT_EQ(next(browser), 1u) << "视频课件 3 waits for the document";
+    unit->reader()->showDocumentPage(PdfSamples::kLecturePages);
+    ASSERT_TRUE(waitForReads(1));
+    ASSERT_TRUE(waitUntil([&] { return next(browser) == 2u; }));
+    tap(browser->toolbar()->btnNext());
+    EXPECT_EQ(browser->title(), QStringLiteral("视频课件 3"));
+}
+
+// A courseware that cannot be opened (a document whose copy is unreadable, a video whose
+// record cannot be fetched) puts its error page in place of the audio before it: the old
+// screen never stays under the new title.
+TEST_F(CourseBrowser, ACoursewareThatCannotOpenReplacesTheScreenBeforeIt)
+{
+    readOnServer({"10901", "10902"});
+    auto course = courseWithChapters(109);
+    for (const QString &node : {QStringLiteral("10902"), QStringLiteral("10903")}) {
+        auto *browser = openBrowser(course, QStringLiteral("10901"));
+        ASSERT_TRUE(waitUntil([&] { return player() != nullptr; }));
+        if (node == QStringLiteral("10902")) {
+            const QString cached = DownloadFileManger::shareDownloadFileManager()->filepathWithUrl(
+                QUrl(wareOf(course, node)->courseware_url));
+            QDir().mkpath(QFileInfo(cached).absolutePath());
+            QFile file(cached);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(PdfSamples::damaged());
+        } else {
+            data().setFault(QStringLiteral("chapter/node/getNodeResource"), CourseDevData::FaultKind::ServerError);
+        }
+        browser->processCourseWare(wareOf(course, node));
+        ASSERT_TRUE(waitUntil([&] {
+            stage().settle(0.1);
+            return qobject_cast<EBDownloadErrorController *>(browser->currentViewController()) != nullptr;
+        })) << node.toStdString();
+        EXPECT_EQ(player(), nullptr);
+        data().clearFaults();
+        closeAlerts();
+        back();
+    }
 }

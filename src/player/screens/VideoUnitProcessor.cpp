@@ -47,14 +47,22 @@ void VideoUnitProcessor::showRecordCourseWare(const std::shared_ptr<CourseWareMo
     if (!course())
         return;
     QPointer<VideoUnitProcessor> self(this);
+    // A courseware that cannot be opened shows its own error page: the screen of the one
+    // before must not stay, looking as if it were this one.
     course()->fetchCourseResourceWithNodeID(
         ware->node_id,
         [self](RequestOperation *, const ResponseObject &answer) {
-            const auto node = answer.as<CourseNodeResourceResInfo>();
-            if (self && node)
+            if (!self)
+                return;
+            if (const auto node = answer.as<CourseNodeResourceResInfo>())
                 self->openWithNode(node);
+            else if (!self->player())
+                self->showDownloadErrorView();
         },
-        nullptr);
+        [self](RequestOperation *, const ErrorInfoPtr &) {
+            if (self && !self->player())
+                self->showDownloadErrorView();
+        });
 }
 
 void VideoUnitProcessor::openWithNode(const std::shared_ptr<CourseNodeResourceResInfo> &node)
@@ -75,6 +83,7 @@ void VideoUnitProcessor::openWithNode(const std::shared_ptr<CourseNodeResourceRe
     const QUrl address = !local.isEmpty() ? local : remote;
     if (address.isEmpty() || !address.isValid()) {
         VXProgressHUD::showErrorNowWithStatus(QStringLiteral("文件格式转换中"));
+        showDownloadErrorView();
         return;
     }
     const auto record = CourseManager::shareCourseManager()->additionOfCourseId(owner->course_id);
