@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -46,6 +48,24 @@ protected:
     QZ_MediaPlayerController *player() const
     {
         return m_browser ? qobject_cast<QZ_MediaPlayerController *>(m_browser->currentViewController()) : nullptr;
+    }
+    // Gives the node another courseware type in the back end's records only.
+    void setServerType(qint64 courseId, const QString &nodeId, int type)
+    {
+        QJsonArray chapters = data().course(courseId)->chapters;
+        for (qsizetype i = 0; i < chapters.size(); ++i) {
+            QJsonObject chapter = chapters.at(i).toObject();
+            QJsonArray nodes = chapter.value(QStringLiteral("chapter_node_list")).toArray();
+            for (qsizetype j = 0; j < nodes.size(); ++j) {
+                QJsonObject node = nodes.at(j).toObject();
+                if (node.value(QStringLiteral("node_id")).toString() == nodeId)
+                    node.insert(QStringLiteral("courseware_type"), type);
+                nodes.replace(j, node);
+            }
+            chapter.insert(QStringLiteral("chapter_node_list"), nodes);
+            chapters.replace(i, chapter);
+        }
+        data().course(courseId)->chapters = chapters;
     }
     static int unlockOverlays()
     {
@@ -289,4 +309,28 @@ TEST_F(CourseBrowser, ACoursewareThatCannotOpenReplacesTheScreenBeforeIt)
         closeAlerts();
         back();
     }
+}
+
+// The video's record comes from the answer cache at once and then from the network: one
+// player opens, and the network's answer only brings its practices up to date, so no second
+// player takes over while the first loads.
+TEST_F(CourseBrowser, AVideoWhoseRecordComesTwiceOpensOnePlayer)
+{
+    readOnServer({"10901", "10902"});
+    auto course = courseWithChapters(109);
+    openBrowser(course, QStringLiteral("10903"));
+    ASSERT_TRUE(waitUntil([&] { return player() != nullptr; }));
+    EXPECT_FALSE(player()->practicePoints().isEmpty());
+    back();
+
+    // Only the network's answer knows that the courseware lost its practices.
+    setServerType(109, QStringLiteral("10903"), 4);
+    openBrowser(course, QStringLiteral("10903"));
+    QPointer<QZ_MediaPlayerController> first = player();
+    ASSERT_TRUE(first) << "the cached record opens the player at once";
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return player() && player()->practicePoints().isEmpty();
+    }));
+    EXPECT_EQ(player(), first.data());
 }

@@ -47,6 +47,8 @@ void VideoUnitProcessor::showRecordCourseWare(const std::shared_ptr<CourseWareMo
     if (!course())
         return;
     QPointer<VideoUnitProcessor> self(this);
+    // The record may come twice, from the answer cache at once and then from the network: the
+    // player opens once, on the first, and a second player never replaces it while it loads.
     // A courseware that cannot be opened shows its own error page: the screen of the one
     // before must not stay, looking as if it were this one.
     course()->fetchCourseResourceWithNodeID(
@@ -54,10 +56,15 @@ void VideoUnitProcessor::showRecordCourseWare(const std::shared_ptr<CourseWareMo
         [self](RequestOperation *, const ResponseObject &answer) {
             if (!self)
                 return;
-            if (const auto node = answer.as<CourseNodeResourceResInfo>())
+            const auto node = answer.as<CourseNodeResourceResInfo>();
+            if (QZ_MediaPlayerController *shown = self->player()) {
+                if (node)
+                    shown->setPractises(node->exercise_data);
+            } else if (node) {
                 self->openWithNode(node);
-            else if (!self->player())
+            } else {
                 self->showDownloadErrorView();
+            }
         },
         [self](RequestOperation *, const ErrorInfoPtr &) {
             if (self && !self->player())
