@@ -15,6 +15,7 @@
 #include "platform/ui/table/TableView.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -37,11 +38,20 @@ protected:
         return course;
     }
 
-    void open(const DownloadController::CourseList &toDownload, const DownloadController::CourseList &downloaded)
+    // A course the page lists as paused.
+    CourseModel::Ptr paused(qint64 id)
+    {
+        CourseModel::Ptr course = named(id);
+        course->downloadState = 3;
+        return course;
+    }
+
+    void open(const DownloadController::CourseList &toDownload, const DownloadController::CourseList &downloaded,
+              const DownloadController::CourseList &downloading = {})
     {
         page = DownloadController::loadFromSB();
         page->setArrToDownload(toDownload);
-        page->setArrDownloading({});
+        page->setArrDownloading(downloading);
         page->setArrDownloaded(downloaded);
         show(page);
     }
@@ -75,81 +85,138 @@ protected:
         answerAlert(QStringLiteral("我知道了"));
     }
 
-    static int tasksOf(qint64 courseId)
-    {
-        int count = 0;
-        for (const CourseResDownloadTask::Ptr &task : DownloadTaskManager::shareDownloadMgr()->courseTasks())
-            count += task->course_id == QString::number(courseId);
-        return count;
-    }
-
     DownloadController *page = nullptr;
 };
 
 } // namespace
 
-// A course's files become tasks (entries without an address or a name skipped) and the course
-// moves to the downloading section; one without files goes straight to the downloaded section;
-// a failed listing says why and keeps the course where it was. Pause and resume steer the
-// tasks, and the row's button follows the course's state.
-TEST_F(DownloadSections, StartingCoursesMakesFileTasks)
+// A course with files is fetched as its package, the way the course search fetches it: one
+// transfer that the course manager follows, so the row's progress moves, pause and resume
+// steer it and it unpacks at the end; no courseware file is asked for on its own. A course
+// without files goes straight to the downloaded section; a failed listing or a package not
+// built yet says why and keeps the course where it was.
+TEST_F(DownloadSections, StartingACourseFetchesItsPackage)
 {
     loginLi();
-    packages().switches.bytesPerSecond = 4000;
-    const CourseModel::Ptr withFiles = named(112);
+    packages().switches.bytesPerSecond = 20000;
+    const CourseModel::Ptr media = named(109);
     const CourseModel::Ptr empty = named(103);
+    const CourseModel::Ptr unbuilt = named(101);
     const CourseModel::Ptr unknown = named(999);
-    open({withFiles, empty, unknown}, {});
+    open({media, empty, unbuilt, unknown}, {});
     EXPECT_EQ(page->tableView()->numberOfSections(), 3);
 
     startRow(0);
     ASSERT_TRUE(waitUntil([&] { return page->arrDownloading().size() == 1; }));
-    EXPECT_GT(tasksOf(112), 0);
-    // Files with an address and a name are fetched (the course package task manager keeps one
-    // record a course and version, so files of one course may replace each other's record);
-    // entries without an address or a name are skipped.
-    auto served = [this] {
-        QSet<QString> names;
-        for (const PackageStore::Served &request : packages().served())
-            names.insert(request.name);
-        return names;
-    };
-    EXPECT_TRUE(waitUntil([&] {
-        const QSet<QString> names = served();
-        return names.contains(QStringLiteral("sample.mp3")) && names.contains(QStringLiteral("q112.png"));
-    }));
-    EXPECT_FALSE(served().contains(QStringLiteral("noname.png")));
-    EXPECT_EQ(withFiles->downloadState, 2);
-    EXPECT_EQ(page->arrToDownload(), (DownloadController::CourseList{empty, unknown}));
-    m_stage->settle();
+    const auto manager = CourseManager::shareCourseManager();
+    const CourseModel::Ptr held = manager->downloadingCourseForCourseid(109);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(page->arrDownloading().first(), held) << "the row shows the manager's record";
+    EXPECT_EQ(held->downloadState, 2);
+    EXPECT_EQ(page->arrToDownload(), (DownloadController::CourseList{empty, unbuilt, unknown}));
+    ASSERT_TRUE(waitUntil([&] { return progressOf(109) > 0.02f; }, 20000));
+    tick(DownloadController::refreshInterval);
     auto *downloading = rowAt<DownloadingCell>(1, 0);
     ASSERT_TRUE(downloading);
+    EXPECT_NE(downloading->lblProgress()->text(), QStringLiteral("0 %"));
     EXPECT_EQ(downloading->btnDownload()->title(), QStringLiteral("暂停下载"));
 
+    // Pausing stops the transfer; resuming asks for the rest of the package.
     UiTest::click(downloading->btnDownload());
     m_stage->settle();
-    EXPECT_EQ(withFiles->downloadState, 3);
-    downloading = rowAt<DownloadingCell>(1, 0);
-    EXPECT_EQ(downloading->btnDownload()->title(), QStringLiteral("继续下载"));
-    const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(QStringLiteral("112"));
-    EXPECT_TRUE(!task || !task->isDownloading());
-    UiTest::click(downloading->btnDownload());
+    EXPECT_EQ(held->downloadState, 3);
+    const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(QStringLiteral("109"));
+    ASSERT_TRUE(task);
+    ASSERT_TRUE(waitUntil([&] { return !task->isDownloading(); }));
+    EXPECT_EQ(rowAt<DownloadingCell>(1, 0)->btnDownload()->title(), QStringLiteral("继续下载"));
+    packages().switches.bytesPerSecond = 0;
+    const qsizetype asked = packages().served().size();
+    UiTest::click(rowAt<DownloadingCell>(1, 0)->btnDownload());
     answerAlert(QStringLiteral("我知道了"));
-    EXPECT_EQ(withFiles->downloadState, 2);
-    EXPECT_EQ(rowAt<DownloadingCell>(1, 0)->btnDownload()->title(), QStringLiteral("暂停下载"));
-    page->actionPauseAllDownloadTask();
-    EXPECT_EQ(withFiles->downloadState, 3);
+    EXPECT_EQ(held->downloadState, 2);
+    ASSERT_TRUE(waitUntil([&] { return packages().served().size() > asked; }));
+    EXPECT_FALSE(packages().served().last().range.isEmpty()) << "the transfer goes on where it stopped";
+    ASSERT_TRUE(waitUntil([&] { return manager->downloadedCourseForCourseid(109) != nullptr; }, 30000));
+    for (const char *file : {"10901.mp3", "10902.pdf", "10903.mp4"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(unzipDir(109, held->course_version)).filePath(QLatin1String(file)))) << file;
+    for (const PackageStore::Served &request : packages().served())
+        EXPECT_EQ(request.name, QStringLiteral("pack109.zip"));
 
     startRow(0);
     ASSERT_TRUE(waitUntil([&] { return page->arrDownloaded().size() == 1; }));
     EXPECT_EQ(page->arrDownloaded().first(), empty);
     EXPECT_EQ(empty->downloadState, 4);
 
-    startRow(0);
-    ASSERT_TRUE(waitUntil([&] { return VXProgressHUD::errorBoxCount() > 0; }));
-    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("课程不存在"));
-    EXPECT_EQ(page->arrToDownload(), DownloadController::CourseList{unknown});
+    for (const auto &[course, message] : {std::pair{unbuilt, QStringLiteral("课程尚未打包完毕，请晚点下载")},
+                                          std::pair{unknown, QStringLiteral("课程不存在")}}) {
+        const int boxes = VXProgressHUD::errorBoxCount();
+        startRow(0);
+        ASSERT_TRUE(waitUntil([&] { return VXProgressHUD::errorBoxCount() > boxes; }));
+        EXPECT_EQ(VXProgressHUD::lastErrorStatus(), message);
+        EXPECT_EQ(page->arrToDownload().first(), course);
+        EXPECT_FALSE(manager->isCourseDownloading(course));
+        page->setArrToDownload(page->arrToDownload().mid(1));
+        page->tableView()->reloadData();
+    }
     savePicture(QStringLiteral("download-sections"));
+}
+
+// A paused course whose transfer record is gone (or was never made) is asked for anew when
+// resumed, and one that cannot be fetched says why and stays paused: a resume is never silent.
+TEST_F(DownloadSections, ResumingACourseWithoutATransferStartsItAgain)
+{
+    loginLi();
+    packages().switches.bytesPerSecond = 20000;
+    const CourseModel::Ptr unbuilt = paused(101);
+    open({}, {}, {paused(110), unbuilt});
+    ASSERT_EQ(rowAt<DownloadingCell>(1, 0)->btnDownload()->title(), QStringLiteral("继续下载"));
+
+    UiTest::click(rowAt<DownloadingCell>(1, 0)->btnDownload());
+    answerAlert(QStringLiteral("我知道了"));
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<PackageStore::Served> &served = packages().served();
+        return !served.isEmpty() && served.last().name == QStringLiteral("pack110.zip");
+    }));
+    const auto manager = CourseManager::shareCourseManager();
+    ASSERT_TRUE(waitUntil([&] { return manager->downloadingCourseForCourseid(110) != nullptr; }));
+    EXPECT_EQ(page->arrDownloading().first(), manager->downloadingCourseForCourseid(110));
+    EXPECT_TRUE(DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(QStringLiteral("110")));
+
+    UiTest::click(rowAt<DownloadingCell>(1, 1)->btnDownload());
+    answerAlert(QStringLiteral("我知道了"));
+    ASSERT_TRUE(waitUntil([&] { return VXProgressHUD::errorBoxCount() > 0; }));
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("课程尚未打包完毕，请晚点下载"));
+    EXPECT_EQ(unbuilt->downloadState, 3);
+    m_stage->settle();
+    EXPECT_EQ(rowAt<DownloadingCell>(1, 1)->btnDownload()->title(), QStringLiteral("继续下载"));
+}
+
+// Download-all fetches the package of each course to download and of each paused course that
+// has no transfer to pick up; a course whose listing fails goes back to the to-download section.
+TEST_F(DownloadSections, DownloadAllFetchesEachCoursesPackage)
+{
+    loginLi();
+    packages().switches.bytesPerSecond = 20000;
+    const CourseModel::Ptr unknown = named(999);
+    open({named(109), unknown}, {}, {paused(110)});
+
+    page->actionDownloadAllFile();
+    answerAlert(QStringLiteral("我知道了"));
+    const auto manager = CourseManager::shareCourseManager();
+    ASSERT_TRUE(waitUntil([&] {
+        return manager->downloadingCourseForCourseid(109) && manager->downloadingCourseForCourseid(110)
+               && page->arrToDownload() == DownloadController::CourseList{unknown};
+    }));
+    const DownloadController::CourseList held{manager->downloadingCourseForCourseid(110),
+                                              manager->downloadingCourseForCourseid(109)};
+    EXPECT_EQ(page->arrDownloading(), held) << "each row shows the manager's record";
+    for (const CourseModel::Ptr &course : held)
+        EXPECT_EQ(course->downloadState, 2);
+    ASSERT_TRUE(waitUntil([&] { return packages().served().size() >= 2; }));
+    QSet<QString> names;
+    for (const PackageStore::Served &request : packages().served())
+        names.insert(request.name);
+    EXPECT_EQ(names, (QSet<QString>{QStringLiteral("pack109.zip"), QStringLiteral("pack110.zip")}));
 }
 
 // "确定" deletes the package and its record, tells the other pages, and moves the course to the

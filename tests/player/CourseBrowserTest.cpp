@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "common/TestSupport.h"
+#include "course/data/files/DownloadFileManger.h"
 #include "course/data/CourseWareManager.h"
 #include "course/data/ToSendCourseWare.h"
 #include "coursescreens/screens/CourseChapterCellObj.h"
@@ -12,15 +13,24 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewDelegate.h"
+#include "endpoints/PdfSamples.h"
+#include "player/screens/BrowserReaderViewController.h"
 #include "player/screens/EBCatalogViewController.h"
+#include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBHintView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/ImageUnitProcessor.h"
 #include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/ProcessorFactory.h"
+#include "player/screens/QZ_MediaPlayerController.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -34,6 +44,28 @@ protected:
     {
         for (const QString &node : nodes)
             data().readNodes[kUser].insert(node);
+    }
+    QZ_MediaPlayerController *player() const
+    {
+        return m_browser ? qobject_cast<QZ_MediaPlayerController *>(m_browser->currentViewController()) : nullptr;
+    }
+    // Gives the node another courseware type in the back end's records only.
+    void setServerType(qint64 courseId, const QString &nodeId, int type)
+    {
+        QJsonArray chapters = data().course(courseId)->chapters;
+        for (qsizetype i = 0; i < chapters.size(); ++i) {
+            QJsonObject chapter = chapters.at(i).toObject();
+            QJsonArray nodes = chapter.value(QStringLiteral("chapter_node_list")).toArray();
+            for (qsizetype j = 0; j < nodes.size(); ++j) {
+                QJsonObject node = nodes.at(j).toObject();
+                if (node.value(QStringLiteral("node_id")).toString() == nodeId)
+                    node.insert(QStringLiteral("courseware_type"), type);
+                nodes.replace(j, node);
+            }
+            chapter.insert(QStringLiteral("chapter_node_list"), nodes);
+            chapters.replace(i, chapter);
+        }
+        data().course(courseId)->chapters = chapters;
     }
     static int unlockOverlays()
     {
@@ -223,4 +255,82 @@ TEST_F(CourseBrowser, CatalogueShowsQueuedReportsAsReadAndRefusesLockedRows)
     stage().settle();
     EXPECT_EQ(browser->currentCourseWare(), rowWare(1));
     EXPECT_FALSE(browser->presentedViewController());
+}
+
+// The document between the audio and the video of course 109 is served, opens in its reader,
+// and reading it to its last page unlocks the video after it.
+TEST_F(CourseBrowser, TheDocumentOfTheMediaCourseOpensAndUnlocksTheVideoAfterIt)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    auto *browser = openBrowser(course, QStringLiteral("10902"));
+    EXPECT_EQ(browser->title(), QStringLiteral("文档课件 2"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }));
+    EXPECT_EQ(next(browser), 1u) << "视频课件 3 waits for the document";
+    unit->reader()->showDocumentPage(PdfSamples::kLecturePages);
+    ASSERT_TRUE(waitForReads(1));
+    ASSERT_TRUE(waitUntil([&] { return next(browser) == 2u; }));
+    tap(browser->toolbar()->btnNext());
+    EXPECT_EQ(browser->title(), QStringLiteral("视频课件 3"));
+}
+
+// A courseware that cannot be opened (a document whose copy is unreadable, a video whose
+// record cannot be fetched) puts its error page in place of the audio before it: the old
+// screen never stays under the new title.
+TEST_F(CourseBrowser, ACoursewareThatCannotOpenReplacesTheScreenBeforeIt)
+{
+    readOnServer({"10901", "10902"});
+    auto course = courseWithChapters(109);
+    for (const QString &node : {QStringLiteral("10902"), QStringLiteral("10903")}) {
+        auto *browser = openBrowser(course, QStringLiteral("10901"));
+        ASSERT_TRUE(waitUntil([&] { return player() != nullptr; }));
+        if (node == QStringLiteral("10902")) {
+            const QString cached = DownloadFileManger::shareDownloadFileManager()->filepathWithUrl(
+                QUrl(wareOf(course, node)->courseware_url));
+            QDir().mkpath(QFileInfo(cached).absolutePath());
+            QFile file(cached);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(PdfSamples::damaged());
+        } else {
+            data().setFault(QStringLiteral("chapter/node/getNodeResource"), CourseDevData::FaultKind::ServerError);
+        }
+        browser->processCourseWare(wareOf(course, node));
+        ASSERT_TRUE(waitUntil([&] {
+            stage().settle(0.1);
+            return qobject_cast<EBDownloadErrorController *>(browser->currentViewController()) != nullptr;
+        })) << node.toStdString();
+        EXPECT_EQ(player(), nullptr);
+        data().clearFaults();
+        closeAlerts();
+        back();
+    }
+}
+
+// The video's record comes from the answer cache at once and then from the network: one
+// player opens, and the network's answer only brings its practices up to date, so no second
+// player takes over while the first loads.
+TEST_F(CourseBrowser, AVideoWhoseRecordComesTwiceOpensOnePlayer)
+{
+    readOnServer({"10901", "10902"});
+    auto course = courseWithChapters(109);
+    openBrowser(course, QStringLiteral("10903"));
+    ASSERT_TRUE(waitUntil([&] { return player() != nullptr; }));
+    EXPECT_FALSE(player()->practicePoints().isEmpty());
+    back();
+
+    // Only the network's answer knows that the courseware lost its practices.
+    setServerType(109, QStringLiteral("10903"), 4);
+    openBrowser(course, QStringLiteral("10903"));
+    QPointer<QZ_MediaPlayerController> first = player();
+    ASSERT_TRUE(first) << "the cached record opens the player at once";
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return player() && player()->practicePoints().isEmpty();
+    }));
+    EXPECT_EQ(player(), first.data());
 }

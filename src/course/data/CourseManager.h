@@ -138,6 +138,10 @@ public:
     bool isCourseWaiting(const CourseModel::Ptr &course) const;
     float downloadProgressOfCourse(const CourseModel::Ptr &course) const;
     void downloadCourse(const CourseModel::Ptr &course, bool needHint, Action onSuc, Error onError);
+    // The second half of downloadCourse, for a caller that already holds the course's listing
+    // (`record`, the answer of fetchCourseResWith; `requested` is the caller's own record).
+    void startTransfer(const CourseModel::Ptr &record, const CourseModel::Ptr &requested, bool needHint, Action onSuc,
+                       Error onError);
     // The older downloaded record it replaced, or none.
     CourseModel::Ptr finishDownloadCourse(const CourseModel::Ptr &course);
     void pauseCourse(const CourseModel::Ptr &course);
@@ -172,8 +176,6 @@ public:
     void pauseCourseWithoutHint(const CourseModel::Ptr &course);
 
 private:
-    void startTransfer(const CourseModel::Ptr &record, const CourseModel::Ptr &requested, bool needHint, Action onSuc,
-                       Error onError);
     void unpackArrival(const CourseModel::Ptr &course, const std::shared_ptr<CourseResDownloadTask> &task,
                        const QString &archive);
     void arrivalFailed(const CourseModel::Ptr &course, const std::shared_ptr<CourseResDownloadTask> &task,

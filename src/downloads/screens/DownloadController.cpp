@@ -31,9 +31,62 @@ const QString kToDownloadId = QStringLiteral("ToDownloadCell");
 const QString kDownloadingId = QStringLiteral("DownloadingCell");
 const QString kDownloadedId = QStringLiteral("DownloadedCell");
 
+const QString kNotPacked = QStringLiteral("课程尚未打包完毕，请晚点下载");
+const QString kDownloadFailed = QStringLiteral("课程下载失败");
+
 QString sectionCourseId(const std::shared_ptr<CourseModel> &course)
 {
     return CourseIds::text(course->course_id);
+}
+
+// The entries of the course's resource list that have both an address and a name.
+qsizetype resourceCount(const CourseModel &course)
+{
+    qsizetype count = 0;
+    for (const ChapterModel::Ptr &chapter : std::as_const(course.arrCourseChapter)) {
+        const auto withFiles = std::dynamic_pointer_cast<ChapterDownloadModel>(chapter);
+        if (!withFiles)
+            continue;
+        for (const QVariant &file : withFiles->getResourceList()) {
+            const QVariantMap entry = file.toMap();
+            count += !DictionaryPath::stringAtPath(entry, QStringLiteral("file_url")).isEmpty()
+                     && !DictionaryPath::stringAtPath(entry, QStringLiteral("file_name")).isEmpty();
+        }
+    }
+    return count;
+}
+
+struct PackageStart
+{
+    std::shared_ptr<CourseModel> shown = nullptr;
+    bool downloading = false;
+    QString failure = {};
+};
+
+// The coursewares' files all live in the course's package, and the transfer records of a
+// course are kept under its package's name: fetching them one by one would write each over
+// the last in that one file, which no progress, resume or unpacking could use. So the package
+// is fetched, as the course manager fetches every course.
+PackageStart startPackage(CourseManager &manager, const std::shared_ptr<CourseModel> &listed,
+                          const std::shared_ptr<CourseModel> &course)
+{
+    if (!listed)
+        return {.failure = kDownloadFailed};
+    if (listed->pack_status == 0)
+        return {.failure = kNotPacked};
+    QString failure = {};
+    manager.startTransfer(listed, course, false, nullptr, [&failure](RequestOperation *, const ErrorInfoPtr &error) {
+        if (error)
+            failure = error->message;
+    });
+    if (const auto downloading = manager.downloadingCourseForCourseid(course->course_id)) {
+        // A course held as downloading without a transfer would never move.
+        if (DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(sectionCourseId(course)))
+            return {downloading, true};
+    } else if (const auto downloaded = manager.downloadedCourseForCourseid(course->course_id)) {
+        return {downloaded, false};
+    }
+    return {.failure = failure.isEmpty() ? kDownloadFailed : failure};
 }
 
 } // namespace
@@ -209,35 +262,32 @@ TableViewCell *DownloadController::cellForRow(TableView *tableView, const IndexP
     return cell;
 }
 
-void DownloadController::startCourseFiles(const std::shared_ptr<CourseModel> &course, FilesFound onFound,
+void DownloadController::startCourseFiles(const std::shared_ptr<CourseModel> &course, CourseStarted onStarted,
                                           std::function<void(const QString &message)> onError)
 {
     const auto manager = m_courseManager.lock();
     if (!manager || !course)
         return;
+    const std::weak_ptr<CourseManager> weakManager = manager;
     manager->fetchCourseResWith(
         course,
-        [course, onFound](RequestOperation *, const ResponseObject &answer) {
+        [weakManager, course, onStarted, onError](RequestOperation *, const ResponseObject &answer) {
             const auto listed = answer.as<CourseModel>();
             if (listed)
                 course->arrCourseChapter = listed->arrCourseChapter;
-            QVariantList files;
-            for (const ChapterModel::Ptr &chapter : std::as_const(course->arrCourseChapter)) {
-                if (const auto withFiles = std::dynamic_pointer_cast<ChapterDownloadModel>(chapter))
-                    files += withFiles->getResourceList();
+            if (resourceCount(*course) == 0) {
+                if (onStarted)
+                    onStarted(course, false);
+                return;
             }
-            qsizetype started = 0;
-            for (const QVariant &file : std::as_const(files)) {
-                const QVariantMap entry = file.toMap();
-                const QString url = DictionaryPath::stringAtPath(entry, QStringLiteral("file_url"));
-                const QString name = DictionaryPath::stringAtPath(entry, QStringLiteral("file_name"));
-                if (url.isEmpty() || name.isEmpty())
-                    continue;
-                DownloadTaskManager::shareDownloadMgr()->addResUrl(url, name, sectionCourseId(course), course->course_version);
-                ++started;
+            const auto owner = weakManager.lock();
+            const PackageStart started = owner ? startPackage(*owner, listed, course) : PackageStart{.failure = kDownloadFailed};
+            if (!started.shown) {
+                if (onError)
+                    onError(started.failure);
+            } else if (onStarted) {
+                onStarted(started.shown, started.downloading);
             }
-            if (onFound)
-                onFound(started);
         },
         [onError](RequestOperation *, const ErrorInfoPtr &error) {
             if (onError)
@@ -247,6 +297,11 @@ void DownloadController::startCourseFiles(const std::shared_ptr<CourseModel> &co
 
 void DownloadController::moveToTop(CourseList &list, int section, const std::shared_ptr<CourseModel> &course)
 {
+    // The manager's record may be on the page already (started elsewhere meanwhile).
+    if (list.contains(course)) {
+        m_tableView->reloadData();
+        return;
+    }
     list.prepend(course);
     const IndexPath top{section, 0};
     m_tableView->insertRows({top}, TableView::RowAnimation::Fade);
@@ -263,7 +318,7 @@ void DownloadController::startToDownloadCourse(const std::shared_ptr<CourseModel
     QPointer<DownloadController> self(this);
     startCourseFiles(
         course,
-        [self, course](qsizetype started) {
+        [self, course](const std::shared_ptr<CourseModel> &shown, bool downloading) {
             VXProgressHUD::dismiss();
             if (!self)
                 return;
@@ -273,12 +328,13 @@ void DownloadController::startToDownloadCourse(const std::shared_ptr<CourseModel
                 return;
             self->m_arrToDownload.removeAt(row);
             self->m_tableView->deleteRows({IndexPath{0, int(row)}}, TableView::RowAnimation::Fade);
-            if (started > 0) {
-                CourseDownloadStates::set(course, 2);
-                self->moveToTop(self->m_arrDownloading, 1, course);
+            if (downloading) {
+                // The manager's record carries the transfer's state (a course started
+                // elsewhere may be paused).
+                self->moveToTop(self->m_arrDownloading, 1, shown);
             } else {
-                CourseDownloadStates::set(course, 4);
-                self->moveToTop(self->m_arrDownloaded, 2, course);
+                CourseDownloadStates::set(shown, 4);
+                self->moveToTop(self->m_arrDownloaded, 2, shown);
             }
         },
         [](const QString &message) { VXProgressHUDHook::showErrorNowWithStatus(message); });
@@ -299,13 +355,15 @@ void DownloadController::actionDownloadAllFile()
     ViewControllerCheckWifi::checkWifiToDownloadCourse(this, QString(), [self] {
         if (!self)
             return;
+        const CourseList starting = self->m_arrToDownload;
         self->allStartToDownloadTasks();
         const CourseList downloading = self->m_arrDownloading;
         for (const std::shared_ptr<CourseModel> &course : downloading) {
-            CourseDownloadStates::set(course, 2);
-            const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(sectionCourseId(course));
-            if (task && !task->downloadComplete() && !task->isDownloading())
-                KvDownloadService::shareDownloadService()->resumeTask(task);
+            // The courses just started are being asked for; the others are picked up.
+            if (starting.contains(course))
+                CourseDownloadStates::set(course, 2);
+            else
+                self->resumeDownloadingCourse(course);
             self->m_tableView->reloadData();
         }
     });
@@ -323,13 +381,9 @@ void DownloadController::allStartToDownloadTasks()
     for (const std::shared_ptr<CourseModel> &course : starting) {
         startCourseFiles(
             course,
-            [self, course](qsizetype started) {
-                if (!self || started > 0)
-                    return;
-                CourseDownloadStates::set(course, 4);
-                if (self->m_arrDownloading.removeOne(course))
-                    self->m_arrDownloaded.prepend(course);
-                self->m_tableView->reloadData();
+            [self, course](const std::shared_ptr<CourseModel> &shown, bool downloading) {
+                if (self)
+                    self->placeDownloadingCourse(course, shown, downloading);
             },
             [self, course](const QString &) {
                 if (!self)
@@ -339,6 +393,25 @@ void DownloadController::allStartToDownloadTasks()
                 self->m_tableView->reloadData();
             });
     }
+}
+
+void DownloadController::placeDownloadingCourse(const std::shared_ptr<CourseModel> &course,
+                                                const std::shared_ptr<CourseModel> &shown, bool downloading)
+{
+    const qsizetype row = m_arrDownloading.indexOf(course);
+    if (row < 0)
+        return;
+    if (!downloading) {
+        CourseDownloadStates::set(shown, 4);
+        m_arrDownloading.removeAt(row);
+        if (!m_arrDownloaded.contains(shown))
+            m_arrDownloaded.prepend(shown);
+    } else if (shown != course && m_arrDownloading.contains(shown)) {
+        m_arrDownloading.removeAt(row);
+    } else {
+        m_arrDownloading[row] = shown;
+    }
+    m_tableView->reloadData();
 }
 
 void DownloadController::actionPauseAllDownloadTask()
@@ -361,13 +434,36 @@ void DownloadController::startOrPauseDownloadingCourse(const std::shared_ptr<Cou
     } else if (course->downloadState == 3) {
         QPointer<DownloadController> self(this);
         ViewControllerCheckWifi::checkWifiToDownloadCourse(this, course->course_name, [self, course] {
-            if (!self)
-                return;
-            CourseDownloadStates::set(course, 2);
-            DownloadTaskManager::shareDownloadMgr()->resumeDownloadForCourseId(sectionCourseId(course));
+            if (self)
+                self->resumeDownloadingCourse(course);
         });
     }
     m_tableView->reloadRows({indexPath}, TableView::RowAnimation::Fade);
+}
+
+void DownloadController::resumeDownloadingCourse(const std::shared_ptr<CourseModel> &course)
+{
+    CourseDownloadStates::set(course, 2);
+    const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(sectionCourseId(course));
+    if (task && (task->downloadComplete() || task->isDownloading()))
+        return;
+    if (task && KvDownloadService::shareDownloadService()->resumeTask(task))
+        return;
+    // Nothing to pick up (the record was dropped, or its transfer cannot start again): the
+    // course is asked for anew; a resume never goes unanswered.
+    QPointer<DownloadController> self(this);
+    startCourseFiles(
+        course,
+        [self, course](const std::shared_ptr<CourseModel> &shown, bool downloading) {
+            if (self)
+                self->placeDownloadingCourse(course, shown, downloading);
+        },
+        [self, course](const QString &message) {
+            CourseDownloadStates::set(course, 3);
+            VXProgressHUDHook::showErrorNowWithStatus(message);
+            if (self)
+                self->m_tableView->reloadData();
+        });
 }
 
 void DownloadController::deleteDownloadedCourse(const std::shared_ptr<CourseModel> &course, const IndexPath &indexPath)

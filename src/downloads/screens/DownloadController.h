@@ -14,9 +14,10 @@ class CourseModel;
 class TableView;
 class Timer;
 
-// The three-section download page: "待下载", "正在下载" and "已下载". A course is fetched file
-// by file: its resource list from the server, then one task a file through the course
-// package task manager. The page loads no list itself: its opener fills the three.
+// The three-section download page: "待下载", "正在下载" and "已下载". A course's resource list
+// tells whether it has anything to fetch; what is fetched is the course's package, through
+// the course manager as on every other download page, so that its progress, pause, resume and
+// unpacking find the transfer. The page loads no list itself: its opener fills the three.
 class DownloadController final : public ViewController, public TableViewDataSource, public TableViewDelegate
 {
     Q_OBJECT
@@ -76,10 +77,18 @@ protected:
     void viewDidDisappear(bool animated) override;
 
 private:
-    using FilesFound = std::function<void(qsizetype filesStarted)>;
-    // Asks for the course's files and starts a task for each; tells how many it started.
-    void startCourseFiles(const std::shared_ptr<CourseModel> &course, FilesFound onFound,
+    // Where a started course stands: the record to show (the course manager's own once its
+    // package is asked for) and whether the package is still to come.
+    using CourseStarted = std::function<void(const std::shared_ptr<CourseModel> &shown, bool downloading)>;
+    // Asks for the course's resource list and, when it names a file, starts the package.
+    void startCourseFiles(const std::shared_ptr<CourseModel> &course, CourseStarted onStarted,
                           std::function<void(const QString &message)> onError);
+    // Picks a paused course's transfer up, or starts it anew when there is none to pick up.
+    void resumeDownloadingCourse(const std::shared_ptr<CourseModel> &course);
+    // Puts a course of the downloading section where its start left it: its row shows the
+    // record given, or the course goes to the downloaded section when nothing is to come.
+    void placeDownloadingCourse(const std::shared_ptr<CourseModel> &course, const std::shared_ptr<CourseModel> &shown,
+                                bool downloading);
     void moveToTop(CourseList &list, int section, const std::shared_ptr<CourseModel> &course);
 
     TableView *m_tableView = nullptr;

@@ -46,6 +46,8 @@ void PDFUnitProcessor::loadPdfViewController(const QString &path, const QString 
     const PdfFileDocument::Ptr document = PdfCourseWareSource::openLocal(path, isCacheCopy);
     if (!document) {
         AlertViewTovak::alert(QStringLiteral("文件格式转换中"));
+        // The screen of the courseware before must not stay as if it were this one.
+        showDownloadErrorView();
         return;
     }
     handOver(new BrowserReaderViewController(document, PdfCourseWareSource::storedPage(course(), nodeId)), nodeId,

@@ -47,14 +47,29 @@ void VideoUnitProcessor::showRecordCourseWare(const std::shared_ptr<CourseWareMo
     if (!course())
         return;
     QPointer<VideoUnitProcessor> self(this);
+    // The record may come twice, from the answer cache at once and then from the network: the
+    // player opens once, on the first, and a second player never replaces it while it loads.
+    // A courseware that cannot be opened shows its own error page: the screen of the one
+    // before must not stay, looking as if it were this one.
     course()->fetchCourseResourceWithNodeID(
         ware->node_id,
         [self](RequestOperation *, const ResponseObject &answer) {
+            if (!self)
+                return;
             const auto node = answer.as<CourseNodeResourceResInfo>();
-            if (self && node)
+            if (QZ_MediaPlayerController *shown = self->player()) {
+                if (node)
+                    shown->setPractises(node->exercise_data);
+            } else if (node) {
                 self->openWithNode(node);
+            } else {
+                self->showDownloadErrorView();
+            }
         },
-        nullptr);
+        [self](RequestOperation *, const ErrorInfoPtr &) {
+            if (self && !self->player())
+                self->showDownloadErrorView();
+        });
 }
 
 void VideoUnitProcessor::openWithNode(const std::shared_ptr<CourseNodeResourceResInfo> &node)
@@ -75,6 +90,7 @@ void VideoUnitProcessor::openWithNode(const std::shared_ptr<CourseNodeResourceRe
     const QUrl address = !local.isEmpty() ? local : remote;
     if (address.isEmpty() || !address.isValid()) {
         VXProgressHUD::showErrorNowWithStatus(QStringLiteral("文件格式转换中"));
+        showDownloadErrorView();
         return;
     }
     const auto record = CourseManager::shareCourseManager()->additionOfCourseId(owner->course_id);
