@@ -11,6 +11,7 @@ QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, c
         {QStringLiteral("user_id"), userId},
         {QStringLiteral("staff_id"), userId + 5000},
         {QStringLiteral("person_name"), name},
+        {QStringLiteral("nick_name"), name},
         {QStringLiteral("dept_name"), dept},
         {QStringLiteral("post_name"), post},
         {QStringLiteral("sex"), QStringLiteral("1")},
