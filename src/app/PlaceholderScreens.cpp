@@ -44,6 +44,11 @@
 #include "training/screens/OpenCourseHotController.h"
 #include "training/screens/OpenCourseNewController.h"
 #include "training/screens/OpenCourseNewTopController.h"
+#include "home/screens/ExStoreController.h"
+#include "home/screens/LeftMenuController.h"
+#include "home/screens/UserController.h"
+#include "home/screens/UserDetailController.h"
+#include "home/screens/UserWealsController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -90,5 +95,10 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("侧边菜单"), [] { return LeftMenuController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("用户"), [] { return new UserController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
     // ROWS END
 }
