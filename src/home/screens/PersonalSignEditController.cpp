@@ -15,9 +15,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/TableView.h"
-#include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/foundation/StringUtil.h"
+#include "toolkit/view/RestWordCounter.h"
 
 PersonalSignEditController::PersonalSignEditController(QObject *parent)
     : StaticTableController(TableView::Style::Grouped, parent)
@@ -109,14 +109,8 @@ View *PersonalSignEditController::viewForFooter(TableView *, int section)
 {
     if (section != 0)
         return nullptr;
-    const double width = view()->bounds().width();
-    auto *footer = new View(QRectF(0, 0, width, 44));
-    footer->setBackgroundColor(Qt::transparent);
-    auto *counter = new Label(QRectF(0, 12, width - 20, 20));
-    counter->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    counter->setFont(Font::systemFont(17));
-    counter->setBackgroundColor(Qt::transparent);
-    footer->addSubview(counter);
+    Label *counter = nullptr;
+    View *footer = RestWordCounter::footer(view()->bounds().width(), &counter);
     m_lblRestWordCount = counter;
     updateCounter();
     return footer;
@@ -127,9 +121,8 @@ void PersonalSignEditController::updateCounter()
     if (!m_lblRestWordCount || !m_tvContent)
         return;
     const qsizetype length = m_tvContent->text().size();
-    m_lblRestWordCount->setText(QStringLiteral("还能输入 %1 字").arg(maxLength - length));
-    m_lblRestWordCount->setTextColor(
-        AppColor::colorWithHexString(length > maxLength ? QStringLiteral("#e84e4c") : QStringLiteral("#cdcdcd")));
+    RestWordCounter::show(m_lblRestWordCount, QStringLiteral("还能输入 %1 字").arg(maxLength - length),
+                          length > maxLength);
 }
 
 void PersonalSignEditController::didSelectRow(TableView *tableView, const IndexPath &indexPath)
