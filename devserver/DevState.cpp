@@ -14,6 +14,7 @@ QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, c
         {QStringLiteral("nick_name"), name},
         {QStringLiteral("dept_name"), dept},
         {QStringLiteral("post_name"), post},
+        {QStringLiteral("position_name"), QStringLiteral("职员")},
         {QStringLiteral("sex"), QStringLiteral("1")},
         {QStringLiteral("level"), QStringLiteral("3")},
         {QStringLiteral("level_name"), QStringLiteral("学习达人")},

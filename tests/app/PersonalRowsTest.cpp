@@ -1,7 +1,7 @@
 #include "app/AppTestSupport.h"
 
+#include "app/DevScenes.h"
 #include "app/PlaceholderScreens.h"
-#include "core/hooks/PlaceholderRows.h"
 #include "core/hooks/ScreenHooks.h"
 #include "home/screens/CommonSettingController.h"
 #include "home/screens/ExStoreController.h"
@@ -22,7 +22,7 @@
 using PersonalRows = AppTest;
 
 // The drawer menu and the older user pages have no opener in the product: each is a row of
-// the development list.
+// the development list, found by its title.
 TEST(PersonalRowsList, EachOpensItsScreen)
 {
     installPlaceholderRows();
@@ -37,18 +37,10 @@ TEST(PersonalRowsList, EachOpensItsScreen)
         {QStringLiteral("Tavenor商城"), &ExStoreController::staticMetaObject},
         {QStringLiteral("我的福利"), &UserWealsController::staticMetaObject},
     };
-    const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
     for (const auto &c : cases) {
-        int found = 0;
-        for (const PlaceholderRow &row : rows) {
-            if (row.title != c.title)
-                continue;
-            ++found;
-            const std::unique_ptr<ViewController> screen(row.open());
-            ASSERT_TRUE(screen) << c.title.toStdString();
-            EXPECT_STREQ(screen->metaObject()->className(), c.screenClass->className());
-        }
-        EXPECT_EQ(found, 1) << c.title.toStdString();
+        const std::unique_ptr<ViewController> screen(DevScenes::makeScene(c.title));
+        ASSERT_TRUE(screen) << c.title.toStdString();
+        EXPECT_EQ(screen->metaObject(), c.screenClass) << c.title.toStdString();
     }
 }
 

@@ -1,7 +1,9 @@
 #include "home/screens/FeedbackDetailController.h"
 
 #include "home/data/FeedbackModel.h"
+#include "home/screens/FeedbackCell.h"
 #include "home/screens/FeedbackCellObject.h"
+#include "home/screens/FeedbackDetailCell.h"
 #include "home/screens/FeedbackDetailCellObject.h"
 #include "home/screens/PersonalParts.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -9,6 +11,7 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/KvTableViewActions.h"
+#include "toolkit/list/TableViewHelper.h"
 
 FeedbackDetailController::FeedbackDetailController(QObject *parent)
     : ViewController(parent)
@@ -49,6 +52,9 @@ void FeedbackDetailController::viewDidLoad()
         m_model->addObject(FeedbackCellObject::objectWithFeedback(m_feedback), 0);
         m_model->addObject(FeedbackDetailCellObject::objectWithFeedback(m_feedback), 0);
     }
+    // The rows measure themselves on a cell of their class.
+    TableViewHelper::registerNibForClass<FeedbackCell>(m_tableView);
+    TableViewHelper::registerNibForClass<FeedbackDetailCell>(m_tableView);
     m_actions = new KvTableViewActions(this, this);
     m_tableView->setDataSource(m_model);
     m_tableView->setDelegate(m_actions);

@@ -3,6 +3,7 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "home/data/FeedbackManager.h"
 #include "home/data/FeedbackModel.h"
+#include "home/screens/FeedbackCell.h"
 #include "home/screens/FeedbackCellObject.h"
 #include "home/screens/FeedbackDetailController.h"
 #include "platform/VXProgressHUD.h"
@@ -69,6 +70,8 @@ void FeedbackHisotryController::viewDidLoad()
     m_factory = new KvCellFactory(this);
     m_model = new KWMutableTableViewModel(m_factory, this);
     m_model->addSectionWithTitle(QString());
+    // The rows measure themselves on a cell of their class.
+    TableViewHelper::registerNibForClass<FeedbackCell>(m_tableView);
     m_actions = new KvTableViewActions(this, this);
     m_actions->forwardingTo(this);
     m_tableView->setDataSource(m_model);

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/view/ViewRoundCorner.h"
 
 LeftMenuCell::LeftMenuCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)
@@ -37,6 +38,19 @@ LeftMenuCell *LeftMenuCell::row(const QString &iconName, const QString &title)
     cell->contentView()->addSubview(caption);
     cell->setAccessibilityLabel(title);
     return cell;
+}
+
+void LeftMenuCell::setBackCorners(unsigned corners)
+{
+    m_backCorners = corners;
+    setNeedsLayout();
+}
+
+void LeftMenuCell::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    if (m_backCorners)
+        ViewRoundCorner::enableRoundCornerWithRectCorner(m_backView, m_backCorners, 5);
 }
 
 void LeftMenuCell::setSelected(bool selected, bool animated)

@@ -23,7 +23,12 @@ public:
     ImageView *bottomLine() const { return m_bottomLine; }
     View *backView() const { return m_backView; }
 
+    // The corners of the row's background that are rounded (ViewRoundCorner's corners),
+    // radius 5, at whatever width the row is laid out.
+    void setBackCorners(unsigned corners);
+
     void setSelected(bool selected, bool animated = false) override;
+    void layoutSubviews() override;
     void setHighlighted(bool highlighted, bool animated = false) override;
 
 private:
@@ -31,4 +36,5 @@ private:
 
     ImageView *m_bottomLine = nullptr;
     View *m_backView = nullptr;
+    unsigned m_backCorners = 0;
 };

@@ -24,6 +24,7 @@
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
+#include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "training/screens/OpenCourseCollectionController.h"
@@ -95,7 +96,11 @@ void LeftMenuController::viewDidLoad()
     for (int type = 0; type < names.size(); ++type)
         registControllerName(names.at(type), type);
     buildRows();
+    // Only when the menu stands on a stack (the development list), never in the drawer.
+    ViewControllerAutoBackBarItem::enableAutoBack(this);
     m_needUpdateUserInfo = true;
+    const UserModel::Ptr user = UserModel::currentUser();
+    m_showsLogout = user && user->isLogined();
     UserStateObserver::shareObserver()->registObserver(this);
     observeUserPhotoNotfi();
 }
@@ -147,8 +152,7 @@ void LeftMenuController::buildRows()
     addStaticRow(kLogoutSection, LeftMenuCell::row(QStringLiteral("leftmenu_logout"), QStringLiteral("退出登录")));
 
     auto backOf = [this](int section, int row) {
-        auto *cell = qobject_cast<LeftMenuCell *>(staticCell(IndexPath::forRow(row, section)));
-        return cell ? cell->backView() : nullptr;
+        return qobject_cast<LeftMenuCell *>(staticCell(IndexPath::forRow(row, section)));
     };
     m_vSectionFirstRowFirst = backOf(1, 0);
     m_vSectionFirstRowLast = backOf(1, staticRowCount(1) - 1);
@@ -160,11 +164,12 @@ void LeftMenuController::viewWillAppear(bool animated)
 {
     StaticTableController::viewWillAppear(animated);
     getUserDetail();
+    // The groups' ends keep their corners at whatever width the rows get.
     using namespace ViewRoundCorner;
-    for (View *first : {m_vSectionFirstRowFirst.data(), m_vSectionSecondRowFirst.data()})
-        enableRoundCornerWithRectCorner(first, TopLeft | TopRight, 5);
-    for (View *last : {m_vSectionFirstRowLast.data(), m_vSectionSecondRowLast.data()})
-        enableRoundCornerWithRectCorner(last, BottomLeft | BottomRight, 5);
+    for (const QPointer<LeftMenuCell> &first : {m_vSectionFirstRowFirst, m_vSectionSecondRowFirst})
+        first->setBackCorners(TopLeft | TopRight);
+    for (const QPointer<LeftMenuCell> &last : {m_vSectionFirstRowLast, m_vSectionSecondRowLast})
+        last->setBackCorners(BottomLeft | BottomRight);
     enableRoundCornerWithBorderColor(m_ivUserPhoto, QStringLiteral("#3f4140"), 2.5);
 }
 
@@ -254,9 +259,11 @@ void LeftMenuController::observeUserPhotoNotfi()
     });
 }
 
-void LeftMenuController::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64)
+void LeftMenuController::userStateObserver(UserStateObserver *, const std::shared_ptr<UserModel> &, qint64 state)
 {
     m_needUpdateUserInfo = true;
+    // Told before the session has ended: the state says which it is.
+    m_showsLogout = state == Login;
     // The logout row comes and goes with the session.
     if (isViewLoaded())
         tableView()->reloadData();
@@ -264,8 +271,7 @@ void LeftMenuController::userStateObserver(UserStateObserver *, const std::share
 
 int LeftMenuController::numberOfSections(TableView *)
 {
-    const UserModel::Ptr user = UserModel::currentUser();
-    return user && user->isLogined() ? 4 : 3;
+    return m_showsLogout ? 4 : 3;
 }
 
 std::optional<double> LeftMenuController::heightForHeader(TableView *, int section)

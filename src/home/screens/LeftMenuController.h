@@ -10,6 +10,7 @@
 
 class ImageView;
 class Label;
+class LeftMenuCell;
 class UserDetailResInfo;
 
 // The drawer menu: the user's header (photo, nick name, department), which opens the
@@ -76,12 +77,15 @@ private:
 
     QHash<qint64, QString> m_menuMapping;
     bool m_needUpdateUserInfo = true;
+    // Someone is logged in: the logout row's section is there.
+    bool m_showsLogout = false;
     std::shared_ptr<UserDetailResInfo> m_userDetail;
     QPointer<ImageView> m_ivUserPhoto;
     QPointer<Label> m_lblUserName;
     QPointer<Label> m_lblDept;
-    QPointer<View> m_vSectionFirstRowFirst;
-    QPointer<View> m_vSectionFirstRowLast;
-    QPointer<View> m_vSectionSecondRowFirst;
-    QPointer<View> m_vSectionSecondRowLast;
+    // The rows whose backgrounds round the ends of the two menu groups.
+    QPointer<LeftMenuCell> m_vSectionFirstRowFirst;
+    QPointer<LeftMenuCell> m_vSectionFirstRowLast;
+    QPointer<LeftMenuCell> m_vSectionSecondRowFirst;
+    QPointer<LeftMenuCell> m_vSectionSecondRowLast;
 };
