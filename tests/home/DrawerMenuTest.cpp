@@ -25,10 +25,10 @@ using ControllerTest::Stage;
 
 namespace {
 
-const QString kLoginInfo = QStringLiteral("account/getLoginInfo");
+const QString kMenuLoginInfo = QStringLiteral("account/getLoginInfo");
 
 // The root of the stack the menu presents, once it is there.
-ViewController *presentedRoot(ViewController *menu)
+ViewController *menuPresentedRoot(ViewController *menu)
 {
     auto *stack = qobject_cast<NavigationController *>(menu->presentedViewController());
     return stack ? stack->viewControllers().value(0) : nullptr;
@@ -41,7 +41,7 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     UserModel::Ptr user = loginLi();
     Stage stage;
     auto *menu = LeftMenuController::loadFromSB();
-    const int before = received(kLoginInfo);
+    const int before = received(kMenuLoginInfo);
     NavigationController *navigation = push(stage, menu);
     ASSERT_TRUE(waitUntil([&] { return menu->lblDept()->text() == QStringLiteral("研发部"); }));
     EXPECT_EQ(menu->lblUserName()->text(), QStringLiteral("李雷"));
@@ -49,14 +49,14 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     EXPECT_EQ(menu->tableView()->numberOfSections(), 4);
     stage.settle();
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("home_drawer_menu.png"))));
-    const int fetched = received(kLoginInfo);
+    const int fetched = received(kMenuLoginInfo);
     EXPECT_GT(fetched, before);
 
     // Another appearance without a change of session asks nothing.
     navigation->pushViewController(new ViewController, false);
     navigation->popViewControllerAnimated(false);
     stage.settle();
-    EXPECT_EQ(received(kLoginInfo), fetched);
+    EXPECT_EQ(received(kMenuLoginInfo), fetched);
 
     // A new photo shows at once, without a request.
     QImage photo(20, 20, QImage::Format_RGB32);
@@ -78,7 +78,7 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     for (const auto &c : rows) {
         tapRow(menu->tableView(), c.row);
         stage.settle();
-        ViewController *opened = presentedRoot(menu);
+        ViewController *opened = menuPresentedRoot(menu);
         ASSERT_TRUE(opened) << c.row.section << "," << c.row.row;
         EXPECT_EQ(opened->metaObject(), c.opens);
         if (auto *profile = qobject_cast<UserViewController *>(opened)) {
@@ -103,9 +103,9 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     stage.settle();
 
     user = loginLi();
-    const int afterLogin = received(kLoginInfo);
+    const int afterLogin = received(kMenuLoginInfo);
     navigation->pushViewController(new ViewController, false);
     navigation->popViewControllerAnimated(false);
-    ASSERT_TRUE(waitUntil([&] { return received(kLoginInfo) > afterLogin && !menu->needUpdateUserInfo(); }));
+    ASSERT_TRUE(waitUntil([&] { return received(kMenuLoginInfo) > afterLogin && !menu->needUpdateUserInfo(); }));
     EXPECT_EQ(menu->tableView()->numberOfSections(), 4);
 }

@@ -22,16 +22,16 @@
 namespace {
 
 // What one paged call of the feedback manager ended with.
-struct FeedbackPage
+struct FeedbackPageResult
 {
     std::optional<QList<FeedbackModel::Ptr>> rows;
     ErrorInfoPtr error;
     bool done() const { return rows.has_value() || error; }
 };
 
-std::shared_ptr<FeedbackPage> fetchPage(FeedbackManager &manager, bool first)
+std::shared_ptr<FeedbackPageResult> fetchFeedbackPage(FeedbackManager &manager, bool first)
 {
-    auto page = std::make_shared<FeedbackPage>();
+    auto page = std::make_shared<FeedbackPageResult>();
     auto onRows = [page](RequestOperation *, const QList<FeedbackModel::Ptr> &rows) { page->rows = rows; };
     auto onError = [page](RequestOperation *, const ErrorInfoPtr &error) { page->error = error; };
     if (first)
@@ -158,7 +158,7 @@ TEST_F(PersonalTest, FeedbackHistoryPagesByTheLastIdAndMovesOnlyOnSuccess)
     loginLi();
     const QString path = QStringLiteral("userfeedback/listFeedBackByCreateBy");
     FeedbackManager manager;
-    auto first = fetchPage(manager, true);
+    auto first = fetchFeedbackPage(manager, true);
     ASSERT_TRUE(first->rows);
     EXPECT_EQ(first->rows->size(), 20);
     EXPECT_TRUE(manager.hasMoreData);
@@ -170,20 +170,20 @@ TEST_F(PersonalTest, FeedbackHistoryPagesByTheLastIdAndMovesOnlyOnSuccess)
 
     // A failed next page keeps the cursor: the same page is asked for again.
     faults().setFault(path, CourseDevData::FaultKind::ServerError);
-    auto failed = fetchPage(manager, false);
+    auto failed = fetchFeedbackPage(manager, false);
     EXPECT_TRUE(failed->error);
     EXPECT_EQ(manager.lastID, QStringLiteral("1004"));
     EXPECT_TRUE(manager.hasMoreData);
     faults().clearFaults();
 
-    auto next = fetchPage(manager, false);
+    auto next = fetchFeedbackPage(manager, false);
     ASSERT_TRUE(next->rows);
     EXPECT_EQ(accountQuery(path).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("1004"));
     EXPECT_EQ(next->rows->size(), 3);
     EXPECT_FALSE(manager.hasMoreData);
     EXPECT_EQ(manager.lastID, QStringLiteral("1001"));
 
-    auto empty = fetchPage(manager, false);
+    auto empty = fetchFeedbackPage(manager, false);
     ASSERT_TRUE(empty->rows);
     EXPECT_TRUE(empty->rows->isEmpty());
     EXPECT_TRUE(manager.lastID.isNull()) << "an empty page leaves no cursor";
@@ -192,7 +192,7 @@ TEST_F(PersonalTest, FeedbackHistoryPagesByTheLastIdAndMovesOnlyOnSuccess)
     for (const int count : {19, 20}) {
         personalData()->fillFeedback(10001, 1100, count);
         AnswerCache::clear();
-        auto page = fetchPage(manager, true);
+        auto page = fetchFeedbackPage(manager, true);
         ASSERT_TRUE(page->rows);
         EXPECT_EQ(page->rows->size(), count);
         EXPECT_EQ(manager.hasMoreData, count == 20) << count;

@@ -42,16 +42,16 @@ using ControllerTest::Stage;
 
 namespace {
 
-const QString kDetailPath = QStringLiteral("account/getHomePageDetailInfo");
+const QString kProfileDetailPath = QStringLiteral("account/getHomePageDetailInfo");
 
-QImage filled(const QSize &size, const QColor &colour)
+QImage filledPicture(const QSize &size, const QColor &colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     return picture;
 }
 
-void typeInto(TextView *text, const QString &typed)
+void typeIntoTextView(TextView *text, const QString &typed)
 {
     auto *editor = qobject_cast<QPlainTextEdit *>(text->editorWidget());
     ASSERT_TRUE(editor);
@@ -59,7 +59,7 @@ void typeInto(TextView *text, const QString &typed)
     editor->insertPlainText(typed);
 }
 
-class Profile : public PersonalTest
+class ProfilePages : public PersonalTest
 {
 protected:
     // The profile of the id pushed on a stack, once the detail answer has been shown.
@@ -77,7 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(Profile, OwnAndSomeoneElsesRowsButtonsAndLabels)
+TEST_F(ProfilePages, OwnAndSomeoneElsesRowsButtonsAndLabels)
 {
     const UserModel::Ptr user = loginLi();
     ASSERT_TRUE(waitUntil([&] { return user->post_name_tab == QStringLiteral("岗位名称"); }));
@@ -132,12 +132,12 @@ TEST_F(Profile, OwnAndSomeoneElsesRowsButtonsAndLabels)
     ASSERT_TRUE(waitUntil([earlier] { return !earlier->lblAccount()->text().isEmpty(); }));
     m_navigation->popViewControllerAnimated(false);
     personalData()->colleagues[PersonalDevData::kZhang].insert(QStringLiteral("level_name"), QStringLiteral("进阶"));
-    const int asked = received(kDetailPath);
+    const int asked = received(kProfileDetailPath);
     auto *other = UserViewController::loadFromSB();
     other->setAccountId(QStringLiteral("10003"));
     m_navigation->pushViewController(other, false);
     ASSERT_TRUE(waitUntil([&] { return other->lblLevel()->text() == QStringLiteral("进阶"); }));
-    EXPECT_EQ(received(kDetailPath), asked + 1);
+    EXPECT_EQ(received(kProfileDetailPath), asked + 1);
     EXPECT_EQ(other->tableView()->numberOfRows(0), 3);
     EXPECT_EQ(other->tableView()->numberOfRows(1), 0) << "no coins on someone else's page";
     EXPECT_EQ(other->tableView()->numberOfRows(2), 7);
@@ -149,7 +149,7 @@ TEST_F(Profile, OwnAndSomeoneElsesRowsButtonsAndLabels)
     EXPECT_EQ(other->lblSign()->text(), QStringLiteral("这家伙很懒什么也没留下..."));
 }
 
-TEST_F(Profile, SexBirthdayAndEmptySignatureAsTheyRead)
+TEST_F(ProfilePages, SexBirthdayAndEmptySignatureAsTheyRead)
 {
     loginLi();
     const struct
@@ -179,11 +179,11 @@ TEST_F(Profile, SexBirthdayAndEmptySignatureAsTheyRead)
     }
 }
 
-TEST_F(Profile, NewPhotoIsUploadedAt160AndTakenEverywhereAtOnce)
+TEST_F(ProfilePages, NewPhotoIsUploadedAt160AndTakenEverywhereAtOnce)
 {
     const UserModel::Ptr user = loginLi();
     QTemporaryDir pictures;
-    ASSERT_TRUE(filled(QSize(400, 300), Qt::magenta).save(pictures.filePath(QStringLiteral("me.png"))));
+    ASSERT_TRUE(filledPicture(QSize(400, 300), Qt::magenta).save(pictures.filePath(QStringLiteral("me.png"))));
     ImagePicker::setPhotoLibraryFolder(pictures.path());
     Stage stage;
     UserViewController *page = open(stage, QStringLiteral("10001"));
@@ -225,7 +225,7 @@ TEST_F(Profile, NewPhotoIsUploadedAt160AndTakenEverywhereAtOnce)
 
     // Offline: nothing goes.
     AppConfig::sharedConfig()->setIsReachAble(false);
-    page->updateUserAvatarWithImage(Image(filled(QSize(160, 160), Qt::green)));
+    page->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("网络不可用，请检查网络设置"));
     AppConfig::sharedConfig()->setIsReachAble(true);
     stage.settle();
@@ -233,14 +233,14 @@ TEST_F(Profile, NewPhotoIsUploadedAt160AndTakenEverywhereAtOnce)
 
     // A refused upload brings back the photo the user had.
     answerAccount("POST", upload, 500, QJsonObject{{"message", "上传失败"}, {"errorCode", 500}});
-    page->updateUserAvatarWithImage(Image(filled(QSize(160, 160), Qt::green)));
+    page->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
     ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("上传失败"); }));
     ASSERT_TRUE(waitUntil([&] { return page->ivUserPhoto()->image().toImage().pixelColor(5, 5) == QColor(Qt::magenta); }));
     EXPECT_EQ(noticed.size(), 1);
     ImagePicker::setPhotoLibraryFolder(QString());
 }
 
-TEST_F(Profile, SignatureEditorCountsChecksAndSaves)
+TEST_F(ProfilePages, SignatureEditorCountsChecksAndSaves)
 {
     loginLi();
     const QString path = QStringLiteral("account/addSignature");
@@ -268,7 +268,7 @@ TEST_F(Profile, SignatureEditorCountsChecksAndSaves)
                   {30, QStringLiteral("还能输入 0 字"), QStringLiteral("#cdcdcd")},
                   {31, QStringLiteral("还能输入 -1 字"), QStringLiteral("#e84e4c")}};
     for (const auto &c : counts) {
-        typeInto(editor->tvContent(), QString(c.length, QChar(u'学')));
+        typeIntoTextView(editor->tvContent(), QString(c.length, QChar(u'学')));
         EXPECT_EQ(counter->text(), c.counted);
         EXPECT_EQ(counter->textColor(), QColor(c.colour));
     }
@@ -278,7 +278,7 @@ TEST_F(Profile, SignatureEditorCountsChecksAndSaves)
     // 31 is refused; only outer blanks changed closes the editor; neither sends anything.
     editor->saveButton()->trigger();
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("签名内容最多输入30个字"));
-    typeInto(editor->tvContent(), QStringLiteral("  每天进步一点点 \n"));
+    typeIntoTextView(editor->tvContent(), QStringLiteral("  每天进步一点点 \n"));
     editor->saveButton()->trigger();
     stage.settle();
     EXPECT_EQ(m_navigation->topViewController(), profile);
@@ -290,7 +290,7 @@ TEST_F(Profile, SignatureEditorCountsChecksAndSaves)
     editor = qobject_cast<PersonalSignEditController *>(m_navigation->topViewController());
     ASSERT_TRUE(editor);
     answerAccount("POST", path, 400, QJsonObject{{"message", "保存失败"}, {"errorCode", 1}});
-    typeInto(editor->tvContent(), QString(30, QChar(u'学')));
+    typeIntoTextView(editor->tvContent(), QString(30, QChar(u'学')));
     editor->saveButton()->trigger();
     EXPECT_FALSE(editor->saveButton()->isEnabled()) << "no second request while one is out";
     ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("保存失败"); }));
@@ -301,16 +301,16 @@ TEST_F(Profile, SignatureEditorCountsChecksAndSaves)
 
     // Emptied, it goes unshared even with the toggle on; the profile takes it without a reload.
     EXPECT_TRUE(editor->btn2Blog()->isSelected());
-    typeInto(editor->tvContent(), QStringLiteral("   "));
-    const int asked = received(kDetailPath);
+    typeIntoTextView(editor->tvContent(), QStringLiteral("   "));
+    const int asked = received(kProfileDetailPath);
     editor->saveButton()->trigger();
     ASSERT_TRUE(waitUntil([&] { return m_navigation->topViewController() == profile; }));
     EXPECT_EQ(lastAccountBody(path), (QJsonObject{{"content", ""}, {"is_share_blog", false}}));
     EXPECT_EQ(profile->lblSign()->text(), QStringLiteral("点击编辑签名"));
-    EXPECT_EQ(received(kDetailPath), asked);
+    EXPECT_EQ(received(kProfileDetailPath), asked);
 }
 
-TEST_F(Profile, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
+TEST_F(ProfilePages, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
 {
     Stage stage;
     auto *header = new UserController;
@@ -337,12 +337,12 @@ TEST_F(Profile, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
     const UserModel::Ptr user = loginLi();
     const QImage before = header->vUserIcon()->image().toImage();
     AppConfig::sharedConfig()->setIsReachAble(false);
-    header->updateUserAvatarWithImage(Image(filled(QSize(160, 160), Qt::green)));
+    header->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("网络不可用，请检查网络设置"));
     EXPECT_EQ(header->vUserIcon()->image().toImage(), before);
     AppConfig::sharedConfig()->setIsReachAble(true);
     answerAccount("POST", QStringLiteral("account/uploadPhoto"), 500, QJsonObject{{"message", "上传失败"}, {"errorCode", 500}});
-    header->updateUserAvatarWithImage(Image(filled(QSize(160, 160), Qt::green)));
+    header->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
     EXPECT_EQ(header->vUserIcon()->image().toImage().pixelColor(5, 5), QColor(Qt::green)) << "shown at once";
     ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("上传失败"); }));
     EXPECT_EQ(header->vUserIcon()->image().toImage(), before) << "the previous avatar comes back";
@@ -350,7 +350,7 @@ TEST_F(Profile, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
 
     // The detail page changes its picture only on the screen, and logs out without asking.
     QTemporaryDir pictures;
-    ASSERT_TRUE(filled(QSize(90, 90), Qt::blue).save(pictures.filePath(QStringLiteral("p.png"))));
+    ASSERT_TRUE(filledPicture(QSize(90, 90), Qt::blue).save(pictures.filePath(QStringLiteral("p.png"))));
     ImagePicker::setPhotoLibraryFolder(pictures.path());
     auto *detail = UserDetailController::loadFromSB();
     navigation->pushViewController(detail, false);

@@ -39,16 +39,16 @@ using ControllerTest::Stage;
 
 namespace {
 
-AlertView *onlyAlert()
+AlertView *settingsAlert()
 {
     const QList<AlertView *> alerts = AlertView::visibleAlerts();
     return alerts.size() == 1 ? alerts.first() : nullptr;
 }
 
 // Taps the alert's button with that title.
-void answerAlert(const QString &title)
+void tapSettingsAlert(const QString &title)
 {
-    AlertView *alert = onlyAlert();
+    AlertView *alert = settingsAlert();
     ASSERT_TRUE(alert);
     for (int i = 0; i < alert->numberOfButtons(); ++i) {
         if (alert->buttonTitleAtIndex(i) == title) {
@@ -136,12 +136,12 @@ TEST_F(PersonalTest, SettingsRowsSwitchesAndUpdateChecks)
                                                  {"has_new_version", true}, {"need_update", false}};
     tapRow(settings->tableView(), IndexPath::forRow(3, 0));
     EXPECT_EQ(m_progressTexts->last(), QStringLiteral("正在检查更新"));
-    ASSERT_TRUE(waitUntil([] { return onlyAlert() != nullptr; }));
-    EXPECT_EQ(onlyAlert()->title(), QStringLiteral("检测到新版本，是否更新？"));
+    ASSERT_TRUE(waitUntil([] { return settingsAlert() != nullptr; }));
+    EXPECT_EQ(settingsAlert()->title(), QStringLiteral("检测到新版本，是否更新？"));
     EXPECT_EQ(settings->lblNewVersion()->text(), QStringLiteral("最新版本 V9.9.9"));
     EXPECT_EQ(settings->lblNewVersion()->textColor(), QColor(QStringLiteral("#f4692c")));
     EXPECT_EQ(m_hud->last(), QStringLiteral("dismiss"));
-    answerAlert(QStringLiteral("取消"));
+    tapSettingsAlert(QStringLiteral("取消"));
 
     // Sharing copies the build's text.
     tapRow(settings->tableView(), IndexPath::forRow(5, 0));
@@ -153,12 +153,12 @@ TEST_F(PersonalTest, SettingsRowsSwitchesAndUpdateChecks)
 
     // Logging out asks first.
     tapRow(settings->tableView(), IndexPath::forRow(6, 0));
-    ASSERT_TRUE(onlyAlert());
-    EXPECT_EQ(onlyAlert()->message(), QStringLiteral("退出登录?"));
-    answerAlert(QStringLiteral("取消"));
+    ASSERT_TRUE(settingsAlert());
+    EXPECT_EQ(settingsAlert()->message(), QStringLiteral("退出登录?"));
+    tapSettingsAlert(QStringLiteral("取消"));
     EXPECT_TRUE(UserModel::currentUser());
     tapRow(settings->tableView(), IndexPath::forRow(6, 0));
-    answerAlert(QStringLiteral("确定"));
+    tapSettingsAlert(QStringLiteral("确定"));
     EXPECT_FALSE(UserModel::currentUser());
     EXPECT_FALSE(user->isLogined());
 }

@@ -37,7 +37,7 @@ constexpr double kOthersPhotoShift = 17;
 constexpr double kOthersLabelShift = 15;
 
 // A row's own transparent button over its whole width, named by the row's caption.
-Button *rowButton(double height, const QString &name)
+Button *profileRowButton(double height, const QString &name)
 {
     auto *button = new Button(QRectF(0, 0, 375, height));
     button->setAutoresizingMask(View::FlexibleWidth);
@@ -45,7 +45,7 @@ Button *rowButton(double height, const QString &name)
     return button;
 }
 
-ImageView *rowArrow(double height)
+ImageView *profileRowArrow(double height)
 {
     auto *arrow = new ImageView(QRectF(345, (height - 16) / 2, 16, 16));
     arrow->setImage(Image::named(QStringLiteral("personal_arrow_right")));
@@ -67,7 +67,7 @@ QString birthdayText(const QString &birthday)
     return date.isValid() ? DateFormat::stringWithFormat(date, QStringLiteral("MM-dd")) : QString();
 }
 
-QRectF shifted(const QRectF &frame, double by)
+QRectF movedRight(const QRectF &frame, double by)
 {
     return frame.translated(by, 0);
 }
@@ -133,17 +133,17 @@ void UserViewController::buildRows()
     m_ivUserPhoto->setAutoresizingMask(View::FlexibleLeftMargin);
     m_ivUserPhoto->setImage(Image::named(kProfilePhotoPlaceholder));
     ViewRoundCorner::enableRoundCornerWithBorderColor(m_ivUserPhoto, QStringLiteral("#D1D4CE"), 0.5);
-    m_btnUpload = rowButton(80, QStringLiteral("头像"));
+    m_btnUpload = profileRowButton(80, QStringLiteral("头像"));
     m_btnUpload->addTarget(this, Control::TouchUpInside, [this](Control *) { actionPhotoUpdate(); });
 
     TableViewCell *levelRow = addStaticRow(0, captionRow(QStringLiteral("等级"), 44));
     m_lblLevel = PersonalParts::valueLabel(QRectF(120, 0, 215, 44));
-    m_btnLevel = rowButton(44, QStringLiteral("等级"));
+    m_btnLevel = profileRowButton(44, QStringLiteral("等级"));
     m_btnLevel->addTarget(this, Control::TouchUpInside, [this](Control *) { actionLevel(); });
 
     TableViewCell *signRow = addStaticRow(0, captionRow(QStringLiteral("签名"), 44));
     m_lblSign = PersonalParts::valueLabel(QRectF(80, 0, 255, 44));
-    m_btnSign = rowButton(44, QStringLiteral("签名"));
+    m_btnSign = profileRowButton(44, QStringLiteral("签名"));
     m_btnSign->addTarget(this, Control::TouchUpInside, [this](Control *) { actionSign(); });
 
     const QList<std::pair<TableViewCell *, View *>> actionRows{
@@ -153,7 +153,7 @@ void UserViewController::buildRows()
         TableViewCell *row = actionRows.at(i).first;
         row->setSelectionStyle(TableViewCell::SelectionStyle::None);
         row->contentView()->addSubview(actionRows.at(i).second);
-        ImageView *arrow = rowArrow(row->frame().height());
+        ImageView *arrow = profileRowArrow(row->frame().height());
         row->contentView()->addSubview(arrow);
         m_arrows.append(arrow);
         row->contentView()->addSubview(buttons.at(i));
@@ -165,7 +165,7 @@ void UserViewController::buildRows()
     TableViewCell *goldRow = addStaticRow(1, captionRow(QStringLiteral("金币"), 44));
     m_lblGold = PersonalParts::valueLabel(QRectF(120, 0, 215, 44));
     goldRow->contentView()->addSubview(m_lblGold);
-    goldRow->contentView()->addSubview(rowArrow(44));
+    goldRow->contentView()->addSubview(profileRowArrow(44));
     goldRow->setAccessibilityLabel(QStringLiteral("金币"));
 
     // The post and position captions are the tenant's own, filled below.
@@ -263,9 +263,9 @@ void UserViewController::showDetail(const UserDetailResInfo &detail)
         button->setEnabled(ownPage);
     for (const QPointer<ImageView> &arrow : std::as_const(m_arrows))
         arrow->setHidden(!ownPage);
-    m_ivUserPhoto->setFrame(ownPage ? m_photoFrame : shifted(m_photoFrame, kOthersPhotoShift));
-    m_lblLevel->setFrame(ownPage ? m_levelFrame : shifted(m_levelFrame, kOthersLabelShift));
-    m_lblSign->setFrame(ownPage ? m_signFrame : shifted(m_signFrame, kOthersLabelShift));
+    m_ivUserPhoto->setFrame(ownPage ? m_photoFrame : movedRight(m_photoFrame, kOthersPhotoShift));
+    m_lblLevel->setFrame(ownPage ? m_levelFrame : movedRight(m_levelFrame, kOthersLabelShift));
+    m_lblSign->setFrame(ownPage ? m_signFrame : movedRight(m_signFrame, kOthersLabelShift));
 }
 
 void UserViewController::showSign(bool ownPage)
