@@ -4,8 +4,11 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
+#include "downloads/screens/PackDownloadController.h"
+#include "exam/screens/UserCreditController.h"
 #include "home/data/HomeNotifications.h"
 #include "home/screens/FeedbackController.h"
+#include "home/screens/LeftMenuCell.h"
 #include "home/screens/LeftMenuController.h"
 #include "home/screens/UserViewController.h"
 #include "platform/NotificationCenter.h"
@@ -16,8 +19,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/table/TableView.h"
-#include "downloads/screens/PackDownloadController.h"
-#include "exam/screens/UserCreditController.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,15 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     EXPECT_EQ(menu->tableView()->numberOfSections(), 4);
     stage.settle();
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("home_drawer_menu.png"))));
+    // A row marked by a touch or a selection turns dark blue and loses its line.
+    auto *row = qobject_cast<LeftMenuCell *>(cellAt(menu->tableView(), IndexPath::forRow(1, 1)));
+    ASSERT_TRUE(row);
+    row->setHighlighted(true);
+    EXPECT_TRUE(row->bottomLine()->isHidden());
+    EXPECT_EQ(row->backView()->backgroundColor(), QColor(QStringLiteral("#073850")));
+    row->setHighlighted(false);
+    EXPECT_FALSE(row->bottomLine()->isHidden());
+    EXPECT_EQ(row->backView()->backgroundColor(), QColor(Qt::black));
     const int fetched = received(kMenuLoginInfo);
     EXPECT_GT(fetched, before);
 
