@@ -162,7 +162,10 @@ void installPhoto(DevServer &server, DevState &state)
     // Stored pictures are public, as avatars are shown to every colleague.
     server.route(kAccount, "GET", QStringLiteral("attachment/download"),
                  [&state](const DevRequest &request) {
-                     const auto it = state.attachments.constFind(request.param(QStringLiteral("file_store_id")).toLongLong());
+                     // A thumbnail is asked with "?154_154" after the address; the picture
+                     // itself answers it.
+                     const QString id = request.param(QStringLiteral("file_store_id")).section(QLatin1Char('?'), 0, 0);
+                     const auto it = state.attachments.constFind(id.toLongLong());
                      if (it == state.attachments.constEnd())
                          return DevResponse::error(404, QStringLiteral("文件不存在"), 404);
                      return DevResponse::text(it->data, 200, it->contentType.isEmpty() ? "application/octet-stream"

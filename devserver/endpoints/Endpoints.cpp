@@ -27,6 +27,7 @@ void installAll(DevServer &server)
     installOpenCourse(server);
     installMine(server);
     installNotices(server);
+    installPersonal(server);
 }
 
 } // namespace Endpoints

@@ -103,6 +103,12 @@ void installMine(DevServer &server);
 // its attachments under account/notice/files/ with Range requests: a picture, a PDF, a web
 // page behind a ".pdf" name and a short video (after installPackages).
 void installNotices(DevServer &server);
+// The personal pages on the account service (after installBlog): the home-page summary and
+// the whole profile of the sample users and two colleagues (see PersonalDevData), the
+// signature (kept in the profile and the microblog author; shared, it is posted), feedback
+// kept per user with the history paged by "last_item_id", and the two help pages
+// help/faq.html and help/manual.html. The course data's faults apply to these paths.
+void installPersonal(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 

@@ -11,6 +11,7 @@
 #include "core/crash/CollectionGuards.h"
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
+#include "core/hooks/ScreenHooks.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "core/log/LogUtil.h"
@@ -105,6 +106,14 @@ AppDelegate::AppDelegate(QObject *parent)
     hooks.cancelAllLocalNotifications = [] { LocalNotificationScheduler::shared()->cancelAllLocalNotifications(); };
     hooks.setApplicationIconBadgeNumber = [](qint64 number) {
         Application::shared()->setApplicationIconBadgeNumber(number);
+    };
+    ScreenHooks::shared().drawerController = []() -> DrawerController * {
+        AppDelegate *app = shareAppDelegate();
+        return app ? app->drawerController() : nullptr;
+    };
+    ScreenHooks::shared().centerTabVC = []() -> ViewController * {
+        AppDelegate *app = shareAppDelegate();
+        return app ? app->centerTabVC() : nullptr;
     };
     // The scheduler and the push client outlive any one delegate (tests make several).
     LocalNotificationScheduler::shared()->setHandler(

@@ -47,6 +47,11 @@
 #include "training/screens/OpenCourseHotController.h"
 #include "training/screens/OpenCourseNewController.h"
 #include "training/screens/OpenCourseNewTopController.h"
+#include "home/screens/ExStoreController.h"
+#include "home/screens/LeftMenuController.h"
+#include "home/screens/UserController.h"
+#include "home/screens/UserDetailController.h"
+#include "home/screens/UserWealsController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -96,5 +101,10 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等我回答"), [] { auto *waiting = MessageController::loadFromSB(); waiting->messageType = 4; waiting->status = 1; waiting->setTitle(QStringLiteral("等我回答")); return waiting; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("问答消息"), [] { auto *messages = MessageController::loadFromSB(); messages->messageType = 0; messages->status = 1; messages->setTitle(QStringLiteral("问答消息")); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("侧边菜单"), [] { return LeftMenuController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("用户"), [] { return new UserController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
     // ROWS END
 }

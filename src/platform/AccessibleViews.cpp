@@ -5,6 +5,7 @@
 #include "platform/controllers/TabBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/TableView.h"
@@ -51,6 +52,8 @@ public:
     {
         if (control()->inherits("Slider"))
             return QAccessible::Slider;
+        if (qobject_cast<Switch *>(control()))
+            return QAccessible::CheckBox;
         return qobject_cast<TabBar *>(control()->parentWidget()) ? QAccessible::PageTab : QAccessible::Button;
     }
 
@@ -78,6 +81,10 @@ public:
         if (role() == QAccessible::PageTab) {
             state.selectable = true;
             state.selected = control()->isSelected();
+        }
+        if (auto *toggle = qobject_cast<Switch *>(control())) {
+            state.checkable = true;
+            state.checked = toggle->isOn();
         }
         return state;
     }

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/CollectionView.h"
-#include "toolkit/color/AppColor.h"
+#include "toolkit/view/RestWordCounter.h"
 
 NewBlogTextController::NewBlogTextController(QObject *parent)
     : TableViewController(TableView::Style::Plain, parent)
@@ -72,9 +72,7 @@ void NewBlogTextController::updateCounter()
     if (!m_lblRestWordCount || !m_txBlogText)
         return;
     const qsizetype length = m_txBlogText->text().size();
-    m_lblRestWordCount->setText(QStringLiteral("%1字").arg(maxLength - length));
-    m_lblRestWordCount->setTextColor(
-        AppColor::colorWithHexString(length > maxLength ? QStringLiteral("#e84e4c") : QStringLiteral("#cdcdcd")));
+    RestWordCounter::show(m_lblRestWordCount, QStringLiteral("%1字").arg(maxLength - length), length > maxLength);
 }
 
 int NewBlogTextController::numberOfSections(TableView *)
@@ -110,14 +108,8 @@ View *NewBlogTextController::viewForFooter(TableView *, int section)
 {
     if (section != 0)
         return nullptr;
-    const double width = view()->bounds().width();
-    auto *footer = new View(QRectF(0, 0, width, 44));
-    footer->setBackgroundColor(Qt::transparent);
-    auto *counter = new Label(QRectF(0, 12, width - 20, 20));
-    counter->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    counter->setFont(Font::systemFont(17));
-    counter->setBackgroundColor(Qt::transparent);
-    footer->addSubview(counter);
+    Label *counter = nullptr;
+    View *footer = RestWordCounter::footer(view()->bounds().width(), &counter);
     m_lblRestWordCount = counter;
     updateCounter();
     return footer;

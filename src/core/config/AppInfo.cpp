@@ -27,4 +27,9 @@ QString bundleVersion()
     return infoValue(QStringLiteral("CFBundleVersion"));
 }
 
+QString displayName()
+{
+    return infoValue(QStringLiteral("CFBundleDisplayName"));
+}
+
 } // namespace AppInfo

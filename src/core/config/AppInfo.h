@@ -9,5 +9,7 @@ namespace AppInfo {
 QString shortVersion();
 // CFBundleVersion.
 QString bundleVersion();
+// CFBundleDisplayName: the name the user knows the app by.
+QString displayName();
 
 } // namespace AppInfo

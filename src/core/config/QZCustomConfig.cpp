@@ -61,6 +61,16 @@ QString QZCustomConfig::ProductBrief()
     return DictionaryPath::stringAtPath(dictionary(), QStringLiteral("ProductBrief"));
 }
 
+QString QZCustomConfig::FAQUrl()
+{
+    return DictionaryPath::stringAtPath(dictionary(), QStringLiteral("FAQUrl"));
+}
+
+QString QZCustomConfig::OperationManualUrl()
+{
+    return DictionaryPath::stringAtPath(dictionary(), QStringLiteral("OperationManualUrl"));
+}
+
 QString QZCustomConfig::PravixAppKey()
 {
     return DictionaryPath::stringAtPath(dictionary(), QStringLiteral("PravixAppKey"));

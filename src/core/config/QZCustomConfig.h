@@ -15,6 +15,10 @@ public:
     static QString WelcomeWords();
     static QString ShareWords();
     static QString ProductBrief();
+    // The help site's FAQ and operation-manual pages: an absolute address, or one relative
+    // to the account service's base address.
+    static QString FAQUrl();
+    static QString OperationManualUrl();
     static QString PravixAppKey();
     static QString PravixAnalyticsChannelId();
 

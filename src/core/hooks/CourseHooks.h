@@ -20,6 +20,8 @@ struct CourseHooks
     std::function<void()> resumeAllCourse;
     // The user's switch: download automatically on Wi-Fi.
     std::function<bool()> wifiAutoDownload;
+    // Stores the switch in the user's course state.
+    std::function<void(bool)> setWifiAutoDownload;
     // The courses of the downloading list that are actively downloading now.
     std::function<ModelList()> activelyDownloadingCourses;
     std::function<void(const ModelPtr &course)> resumeCourse;

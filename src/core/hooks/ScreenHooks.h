@@ -5,6 +5,7 @@
 #include <functional>
 
 class ChooseToAtDelegate;
+class DrawerController;
 class ViewController;
 
 // The screens of later subsystems that the app core opens (routed notifications, the offline
@@ -23,6 +24,10 @@ struct ScreenHooks
     std::function<ViewController *()> downloadManager;
     // The person chooser for @ mentions, answering to `delegate`.
     std::function<ViewController *(ChooseToAtDelegate *delegate)> chooseToAt;
+    // The main scene's drawer, and its tab container, the drawer's usual centre screen; none
+    // outside the main scene.
+    std::function<DrawerController *()> drawerController;
+    std::function<ViewController *()> centerTabVC;
 
     static ScreenHooks &shared();
 };

@@ -52,6 +52,12 @@ void installCourseHooks()
         const auto manager = userManager();
         return manager && manager->wifiAutoDownload;
     };
+    hooks.setWifiAutoDownload = [](bool on) {
+        if (const auto manager = userManager()) {
+            manager->wifiAutoDownload = on;
+            manager->saveToFile();
+        }
+    };
     hooks.activelyDownloadingCourses = [] {
         ModelList courses;
         if (const auto manager = CourseManager::existingManager()) {

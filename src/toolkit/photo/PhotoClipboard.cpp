@@ -25,4 +25,12 @@ bool copyImage(const QImage &image, const QString &text)
     return true;
 }
 
+bool copyText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
 } // namespace PhotoClipboard

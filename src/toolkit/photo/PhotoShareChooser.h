@@ -9,9 +9,10 @@ class ActionSheet;
 class BarButtonItem;
 class Image;
 class QObject;
+class View;
 
-// The in-window share chooser of the photo viewers: save the picture to the album, or copy
-// it. The chosen activity runs, then the completion says which one it was and whether it
+// The in-window share chooser: for the photo viewers, save the picture to the album or copy
+// it; for a text, copy it. The chosen activity runs, then the completion says which one it was and whether it
 // succeeded; cancelling completes with no activity.
 namespace PhotoShareChooser {
 
@@ -26,5 +27,7 @@ using Completion = std::function<void(const QString &activityType, bool complete
 // the main thread while `context` lives.
 ActionSheet *present(const Image &image, const QStringList &texts, BarButtonItem *origin, QObject *context,
                      Completion completion);
+// Shows the chooser for one text, from a view: "拷贝" puts it on the clipboard.
+ActionSheet *presentText(const QString &text, View *origin, QObject *context, Completion completion);
 
 } // namespace PhotoShareChooser

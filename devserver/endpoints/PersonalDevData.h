@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class DevServer;
+
+// What the personal pages ask of the account service beyond the sample users' own profiles:
+// two colleagues' profiles (one with an empty signature, one without birthday or photo),
+// everyone's Q&A home-page counts, and each user's feedback with the service's replies.
+// Tests change it between requests; installing the personal endpoints again starts over.
+class PersonalDevData
+{
+public:
+    PersonalDevData();
+
+    // Colleagues who never log in here → their profile as the detail answers it. The photo
+    // of a colleague who has one is the microblog's avatar, known only once the server
+    // listens.
+    QHash<qint64, QJsonObject> colleagues;
+    // Users with a photo among the colleagues.
+    QList<qint64> colleaguesWithPhoto;
+    // User → the counts of their Q&A home page.
+    QHash<qint64, QJsonObject> homePageCounts;
+    // User → their feedback, newest first; `user_feedback_id` falls from the first row on.
+    QHash<qint64, QList<QJsonObject>> feedback;
+    qint64 nextFeedbackId = 5000;
+
+    // A feedback row as the history sends it; handled ("1") or not ("0"), with a reply when
+    // `reply` is not empty.
+    static QJsonObject feedbackRow(qint64 id, const QString &content, const QString &state, const QString &time,
+                                   const QString &reply);
+    // `count` sample rows for the user, ids from `firstId` down.
+    void fillFeedback(qint64 userId, qint64 firstId, int count);
+
+    static std::shared_ptr<PersonalDevData> of(const DevServer &server);
+
+    // The colleagues: the one without a signature and the one without birthday or photo.
+    static constexpr qint64 kZhang = 10003;
+    static constexpr qint64 kZhao = 10004;
+    // The four kinds' wire names.
+    static const QStringList &feedbackKinds();
+};

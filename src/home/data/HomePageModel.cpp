@@ -1,0 +1,3 @@
+#include "home/data/HomePageModel.h"
+
+LUMORA_REGISTER_MODEL(HomePageModel)
