@@ -11,6 +11,7 @@
 #include "core/crash/CollectionGuards.h"
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
+#include "core/hooks/PlanHooks.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "core/log/LogUtil.h"
@@ -537,6 +538,9 @@ void AppDelegate::setupMainScene()
 
 void AppDelegate::showMain()
 {
+    // The weekly to-do is kept before the main scene's screens can list the to-dos.
+    if (const auto &keepWeeklyTodo = PlanHooks::shared().todoSetupLocalNotifications)
+        keepWeeklyTodo();
     if (!m_drawerController)
         setupMainScene();
     ViewController::setRootViewController(m_window, m_drawerController);
