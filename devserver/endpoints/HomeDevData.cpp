@@ -45,7 +45,7 @@ QString announcementTitle(int index)
                                       QStringLiteral("员工体检时间调整")};
     if (index % 7 == 3)
         return QStringLiteral("关于进一步规范各部门日常办公秩序、做好节假日期间值班安排以及加强办公用品领用管理的"
-                              "补充说明（附：下月新员工培训报名方式）第%1号")
+                              "补充说明及相关注意事项（附：下月新员工培训报名方式）第%1号")
             .arg(index + 1);
     return QStringLiteral("%1（第%2期）").arg(subjects.at(index % subjects.size())).arg(index + 1);
 }

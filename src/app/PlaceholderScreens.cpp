@@ -26,6 +26,7 @@
 #include "exam/screens/TrainMapController.h"
 #include "exam/screens/UserCreditController.h"
 #include "report/screens/MyCreditController.h"
+#include "report/screens/BookRecommendListControllerViewController.h"
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "mine/screens/ExchangeHistoryController.h"
@@ -90,5 +91,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"), [] { return BookRecommendListControllerViewController::loadFromSB(); });
     // ROWS END
 }
