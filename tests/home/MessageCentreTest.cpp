@@ -241,7 +241,11 @@ TEST_F(MessageCentreTest, TheAnnouncementListPagesAndClearsARowsNewTagWhenOpened
 
 TEST_F(MessageCentreTest, SystemMessagesMergeTheServersListWithTheDueTodosNewestFirst)
 {
-    setNow(juneDay(2, 19, 59));
+    // This week's Sunday, so that the server's to-dos of the last days read as recent.
+    const QDate today = QDate::currentDate();
+    const QDate sunday = today.addDays(7 - today.dayOfWeek());
+    const auto sundayAt = [sunday](int hour, int minute) { return QDateTime(sunday, QTime(hour, minute)); };
+    setNow(sundayAt(19, 59));
     loginLi();
     TodoManager::shareTodoManager()->setupLocalNotifications();
     auto *screen = TodoController::loadFromSB();
@@ -273,7 +277,7 @@ TEST_F(MessageCentreTest, SystemMessagesMergeTheServersListWithTheDueTodosNewest
     // its window opens.
     const int asked = received(QStringLiteral("account/getTodoList"));
     ASSERT_TRUE(screen->readTodoTimer());
-    setNow(juneDay(2, 20, 0));
+    setNow(sundayAt(20, 0));
     view.stage.clock().advance(TodoController::kMergeInterval);
     ASSERT_EQ(table->numberOfRows(0), 12);
     EXPECT_EQ(todoTitles(screen).count(QStringLiteral("学习跟踪")), 1);
@@ -283,10 +287,10 @@ TEST_F(MessageCentreTest, SystemMessagesMergeTheServersListWithTheDueTodosNewest
     view.navigation->pushViewController(new ViewController, false);
     view.stage.settle();
     EXPECT_FALSE(screen->readTodoTimer());
-    TodoManager::shareTodoManager()->todoArray.first()->finishDate = juneDay(2, 20, 30);
+    TodoManager::shareTodoManager()->todoArray.first()->finishDate = sundayAt(20, 30);
     view.stage.clock().advance(TodoController::kMergeInterval * 3);
     EXPECT_EQ(table->numberOfRows(0), 12);
-    TodoManager::shareTodoManager()->todoArray.first()->finishDate = juneDay(2, 19);
+    TodoManager::shareTodoManager()->todoArray.first()->finishDate = sundayAt(19, 0);
     view.navigation->popViewControllerAnimated(false);
     view.stage.settle();
     ASSERT_TRUE(screen->readTodoTimer());

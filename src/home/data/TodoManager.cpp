@@ -48,6 +48,63 @@ std::optional<TodoWindow> todoWindowOf(qint64 responseAction)
     return std::nullopt;
 }
 
+// "Now" as the validity rules read it: cut to the second, with its weekday and hour, and the
+// same moment a week earlier.
+struct TodoMoment
+{
+    QDateTime now;
+    // The same moment on the wall clock, which the to-dos' dates are compared with.
+    qint64 nowMs = 0;
+    int weekday = 0;
+    int hour = 0;
+    QDateTime weekAgo;
+
+    static TodoMoment current()
+    {
+        TodoMoment moment;
+        moment.now = TodoManager::now();
+        moment.nowMs = TodoModel::wallClockMs(moment.now);
+        moment.weekday = DateCalendar::weekday(moment.now);
+        moment.hour = DateCalendar::hour(moment.now);
+        moment.weekAgo = DateCalendar::associateDayOfThePreviousWeek(moment.now);
+        return moment;
+    }
+};
+
+// Whether a kept to-do is due at the moment; may set its finish date and release time.
+bool todoIsDue(TodoModel &todo, const TodoMoment &moment)
+{
+    const QDateTime &current = moment.now;
+    if (todo.finishDate.isValid() && TodoModel::wallClockMs(todo.finishDate) > moment.nowMs)
+        return false;
+    const std::optional<TodoWindow> window = todoWindowOf(todo.response_action);
+    if (!window)
+        return false;
+    const bool windowDay = moment.weekday == window->weekday;
+    const bool windowOpen = moment.hour >= window->hour;
+    if (!todo.finishDate.isValid()) {
+        // The first check: as if finished a week ago.
+        todo.finishDate = moment.weekAgo;
+        return windowDay && windowOpen;
+    }
+    if (windowDay && !windowOpen)
+        return !DateCalendar::sameWeekWithDate(todo.finishDate, moment.weekAgo);
+    if (windowDay) {
+        if (!DateCalendar::sameDayWithDate(todo.finishDate, current)) {
+            todo.release_time = current;
+            return true;
+        }
+        // Finished earlier today: due again once the window has opened since.
+        return DateCalendar::hour(todo.finishDate) < window->hour;
+    }
+    if (!todo.release_time.isValid())
+        return false;
+    const double apart = double(std::llabs(moment.nowMs - TodoModel::wallClockMs(todo.release_time)) / 1000) / 86400.0;
+    if (qint64(apart + 0.5) >= 8)
+        todo.release_time = todo.release_time.addSecs(TodoManager::kWeekSeconds);
+    return true;
+}
+
 // The scheduler's repeat for the phone calendar's unit: a day, or the next weekday, is a
 // day; the week units are a week.
 LocalNotification::Repeat todoRepeatOf(quint64 calendarUnit)
@@ -95,6 +152,13 @@ std::shared_ptr<TodoManager> TodoManager::loadFromFile(const QString &path)
     if (archive && archive->value(ObjectArchiver::kClassKey, kTodoKeeperClass).toString() == kTodoKeeperClass) {
         ObjectArchiver::unarchive(*archive, *keeper);
         keeper->todoArray.removeAll(nullptr);
+        // The file keeps moments; the rules read them on the device's wall clock.
+        for (const TodoModel::Ptr &todo : std::as_const(keeper->todoArray)) {
+            for (QDateTime *date : {&todo->release_time, &todo->fireDate, &todo->finishDate}) {
+                if (date->isValid())
+                    *date = date->toLocalTime();
+            }
+        }
     }
     keeper->m_filePath = path;
     return keeper;
@@ -205,12 +269,15 @@ bool TodoManager::saveToFile() const
 
 QList<TodoModel::Ptr> TodoManager::validTodoArray()
 {
+    // One moment for the whole list, so that it is read and taken apart once.
+    const TodoMoment moment = TodoMoment::current();
+    const QDateTime listedAt = DateFormat::now();
     QList<TodoModel::Ptr> due;
     for (const TodoModel::Ptr &todo : std::as_const(todoArray)) {
-        if (!isValidTodo(todo))
+        if (!todoIsDue(*todo, moment))
             continue;
         if (!todo->release_time.isValid())
-            todo->release_time = DateFormat::now();
+            todo->release_time = listedAt;
         todo->isInlist = false;
         due.append(todo);
     }
@@ -219,37 +286,7 @@ QList<TodoModel::Ptr> TodoManager::validTodoArray()
 
 bool TodoManager::isValidTodo(const TodoModel::Ptr &todo)
 {
-    if (!todo)
-        return false;
-    const QDateTime current = now();
-    if (todo->finishDate.isValid() && todo->finishDate > current)
-        return false;
-    const std::optional<TodoWindow> window = todoWindowOf(todo->response_action);
-    if (!window)
-        return false;
-    const bool windowDay = DateCalendar::weekday(current) == window->weekday;
-    const bool windowOpen = DateCalendar::hour(current) >= window->hour;
-    if (!todo->finishDate.isValid()) {
-        // The first check: as if finished a week ago.
-        todo->finishDate = DateCalendar::associateDayOfThePreviousWeek(current);
-        return windowDay && windowOpen;
-    }
-    if (windowDay && !windowOpen)
-        return !DateCalendar::sameWeekWithDate(todo->finishDate, DateCalendar::associateDayOfThePreviousWeek(current));
-    if (windowDay) {
-        if (!DateCalendar::sameDayWithDate(todo->finishDate, current)) {
-            todo->release_time = current;
-            return true;
-        }
-        // Finished earlier today: due again once the window has opened since.
-        return DateCalendar::hour(todo->finishDate) < window->hour;
-    }
-    if (!todo->release_time.isValid())
-        return false;
-    const double apart = double(std::llabs(todo->release_time.secsTo(current))) / 86400.0;
-    if (qint64(apart + 0.5) >= 8)
-        todo->release_time = todo->release_time.addSecs(kWeekSeconds);
-    return true;
+    return todo && todoIsDue(*todo, TodoMoment::current());
 }
 
 void TodoManager::finishTodo(const TodoModel::Ptr &todo)

@@ -82,6 +82,12 @@ ValueTransformer TodoModel::JSONTransformerForKey(const QString &key) const
     return BaseModel::JSONTransformerForKey(key);
 }
 
+qint64 TodoModel::wallClockMs(const QDateTime &date)
+{
+    const QDateTime local = date.timeSpec() == Qt::LocalTime ? date : date.toLocalTime();
+    return local.date().toJulianDay() * 86400000 + local.time().msecsSinceStartOfDay();
+}
+
 qint64 TodoModel::responseActionFromText(const QString &text)
 {
     for (const auto &[wire, action] : kTodoResponseActionTexts) {

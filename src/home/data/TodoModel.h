@@ -58,6 +58,10 @@ public:
     JSONKeyPathMap JSONKeyPathsByPropertyKey() const override;
     ValueTransformer JSONTransformerForKey(const QString &key) const override;
 
+    // A date as milliseconds of the device's wall clock, for comparing and subtracting dates
+    // of the lists without converting each one to universal time (a system call per date).
+    static qint64 wallClockMs(const QDateTime &date);
+
     // The wire's texts and integers to the values above and back; anything unknown reads 0.
     static qint64 responseActionFromText(const QString &text);
     static QString textFromResponseAction(qint64 action);

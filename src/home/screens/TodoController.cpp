@@ -22,15 +22,28 @@
 #include "toolkit/list/TableViewHelper.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Newest release first; a to-do without a release time after every dated one.
-bool todoReleasedLater(const TodoModel::Ptr &a, const TodoModel::Ptr &b)
+// Newest release first; a to-do without a release time after every dated one. Each release
+// time is read once, not in every comparison.
+void sortTodosByRelease(QList<TodoModel::Ptr> &todos)
 {
-    if (!b->release_time.isValid())
-        return a->release_time.isValid();
-    return a->release_time.isValid() && a->release_time > b->release_time;
+    std::vector<std::pair<qint64, qsizetype>> keyed;
+    keyed.reserve(size_t(todos.size()));
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        const QDateTime &released = todos.at(i)->release_time;
+        keyed.emplace_back(released.isValid() ? TodoModel::wallClockMs(released) : std::numeric_limits<qint64>::min(), i);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<TodoModel::Ptr> sorted;
+    sorted.reserve(todos.size());
+    for (const auto &[key, index] : keyed)
+        sorted.append(todos.at(index));
+    todos = std::move(sorted);
 }
 
 void showTodoError(const ErrorInfoPtr &error)
@@ -132,16 +145,19 @@ void TodoController::addCellObjectFromArray(const QList<TodoModel::Ptr> &todos)
         if (todo)
             merged.append(todo);
     }
-    std::stable_sort(merged.begin(), merged.end(), todoReleasedLater);
+    sortTodosByRelease(merged);
     QList<KWCellObjectPtr> rows;
     rows.reserve(merged.size() * 2);
     for (const TodoModel::Ptr &todo : std::as_const(merged)) {
         rows.append(NotificationCellObj::objectWithTodo(todo));
         rows.append(LineObject::line());
     }
-    KWMutableTableViewModelKv::removeAllObjs(model());
-    model()->addSectionWithTitle(QString());
-    KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, 0);
+    // One untitled section holding the rows, whatever sections were there.
+    if (KWMutableTableViewModelKv::sectionCount(model()) != 1 || !model()->sections().first()->headerTitle.isEmpty()) {
+        KWMutableTableViewModelKv::removeAllObjs(model());
+        model()->addSectionWithTitle(QString());
+    }
+    KWMutableTableViewModelKv::sectionAtIndex(model(), 0)->rows = std::move(rows);
     showRows(false, Image::named(QStringLiteral("icon_no_content")), QStringLiteral("暂时没有内容"));
 }
 
