@@ -14,7 +14,10 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 namespace BenchBackEnd {
 
@@ -40,6 +43,21 @@ inline void aimAndLogIn(const QHash<QString, QUrl> &addresses)
             loop.quit();
         });
     loop.exec();
+}
+
+// Turns the event loop until `done` holds, for ten seconds at most.
+inline void waitFor(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
 }
 
 // The same for a back end in this thread.

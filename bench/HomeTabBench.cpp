@@ -61,20 +61,7 @@ DevServer &backEnd()
     return *server;
 }
 
-// Turns the event loop until `done` holds, for ten seconds at most.
-void waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-}
+using BenchBackEnd::waitFor;
 
 // The arrangement in the answer store and every picture of its rows in memory.
 bool warmedUp()

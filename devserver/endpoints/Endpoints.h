@@ -79,6 +79,10 @@ void installTraining(DevServer &server);
 // courses (3, 1 and none), and on the account service 25 announcements paged by item id,
 // their search paged by row number and the read reports. Data in HomeDevData::of(); faults
 // as the course endpoints' switches set them per path.
+// Also each user's to-do list "account/getTodoList" (five for the first sample user, one for
+// the second, none for the third); the read report takes a to-do's number too, and a read
+// to-do leaves the list. Unless a test sets the new-message flags, their announcement and
+// system flags follow the unread announcements and to-dos.
 void installHome(DevServer &server);
 // The open courses on the training service (after installCourseScreens): the electives page,
 // recommendations and guess-you-like batches, the newest and hottest lists paged by number per

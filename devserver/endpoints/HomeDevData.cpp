@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 QString minuteText(const QDateTime &moment)
@@ -43,7 +45,7 @@ QString announcementTitle(int index)
                                       QStringLiteral("员工体检时间调整")};
     if (index % 7 == 3)
         return QStringLiteral("关于进一步规范各部门日常办公秩序、做好节假日期间值班安排以及加强办公用品领用管理的"
-                              "补充说明（附：下月新员工培训报名方式）第%1号")
+                              "补充说明及相关注意事项（附：下月新员工培训报名方式）第%1号")
             .arg(index + 1);
     return QStringLiteral("%1（第%2期）").arg(subjects.at(index % subjects.size())).arg(index + 1);
 }
@@ -118,6 +120,57 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames)
         });
     }
     readAnnouncements[kLi] = {9001, 9002, 9003};
+
+    // Each response action (the four the client knows and one it does not), each transaction
+    // type (4 is the learning plans, 0 opens nothing), parameters with and without "id", and
+    // one to-do without a release time.
+    const QDateTime released(QDate::currentDate(), QTime(8, 30));
+    auto todo = [&released](qint64 id, const QString &action, qint64 type, const QString &target, int daysAgo) {
+        QJsonObject row{{QStringLiteral("title"), QStringLiteral("系统消息%1").arg(id)},
+                        {QStringLiteral("response_action"), action},
+                        {QStringLiteral("transaction_type"), type},
+                        {QStringLiteral("transaction_id"), target},
+                        {QStringLiteral("response_params"), QJsonObject{{QStringLiteral("id"), id}}}};
+        if (daysAgo >= 0)
+            row.insert(QStringLiteral("release_time"), released.addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return row;
+    };
+    QJsonObject welfare = todo(19, QStringLiteral("gotoMyWelfareActivity"), 3, QString(), 2);
+    welfare.insert(QStringLiteral("response_params"), QJsonObject{{QStringLiteral("source"), QStringLiteral("welfare")}});
+    welfare.insert(QStringLiteral("content"), QStringLiteral("您有未领取的福利，快去福利池看看吧"));
+    QJsonObject notice = todo(17, QStringLiteral("gotoModuleMsgNoticeListActivity"), 1, QStringLiteral("9025"), 0);
+    notice.insert(QStringLiteral("content"), QStringLiteral("公司发布了新的公告，请及时查看"));
+    QJsonObject course = todo(18, QStringLiteral("gotoModuleLPActivity"), 2, QString(), 1);
+    course.insert(QStringLiteral("content"), QStringLiteral("您有新的学习任务，请按时完成"));
+    QJsonObject plan = todo(20, QStringLiteral("gotoLearnRemind"), 4, QString(), 3);
+    plan.insert(QStringLiteral("content"), QStringLiteral("别忘了您设置的学习提醒"));
+    QJsonObject unknown = todo(21, QStringLiteral("gotoSomewhereNew"), 0, QString(), -1);
+    unknown.insert(QStringLiteral("content"), QStringLiteral("新版本中才能打开的消息"));
+    todos[kLi] = {notice, course, welfare, plan, unknown};
+    QJsonObject hanNotice = todo(31, QStringLiteral("gotoModuleMsgNoticeListActivity"), 1, QStringLiteral("9024"), 0);
+    hanNotice.insert(QStringLiteral("content"), QStringLiteral("公司发布了新的公告，请及时查看"));
+    todos[kHan] = {hanNotice};
+    todos[kWang] = {};
+}
+
+QJsonArray HomeDevData::unreadTodos(qint64 userId) const
+{
+    QJsonArray rows;
+    const QSet<qint64> read = readTodos.value(userId);
+    for (const QJsonObject &row : todos.value(userId)) {
+        const qint64 id = row.value(QStringLiteral("response_params")).toObject().value(QStringLiteral("id")).toInteger(-1);
+        if (!read.contains(id))
+            rows.append(row);
+    }
+    return rows;
+}
+
+bool HomeDevData::hasUnreadAnnouncement(qint64 userId) const
+{
+    const QSet<qint64> read = readAnnouncements.value(userId);
+    return std::any_of(announcements.cbegin(), announcements.cend(), [&read](const QJsonObject &announcement) {
+        return !read.contains(announcement.value(QStringLiteral("bill_no")).toInteger());
+    });
 }
 
 QJsonObject HomeDevData::learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,

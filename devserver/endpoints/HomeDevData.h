@@ -33,10 +33,21 @@ public:
     QList<QJsonObject> announcements;
     // User → the `bill_no` of the announcements they have read.
     QHash<qint64, QSet<qint64>> readAnnouncements;
+    // User → their to-do list, newest first as sent (one without a release time); the
+    // parameter "id" is the to-do's number, which the read report takes as an announcement's.
+    QHash<qint64, QList<QJsonObject>> todos;
+    // User → the numbers of the to-dos they have read; a read to-do leaves the list.
+    QHash<qint64, QSet<qint64>> readTodos;
 
     // The learning task with that item id among the user's tasks and arrangement; an empty
     // object when there is none.
     QJsonObject studyTask(qint64 userId, const QString &itemId) const;
+    // The to-dos the user has not read, as the list sends them.
+    QJsonArray unreadTodos(qint64 userId) const;
+    // Whether the user has an unread announcement or to-do: the new-message flags'
+    // "announcement_msg" and "system_msg".
+    bool hasUnreadAnnouncement(qint64 userId) const;
+    bool hasUnreadTodo(qint64 userId) const { return !unreadTodos(userId).isEmpty(); }
     // A learning task as the services send it.
     QJsonObject learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,
                              const QJsonValue &stage) const;

@@ -142,15 +142,26 @@ void installHome(DevServer &server)
         return DevResponse::json(rows);
     });
 
+    // An announcement's number, or the number of one of the user's to-dos.
     route(account, QStringLiteral("announcement/readAnnouncement"), [](HomeDevData &data, const DevRequest &request) {
         const qint64 billNo = request.param(QStringLiteral("announcement_id")).toLongLong();
         const bool known = std::any_of(data.announcements.cbegin(), data.announcements.cend(), [billNo](const QJsonObject &a) {
             return a.value(QStringLiteral("bill_no")).toInteger() == billNo;
         });
-        if (!known)
+        const QList<QJsonObject> todos = data.todos.value(request.userId);
+        const bool todo = std::any_of(todos.cbegin(), todos.cend(), [billNo](const QJsonObject &t) {
+            return t.value(QStringLiteral("response_params")).toObject().value(QStringLiteral("id")).toInteger(-1) == billNo;
+        });
+        if (!known && !todo)
             return DevResponse::error(400, QStringLiteral("公告不存在"), 400);
         data.readAnnouncements[request.userId].insert(billNo);
+        if (todo)
+            data.readTodos[request.userId].insert(billNo);
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), true}});
+    });
+
+    route(account, QStringLiteral("account/getTodoList"), [](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(data.unreadTodos(request.userId));
     });
 }
 

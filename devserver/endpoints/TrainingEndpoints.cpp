@@ -2,6 +2,7 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/HomeDevData.h"
 #include "endpoints/ServerStores.h"
 #include "endpoints/TrainingDevData.h"
 
@@ -268,12 +269,18 @@ void installTraining(DevServer &server)
 
     // The account service's new-message flags, as tests set them per user.
     server.route(QStringLiteral("account"), "GET", QStringLiteral("announcement/hasNewMsg"),
-                 [data](const DevRequest &request) {
+                 [data, &server](const DevRequest &request) {
                      QJsonObject flags{{QStringLiteral("untake_welfare"), false},
                                        {QStringLiteral("system_msg"), false},
                                        {QStringLiteral("announcement_msg"), false},
                                        {QStringLiteral("qa_msg"), false},
                                        {QStringLiteral("to_answer_msg"), false}};
+                     // Unless a test set them, the announcement and system flags follow what the
+                     // user has not read.
+                     if (const auto home = HomeDevData::of(server); home && !data()->newMessageFlags.contains(request.userId)) {
+                         flags.insert(QStringLiteral("announcement_msg"), home->hasUnreadAnnouncement(request.userId));
+                         flags.insert(QStringLiteral("system_msg"), home->hasUnreadTodo(request.userId));
+                     }
                      const QJsonObject set = data()->newMessageFlags.value(request.userId);
                      for (auto it = set.begin(); it != set.end(); ++it)
                          flags.insert(it.key(), it.value());

@@ -12,6 +12,7 @@
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
 #include "core/hooks/ScreenHooks.h"
+#include "core/hooks/PlanHooks.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "core/log/LogUtil.h"
@@ -546,6 +547,9 @@ void AppDelegate::setupMainScene()
 
 void AppDelegate::showMain()
 {
+    // The weekly to-do is kept before the main scene's screens can list the to-dos.
+    if (const auto &keepWeeklyTodo = PlanHooks::shared().todoSetupLocalNotifications)
+        keepWeeklyTodo();
     if (!m_drawerController)
         setupMainScene();
     ViewController::setRootViewController(m_window, m_drawerController);

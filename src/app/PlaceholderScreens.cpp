@@ -26,6 +26,7 @@
 #include "exam/screens/TrainMapController.h"
 #include "exam/screens/UserCreditController.h"
 #include "report/screens/MyCreditController.h"
+#include "report/screens/BookRecommendListControllerViewController.h"
 #include "downloads/screens/AppController.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "mine/screens/ExchangeHistoryController.h"
@@ -106,5 +107,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"), [] { return BookRecommendListControllerViewController::loadFromSB(); });
     // ROWS END
 }

@@ -5,6 +5,7 @@
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "downloads/screens/DownloadScreensStartup.h"
 #include "exam/screens/ExamScreensStartup.h"
+#include "home/data/TodoStartup.h"
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     installPlanHooks();
     installDownloadScreenHooks();
     installExamScreenHooks();
+    installTodoHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

@@ -238,14 +238,21 @@ TEST_F(ExamTest, DetailAndRankingComeFromTheServiceNeverFromTheCache)
 TEST(TodoManager, FinishesTheFirstReportTodoOnly)
 {
     TodoManager manager;
-    const auto todo = [](int id, int action) {
-        return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("response_action"), action}};
+    const auto todo = [](const QString &content, qint64 action) {
+        auto record = TodoModel::create();
+        record->content = content;
+        record->response_action = action;
+        record->release_time = QDateTime::currentDateTime();
+        return record;
     };
-    manager.setTodoList({todo(1, 2), todo(2, 5), todo(3, 5)});
+    manager.todoArray = {todo(QStringLiteral("a"), 2), todo(QStringLiteral("b"), 5), todo(QStringLiteral("c"), 5)};
     manager.finishReportTodo();
-    ASSERT_EQ(manager.todoList().size(), 2);
-    EXPECT_EQ(manager.todoList().at(1).value(QStringLiteral("id")).toInt(), 3);
+    ASSERT_EQ(manager.todoArray.size(), 3);
+    EXPECT_FALSE(manager.todoArray.at(0)->finishDate.isValid());
+    EXPECT_TRUE(manager.todoArray.at(1)->finishDate.isValid());
+    EXPECT_FALSE(manager.todoArray.at(1)->release_time.isValid());
+    EXPECT_FALSE(manager.todoArray.at(2)->finishDate.isValid());
     TodoManager empty;
     empty.finishReportTodo();
-    EXPECT_TRUE(empty.todoList().isEmpty());
+    EXPECT_TRUE(empty.todoArray.isEmpty());
 }

@@ -240,11 +240,13 @@ TEST_F(HostTest, AnswerReviewIsTheExamPageInReviewMode)
 
 TEST_F(HostTest, ReportHomeOpensTheReportOfEachCode)
 {
-    TodoManager::shareTodoManager()->setTodoList({{{QStringLiteral("response_action"), 5}}});
+    auto reportTodo = TodoModel::create();
+    reportTodo->response_action = TodoModel::ReportAction;
+    TodoManager::shareTodoManager()->todoArray = {reportTodo};
     auto *home = push(new ReportHomeController);
     EXPECT_EQ(home->title(), QStringLiteral("报表查询"));
     EXPECT_TRUE(home->hidesBottomBarWhenPushed());
-    EXPECT_TRUE(TodoManager::shareTodoManager()->todoList().isEmpty()) << "the study-report to-do is done";
+    EXPECT_TRUE(reportTodo->finishDate.isValid()) << "the study-report to-do is done";
     EXPECT_TRUE(home->needToRefresh());
 
     // Not a number: not a click.

@@ -5,6 +5,8 @@
 #include "exam/data/ExamManager.h"
 #include "home/data/AnnouncementManager.h"
 #include "home/data/LearningTaskManager.h"
+#include "home/data/TodoManager.h"
+#include "platform/LocalNotificationScheduler.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/foundation/DateFormat.h"
@@ -15,6 +17,10 @@ void HomeTest::SetUp()
     LearningTaskManager::dropShared();
     AnnouncementManager::dropShared();
     ExamManager::dropShared();
+    TodoManager::dropShared();
+    // The reminders of this test's documents folder, none so far.
+    LocalNotificationScheduler::shared()->reload();
+    LocalNotificationScheduler::shared()->cancelAllLocalNotifications();
 }
 
 void HomeTest::TearDown()
@@ -23,6 +29,8 @@ void HomeTest::TearDown()
     LearningTaskManager::dropShared();
     AnnouncementManager::dropShared();
     ExamManager::dropShared();
+    TodoManager::dropShared();
+    LocalNotificationScheduler::shared()->cancelAllLocalNotifications();
     TrainingTest::TearDown();
 }
 

@@ -1,0 +1,11 @@
+#include "home/data/TodoStartup.h"
+
+#include "core/hooks/PlanHooks.h"
+#include "home/data/TodoManager.h"
+
+void installTodoHooks()
+{
+    PlanHooks &hooks = PlanHooks::shared();
+    hooks.todoSetupLocalNotifications = [] { TodoManager::shareTodoManager()->setupLocalNotifications(); };
+    hooks.todoPostNotification = [] { TodoManager::postNotification(); };
+}
