@@ -10,6 +10,7 @@
 #include "core/crash/CollectionGuards.h"
 #include "core/crash/CrashCapture.h"
 #include "core/hooks/CourseHooks.h"
+#include "core/hooks/ScreenHooks.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "core/log/LogUtil.h"
@@ -104,6 +105,15 @@ AppDelegate::AppDelegate(QObject *parent)
     hooks.cancelAllLocalNotifications = [] { LocalNotificationScheduler::shared()->cancelAllLocalNotifications(); };
     hooks.setApplicationIconBadgeNumber = [](qint64 number) {
         Application::shared()->setApplicationIconBadgeNumber(number);
+    };
+    // Screens switch the drawer's gestures of whichever delegate runs.
+    ScreenHooks::shared().enableDrawer = [] {
+        if (AppDelegate *running = shareAppDelegate())
+            running->enableDrawer();
+    };
+    ScreenHooks::shared().disableDrawer = [] {
+        if (AppDelegate *running = shareAppDelegate())
+            running->disableDrawer();
     };
     // The scheduler and the push client outlive any one delegate (tests make several).
     LocalNotificationScheduler::shared()->setHandler(

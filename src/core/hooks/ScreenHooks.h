@@ -23,6 +23,9 @@ struct ScreenHooks
     std::function<ViewController *()> downloadManager;
     // The person chooser for @ mentions, answering to `delegate`.
     std::function<ViewController *(ChooseToAtDelegate *delegate)> chooseToAt;
+    // The drawer's opening and closing gestures on, or off, while a screen that allows them shows.
+    std::function<void()> enableDrawer;
+    std::function<void()> disableDrawer;
 
     static ScreenHooks &shared();
 };

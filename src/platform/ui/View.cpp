@@ -6,6 +6,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/TouchRouter.h"
+#include "platform/ui/ViewDropShadow.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -535,8 +536,8 @@ void View::updateOpacity()
 {
     const double shown = presentationAlpha();
     if (shown >= 1.0) {
-        if (graphicsEffect())
-            setGraphicsEffect(nullptr);
+        // The fade's effect gives way to the view's shadow, if it has one.
+        ViewDropShadow::apply(this);
         return;
     }
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
