@@ -4,6 +4,7 @@
 #include "course/data/CourseStartup.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "downloads/screens/DownloadScreensStartup.h"
+#include "mine/screens/MineScreensStartup.h"
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     installBlogScreenHooks();
     installPlanHooks();
     installDownloadScreenHooks();
+    installMineScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();
