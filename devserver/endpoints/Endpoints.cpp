@@ -25,6 +25,7 @@ void installAll(DevServer &server)
     installTraining(server);
     installOpenCourse(server);
     installMine(server);
+    installBooks(server);
 }
 
 } // namespace Endpoints
