@@ -31,15 +31,14 @@
 #include "mine/screens/PrizeController.h"
 #include "mine/screens/PrizeHistoryController.h"
 #include "mine/screens/StoreController.h"
+#include "report/screens/BookRecommendListControllerViewController.h"
+#include "toolkit/container/KvTabBarController.h"
+#include "training/screens/CourseCenterController.h"
 #include "training/screens/MoreTrainingViewController.h"
 #include "training/screens/MyTrainingController.h"
 #include "training/screens/MyTrainingViewController.h"
-#include "training/screens/OpenCourseAllController.h"
 #include "training/screens/OpenCourseCollectionController.h"
 #include "training/screens/OpenCourseHistoryController.h"
-#include "training/screens/OpenCourseHotController.h"
-#include "training/screens/OpenCourseNewController.h"
-#include "training/screens/OpenCourseNewTopController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -68,13 +67,9 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报名中的培训班"), [] { return new MoreTrainingViewController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("选修课"), [] { auto *courses = new KvTabBarController; courses->setTitle(QStringLiteral("选修课")); courses->setViewControllers({CourseCenterController::loadFromSB(), new MoreTrainingViewController}); courses->setHidesBottomBarWhenPushed(true); return courses; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币商城"), [] { return StoreController::loadFromSB(); });
@@ -84,5 +79,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币明细列表"), [] { return GoldListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
     // ROWS END
 }
