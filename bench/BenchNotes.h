@@ -104,10 +104,10 @@ struct Stage
     BenchScreen *screen = new BenchScreen;
     QList<KWCellObjectPtr> notes;
 
-    Stage()
+    explicit Stage(int rows = rowCount)
     {
         window->makeKeyAndVisible();
-        for (int i = 0; i < rowCount; ++i)
+        for (int i = 0; i < rows; ++i)
             notes.append(std::make_shared<BenchNote>(i));
     }
     ~Stage()
