@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kClearButtonSide = 28;
+constexpr double kTextFieldClearButtonSide = 28;
 
 QString &currentInputLanguage()
 {
@@ -184,7 +184,7 @@ TextField::TextField(const QRectF &frame)
     TextInput::setTextColor(m_editor, m_textColor);
     m_editor->show();
     connect(m_editor, &QLineEdit::textChanged, this, [this] { showClearButtonIfWanted(); });
-    m_clearButton = new Button(QRectF(0, 0, kClearButtonSide, kClearButtonSide));
+    m_clearButton = new Button(QRectF(0, 0, kTextFieldClearButtonSide, kTextFieldClearButtonSide));
     m_clearButton->setTitle(QStringLiteral("×"));
     m_clearButton->setTitleColor(QColor(0x8d, 0x8d, 0x8c));
     m_clearButton->setAccessibilityLabel(QStringLiteral("清除文字"));
@@ -405,9 +405,9 @@ void TextField::layoutSubviews()
     const double inset = m_borderStyle == BorderStyle::None ? 0 : 7;
     QRectF area = bounds().adjusted(inset, 0, -inset, 0);
     if (!m_clearButton->isHidden()) {
-        area.setRight(area.right() - kClearButtonSide);
-        m_clearButton->setFrame(QRectF(area.right(), bounds().center().y() - kClearButtonSide / 2, kClearButtonSide,
-                                       kClearButtonSide));
+        area.setRight(area.right() - kTextFieldClearButtonSide);
+        m_clearButton->setFrame(QRectF(area.right(), bounds().center().y() - kTextFieldClearButtonSide / 2, kTextFieldClearButtonSide,
+                                       kTextFieldClearButtonSide));
     }
     m_editor->setGeometry(QRect(int(std::lround(area.left() - bounds().left())), 0, int(std::lround(area.width())),
                                 int(std::lround(area.height()))));

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kShadowKey = QStringLiteral("lumora.dropShadow");
+const QString kViewDropShadowKey = QStringLiteral("lumora.dropShadow");
 
 } // namespace
 
@@ -17,7 +17,7 @@ namespace ViewDropShadow {
 
 ViewShadow shadow(const View *view)
 {
-    const ViewShadow *stored = SideStorage::find<ViewShadow>(view, kShadowKey);
+    const ViewShadow *stored = SideStorage::find<ViewShadow>(view, kViewDropShadowKey);
     return stored ? *stored : ViewShadow();
 }
 
@@ -25,14 +25,14 @@ void setShadow(View *view, const ViewShadow &shadow)
 {
     if (!view || shadow == ViewDropShadow::shadow(view))
         return;
-    SideStorage::setValue(view, kShadowKey, shadow);
+    SideStorage::setValue(view, kViewDropShadowKey, shadow);
     if (view->presentationAlpha() >= 1.0)
         apply(view);
 }
 
 void apply(View *view)
 {
-    const ViewShadow *stored = SideStorage::find<ViewShadow>(view, kShadowKey);
+    const ViewShadow *stored = SideStorage::find<ViewShadow>(view, kViewDropShadowKey);
     if (!stored || stored->opacity <= 0 || stored->color.alpha() == 0) {
         if (view->graphicsEffect())
             view->setGraphicsEffect(nullptr);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kIntroTop = 10;
-constexpr double kIntroButtonHeight = 26;
+constexpr double kBookIntroCellTop = 10;
+constexpr double kBookIntroCellButtonHeight = 26;
 
 } // namespace
 
@@ -16,7 +16,7 @@ BookDetailIntroCell::BookDetailIntroCell(CellStyle style, const QString &reuseId
     : TableViewCell(style, reuseIdentifier)
 {
     setSelectionStyle(SelectionStyle::None);
-    m_bookImageView = new ImageView(QRectF(12, kIntroTop, 89, 110));
+    m_bookImageView = new ImageView(QRectF(12, kBookIntroCellTop, 89, 110));
     m_bookImageView->setContentMode(View::ContentMode::ScaleAspectFill);
     m_bookImageView->setClipsToBounds(true);
     m_bookIntroLabel = new Label;
@@ -52,8 +52,8 @@ void BookDetailIntroCell::layoutSubviews()
     TableViewCell::layoutSubviews();
     const QRectF content = contentView()->bounds();
     const double width = content.width() - introLeft - introRightMargin;
-    m_bookIntroLabel->setFrame(QRectF(introLeft, kIntroTop, width, m_introHeight));
-    m_expandBtn->setFrame(QRectF(content.width() - introRightMargin - 60, kIntroTop + m_introHeight + 2, 60,
-                                 kIntroButtonHeight));
+    m_bookIntroLabel->setFrame(QRectF(introLeft, kBookIntroCellTop, width, m_introHeight));
+    m_expandBtn->setFrame(QRectF(content.width() - introRightMargin - 60, kBookIntroCellTop + m_introHeight + 2, 60,
+                                 kBookIntroCellButtonHeight));
     m_onePixelView->setFrame(QRectF(12, content.height() - m_onePixelHeight, content.width() - 24, m_onePixelHeight));
 }

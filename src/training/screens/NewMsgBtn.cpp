@@ -6,13 +6,13 @@
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kNewMsgBtnXibsRegistered = [] {
     Xib::registerFactory(QStringLiteral("NewMsgBtn"), [] { return new NewMsgBtn(QStringLiteral("消息")); });
     Xib::registerFactory(QStringLiteral("NewDailyBtn"), [] { return new NewMsgBtn(QStringLiteral("每日任务")); });
     return true;
 }();
 
-constexpr double kBadgeSide = 8;
+constexpr double kNewMsgBtnBadgeSide = 8;
 
 } // namespace
 
@@ -21,7 +21,7 @@ NewMsgBtn::NewMsgBtn(const QString &name)
 {
     m_btnAction = new Button(QRectF(0, 0, side, side));
     m_btnAction->setAccessibilityLabel(name);
-    m_vBadge = new View(QRectF(side - kBadgeSide - 1, 2, kBadgeSide, kBadgeSide));
+    m_vBadge = new View(QRectF(side - kNewMsgBtnBadgeSide - 1, 2, kNewMsgBtnBadgeSide, kNewMsgBtnBadgeSide));
     m_vBadge->setBackgroundColor(QColor(235, 59, 59));
     m_vBadge->setUserInteractionEnabled(false);
     m_vBadge->setHidden(true);

@@ -1,9 +1,9 @@
 #include "training/screens/RecommandCourseCell.h"
 
-#include "training/data/OpenCourseModel.h"
-#include "platform/ui/table/TableView.h"
 #include "platform/ui/ViewDropShadow.h"
+#include "platform/ui/table/TableView.h"
 #include "toolkit/view/ViewRoundCorner.h"
+#include "training/data/OpenCourseModel.h"
 #include "training/screens/RecommandCourseCellObj.h"
 #include "training/screens/ShadowCardView.h"
 #include "training/screens/SubCourseCell.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr double kSideMargin = 8;
-constexpr double kCardGap = 8;
-constexpr double kSectionCornerRadius = 3;
+constexpr double kRecommandRowSideMargin = 8;
+constexpr double kRecommandRowCardGap = 8;
+constexpr double kRecommandRowCornerRadius = 3;
 
 } // namespace
 
@@ -25,10 +25,10 @@ RecommandCourseCell::RecommandCourseCell(CellStyle style, const QString &reuseId
     setFrame(QRectF(0, 0, 375, rowHeight));
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(QColor(235, 235, 241));
-    m_vBackground = TrainingCellParts::whiteBackground(QRectF(kSideMargin, 0, 375 - 2 * kSideMargin, rowHeight));
-    const double cardWidth = (m_vBackground->frame().width() - 3 * kCardGap) / 2.0;
-    const QRectF first(kCardGap, 0, cardWidth, rowHeight - kCardGap);
-    const QRectF second(2 * kCardGap + cardWidth, 0, cardWidth, rowHeight - kCardGap);
+    m_vBackground = TrainingCellParts::whiteBackground(QRectF(kRecommandRowSideMargin, 0, 375 - 2 * kRecommandRowSideMargin, rowHeight));
+    const double cardWidth = (m_vBackground->frame().width() - 3 * kRecommandRowCardGap) / 2.0;
+    const QRectF first(kRecommandRowCardGap, 0, cardWidth, rowHeight - kRecommandRowCardGap);
+    const QRectF second(2 * kRecommandRowCardGap + cardWidth, 0, cardWidth, rowHeight - kRecommandRowCardGap);
     m_vCourseCell1 = new SubCourseCell(first);
     m_vCourseCell2 = new SubCourseCell(second);
     for (auto [card, frame] : {std::pair{m_vCourseCell1, first}, std::pair{m_vCourseCell2, second}}) {
@@ -36,7 +36,7 @@ RecommandCourseCell::RecommandCourseCell(CellStyle style, const QString &reuseId
         TableView::awakeTree(under);
         m_vBackground->addSubview(under);
         m_cardShadows.append(under);
-        card->setCornerRadius(under->cardCornerRadius());
+        card->setCornerRadius(under->cornerRadius());
         card->setClipsToBounds(true);
         m_vBackground->addSubview(card);
     }
@@ -78,7 +78,7 @@ void RecommandCourseCell::setEndOffSection(bool end)
     m_endOffSection = end;
     const unsigned corners = end ? ViewRoundCorner::BottomLeft | ViewRoundCorner::BottomRight
                                  : ViewRoundCorner::TopLeft | ViewRoundCorner::TopRight;
-    ViewRoundCorner::enableRoundCornerWithRectCorner(m_vBackground, corners, kSectionCornerRadius);
+    ViewRoundCorner::enableRoundCornerWithRectCorner(m_vBackground, corners, kRecommandRowCornerRadius);
     ViewShadow shadow;
     if (end) {
         shadow.color = Qt::darkGray;

@@ -12,17 +12,11 @@ ShadowCardView::~ShadowCardView() = default;
 void ShadowCardView::awakeFromNib()
 {
     View::awakeFromNib();
+    setCornerRadius(3);
     ViewShadow shadow;
     shadow.color = Qt::darkGray;
     shadow.offset = QSizeF(0, 1);
     shadow.radius = 5;
     shadow.opacity = 0.1;
     ViewDropShadow::setShadow(this, shadow);
-    setCardCornerRadius(3);
-}
-
-void ShadowCardView::setCardCornerRadius(double radius)
-{
-    m_cornerRadius = radius;
-    setCornerRadius(radius);
 }

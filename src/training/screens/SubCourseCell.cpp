@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kPlaceholder = QStringLiteral("no_advertising_l");
-const QString kNoCourse = QStringLiteral("请管理员上传更多课程");
+const QString kSubCourseCellPlaceholder = QStringLiteral("no_advertising_l");
+const QString kSubCourseCellNoCourse = QStringLiteral("请管理员上传更多课程");
 
 } // namespace
 
@@ -45,7 +45,7 @@ SubCourseCell::~SubCourseCell() = default;
 void SubCourseCell::configWithCourse(const OpenCourseModel &course)
 {
     const QUrl picture = course.thumbnail_url.isEmpty() ? QUrl() : PhotoBrowserInputs::thumb154(QUrl(course.thumbnail_url));
-    ImageViewLoading::setImageWithURL(m_imgCourse, picture, kPlaceholder);
+    ImageViewLoading::setImageWithURL(m_imgCourse, picture, kSubCourseCellPlaceholder);
     m_lblCourseTitle->setText(course.course_name);
     setAccessibilityLabel(course.course_name);
 }
@@ -53,7 +53,7 @@ void SubCourseCell::configWithCourse(const OpenCourseModel &course)
 void SubCourseCell::reset()
 {
     ImageViewLoading::clear(m_imgCourse);
-    m_imgCourse->setImage(Image::named(kPlaceholder));
-    m_lblCourseTitle->setText(kNoCourse);
-    setAccessibilityLabel(kNoCourse);
+    m_imgCourse->setImage(Image::named(kSubCourseCellPlaceholder));
+    m_lblCourseTitle->setText(kSubCourseCellNoCourse);
+    setAccessibilityLabel(kSubCourseCellNoCourse);
 }
