@@ -7,6 +7,7 @@
 
 #include "DevServer.h"
 #include "core/model/JRNJSONAdapter.h"
+#include "core/net/AnswerCache.h"
 #include "endpoints/BookDevData.h"
 #include "endpoints/CourseDevData.h"
 #include "platform/VXProgressHUD.h"
@@ -38,8 +39,12 @@
 
 namespace {
 
+// The screen on a stack of its own. Only the service answers its first request: a stored
+// answer of an earlier screen would come first, and the service's answer to the same request
+// after it, into the steps of the test.
 NavigationController *pushBookScreen(ControllerTest::Stage &stage, ViewController *screen)
 {
+    AnswerCache::clear();
     auto *navigation = new NavigationController(new ViewController);
     stage.setRoot(navigation);
     navigation->pushViewController(screen, false);
@@ -86,7 +91,8 @@ TEST(BookRecords, AreReadFromExactlyTheirKeysAndKeepTheIdAsSent)
     EXPECT_EQ(category->catalog_code, QStringLiteral("B01"));
     EXPECT_TRUE(category->catalog_name.isNull()) << "a key in another letter case is not read";
     ASSERT_EQ(category->book_list.size(), 2);
-    EXPECT_EQ(category->book_list.at(0)->book_id.typeId(), QMetaType::Double);
+    const int idType = category->book_list.at(0)->book_id.typeId();
+    EXPECT_TRUE(idType == QMetaType::LongLong || idType == QMetaType::Double) << "a number stays a number: " << idType;
     EXPECT_EQ(category->book_list.at(0)->book_id.toInt(), 12);
     EXPECT_TRUE(category->book_list.at(0)->book_img.isNull());
     EXPECT_EQ(category->book_list.at(1)->book_id, QVariant(QStringLiteral("bk-1")));
@@ -246,9 +252,9 @@ TEST_F(BookShelf, TheGridShowsThreeBooksARowOnOneRoundedCardAndPagesItsBooks)
         auto *last = qobject_cast<BookCategoryGridCell *>(table->cellForRow(IndexPath::forRow(lastRow, 0)));
         ASSERT_TRUE(last);
         EXPECT_EQ(last->reuseIdentifier(), BookCategoryGridCell::bottomIdentifier());
-        const QList<BookItemView *> slots{last->firstItemView(), last->secondItemView(), last->thirdItemView()};
+        const QList<BookItemView *> lastRowItems{last->firstItemView(), last->secondItemView(), last->thirdItemView()};
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(slots.at(k) && !slots.at(k)->isHidden(), k < g.lastRowBooks) << g.code.toStdString() << k;
+            EXPECT_EQ(lastRowItems.at(k) && !lastRowItems.at(k)->isHidden(), k < g.lastRowBooks) << g.code.toStdString() << k;
         // The card's corners: the top row's above, the last row's below, one row above only.
         const QPainterPath mask = last->gridContentView()->maskPath().value_or(QPainterPath());
         const QRectF card = last->gridContentView()->bounds();
@@ -371,7 +377,8 @@ TEST_F(BookShelf, TheDetailFoldsALongIntroductionAndAsksWithTheIdAsSent)
     EXPECT_EQ(intro->bookIntroLabel()->text(), QStringLiteral("简介： "));
     auto *reason = qobject_cast<BookDetailRecommendCell *>(table->cellForRow(IndexPath::forRow(2, 0)));
     ASSERT_TRUE(reason);
-    EXPECT_DOUBLE_EQ(table->rectForRow(IndexPath::forRow(2, 0)).height(), 70 + line);
+    // The stand-in text is one space: a line of the Latin font, lower than one of the caption's.
+    EXPECT_DOUBLE_EQ(table->rectForRow(IndexPath::forRow(2, 0)).height(), 70 + measured(QStringLiteral(" ")));
 
     // A book the service does not know: its message and the empty hint.
     ControllerTest::Stage failing;

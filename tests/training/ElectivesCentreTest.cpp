@@ -44,7 +44,7 @@
 
 namespace {
 
-const QString kNoCourse = QStringLiteral("暂无课程");
+const QString kElectivesNoCourse = QStringLiteral("暂无课程");
 
 // The card rows of the centre, in order.
 QList<RecommandCourseCellObj *> centreCardRows(CourseCenterController *centre)
@@ -106,9 +106,9 @@ TEST_F(TrainingTest, ElectivesCentreFillsMissingCardsAndMarksTheEndOfItsSection)
         int count;
         QStringList rows;
     } cases[] = {
-        {0, {kNoCourse + QLatin1Char('|') + kNoCourse, kNoCourse + QLatin1Char('|') + kNoCourse + QStringLiteral("|end")}},
-        {1, {recommended(0) + QLatin1Char('|') + kNoCourse, kNoCourse + QLatin1Char('|') + kNoCourse + QStringLiteral("|end")}},
-        {3, {recommended(0) + QLatin1Char('|') + recommended(1), recommended(2) + QLatin1Char('|') + kNoCourse + QStringLiteral("|end")}},
+        {0, {kElectivesNoCourse + QLatin1Char('|') + kElectivesNoCourse, kElectivesNoCourse + QLatin1Char('|') + kElectivesNoCourse + QStringLiteral("|end")}},
+        {1, {recommended(0) + QLatin1Char('|') + kElectivesNoCourse, kElectivesNoCourse + QLatin1Char('|') + kElectivesNoCourse + QStringLiteral("|end")}},
+        {3, {recommended(0) + QLatin1Char('|') + recommended(1), recommended(2) + QLatin1Char('|') + kElectivesNoCourse + QStringLiteral("|end")}},
         {5, {recommended(0) + QLatin1Char('|') + recommended(1), recommended(2) + QLatin1Char('|') + recommended(3),
              recommended(4) + QStringLiteral("|-|end")}},
     };
@@ -340,9 +340,18 @@ TEST_F(TrainingTest, ElectivesCentreOpensEachScreenFromItsRowsAndBarButtons)
         EXPECT_EQ(drawer, 1) << "the drawer opens by gesture while the centre shows";
         auto *row = visibleCell<CourseCategoryAndSearchCell>(table);
         ASSERT_TRUE(row);
-        RecommandCourseCell *cards = visibleCell<RecommandCourseCell>(table);
-        ASSERT_TRUE(cards);
-        const auto *firstCards = qobject_cast<RecommandCourseCellObj *>(centre->model()->objectAtIndexPath(*table->indexPathForCell(cards)));
+        ASSERT_TRUE(visibleCell<RecommandCourseCell>(table));
+        // The rows are built again at every return to the centre: a card is taken as it is then.
+        qint64 tappedCourse = 0;
+        auto tapFirstCard = [&] {
+            table->layoutIfNeeded();
+            RecommandCourseCell *cards = visibleCell<RecommandCourseCell>(table);
+            ASSERT_TRUE(cards);
+            const auto *row = qobject_cast<RecommandCourseCellObj *>(centre->model()->objectAtIndexPath(*table->indexPathForCell(cards)));
+            ASSERT_TRUE(row && row->course1);
+            tappedCourse = row->course1->course_id;
+            UiTest::click(cards->vCourseCell1());
+        };
         const struct
         {
             const char *name;
@@ -356,10 +365,10 @@ TEST_F(TrainingTest, ElectivesCentreOpensEachScreenFromItsRowsAndBarButtons)
              [](ViewController *top) { return qobject_cast<OpenCourseSearchController *>(top) != nullptr; }, true},
             {"all courses", [&] { centre->headerRecommended()->actionBlock(); },
              [](ViewController *top) { return qobject_cast<OpenCourseAllController *>(top) != nullptr; }, true},
-            {"card", [&] { UiTest::click(cards->vCourseCell1()); },
+            {"card", tapFirstCard,
              [&](ViewController *top) {
                  auto *detail = qobject_cast<OpenCourseDetailController *>(top);
-                 return detail && detail->courseId == QString::number(firstCards->course1->course_id);
+                 return detail && tappedCourse != 0 && detail->courseId == QString::number(tappedCourse);
              }, true},
             {"messages", [&] { UiTest::click(centre->btnNewMsg()->btnAction()); },
              [](ViewController *top) { return qobject_cast<AnnouncementHomeController *>(top) != nullptr; }, true},
@@ -384,9 +393,9 @@ TEST_F(TrainingTest, ElectivesCentreOpensEachScreenFromItsRowsAndBarButtons)
         auto empty = OpenCoursePageModel::create();
         centre->configOpenCourseData(empty);
         table->layoutIfNeeded();
-        cards = visibleCell<RecommandCourseCell>(table);
+        RecommandCourseCell *cards = visibleCell<RecommandCourseCell>(table);
         ASSERT_TRUE(cards);
-        EXPECT_EQ(cards->vCourseCell1()->lblCourseTitle()->text(), kNoCourse);
+        EXPECT_EQ(cards->vCourseCell1()->lblCourseTitle()->text(), kElectivesNoCourse);
         UiTest::click(cards->vCourseCell1());
         stage.settle();
         EXPECT_EQ(navigation->topViewController(), centre);

@@ -4,7 +4,6 @@
 #include "platform/ui/table/TableViewCell.h"
 
 #include <QList>
-#include <QPointer>
 
 #include <memory>
 
@@ -51,6 +50,7 @@ public:
 private:
     View *m_gridContentView = nullptr;
     QList<View *> m_slots;
-    QList<QPointer<BookItemView>> m_items{nullptr, nullptr, nullptr};
+    // Children of their slots: they live as long as the row.
+    QList<BookItemView *> m_items{nullptr, nullptr, nullptr};
     GuardedRef<BookCategoryGridCellDelegate> m_cellDelegate;
 };

@@ -1,13 +1,10 @@
 #include "report/screens/BookCategoryGridController.h"
 
 #include "core/net/BaseRequestInfo.h"
-#include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableView.h"
 #include "report/data/BookCategoryModel.h"
 #include "report/data/requests/BookCatalogDetailListReqInfo.h"
 #include "report/screens/BookCategoryGridCell.h"
-#include "report/screens/BookDetailController.h"
-#include "report/screens/BookItemView.h"
 #include "report/screens/BookListPaging.h"
 
 #include <QMarginsF>
@@ -88,12 +85,7 @@ void BookCategoryGridController::loadMoreIfCan()
 
 void BookCategoryGridController::didSelectItemView(BookItemView *itemView)
 {
-    NavigationController *navigation = navigationController();
-    if (!itemView || !itemView->bookIdentify() || !navigation)
-        return;
-    auto *detail = BookDetailController::loadFromSB();
-    detail->setBookIdentify(itemView->bookIdentify());
-    navigation->pushViewController(detail, true);
+    openBookDetail(itemView);
 }
 
 int BookCategoryGridController::numberOfSections(TableView *)

@@ -80,6 +80,11 @@ BookDetailController::~BookDetailController()
     }
 }
 
+ExpandableTableView *BookDetailController::tableView() const
+{
+    return m_tableView;
+}
+
 void BookDetailController::loadView()
 {
     auto *root = new View(QRectF(0, 0, 375, 603));

@@ -4,6 +4,8 @@
 #include "platform/ui/table/ExpandableTableViewDataSource.h"
 #include "platform/ui/table/ExpandableTableViewDelegate.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class BookDetailIntroCell;
@@ -38,7 +40,7 @@ public:
     void setBookIdentify(const std::shared_ptr<BookIdentifyModel> &book) { m_bookIdentify = book; }
     std::shared_ptr<BookDetailModel> bookDetail() const { return m_bookDetail; }
     bool couldExpend() const { return m_couldExpend; }
-    ExpandableTableView *tableView() const { return m_tableView; }
+    ExpandableTableView *tableView() const;
 
     void getBookDetail();
     // The row heights, measured at the table's width.
@@ -63,7 +65,8 @@ protected:
 private:
     void refoldIntroCell(TableViewCell *cell, const IndexPath &indexPath, bool expanded);
 
-    ExpandableTableView *m_tableView = nullptr;
+    // Gone with the view, which the window may tear down before this screen.
+    QPointer<ExpandableTableView> m_tableView;
     std::shared_ptr<BookIdentifyModel> m_bookIdentify;
     std::shared_ptr<BookDetailModel> m_bookDetail;
     bool m_autoGetBookDetail = false;

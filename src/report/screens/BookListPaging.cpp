@@ -64,9 +64,12 @@ void BookListPaging::send(qint64 page, bool firstPage)
         return;
     }
     (firstPage ? m_isRefreshing : m_isLoadingMore) = true;
+    if (firstPage)
+        ++m_generation;
+    const quint64 generation = m_generation;
     const QPointer<BookListPaging> self(this);
-    request->setSuccBlock([self, page, firstPage](RequestOperation *, const ResponseObject &answer) {
-        if (!self)
+    request->setSuccBlock([self, page, firstPage, generation](RequestOperation *, const ResponseObject &answer) {
+        if (!self || self->dropsSuperseded(generation, firstPage))
             return;
         const ModelList rows = answer.models();
         if (firstPage) {
@@ -84,7 +87,9 @@ void BookListPaging::send(qint64 page, bool firstPage)
             ScrollViewRefresh::footerEndRefreshing(self->m_table);
         self->enableTableViewLoadMore(rows.size() > self->m_fullPageAbove);
     });
-    request->setErrorBlock([self, firstPage](RequestOperation *, const ErrorInfoPtr &error) {
+    request->setErrorBlock([self, firstPage, generation](RequestOperation *, const ErrorInfoPtr &error) {
+        if (self && self->dropsSuperseded(generation, firstPage))
+            return;
         VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
         if (!self)
             return;
@@ -99,6 +104,19 @@ void BookListPaging::send(qint64 page, bool firstPage)
         }
     });
     request->start();
+}
+
+bool BookListPaging::dropsSuperseded(quint64 generation, bool firstPage)
+{
+    if (generation == m_generation)
+        return false;
+    // A first page asked again since: this answer's rows are no longer the list's. A next
+    // page was the one request of its kind running, so its footer stops.
+    if (!firstPage) {
+        m_isLoadingMore = false;
+        ScrollViewRefresh::footerEndRefreshing(m_table);
+    }
+    return true;
 }
 
 void BookListPaging::showEmptyHint()

@@ -14,8 +14,9 @@ class TableView;
 // The paging both book screens share: a pull-down asks for page 1 and replaces the rows, the
 // load-more footer asks for the next page and appends its rows, one request at a time. The
 // page count moves only with an answer, so a failed next page is asked again. A page holding
-// more rows than `fullPageAbove` keeps the footer; a shorter one removes it. The table's
-// header is installed at once; the first appearance starts it.
+// more rows than `fullPageAbove` keeps the footer; a shorter one removes it. Answers of a list
+// replaced by a first page asked again are dropped. The table's header is installed at once;
+// the first appearance starts it.
 class BookListPaging final : public QObject
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ public:
 
 private:
     void send(qint64 page, bool firstPage);
+    // Whether an answer belongs to a list since replaced by a first page asked again.
+    bool dropsSuperseded(quint64 generation, bool firstPage);
     void showEmptyHint();
 
     QPointer<TableView> m_table;
@@ -57,4 +60,7 @@ private:
     bool m_isRefreshing = false;
     bool m_isLoadingMore = false;
     bool m_autoRefreshed = false;
+    // Moves with every first page asked; a stored first page may be followed by the service's
+    // answer to the same request, by then behind a newer one.
+    quint64 m_generation = 0;
 };

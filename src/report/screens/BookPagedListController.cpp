@@ -1,6 +1,9 @@
 #include "report/screens/BookPagedListController.h"
 
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableView.h"
+#include "report/screens/BookDetailController.h"
+#include "report/screens/BookItemView.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 
 BookPagedListController::BookPagedListController(QObject *parent)
@@ -15,6 +18,11 @@ BookPagedListController::~BookPagedListController()
         m_table->setDataSource(nullptr);
         m_table->setDelegate(static_cast<TableViewDelegate *>(nullptr));
     }
+}
+
+TableView *BookPagedListController::pagedTable() const
+{
+    return m_table;
 }
 
 void BookPagedListController::loadView()
@@ -43,4 +51,14 @@ void BookPagedListController::viewWillAppear(bool animated)
     ViewController::viewWillAppear(animated);
     if (m_paging)
         m_paging->autoRefreshIfNeed();
+}
+
+void BookPagedListController::openBookDetail(BookItemView *itemView)
+{
+    NavigationController *navigation = navigationController();
+    if (!itemView || !itemView->bookIdentify() || !navigation)
+        return;
+    auto *detail = BookDetailController::loadFromSB();
+    detail->setBookIdentify(itemView->bookIdentify());
+    navigation->pushViewController(detail, true);
 }

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class BookItemView;
 class TableView;
 
 // The base of the book screens that page a list: a table filling the screen on the shelf's
@@ -25,14 +26,17 @@ public:
 protected:
     explicit BookPagedListController(QObject *parent = nullptr);
 
-    TableView *pagedTable() const { return m_table; }
+    TableView *pagedTable() const;
     // Called once the view has loaded.
     void startPaging(int fullPageAbove, const BookListPaging::Hooks &hooks);
+    // A tapped cover opens its book's detail; a cover without a book opens nothing.
+    void openBookDetail(BookItemView *itemView);
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    TableView *m_table = nullptr;
+    // Gone with the view, which the window may tear down before this screen.
+    QPointer<TableView> m_table;
     QPointer<BookListPaging> m_paging;
 };

@@ -7,8 +7,6 @@
 #include "report/data/requests/BookRecommendListReqInfo.h"
 #include "report/screens/BookCategoryGridController.h"
 #include "report/screens/BookCategoryHorizontalListCell.h"
-#include "report/screens/BookDetailController.h"
-#include "report/screens/BookItemView.h"
 #include "report/screens/BookListPaging.h"
 
 BookRecommendListControllerViewController::BookRecommendListControllerViewController(QObject *parent)
@@ -71,12 +69,7 @@ QString BookRecommendListControllerViewController::scrollKey(const IndexPath &in
 
 void BookRecommendListControllerViewController::didSelectItemView(BookItemView *itemView)
 {
-    NavigationController *navigation = navigationController();
-    if (!itemView || !itemView->bookIdentify() || !navigation)
-        return;
-    auto *detail = BookDetailController::loadFromSB();
-    detail->setBookIdentify(itemView->bookIdentify());
-    navigation->pushViewController(detail, true);
+    openBookDetail(itemView);
 }
 
 void BookRecommendListControllerViewController::didClickShowMore(const std::shared_ptr<BookCategoryModel> &category)

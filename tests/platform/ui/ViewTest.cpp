@@ -2,7 +2,9 @@
 
 #include "platform/ui/Clock.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewDropShadow.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 
@@ -332,4 +334,34 @@ TEST(View, DrawsBackgroundCornersAndBorderIntoItsScreenshot)
     // The rounded corner leaves the root's white showing.
     EXPECT_EQ(shot.pixelColor(11, 11), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST(View, AShadowGivesWayToAFadeAndComesBackAfterIt)
+{
+    View root(QRectF(0, 0, 100, 100));
+    auto *view = new View(QRectF(10, 10, 40, 40));
+    root.addSubview(view);
+    ViewShadow shadow;
+    shadow.color = Qt::darkGray;
+    shadow.offset = QSizeF(3, 3);
+    shadow.radius = 2;
+    shadow.opacity = 0.5;
+    ViewDropShadow::setShadow(view, shadow);
+    auto drawn = [view] { return qobject_cast<QGraphicsDropShadowEffect *>(view->graphicsEffect()); };
+    ASSERT_NE(drawn(), nullptr);
+    EXPECT_EQ(drawn()->offset(), QPointF(3, 3));
+    EXPECT_DOUBLE_EQ(drawn()->blurRadius(), 4);
+    EXPECT_NEAR(drawn()->color().alphaF(), 0.5, 0.01);
+
+    // While faded the view draws through its opacity alone; the shadow is kept for after.
+    view->setAlpha(0.4);
+    EXPECT_NE(qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect()), nullptr);
+    EXPECT_EQ(ViewDropShadow::shadow(view), shadow);
+    view->setAlpha(1);
+    ASSERT_NE(drawn(), nullptr);
+    EXPECT_EQ(drawn()->offset(), QPointF(3, 3));
+
+    // A shadow of no opacity draws nothing.
+    ViewDropShadow::setShadow(view, ViewShadow());
+    EXPECT_EQ(view->graphicsEffect(), nullptr);
 }
