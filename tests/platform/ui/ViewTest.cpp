@@ -4,7 +4,6 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewDropShadow.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 
@@ -336,32 +335,37 @@ TEST(View, DrawsBackgroundCornersAndBorderIntoItsScreenshot)
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white));
 }
 
-TEST(View, AShadowGivesWayToAFadeAndComesBackAfterIt)
+TEST(View, ItsSuperviewDrawsItsShadowWhichFadesAndHidesWithIt)
 {
     View root(QRectF(0, 0, 100, 100));
-    auto *view = new View(QRectF(10, 10, 40, 40));
+    root.setBackgroundColor(Qt::white);
+    auto *view = new View(QRectF(20, 20, 40, 40));
+    view->setBackgroundColor(Qt::white);
     root.addSubview(view);
     ViewShadow shadow;
-    shadow.color = Qt::darkGray;
-    shadow.offset = QSizeF(3, 3);
+    shadow.color = Qt::black;
+    shadow.offset = QSizeF(4, 4);
     shadow.radius = 2;
     shadow.opacity = 0.5;
     ViewDropShadow::setShadow(view, shadow);
-    auto drawn = [view] { return qobject_cast<QGraphicsDropShadowEffect *>(view->graphicsEffect()); };
-    ASSERT_NE(drawn(), nullptr);
-    EXPECT_EQ(drawn()->offset(), QPointF(3, 3));
-    EXPECT_DOUBLE_EQ(drawn()->blurRadius(), 4);
-    EXPECT_NEAR(drawn()->color().alphaF(), 0.5, 0.01);
-
-    // While faded the view draws through its opacity alone; the shadow is kept for after.
-    view->setAlpha(0.4);
-    EXPECT_NE(qobject_cast<QGraphicsOpacityEffect *>(view->graphicsEffect()), nullptr);
     EXPECT_EQ(ViewDropShadow::shadow(view), shadow);
-    view->setAlpha(1);
-    ASSERT_NE(drawn(), nullptr);
-    EXPECT_EQ(drawn()->offset(), QPointF(3, 3));
+    EXPECT_EQ(view->graphicsEffect(), nullptr) << "the superview draws it: the view's own drawing stays as it is";
 
-    // A shadow of no opacity draws nothing.
+    // Just right of the view, where the shadow falls; far from it the root stays white.
+    auto darkness = [&root] { return 255 - qGray(root.screenshot().pixel(62, 50)); };
+    const int full = darkness();
+    EXPECT_GT(full, 30);
+    EXPECT_EQ(root.screenshot().pixelColor(95, 95), QColor(Qt::white));
+    EXPECT_EQ(root.screenshot().pixelColor(40, 40), QColor(Qt::white)) << "under the view";
+
+    view->setAlpha(0.4);
+    EXPECT_GT(darkness(), 0);
+    EXPECT_LT(darkness(), full);
+    view->setAlpha(1);
+    view->setHidden(true);
+    EXPECT_EQ(darkness(), 0);
+    view->setHidden(false);
+    EXPECT_EQ(darkness(), full);
     ViewDropShadow::setShadow(view, ViewShadow());
-    EXPECT_EQ(view->graphicsEffect(), nullptr);
+    EXPECT_EQ(darkness(), 0) << "a shadow of no opacity draws nothing";
 }
