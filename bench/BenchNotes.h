@@ -98,19 +98,20 @@ protected:
     }
 };
 
-struct Stage
+// A window with a list screen that shows `rows` once asked to.
+template<class Screen>
+struct RowsStage
 {
     Window *window = new Window;
-    BenchScreen *screen = new BenchScreen;
-    QList<KWCellObjectPtr> notes;
+    Screen *screen = new Screen;
+    QList<KWCellObjectPtr> rows;
 
-    explicit Stage(int rows = rowCount)
+    explicit RowsStage(QList<KWCellObjectPtr> all)
+        : rows(std::move(all))
     {
         window->makeKeyAndVisible();
-        for (int i = 0; i < rows; ++i)
-            notes.append(std::make_shared<BenchNote>(i));
     }
-    ~Stage()
+    ~RowsStage()
     {
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -122,9 +123,26 @@ struct Stage
     void show()
     {
         ViewController::setRootViewController(window, screen);
-        screen->model()->addObjectsFromArray(notes);
+        screen->model()->addObjectsFromArray(rows);
         table()->reloadData();
         window->layoutIfNeeded();
+    }
+};
+
+inline QList<KWCellObjectPtr> benchNotes()
+{
+    QList<KWCellObjectPtr> notes;
+    for (int i = 0; i < rowCount; ++i)
+        notes.append(std::make_shared<BenchNote>(i));
+    return notes;
+}
+
+// The lists benchmark's 1,000 notes.
+struct Stage : RowsStage<BenchScreen>
+{
+    Stage()
+        : RowsStage(benchNotes())
+    {
     }
 };
 
@@ -163,9 +181,10 @@ private:
 
 // From a filled model to a table laid out, on a new stage each time: the rows near the screen
 // measured, the first screenful of cells made. With `withEventLoopTurn` the first frame counts
-// too: what the event loop delivers at once (painting, picture loads).
+// too: what the event loop delivers at once (painting, picture loads). The stage shows `rows`
+// rows.
 template<class AnyStage>
-void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn)
+void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn, int rows = rowCount)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -176,7 +195,7 @@ void timeFirstLayout(benchmark::State &state, bool withEventLoopTurn)
             QCoreApplication::processEvents();
         benchmark::DoNotOptimize(stage->table()->contentSize());
         state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != rowCount)
+        if (stage->table()->numberOfRows(0) != rows)
             state.SkipWithError("the table lost rows");
         stage.reset();
         state.ResumeTiming();

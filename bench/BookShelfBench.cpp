@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
+#include "BenchPictures.h"
 #include "BenchWarmUp.h"
 
 #include "DevServer.h"
@@ -8,7 +9,6 @@
 #include "core/net/AnswerCache.h"
 #include "report/data/BookCategoryModel.h"
 #include "report/screens/BookRecommendListControllerViewController.h"
-#include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -37,13 +37,12 @@ QString coverAddress(DevServer &server, int index)
            + kShelfCovers.at(index % kShelfCovers.size());
 }
 
-// The development back end in this process; its shelf answers every category at once and to
-// anyone.
+// The development back end in this process, its shelf answering every category at once and
+// to anyone.
 DevServer &shelfServer()
 {
     static DevServer *server = [] {
-        auto *made = new DevServer(QCoreApplication::instance());
-        made->listenOnFreePorts();
+        DevServer *made = &BenchPictures::server();
         QJsonArray categories;
         for (int c = 0; c < kShelfCategories; ++c) {
             QJsonArray strip;
@@ -73,7 +72,7 @@ bool shelfWarm()
         QList<QUrl> covers;
         for (int i = 0; i < kShelfCovers.size(); ++i)
             covers.append(QUrl(coverAddress(shelfServer(), i)));
-        return BenchWarmUp::warmPictures(covers);
+        return BenchPictures::loadIntoMemory(covers);
     }();
     return warmed;
 }
@@ -101,11 +100,19 @@ struct ShelfStage
     }
 };
 
-// As many generic measured rows in a plain list.
-struct PlainShelfRows : Stage
+// As many generic measured rows of the lists benchmark in a plain list.
+QList<KWCellObjectPtr> plainShelfRows()
+{
+    QList<KWCellObjectPtr> notes;
+    for (int i = 0; i < kShelfCategories; ++i)
+        notes.append(std::make_shared<BenchNote>(i));
+    return notes;
+}
+
+struct PlainShelfRows : RowsStage<BenchScreen>
 {
     PlainShelfRows()
-        : Stage(kShelfCategories)
+        : RowsStage(plainShelfRows())
     {
     }
 };

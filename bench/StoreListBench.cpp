@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
+#include "BenchPictures.h"
 #include "BenchWarmUp.h"
 
 #include "DevServer.h"
@@ -68,7 +69,7 @@ bool warmStore()
     for (int i = 0; i < kPictures; ++i)
         pictures.append(QUrl(storeServer().baseUrl(QStringLiteral("account")).toString()
                              + QStringLiteral("mall/pictures/goods%1.png").arg(i)));
-    return BenchWarmUp::warmPictures(pictures);
+    return BenchPictures::loadIntoMemory(pictures);
 }
 
 bool storeWarm()
