@@ -1,5 +1,7 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
+#include "BenchPictures.h"
+#include "BenchWarmUp.h"
 
 #include "DevServer.h"
 
@@ -59,36 +61,15 @@ DevServer &storeServer()
     return *server;
 }
 
-// Runs the event loop until `done` holds, at most 30 s.
-bool waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
 // Every picture in the loader's memory, once.
 bool warmStore()
 {
     storeServer();
-    int pictures = 0;
-    QObject context;
-    for (int i = 0; i < kPictures; ++i) {
-        const QUrl url(storeServer().baseUrl(QStringLiteral("account")).toString()
-                       + QStringLiteral("mall/pictures/goods%1.png").arg(i));
-        ImageLoader::shared()->load(url, &context, nullptr, [&pictures](const QImage &image) {
-            pictures += image.isNull() ? 0 : 1;
-        });
-    }
-    return waitFor([&] { return pictures == kPictures; });
+    QList<QUrl> pictures;
+    for (int i = 0; i < kPictures; ++i)
+        pictures.append(QUrl(storeServer().baseUrl(QStringLiteral("account")).toString()
+                             + QStringLiteral("mall/pictures/goods%1.png").arg(i)));
+    return BenchPictures::loadIntoMemory(pictures);
 }
 
 bool storeWarm()
@@ -109,7 +90,7 @@ struct StoreStage
         window->makeKeyAndVisible();
         AnswerCache::clear();
         screen->view();
-        if (!waitFor([this] { return screen->goodsMgr()->goodsArray().size() == rowCount; }))
+        if (!BenchWarmUp::waitFor([this] { return screen->goodsMgr()->goodsArray().size() == rowCount; }))
             qFatal("the goods did not load");
     }
     ~StoreStage()

@@ -1,12 +1,17 @@
 #include "DevServer.h"
 #include "DevState.h"
+#include "endpoints/OpenCourseDevData.h"
 
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
+
 // The development back end on the fixed development ports, until it is stopped.
 // LUMORA_DEV_VERSION=new or =forced makes the version service offer a newer build.
+// LUMORA_DEV_RECOMMENDED=<count> sets how many recommended courses the electives page holds
+// (0, 1, 3 and 5 show its card rows' cases); LUMORA_DEV_BLANK_NEWEST=1 blanks its newest course.
 int main(int argc, char *argv[])
 {
     // The sample PDFs are drawn with fonts at start; no window is ever shown.
@@ -25,6 +30,10 @@ int main(int argc, char *argv[])
             {QStringLiteral("need_update"), offer == QLatin1String("forced")},
         };
     }
+    const auto electives = OpenCourseDevData::of(server);
+    if (qEnvironmentVariableIsSet("LUMORA_DEV_RECOMMENDED"))
+        electives->recommendedCount = std::clamp(qEnvironmentVariableIntValue("LUMORA_DEV_RECOMMENDED"), 0, 10);
+    electives->blankNewTopCourse = qEnvironmentVariableIntValue("LUMORA_DEV_BLANK_NEWEST") == 1;
     QTextStream out(stdout);
     if (!server.listenOnDevPorts()) {
         QTextStream(stderr) << "devserver: the ports 18081-18084 are not all free\n";

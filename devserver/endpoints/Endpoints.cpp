@@ -28,6 +28,7 @@ void installAll(DevServer &server)
     installMine(server);
     installNotices(server);
     installPersonal(server);
+    installBooks(server);
 }
 
 } // namespace Endpoints

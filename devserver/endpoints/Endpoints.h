@@ -93,6 +93,12 @@ void installHome(DevServer &server);
 // first group is empty; 616 answers error code 400). Their documents are small PDFs. Faults as
 // the course endpoints' switches set them per path.
 void installOpenCourse(DevServer &server);
+// The recommended books on the training service: categories paged by number (eight, five a
+// page; the eighth without "book_list"), a category's books (the first has 25, eighteen a
+// page) and a book's detail by a numeric or text "book_id" (long, short and missing
+// introductions and reasons). Data and page sizes in BookDevData::of(); faults as the course
+// endpoints' switches set them per path.
+void installBooks(DevServer &server);
 // The Q&A community on the training service, with a fresh store of sample data each time
 // it is installed.
 void installQA(DevServer &server);

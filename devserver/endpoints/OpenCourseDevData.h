@@ -58,6 +58,12 @@ public:
     QHash<qint64, QList<Viewed>> history;
     // The guess-you-like batches go round the courses from here.
     int guessCursor = 0;
+    // The electives page's switches: how many recommended courses it holds (tests try 0, 1,
+    // 3 and 5), and whether its newest course's name is blank.
+    int recommendedCount = 5;
+    bool blankNewTopCourse = false;
+    // Courses in a guess-you-like group.
+    static constexpr int guessGroupSize = 2;
 
     OpenCourse *course(qint64 id);
     const OpenCourse *course(qint64 id) const;

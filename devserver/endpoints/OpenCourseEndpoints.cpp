@@ -90,12 +90,14 @@ void installOpenCourse(DevServer &server)
         const auto store = data();
         QList<qint64> recommended;
         QList<qint64> guessed;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < store->recommendedCount; ++i)
             recommended.append(store->courses.at(i * 3).id);
+        for (int i = 0; i < OpenCourseDevData::guessGroupSize; ++i)
             guessed.append(store->courses.at(i * 3 + 1).id);
-        }
+        const QJsonValue newest = store->blankNewTopCourse ? QJsonValue(QStringLiteral("  "))
+                                                           : store->courses.first().info.value(QStringLiteral("course_name"));
         return DevResponse::json(QJsonObject{
-            {QStringLiteral("new_top_course"), store->courses.first().info.value(QStringLiteral("course_name"))},
+            {QStringLiteral("new_top_course"), newest},
             {QStringLiteral("recommended_course"), shortCourses(*store, recommended)},
             {QStringLiteral("guess_you_like_course"), shortCourses(*store, guessed)},
             {QStringLiteral("examtask_count"), 2},
@@ -104,20 +106,69 @@ void installOpenCourse(DevServer &server)
 
     // "openCourse/recommend" is served with the home tab's data, per user (installHome).
 
-    // Four courses, going round, that are not among the ones the client shows.
+    // A group of two courses, going round, that are not among the ones the client shows.
     route("GET", QStringLiteral("openCourse/guessyoulike/next"), [data](const DevRequest &request) {
         const auto store = data();
         QSet<qint64> shown;
         for (const QString &part : request.param(QStringLiteral("exist_course_ids")).split(QLatin1Char(','), Qt::SkipEmptyParts))
             shown.insert(part.trimmed().toLongLong());
+        const int group = OpenCourseDevData::guessGroupSize;
         QList<qint64> ids;
-        for (qsizetype step = 0; step < store->courses.size() && ids.size() < 4; ++step) {
+        for (qsizetype step = 0; step < store->courses.size() && ids.size() < group; ++step) {
             const auto &course = store->courses.at((store->guessCursor + step) % store->courses.size());
             if (!shown.contains(course.id) && !course.withdrawn)
                 ids.append(course.id);
         }
-        store->guessCursor = (store->guessCursor + 4) % int(store->courses.size());
+        store->guessCursor = (store->guessCursor + group) % int(store->courses.size());
         return DevResponse::json(shortCourses(*store, ids));
+    });
+
+    // The course types of the catalogue, and one whose name is empty (it has no courses).
+    route("GET", QStringLiteral("openCourse/catalog/typelist"), [data](const DevRequest &) {
+        const auto store = data();
+        QJsonArray types;
+        QSet<QString> listed;
+        for (const auto &course : store->courses) {
+            const QString code = course.info.value(QStringLiteral("course_type_code")).toString();
+            if (code.isEmpty() || listed.contains(code))
+                continue;
+            listed.insert(code);
+            types.append(QJsonObject{{QStringLiteral("course_type_code"), code},
+                                     {QStringLiteral("course_type_name"), course.info.value(QStringLiteral("course_type_name"))}});
+        }
+        types.append(QJsonObject{{QStringLiteral("course_type_code"), QStringLiteral("QT")},
+                                 {QStringLiteral("course_type_name"), QString()}});
+        return DevResponse::json(types);
+    });
+
+    // The catalogue's courses whose name (or lecturer's name) holds the query, in catalogue
+    // order, after the course id of the last row held; an unknown id is refused, so that a
+    // cursor changed on the way is noticed.
+    route("GET", QStringLiteral("openCourse/search"), [data](const DevRequest &request) {
+        const auto store = data();
+        const QString query = request.param(QStringLiteral("query")).trimmed();
+        QList<QJsonObject> rows;
+        for (const auto &course : store->courses) {
+            const bool named = course.info.value(QStringLiteral("course_name")).toString().contains(query, Qt::CaseInsensitive)
+                               || course.info.value(QStringLiteral("lecturer_name")).toString().contains(query, Qt::CaseInsensitive);
+            if (query.isEmpty() || !named)
+                continue;
+            QJsonObject row = store->row(course);
+            row.insert(QStringLiteral("item_id"), 30000 + course.id);
+            row.insert(QStringLiteral("update_time"), course.updateTime);
+            rows.append(row);
+        }
+        const qint64 after = request.param(QStringLiteral("last_item_id")).toLongLong();
+        qsizetype from = 0;
+        if (after > 0) {
+            from = -1;
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                if (rows.at(i).value(QStringLiteral("course_id")).toInteger() == after)
+                    from = i + 1;
+            if (from < 0)
+                return DevResponse::error(400, QStringLiteral("参数错误"), 400);
+        }
+        return DevResponse::json(pageFrom(rows, from, pageCountOf(request)));
     });
 
     // Paged by number, newest update first, of one course type when one is asked.

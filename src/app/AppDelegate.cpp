@@ -116,6 +116,15 @@ AppDelegate::AppDelegate(QObject *parent)
         AppDelegate *app = shareAppDelegate();
         return app ? app->centerTabVC() : nullptr;
     };
+    // Screens switch the drawer's gestures of whichever delegate runs.
+    ScreenHooks::shared().enableDrawer = [] {
+        if (AppDelegate *running = shareAppDelegate())
+            running->enableDrawer();
+    };
+    ScreenHooks::shared().disableDrawer = [] {
+        if (AppDelegate *running = shareAppDelegate())
+            running->disableDrawer();
+    };
     // The scheduler and the push client outlive any one delegate (tests make several).
     LocalNotificationScheduler::shared()->setHandler(
         [self = QPointer<AppDelegate>(this)](const LocalNotification &notification) {

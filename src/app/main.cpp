@@ -6,6 +6,7 @@
 #include "downloads/screens/DownloadScreensStartup.h"
 #include "exam/screens/ExamScreensStartup.h"
 #include "home/data/TodoStartup.h"
+#include "mine/screens/MineScreensStartup.h"
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     installDownloadScreenHooks();
     installExamScreenHooks();
     installTodoHooks();
+    installMineScreenHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

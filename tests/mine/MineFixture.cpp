@@ -1,5 +1,7 @@
 #include "MineFixture.h"
 
+#include "common/RecordingHud.h"
+
 #include "../platform/controllers/ControllerTestSupport.h"
 
 #include "DevServer.h"
@@ -20,23 +22,6 @@ constexpr qint64 kSampleGold = 88;
 constexpr qint64 kSampleExp = 320;
 constexpr qint64 kSampleMaxExp = 500;
 
-class RecordingMineHud final : public VXProgressHUD::Backend
-{
-public:
-    explicit RecordingMineHud(std::shared_ptr<QStringList> log)
-        : m_log(std::move(log))
-    {
-    }
-    void show(const QString &) override { m_log->append(QStringLiteral("progress")); }
-    void showSuccessWithStatus(const QString &status) override { m_log->append(QStringLiteral("success:") + status); }
-    void showErrorWithStatus(const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
-    void dismiss() override { m_log->append(QStringLiteral("dismiss")); }
-    void showImage(const Image &, const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
-
-private:
-    std::shared_ptr<QStringList> m_log;
-};
-
 } // namespace
 
 void MineTest::SetUp()
@@ -48,7 +33,7 @@ void MineTest::SetUp()
         user.profile.insert(QStringLiteral("exp"), kSampleExp);
         user.profile.insert(QStringLiteral("max_exp"), kSampleMaxExp);
     }
-    VXProgressHUD::setBackend(std::make_shared<RecordingMineHud>(m_hud));
+    VXProgressHUD::setBackend(std::make_shared<RecordingHud>(m_hud));
     QObject::connect(AppEnvironment::httpMgrAccount()->networkAccessManager(), &QNetworkAccessManager::finished,
                      AppEnvironment::httpMgrAccount(),
                      [finished = m_finished](QNetworkReply *reply) { finished->append(reply->url().path()); });

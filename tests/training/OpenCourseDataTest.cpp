@@ -186,8 +186,8 @@ TEST_F(OpenCourseData, ElectivesRequestsMapThePageAndLeaveOutTheCoursesShown)
                                        nullptr);
     ASSERT_TRUE(waitUntil([&] { return electives != nullptr; }));
     EXPECT_FALSE(electives->top_course.isEmpty());
-    EXPECT_EQ(electives->recommendedCourse.size(), 6);
-    EXPECT_EQ(electives->guessYouLikeCourse.size(), 6);
+    EXPECT_EQ(electives->recommendedCourse.size(), 5);
+    EXPECT_EQ(electives->guessYouLikeCourse.size(), 2);
     EXPECT_GT(electives->recommendedCourse.first()->course_id, 0);
 
     const struct
@@ -208,7 +208,7 @@ TEST_F(OpenCourseData, ElectivesRequestsMapThePageAndLeaveOutTheCoursesShown)
         const QUrlQuery sent = lastQuery(QStringLiteral("openCourse/guessyoulike/next"));
         EXPECT_TRUE(sent.hasQueryItem(QStringLiteral("exist_course_ids")));
         EXPECT_EQ(sent.queryItemValue(QStringLiteral("exist_course_ids"), QUrl::FullyDecoded), batch.sent);
-        EXPECT_EQ(courses.size(), 4);
+        EXPECT_EQ(courses.size(), 2);
     }
 
     // Recommendations are never answered from the cache.

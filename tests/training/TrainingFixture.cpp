@@ -1,5 +1,7 @@
 #include "TrainingFixture.h"
 
+#include "common/RecordingHud.h"
+
 #include "../platform/controllers/ControllerTestSupport.h"
 
 #include "DevServer.h"
@@ -21,29 +23,6 @@
 #include "training/data/TrainingManager.h"
 
 namespace {
-
-class RecordingTrainingHud final : public VXProgressHUD::Backend
-{
-public:
-    RecordingTrainingHud(std::shared_ptr<QStringList> log, std::shared_ptr<QStringList> progress)
-        : m_log(std::move(log))
-        , m_progress(std::move(progress))
-    {
-    }
-    void show(const QString &status) override
-    {
-        m_log->append(QStringLiteral("progress"));
-        m_progress->append(status);
-    }
-    void showSuccessWithStatus(const QString &status) override { m_log->append(QStringLiteral("success:") + status); }
-    void showErrorWithStatus(const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
-    void dismiss() override { m_log->append(QStringLiteral("dismiss")); }
-    void showImage(const Image &, const QString &status) override { m_log->append(QStringLiteral("error:") + status); }
-
-private:
-    std::shared_ptr<QStringList> m_log;
-    std::shared_ptr<QStringList> m_progress;
-};
 
 // The shared list managers keep their paging for the process; every test starts without.
 void dropSharedManagers()
@@ -69,7 +48,7 @@ void TrainingTest::SetUp()
     faults().clearFaults();
     // Every test starts from the sample sign-ups and attendance.
     Endpoints::installTraining(server());
-    VXProgressHUD::setBackend(std::make_shared<RecordingTrainingHud>(m_hud, m_progressTexts));
+    VXProgressHUD::setBackend(std::make_shared<RecordingHud>(m_hud, m_progressTexts));
     UrlOpener::setOpener([this](const QUrl &url) { m_opened.append(url); });
 }
 

@@ -28,6 +28,9 @@ struct ScreenHooks
     // outside the main scene.
     std::function<DrawerController *()> drawerController;
     std::function<ViewController *()> centerTabVC;
+    // The drawer's opening and closing gestures on, or off, while a screen that allows them shows.
+    std::function<void()> enableDrawer;
+    std::function<void()> disableDrawer;
 
     static ScreenHooks &shared();
 };

@@ -1,5 +1,6 @@
 #include "core/model/JRNJSONAdapter.h"
 
+#include "core/model/ExactKeyModel.h"
 #include "core/model/JsonValues.h"
 
 #include <QStringList>
@@ -65,6 +66,7 @@ JRNJSONAdapter::JRNJSONAdapter(const QJsonValue &json, const ModelClass *modelCl
     const ModelPtr model = chosen == modelClass ? prototype : chosen->make();
     m_modelClass = chosen;
     m_keyPaths = model->JSONKeyPathsByPropertyKey();
+    const bool exactKeys = dynamic_cast<const ExactKeyModel *>(model.get()) != nullptr;
 
     QList<std::pair<const BaseModel::PropertyInfo *, QVariant>> values;
     const QList<BaseModel::PropertyInfo> &properties = model->propertyInfos();
@@ -75,7 +77,8 @@ JRNJSONAdapter::JRNJSONAdapter(const QJsonValue &json, const ModelClass *modelCl
         if (keyPath.isNull())
             continue;
         try {
-            const std::optional<QJsonValue> found = BaseModel::JSONValueWithKeypath(keyPath, dictionary);
+            const std::optional<QJsonValue> found = exactKeys ? BaseModel::valueAtKeyPath(keyPath, dictionary)
+                                                                 : BaseModel::JSONValueWithKeypath(keyPath, dictionary);
             if (!found)
                 continue;
             QVariant value = JsonValues::shallow(*found);

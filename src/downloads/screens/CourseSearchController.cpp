@@ -6,6 +6,7 @@
 #include "coursescreens/screens/CourseDetailController.h"
 #include "downloads/data/CourseSearchManager.h"
 #include "downloads/screens/CourseSearchHistoryCells.h"
+#include "downloads/screens/CourseSearchParts.h"
 #include "downloads/screens/CourseSearchHotCells.h"
 #include "downloads/screens/CourseSearchResultCell.h"
 #include "platform/VXProgressHUD.h"
@@ -20,6 +21,7 @@
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/foundation/StringUtil.h"
 #include "toolkit/hud/VXProgressHUDHook.h"
 #include "toolkit/list/TableViewWillBeDeprecated.h"
 #include "toolkit/view/ViewTap.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr double kSearchBarHeight = 44;
 constexpr double kResultsHeaderHeight = 10;
 const QString kResultCellId = QStringLiteral("CourseSearchResultCell");
 const QString kHotCellId = QStringLiteral("CourseSearchHotCell");
@@ -37,18 +38,6 @@ const QString kHistoryCellId = QStringLiteral("CourseSearchHistoryCell");
 const QString kHistoryCleanCellId = QStringLiteral("CourseSearchHistoryCleanCell");
 const QString kNoNetworkMessage = QStringLiteral("网络不可用，请检查网络设置");
 
-// Spaces and tabs only: a keyword may hold other blanks on purpose.
-QString trimSearchKeyword(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -70,36 +59,21 @@ void CourseSearchController::loadView()
 {
     auto *root = new View(QRectF(0, 0, 375, 603));
     root->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#e3e3e3")));
-    auto *bar = new View(QRectF(0, 0, 375, kSearchBarHeight));
-    bar->setBackgroundColor(QColor(0xf5, 0xf5, 0xf5));
-    bar->setAutoresizingMask(View::FlexibleWidth);
-    m_searchTextFiel = new TextField(QRectF(10, 7, 290, 30));
-    m_searchTextFiel->setPlaceholder(QStringLiteral("请输入课程名称"));
-    m_searchTextFiel->setAccessibilityLabel(QStringLiteral("搜索课程"));
-    m_searchTextFiel->setBackgroundColor(Qt::white);
-    m_searchTextFiel->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#e1e0de")));
-    m_searchTextFiel->setBorderWidth(0.5);
-    m_searchTextFiel->setCornerRadius(4);
-    m_searchTextFiel->setAutoresizingMask(View::FlexibleWidth);
-    bar->addSubview(m_searchTextFiel);
+    const CourseSearchParts::SearchBar parts = CourseSearchParts::makeSearchBar();
+    View *bar = parts.bar;
+    m_searchTextFiel = parts.field;
+    m_searchBtn = parts.searchButton;
     // The field's own clear button.
     m_clearBtn = new Button(QRectF(272, 8, 28, 28));
     m_clearBtn->setTitle(QStringLiteral("×"));
     m_clearBtn->setAccessibilityLabel(QStringLiteral("清除文字"));
     m_clearBtn->setTitleColor(AppColor::colorWithHexString(QStringLiteral("#8d8d8c")));
     m_clearBtn->setAutoresizingMask(View::FlexibleLeftMargin);
-    bar->addSubview(m_clearBtn);
-    m_searchBtn = new Button(QRectF(310, 7, 55, 30));
-    m_searchBtn->setTitle(QStringLiteral("搜索"));
-    m_searchBtn->setAccessibilityLabel(QStringLiteral("搜索"));
-    m_searchBtn->setTitleColor(Qt::white);
-    m_searchBtn->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("289B62")));
-    m_searchBtn->setCornerRadius(4);
-    m_searchBtn->setAutoresizingMask(View::FlexibleLeftMargin);
-    bar->addSubview(m_searchBtn);
+    // Between the field and the search button, in the order they take the focus.
+    bar->insertSubviewBelow(m_clearBtn, m_searchBtn);
     root->addSubview(bar);
 
-    const QRectF below(0, kSearchBarHeight, 375, 603 - kSearchBarHeight);
+    const QRectF below(0, CourseSearchParts::searchBarHeight, 375, 603 - CourseSearchParts::searchBarHeight);
     m_tableView = new TableView(below);
     m_tableView->setAccessibilityLabel(QStringLiteral("课程搜索"));
     m_tableView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
@@ -109,17 +83,7 @@ void CourseSearchController::loadView()
     m_tableView->registerNib(TableView::nibOfClass<CourseSearchHistoryCleanCell>(), kHistoryCleanCellId);
     root->addSubview(m_tableView);
 
-    m_noResultView = new View(below);
-    m_noResultView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    m_noResultView->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#e3e3e3")));
-    auto *noResult = new Label(QRectF(0, 120, 375, 24));
-    noResult->setAutoresizingMask(View::FlexibleWidth);
-    noResult->setText(QStringLiteral("没有找到相关课程"));
-    noResult->setAccessibilityLabel(noResult->text());
-    noResult->setTextAlignment(Qt::AlignCenter);
-    noResult->setTextColor(AppColor::colorWithHexString(QStringLiteral("#888888")));
-    m_noResultView->addSubview(noResult);
-    m_noResultView->setHidden(true);
+    m_noResultView = CourseSearchParts::makeNoResultView(below, AppColor::colorWithHexString(QStringLiteral("#e3e3e3")));
     root->addSubview(m_noResultView);
 
     m_coverView = new View(below);
@@ -230,7 +194,7 @@ void CourseSearchController::showRandomHotCourse()
 void CourseSearchController::searchCourse()
 {
     view();
-    const QString keyWord = trimSearchKeyword(m_searchTextFiel->text());
+    const QString keyWord = StringUtil::trimSpacesAndTabs(m_searchTextFiel->text());
     m_searchTextFiel->setText(keyWord);
     if (keyWord.isEmpty()) {
         VXProgressHUDHook::showErrorNowWithStatus(QStringLiteral("请输入关键字"));

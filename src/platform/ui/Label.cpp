@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/Font.h"
+#include "platform/ui/LabelLineSpacing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -97,8 +98,10 @@ QString withLineSeparators(const QString &text)
     return result;
 }
 
+// `lineSpacing` is added below every line, the last one included, so that n lines measure n
+// times what one line does.
 Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alignment, double width, int maxLines,
-             double maxHeight, Label::LineBreakMode mode)
+             double maxHeight, Label::LineBreakMode mode, double lineSpacing = 0)
 {
     Block block;
     const QString string = withLineSeparators(text.string());
@@ -128,12 +131,12 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
             break;
         line.setLineWidth(lineWidth);
         line.setLeadingIncluded(true);
-        if (maxHeight > 0 && block.lines > 0 && y + line.height() > maxHeight + 0.01) {
+        if (maxHeight > 0 && block.lines > 0 && y + line.height() + lineSpacing > maxHeight + 0.01) {
             block.truncated = true;
             break;
         }
         line.setPosition(QPointF(0, y));
-        y += line.height();
+        y += line.height() + lineSpacing;
         ++block.lines;
         natural = std::max(natural, line.naturalTextWidth());
         if (maxLines > 0 && block.lines >= maxLines) {
@@ -339,7 +342,7 @@ QSizeF Label::sizeWithFont(const QString &text, const QFont &font, const QSizeF 
 QSizeF Label::sizeThatFits(const QSizeF &size) const
 {
     const Block block = layOut(textForDrawing(), m_font, Qt::AlignLeft, size.width() > 0 ? size.width() : 0,
-                               m_numberOfLines, 0, m_lineBreakMode);
+                               m_numberOfLines, 0, m_lineBreakMode, LabelLineSpacing::lineSpacing(this));
     return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
 }
 
@@ -364,7 +367,8 @@ void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
             text = scaled(text, factor);
         }
     }
-    const Block block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode);
+    const Block block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode,
+                               LabelLineSpacing::lineSpacing(this));
     double top = rect.top() + (rect.height() - block.size.height()) / 2;
     if (m_verticalAlignment == VerticalAlignment::Top)
         top = rect.top();
@@ -395,7 +399,8 @@ qsizetype Label::characterIndexAt(const QPointF &point) const
 {
     const QRectF rect = bounds();
     const AttributedString text = textForDrawing();
-    const Block block = layOut(text, m_font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode);
+    const Block block = layOut(text, m_font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode,
+                               LabelLineSpacing::lineSpacing(this));
     if (!block.main)
         return -1;
     double top = rect.top() + (rect.height() - block.size.height()) / 2;

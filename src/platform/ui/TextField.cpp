@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextInput.h"
 
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr double kTextFieldClearButtonSide = 28;
 
 QString &currentInputLanguage()
 {
@@ -180,6 +183,14 @@ TextField::TextField(const QRectF &frame)
     setFont(Font::systemFont(17));
     TextInput::setTextColor(m_editor, m_textColor);
     m_editor->show();
+    connect(m_editor, &QLineEdit::textChanged, this, [this] { showClearButtonIfWanted(); });
+    m_clearButton = new Button(QRectF(0, 0, kTextFieldClearButtonSide, kTextFieldClearButtonSide));
+    m_clearButton->setTitle(QStringLiteral("×"));
+    m_clearButton->setTitleColor(QColor(0x8d, 0x8d, 0x8c));
+    m_clearButton->setAccessibilityLabel(QStringLiteral("清除文字"));
+    m_clearButton->setHidden(true);
+    m_clearButton->addTarget(this, Control::TouchUpInside, [this](Control *) { clearTapped(); });
+    addSubview(m_clearButton);
     setNeedsLayout();
 }
 
@@ -263,6 +274,36 @@ void TextField::setBorderStyle(BorderStyle style)
     update();
 }
 
+void TextField::setClearButtonMode(ViewMode mode)
+{
+    m_clearButtonMode = mode;
+    showClearButtonIfWanted();
+}
+
+void TextField::showClearButtonIfWanted()
+{
+    bool wanted = false;
+    switch (m_clearButtonMode) {
+    case ViewMode::Never: wanted = false; break;
+    case ViewMode::WhileEditing: wanted = m_editing; break;
+    case ViewMode::UnlessEditing: wanted = !m_editing; break;
+    case ViewMode::Always: wanted = true; break;
+    }
+    wanted = wanted && !text().isEmpty();
+    if (wanted == !m_clearButton->isHidden())
+        return;
+    m_clearButton->setHidden(!wanted);
+    setNeedsLayout();
+}
+
+void TextField::clearTapped()
+{
+    if (!m_delegate.allows(&Delegate::shouldClear, this))
+        return;
+    setText(QString());
+    userEdited();
+}
+
 std::optional<TextRange> TextField::markedTextRange() const
 {
     if (m_marked.isEmpty())
@@ -313,6 +354,7 @@ bool TextField::becomeFirstResponder()
             if (!Control::becomeFirstResponder())
                 return false;
             m_editing = true;
+            showClearButtonIfWanted();
             return true;
         },
         [this] { sendActionsForControlEvents(EditingDidBegin); });
@@ -325,6 +367,7 @@ bool TextField::resignFirstResponder()
         [this] {
             Control::resignFirstResponder();
             m_editing = false;
+            showClearButtonIfWanted();
         },
         [this] { sendActionsForControlEvents(EditingDidEnd); });
 }
@@ -360,7 +403,12 @@ void TextField::userEdited()
 void TextField::layoutSubviews()
 {
     const double inset = m_borderStyle == BorderStyle::None ? 0 : 7;
-    const QRectF area = bounds().adjusted(inset, 0, -inset, 0);
+    QRectF area = bounds().adjusted(inset, 0, -inset, 0);
+    if (!m_clearButton->isHidden()) {
+        area.setRight(area.right() - kTextFieldClearButtonSide);
+        m_clearButton->setFrame(QRectF(area.right(), bounds().center().y() - kTextFieldClearButtonSide / 2, kTextFieldClearButtonSide,
+                                       kTextFieldClearButtonSide));
+    }
     m_editor->setGeometry(QRect(int(std::lround(area.left() - bounds().left())), 0, int(std::lround(area.width())),
                                 int(std::lround(area.height()))));
 }

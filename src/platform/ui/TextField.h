@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Button;
 class QLineEdit;
 
 // A one-line text input. Every change the user makes is put to the delegate before it is
@@ -21,6 +22,8 @@ class TextField : public Control
 
 public:
     enum class BorderStyle { None, Line, Bezel, RoundedRect };
+    // When the clear button shows (and then only while there is text).
+    enum class ViewMode { Never, WhileEditing, UnlessEditing, Always };
 
     // Optional operations; an empty one does not answer (and the answer counts as yes).
     struct Delegate
@@ -31,6 +34,8 @@ public:
         std::function<void(TextField *)> didEndEditing;
         std::function<bool(TextField *, const TextRange &range, const QString &replacement)> shouldChangeCharacters;
         std::function<bool(TextField *)> shouldReturn;
+        // The clear button was tapped; yes empties the field.
+        std::function<bool(TextField *)> shouldClear;
     };
 
     explicit TextField(const QRectF &frame = QRectF());
@@ -56,6 +61,10 @@ public:
     void setSecureTextEntry(bool secure);
     BorderStyle borderStyle() const { return m_borderStyle; }
     void setBorderStyle(BorderStyle style);
+    // The button at the right end that empties the field, named "清除文字"; never by default.
+    ViewMode clearButtonMode() const { return m_clearButtonMode; }
+    void setClearButtonMode(ViewMode mode);
+    Button *clearButton() const { return m_clearButton; }
     // Recorded only.
     int keyboardType() const { return m_keyboardType; }
     void setKeyboardType(int type) { m_keyboardType = type; }
@@ -91,6 +100,8 @@ private:
     bool askChange(const TextRange &range, const QString &replacement);
     bool askReturn();
     void userEdited();
+    void showClearButtonIfWanted();
+    void clearTapped();
     // The line edit inside takes the focus, so screen readers read its name.
     void nameEditor();
 
@@ -103,6 +114,8 @@ private:
     GuardedDelegate<Delegate> m_delegate;
     QColor m_textColor = Qt::black;
     BorderStyle m_borderStyle = BorderStyle::None;
+    ViewMode m_clearButtonMode = ViewMode::Never;
+    Button *m_clearButton = nullptr;
     int m_keyboardType = 0;
     int m_returnKeyType = 0;
     bool m_editing = false;

@@ -6,6 +6,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/TouchRouter.h"
+#include "platform/ui/ViewDropShadow.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -302,10 +303,12 @@ void View::placeWidget()
     const int height = std::max(0, int(std::lround(pixels.bottom())) - top);
     const QRect rect(left, top, width, height);
     if (geometry() != rect) {
-        const bool resized = geometry().size() != rect.size();
+        const QRect old = geometry();
+        const bool resized = old.size() != rect.size();
         QWidget::setGeometry(rect);
         if (resized)
             updateMask();
+        ViewDropShadow::viewMoved(this, old);
     }
 }
 
@@ -359,6 +362,7 @@ void View::attachTo(View *superview)
     placeWidget();
     placeSubviewWidgets();
     QWidget::setVisible(!m_hidden || m_transitionKeepsVisible);
+    ViewDropShadow::invalidate(this);
     if (old && old != superview)
         old->setNeedsLayout();
     superview->setNeedsLayout();
@@ -441,6 +445,8 @@ void View::removeFromSuperview()
             responder->resignFirstResponder();
     }
     View *old = superview();
+    // Its shadow goes with it.
+    ViewDropShadow::invalidate(this);
     QWidget::setVisible(false);
     QWidget::setParent(nullptr);
     if (old)
@@ -500,10 +506,13 @@ void View::didMoveToSuperview()
 
 void View::setVisible(bool visible)
 {
+    const bool changed = m_hidden == visible;
     m_hidden = !visible;
     // A view without a superview is never a window of its own.
     if (parentWidget() || !visible)
         QWidget::setVisible(visible || m_transitionKeepsVisible);
+    if (changed)
+        ViewDropShadow::invalidate(this);
     if (!visible) {
         if (Application *application = Application::existing()) {
             View *responder = application->firstResponder();
@@ -534,6 +543,8 @@ void View::setAlpha(double alpha)
 void View::updateOpacity()
 {
     const double shown = presentationAlpha();
+    // The shadow the superview draws fades with the view.
+    ViewDropShadow::invalidate(this);
     if (shown >= 1.0) {
         if (graphicsEffect())
             setGraphicsEffect(nullptr);
@@ -615,6 +626,7 @@ void View::setCornerRadius(double radius)
     m_cornerRadius = std::max(0.0, radius);
     updateMask();
     update();
+    ViewDropShadow::invalidate(this);
 }
 
 void View::setBorderWidth(double width)
@@ -634,6 +646,7 @@ void View::setMaskPath(const std::optional<QPainterPath> &path)
     m_maskPath = path;
     updateMask();
     update();
+    ViewDropShadow::invalidate(this);
 }
 
 void View::updateMask()
@@ -852,6 +865,8 @@ void View::paintEvent(QPaintEvent *)
         else
             painter.drawRect(edge);
     }
+    // The subviews' shadows lie over this view's drawing and under the subviews.
+    ViewDropShadow::drawSubviewShadows(this, painter);
 }
 
 QImage View::screenshot()

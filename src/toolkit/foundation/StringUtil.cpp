@@ -9,6 +9,18 @@ QString trim(const QString &text)
     return text.trimmed();
 }
 
+QString trimSpacesAndTabs(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
 bool isEqualToStringIgnoreCase(const QString &text, const QString &other)
 {
     if (text.isNull() || other.isNull())

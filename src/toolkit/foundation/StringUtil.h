@@ -7,6 +7,9 @@ namespace StringUtil {
 
 // The text without leading and trailing white space and line breaks.
 QString trim(const QString &text);
+// The text without leading and trailing spaces and tabs only: a search keyword may hold other
+// blanks on purpose.
+QString trimSpacesAndTabs(const QString &text);
 
 // Equality of the lower-case forms of both texts; false when either is absent (null).
 bool isEqualToStringIgnoreCase(const QString &text, const QString &other);

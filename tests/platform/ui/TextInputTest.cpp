@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
@@ -202,4 +203,36 @@ TEST_F(TextFixture, TextViewReportsUserChangesAndScrollsToARange)
 
     ASSERT_TRUE(view->becomeFirstResponder());
     EXPECT_EQ(log, QStringList{QStringLiteral("show 451")});
+}
+
+TEST_F(TextFixture, TheClearButtonShowsOverTextWhileEditingAndAsksBeforeEmptying)
+{
+    TextField *input = field(QStringLiteral("search"));
+    input->setClearButtonMode(TextField::ViewMode::WhileEditing);
+    Button *clear = input->clearButton();
+    EXPECT_EQ(clear->accessibilityLabel(), QStringLiteral("清除文字"));
+    input->setText(QStringLiteral("ab"));
+    EXPECT_TRUE(clear->isHidden()) << "not while the field is not edited";
+    ASSERT_TRUE(input->becomeFirstResponder());
+    EXPECT_FALSE(clear->isHidden());
+
+    bool allow = false;
+    int asked = 0;
+    int changes = 0;
+    TextField::Delegate delegate;
+    delegate.shouldClear = [&](TextField *) {
+        ++asked;
+        return allow;
+    };
+    input->setDelegate(nullptr, delegate);
+    input->addTarget(nullptr, Control::EditingChanged, [&](Control *) { ++changes; });
+    input->layoutIfNeeded();
+    UiTest::click(clear);
+    EXPECT_EQ(input->text(), QStringLiteral("ab")) << "a delegate that says no keeps the text";
+    allow = true;
+    UiTest::click(clear);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(input->text(), QString());
+    EXPECT_EQ(changes, 1) << "emptying is the user's change";
+    EXPECT_TRUE(clear->isHidden()) << "nothing left to clear";
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Clock.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewDropShadow.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
@@ -332,4 +333,39 @@ TEST(View, DrawsBackgroundCornersAndBorderIntoItsScreenshot)
     // The rounded corner leaves the root's white showing.
     EXPECT_EQ(shot.pixelColor(11, 11), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white));
+}
+
+TEST(View, ItsSuperviewDrawsItsShadowWhichFadesAndHidesWithIt)
+{
+    View root(QRectF(0, 0, 100, 100));
+    root.setBackgroundColor(Qt::white);
+    auto *view = new View(QRectF(20, 20, 40, 40));
+    view->setBackgroundColor(Qt::white);
+    root.addSubview(view);
+    ViewShadow shadow;
+    shadow.color = Qt::black;
+    shadow.offset = QSizeF(4, 4);
+    shadow.radius = 2;
+    shadow.opacity = 0.5;
+    ViewDropShadow::setShadow(view, shadow);
+    EXPECT_EQ(ViewDropShadow::shadow(view), shadow);
+    EXPECT_EQ(view->graphicsEffect(), nullptr) << "the superview draws it: the view's own drawing stays as it is";
+
+    // Just right of the view, where the shadow falls; far from it the root stays white.
+    auto darkness = [&root] { return 255 - qGray(root.screenshot().pixel(62, 50)); };
+    const int full = darkness();
+    EXPECT_GT(full, 30);
+    EXPECT_EQ(root.screenshot().pixelColor(95, 95), QColor(Qt::white));
+    EXPECT_EQ(root.screenshot().pixelColor(40, 40), QColor(Qt::white)) << "under the view";
+
+    view->setAlpha(0.4);
+    EXPECT_GT(darkness(), 0);
+    EXPECT_LT(darkness(), full);
+    view->setAlpha(1);
+    view->setHidden(true);
+    EXPECT_EQ(darkness(), 0);
+    view->setHidden(false);
+    EXPECT_EQ(darkness(), full);
+    ViewDropShadow::setShadow(view, ViewShadow());
+    EXPECT_EQ(darkness(), 0) << "a shadow of no opacity draws nothing";
 }

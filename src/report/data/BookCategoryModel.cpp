@@ -1,0 +1,3 @@
+#include "report/data/BookCategoryModel.h"
+
+LUMORA_REGISTER_MODEL(BookCategoryModel)

@@ -1,0 +1,3 @@
+#include "report/data/BookDetailModel.h"
+
+LUMORA_REGISTER_MODEL(BookDetailModel)

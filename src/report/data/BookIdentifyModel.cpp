@@ -1,0 +1,3 @@
+#include "report/data/BookIdentifyModel.h"
+
+LUMORA_REGISTER_MODEL(BookIdentifyModel)

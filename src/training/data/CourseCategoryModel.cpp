@@ -1,0 +1,3 @@
+#include "training/data/CourseCategoryModel.h"
+
+LUMORA_REGISTER_MODEL(CourseCategoryModel)
