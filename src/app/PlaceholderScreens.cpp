@@ -39,7 +39,6 @@
 #include "qa/data/QACurrentUser.h"
 #include "qa/screens/MessageController.h"
 #include "qa/screens/MyFollowQuestionsTableViewController.h"
-#include "report/screens/BookRecommendListControllerViewController.h"
 #include "toolkit/container/KvTabBarController.h"
 #include "training/screens/CourseCenterController.h"
 #include "training/screens/MoreTrainingViewController.h"
@@ -47,6 +46,7 @@
 #include "training/screens/MyTrainingViewController.h"
 #include "training/screens/OpenCourseCollectionController.h"
 #include "training/screens/OpenCourseHistoryController.h"
+#include "training/screens/OpenCourseAllController.h"
 #include "training/screens/OpenCourseHotController.h"
 #include "training/screens/OpenCourseNewController.h"
 #include "training/screens/OpenCourseNewTopController.h"
@@ -89,8 +89,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("选修课"), [] { auto *courses = new KvTabBarController; courses->setTitle(QStringLiteral("选修课")); courses->setViewControllers({CourseCenterController::loadFromSB(), new MoreTrainingViewController}); courses->setHidesBottomBarWhenPushed(true); return courses; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("消息中心"), [] { auto *messages = AnnouncementHomeController::loadFromSB(); messages->setHidesBottomBarWhenPushed(true); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币商城"), [] { return StoreController::loadFromSB(); });
@@ -113,7 +111,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"), [] { return BookRecommendListControllerViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
     // ROWS END
 }
