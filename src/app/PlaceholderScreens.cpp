@@ -46,10 +46,6 @@
 #include "training/screens/MyTrainingViewController.h"
 #include "training/screens/OpenCourseCollectionController.h"
 #include "training/screens/OpenCourseHistoryController.h"
-#include "training/screens/OpenCourseAllController.h"
-#include "training/screens/OpenCourseHotController.h"
-#include "training/screens/OpenCourseNewController.h"
-#include "training/screens/OpenCourseNewTopController.h"
 #include "home/screens/ExStoreController.h"
 #include "home/screens/LeftMenuController.h"
 #include "home/screens/UserController.h"
@@ -83,10 +79,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新课程"), [] { return new OpenCourseNewController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最热课程"), [] { return new OpenCourseHotController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("最新上架"), [] { return new OpenCourseNewTopController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("全部课程"), [] { return new OpenCourseAllController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("选修课"), [] { auto *courses = new KvTabBarController; courses->setTitle(QStringLiteral("选修课")); courses->setViewControllers({CourseCenterController::loadFromSB(), new MoreTrainingViewController}); courses->setHidesBottomBarWhenPushed(true); return courses; });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });

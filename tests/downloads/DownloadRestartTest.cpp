@@ -81,6 +81,7 @@ TEST_F(DownloadRestart, DISABLED_ChildDownloadsThenKillsItself)
     manager->downloadCourse(courseWithId(kInterrupted), false, nullptr, nullptr);
     ASSERT_TRUE(waitUntil([&] { return progressOf(kInterrupted) >= 0.3f && resumedBytes(kInterrupted) > 0; }, 30000));
     manager->saveToFile();
+    DownloadTaskManager::shareDownloadMgr()->save();
     ArchiveWriteQueue::shared().waitForWrites();
     std::raise(SIGKILL);
 }
@@ -139,7 +140,10 @@ TEST_F(DownloadRestart, AfterAKillThePageShowsWhatWasOnDisk)
     ASSERT_TRUE(interrupted);
     EXPECT_EQ(interrupted->lblState()->text(), QStringLiteral("点击开始"));
     const auto shown = std::static_pointer_cast<PackDownloadingCellModel>(interrupted->model());
-    EXPECT_NEAR(double(shown->progress), double(onDisk) / double(QFileInfo(packages().pathOf(name)).size()), 0.1);
+    // The row shows the record saved before the kill; the resume point on disk is written once a
+    // second, so it can trail that record by up to a second of transfer, never lead it.
+    EXPECT_GE(shown->progress, 0.3f);
+    EXPECT_LE(double(onDisk) / double(QFileInfo(packages().pathOf(name)).size()), double(shown->progress) + 0.01);
 
     // The downloaded course opens offline.
     page->didSelectRow(page->tableView(), IndexPath{0, 1});
