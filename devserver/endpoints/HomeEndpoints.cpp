@@ -29,7 +29,7 @@ QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject 
 // The pictures of tasks and courses at the address the training service answers on.
 QJsonObject withPictures(const QUrl &training, QJsonObject row)
 {
-    for (const QString key : {QStringLiteral("item_img"), QStringLiteral("thumbnail_url")}) {
+    for (const QString &key : {QStringLiteral("item_img"), QStringLiteral("thumbnail_url")}) {
         const QString picture = row.value(key).toString();
         if (!picture.isEmpty() && QUrl(picture).isRelative())
             row.insert(key, training.resolved(QUrl(picture)).toString());

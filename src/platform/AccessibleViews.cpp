@@ -301,10 +301,12 @@ public:
 
 // An alert or an action sheet: named by its title, described by its message; its buttons
 // are among its children.
+constexpr char kAccessibleAlertProperty[] = "accessibleAlertPanel";
+
 class PanelAccessible : public QAccessibleWidget
 {
 public:
-    PanelAccessible(OverlayPanel *panel, QAccessible::Role role)
+    PanelAccessible(QWidget *panel, QAccessible::Role role)
         : QAccessibleWidget(panel, role)
     {
     }
@@ -317,6 +319,8 @@ public:
                 text = alert->title().isEmpty() ? alert->message() : alert->title();
             else if (auto *sheet = qobject_cast<ActionSheet *>(widget()))
                 text = sheet->title();
+            else if (auto *first = widget()->findChild<Label *>())
+                text = first->text();
         }
         if (t == QAccessible::Description && text.isEmpty()) {
             if (auto *alert = qobject_cast<AlertView *>(widget()))
@@ -357,6 +361,8 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
         return new PanelAccessible(sheet, QAccessible::Dialog);
     if (auto *bar = qobject_cast<TabBar *>(object))
         return new QAccessibleWidget(bar, QAccessible::PageTabList);
+    if (object->property(kAccessibleAlertProperty).toBool())
+        return new PanelAccessible(static_cast<QWidget *>(object), QAccessible::AlertMessage);
     return nullptr;
 }
 
@@ -371,6 +377,11 @@ void ensureInstalled()
         return;
     installed = true;
     QAccessible::installFactory(&viewInterface);
+}
+
+void markAsAlert(QWidget *panel)
+{
+    panel->setProperty(kAccessibleAlertProperty, true);
 }
 
 } // namespace AccessibleViews

@@ -3,11 +3,13 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "core/config/AppEnvironment.h"
+#include "core/net/CommonErrorResInfo.h"
 #include "core/update/CheckUpdateManager.h"
 #include "platform/SettingsStore.h"
 #include "platform/controllers/AlertView.h"
 #include "toolkit/alert/AlertViewHook.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -153,6 +155,25 @@ TEST_F(UpdateCheck, OneAutomaticCheckAtATimeAndTheLaunchSwitchWorks)
     manager->checkUpdateManual([&](const CheckUpdateResInfo::Ptr &) { manual = true; }, nullptr);
     ASSERT_TRUE(waitUntil([&] { return manual; }));
     EXPECT_EQ(requests(), 2) << "the settings screen's check still runs";
+}
+
+// An answer that is no version record fails the manual check, so the busy box over the settings
+// goes away with a message, rather than waiting for ever.
+TEST_F(UpdateCheck, AnAnswerThatIsNoVersionFailsTheManualCheck)
+{
+    DevServer &server = testServer();
+    server.route(QStringLiteral("version"), "GET", QStringLiteral("app/version/getNewest"),
+                 [](const DevRequest &) { return DevResponse::json(QJsonArray{1, 2}); }, false);
+    bool succeeded = false;
+    QString failure;
+    manager->checkUpdateManual([&](const CheckUpdateResInfo::Ptr &) { succeeded = true; },
+                               [&](RequestOperation *, const ErrorInfoPtr &error) { failure = error->message; });
+    const bool answered = waitUntil([&] { return !manager->checking(); });
+    server.route(QStringLiteral("version"), "GET", QStringLiteral("app/version/getNewest"),
+                 [&server](const DevRequest &) { return DevResponse::json(server.state().newestVersion); }, false);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(failure.isEmpty());
 }
 
 TEST_F(UpdateCheck, IntervalAndIgnoreBookkeeping)

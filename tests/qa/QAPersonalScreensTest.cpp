@@ -455,7 +455,10 @@ TEST_F(QAPersonalScreens, HotAnswersAnswerersAndCommentersOpenTheirSpaces)
     page->answerID = QString::number(answered.id);
     page->questionID = QStringLiteral("1004");
     push(page);
-    ASSERT_TRUE(waitUntil([page] { return KWMutableTableViewModelKv::rowCountAtSectionIndex(page->model(), 1) == 20; }));
+    // The answer and its comments come by two requests.
+    ASSERT_TRUE(waitUntil([page] {
+        return page->answer() && KWMutableTableViewModelKv::rowCountAtSectionIndex(page->model(), 1) == 20;
+    }));
     TableView *table = page->contentTableView();
     table->layoutIfNeeded();
     auto *answerRow = qobject_cast<AnswerDetailCell *>(table->cellForRow(IndexPath{0, 0}));

@@ -2,6 +2,8 @@
 
 #include "core/config/AppEnvironment.h"
 #include "core/config/AppInfo.h"
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/RequestErrorPath.h"
 #include "core/update/CheckUpdateReqInfo.h"
 #include "platform/AppScoped.h"
 #include "platform/SettingsStore.h"
@@ -66,13 +68,21 @@ void CheckUpdateManager::check(Completion onSucc, BaseRequestInfo::ErrorBlock on
 {
     auto request = CheckUpdateReqInfo::create();
     QPointer<CheckUpdateManager> self(this);
-    request->setSuccBlock([self, onSucc](RequestOperation *, const ResponseObject &object) {
+    request->setSuccBlock([self, onSucc, onError](RequestOperation *operation, const ResponseObject &object) {
         if (!self)
             return;
         self->m_checking = false;
         const auto answer = object.as<CheckUpdateResInfo>();
-        if (!answer)
+        if (!answer) {
+            // An answer that is no version record is a failed check: whoever asked (a busy box
+            // over the settings) hears of it as of any other failure.
+            if (onError) {
+                auto error = CommonErrorResInfo::create();
+                error->message = RequestErrorPath::networkMessage(0);
+                onError(operation, error);
+            }
             return;
+        }
         self->received(answer);
         if (onSucc)
             onSucc(answer);

@@ -5,7 +5,6 @@
 #include "core/session/UserStateObserver.h"
 #include "core/session/UserStateObserverDelegate.h"
 #include "platform/AppScoped.h"
-#include "toolkit/foundation/DateFormat.h"
 
 LUMORA_REGISTER_MODEL(SearchHistoryManager)
 
@@ -33,15 +32,6 @@ void registerSearchHistoryLoginObserver()
 {
     static SearchHistoryLoginObserver observer;
     UserStateObserver::shareObserver()->registObserver(&observer);
-}
-
-qsizetype indexOfKeyword(const QList<SearchHistoryModel::Ptr> &entries, const SearchHistoryModel &entry)
-{
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i) && entries.at(i)->isEqual(entry))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -77,35 +67,18 @@ SearchHistoryManager::Ptr SearchHistoryManager::loadFromFile(const QString &path
 
 void SearchHistoryManager::tidyAfterLoading()
 {
-    QList<SearchHistoryModel::Ptr> kept;
-    for (const SearchHistoryModel::Ptr &entry : std::as_const(searchHistoryArray)) {
-        if (!entry || entry->keyword.isEmpty() || !entry->saveDate.isValid() || indexOfKeyword(kept, *entry) >= 0)
-            continue;
-        kept.append(entry);
-        if (kept.size() >= maxCount)
-            break;
-    }
-    searchHistoryArray = kept;
+    searchHistoryArray = SearchHistoryModel::tidied(searchHistoryArray, maxCount);
 }
 
 void SearchHistoryManager::updateSearchHistoryWithKeyword(const QString &keyword)
 {
-    const SearchHistoryModel::Ptr entry = SearchHistoryModel::objectWithKeyword(keyword);
-    const qsizetype found = indexOfKeyword(searchHistoryArray, *entry);
-    if (found >= 0)
-        searchHistoryArray.removeAt(found);
-    searchHistoryArray.prepend(entry);
-    if (searchHistoryArray.size() > maxCount)
-        searchHistoryArray.removeLast();
+    SearchHistoryModel::remember(searchHistoryArray, keyword, maxCount);
     save();
 }
 
 void SearchHistoryManager::deleteOverDueSearchHisotry()
 {
-    const QDateTime now = DateFormat::now();
-    searchHistoryArray.removeIf([&now](const SearchHistoryModel::Ptr &entry) {
-        return !entry || entry->saveDate.secsTo(now) > overdueSeconds;
-    });
+    SearchHistoryModel::dropOverdue(searchHistoryArray, overdueSeconds);
     save();
 }
 

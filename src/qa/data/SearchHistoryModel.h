@@ -3,6 +3,7 @@
 #include "core/model/BaseModel.h"
 
 #include <QDateTime>
+#include <QList>
 
 // One keyword of a search history and when it was last searched. Kept only in history
 // archives, never read from a service; the Q&A search and the open-course search both keep
@@ -25,4 +26,12 @@ public:
 
     // The same keyword, letter case included; the date plays no part.
     bool isEqual(const SearchHistoryModel &other) const { return keyword == other.keyword; }
+
+    // What both histories do to their lists, newest first.
+    // A list read back from a file: without empty, undated or repeated keywords, at most `max`.
+    static QList<Ptr> tidied(const QList<Ptr> &entries, qsizetype max);
+    // `keyword` searched now: moved or added to the front, the oldest dropped beyond `max`.
+    static void remember(QList<Ptr> &entries, const QString &keyword, qsizetype max);
+    // Drops the entries saved more than `seconds` ago, and any without a date.
+    static void dropOverdue(QList<Ptr> &entries, qint64 seconds);
 };

@@ -1,5 +1,6 @@
 #include "toolkit/dialog/DialogParts.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@ View *panel(const QRectF &frame)
     view->setBackgroundColor(Qt::white);
     view->setCornerRadius(8);
     view->setClipsToBounds(true);
+    AccessibleViews::markAsAlert(view);
     return view;
 }
 

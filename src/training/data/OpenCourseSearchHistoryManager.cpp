@@ -4,7 +4,6 @@
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
 #include "platform/AppScoped.h"
-#include "toolkit/foundation/DateFormat.h"
 
 LUMORA_REGISTER_MODEL(OpenCourseSearchHistoryManager)
 
@@ -13,15 +12,6 @@ namespace {
 OpenCourseSearchHistoryManager::Ptr &openCourseHistorySlot()
 {
     return appScopedSlot<OpenCourseSearchHistoryManager::Ptr>();
-}
-
-qsizetype indexOfOpenCourseKeyword(const QList<SearchHistoryModel::Ptr> &entries, const SearchHistoryModel &entry)
-{
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i) && entries.at(i)->isEqual(entry))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -58,26 +48,12 @@ OpenCourseSearchHistoryManager::Ptr OpenCourseSearchHistoryManager::loadFromFile
 
 void OpenCourseSearchHistoryManager::tidyAfterLoading()
 {
-    QList<SearchHistoryModel::Ptr> kept;
-    for (const SearchHistoryModel::Ptr &entry : std::as_const(searchHistoryArray)) {
-        if (!entry || entry->keyword.isEmpty() || indexOfOpenCourseKeyword(kept, *entry) >= 0)
-            continue;
-        kept.append(entry);
-        if (kept.size() >= maxCount)
-            break;
-    }
-    searchHistoryArray = kept;
+    searchHistoryArray = SearchHistoryModel::tidied(searchHistoryArray, maxCount);
 }
 
 void OpenCourseSearchHistoryManager::updateSearchHistoryWithKeyword(const QString &keyword)
 {
-    const SearchHistoryModel::Ptr entry = SearchHistoryModel::objectWithKeyword(keyword);
-    const qsizetype found = indexOfOpenCourseKeyword(searchHistoryArray, *entry);
-    if (found >= 0)
-        searchHistoryArray.removeAt(found);
-    searchHistoryArray.prepend(entry);
-    if (searchHistoryArray.size() > maxCount)
-        searchHistoryArray.removeLast();
+    SearchHistoryModel::remember(searchHistoryArray, keyword, maxCount);
     save();
 }
 
@@ -89,10 +65,7 @@ void OpenCourseSearchHistoryManager::cleanAllSearchHistory()
 
 void OpenCourseSearchHistoryManager::deleteOverDueSearchHisotry()
 {
-    const QDateTime now = DateFormat::now();
-    searchHistoryArray.removeIf([&now](const SearchHistoryModel::Ptr &entry) {
-        return !entry || !entry->saveDate.isValid() || entry->saveDate.secsTo(now) > overdueSeconds;
-    });
+    SearchHistoryModel::dropOverdue(searchHistoryArray, overdueSeconds);
     save();
 }
 

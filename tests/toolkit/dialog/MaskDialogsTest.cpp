@@ -12,6 +12,8 @@
 #include "toolkit/dialog/ConfirmViewController2.h"
 #include "toolkit/dialog/MaskController.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::nextTurn;
@@ -261,4 +263,23 @@ TEST_F(MaskFixture, NoticesCloseAtOnceFromTheirButton)
     titled->maskOnViewController(host);
     UiTest::click(titled->btnClose());
     EXPECT_FALSE(titled->isViewLoaded());
+}
+
+// A screen reader meets each dialog's panel as an alert named after its first text, as it
+// meets the system's alerts.
+TEST_F(MaskFixture, ADialogsPanelIsAnAlertToScreenReaders)
+{
+    auto *confirm = new AlertConfirmController;
+    confirm->maskOnViewController(host);
+    auto *titled = new ConfirmViewController2;
+    titled->lblMessage()->setText(QStringLiteral("积分已到账"));
+    titled->maskOnViewController(host);
+    for (MaskController *dialog : {static_cast<MaskController *>(confirm), static_cast<MaskController *>(titled)}) {
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(dialog->dialogView());
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->role(), QAccessible::AlertMessage);
+        EXPECT_FALSE(panel->text(QAccessible::Name).isEmpty());
+    }
+    UiTest::click(titled->btnClose());
+    UiTest::click(confirm->btnConfirm());
 }

@@ -149,8 +149,9 @@ TEST_F(H5ReqInfoTest, AnswersAndFailuresReachThePageInItsShapes)
         }
         // A failed page request is not sent again. (A connection closed without an answer is
         // tried once more by the network layer itself, below this request.)
-        if (!c.response.dropConnection)
+        if (!c.response.dropConnection) {
             EXPECT_EQ(server().receivedCount(QStringLiteral("training"), path), 1);
+        }
     }
 }
 
