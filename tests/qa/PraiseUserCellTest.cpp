@@ -3,6 +3,8 @@
 #include "platform/ui/Label.h"
 #include "qa/screens/PraiseUserTableViewCell.h"
 
+#include <QPainterPath>
+
 #include <gtest/gtest.h>
 
 TEST(PraiseUserRow, TheFirstAndLastRowsRoundTheCardAndTheLastHasNoLine)
@@ -12,19 +14,32 @@ TEST(PraiseUserRow, TheFirstAndLastRowsRoundTheCardAndTheLastHasNoLine)
         bool first;
         bool last;
         bool line;
-        bool masked;
+        bool topRounded;
+        bool bottomRounded;
     } cases[] = {
-        {true, false, true, true},
-        {true, true, false, true},
-        {false, true, false, true},
-        {false, false, true, false},
+        {true, false, true, true, false},
+        {true, true, false, true, false},
+        {false, true, false, false, true},
+        {false, false, true, false, false},
     };
     PraiseUserTableViewCell cell;
     cell.setFrame(QRectF(0, 0, 375, PraiseUserTableViewCell::kRowHeight));
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << c.last);
         cell.configBorderCorner(c.first, c.last);
-        EXPECT_EQ(!cell.vLine()->isHidden(), c.line) << c.first << c.last;
-        EXPECT_EQ(cell.vBackground()->maskPath().has_value(), c.masked) << c.first << c.last;
+        EXPECT_EQ(!cell.vLine()->isHidden(), c.line);
+        const std::optional<QPainterPath> mask = cell.vBackground()->maskPath();
+        EXPECT_EQ(mask.has_value(), c.topRounded || c.bottomRounded) << "square rows have no mask";
+        if (!mask)
+            continue;
+        // Just inside a corner: cut off by a radius of 2, kept by a square corner.
+        const QRectF bounds = cell.vBackground()->bounds();
+        const double in = 0.3;
+        EXPECT_EQ(!mask->contains(QPointF(bounds.left() + in, bounds.top() + in)), c.topRounded);
+        EXPECT_EQ(!mask->contains(QPointF(bounds.right() - in, bounds.top() + in)), c.topRounded);
+        EXPECT_EQ(!mask->contains(QPointF(bounds.left() + in, bounds.bottom() - in)), c.bottomRounded);
+        EXPECT_EQ(!mask->contains(QPointF(bounds.right() - in, bounds.bottom() - in)), c.bottomRounded);
+        EXPECT_TRUE(mask->contains(QPointF(bounds.left() + 1.5, bounds.top() + 1.5))) << "a radius of 2, not more";
     }
     // A person's record of any class: the fields of those names.
     auto staff = StaffModel::create();
