@@ -1,4 +1,5 @@
 #include "blog/data/StaffModel.h"
+#include "mine/data/BlessMePersonModel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "qa/screens/PraiseUserTableViewCell.h"
@@ -48,4 +49,15 @@ TEST(PraiseUserRow, TheFirstAndLastRowsRoundTheCardAndTheLastHasNoLine)
     EXPECT_EQ(cell.lblName()->text(), QStringLiteral("王芳"));
     EXPECT_TRUE(cell.lblDept()->text().isEmpty());
     EXPECT_DOUBLE_EQ(cell.ivAvatar()->cornerRadius(), cell.ivAvatar()->bounds().width() / 2);
+
+    // The birthday wishes' person: its department, and the time and positions left as they were.
+    const QRectF nameFrame = cell.lblName()->frame();
+    auto wisher = BlessMePersonModel::create();
+    wisher->staff_name = QStringLiteral("张伟");
+    wisher->dept_name = QStringLiteral("人事部");
+    cell.setupCellWithBlessMePersonModel(wisher);
+    EXPECT_EQ(cell.lblName()->text(), QStringLiteral("张伟"));
+    EXPECT_EQ(cell.lblDept()->text(), QStringLiteral("人事部"));
+    EXPECT_EQ(cell.lblName()->frame(), nameFrame);
+    EXPECT_TRUE(cell.lblTime()->text().isEmpty());
 }

@@ -44,7 +44,7 @@ Label *homePageLabel(View *parent, const QRectF &frame, double size, const QColo
 }
 
 // A count shown exactly as received; one the service left out shows nothing.
-QString homePageCount(const QVariant &count)
+QString homePageCountText(const QVariant &count)
 {
     return count.isValid() && !count.isNull() ? QString::number(count.toLongLong()) : QString();
 }
@@ -240,11 +240,11 @@ void PersonalHomePageViewController::showHomePageInfo(const HomePageModel &info)
 {
     m_lblName->setText(info.person_name);
     m_lblLevel->setText(info.level_name);
-    m_lblAnswerCount->setText(homePageCount(info.answer_count));
-    m_lblLikeCount->setText(homePageCount(info.liked_count));
-    m_lblMyQuestionCount->setText(homePageCount(info.my_question_count));
-    m_lblMyAnswerCount->setText(homePageCount(info.my_answer_count));
-    m_lblMyFocusCount->setText(homePageCount(info.my_focus_count));
+    m_lblAnswerCount->setText(homePageCountText(info.answer_count));
+    m_lblLikeCount->setText(homePageCountText(info.liked_count));
+    m_lblMyQuestionCount->setText(homePageCountText(info.my_question_count));
+    m_lblMyAnswerCount->setText(homePageCountText(info.my_answer_count));
+    m_lblMyFocusCount->setText(homePageCountText(info.my_focus_count));
     const QUrl photo = info.header_url.isEmpty() ? QUrl() : PhotoBrowserInputs::thumb154(info.header_url);
     ImageViewLoading::setImageWithURL(m_ivPhoto, photo, QStringLiteral("user_default_avatar2"));
     sign = info.personal_signature;
