@@ -4,6 +4,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/PersonalDevData.h"
+#include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
 
 #include <QDateTime>
@@ -46,10 +47,15 @@ void installProfilePages(DevServer &server, const std::function<void(const QByte
     route("GET", QStringLiteral("account/getHomePageInfo"), [&server](const DevRequest &request) {
         const PersonalDevData &data = *PersonalDevData::of(server);
         const qint64 userId = request.param(QStringLiteral("user_id")).toLongLong();
-        const QJsonObject profile = personalProfileOf(server, data, userId);
+        // The Q&A community's members have a home page too, counted from what they did there.
+        const std::shared_ptr<QAServerStore> qa = ServerStores<QAServerStore>::of(server);
+        const bool member = qa && qa->takesPart(userId);
+        QJsonObject profile = personalProfileOf(server, data, userId);
+        if (profile.isEmpty() && member)
+            profile = qa->homePageProfile(userId);
         if (profile.isEmpty())
             return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
-        QJsonObject summary = data.homePageCounts.value(userId);
+        QJsonObject summary = member ? qa->homePageCounts(userId) : data.homePageCounts.value(userId);
         for (const QString &key : {QStringLiteral("user_id"), QStringLiteral("person_name"), QStringLiteral("header_url"),
                                   QStringLiteral("level_name"), QStringLiteral("personal_signature")})
             summary.insert(key, profile.value(key));

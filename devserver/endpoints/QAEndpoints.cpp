@@ -89,6 +89,11 @@ void installQA(DevServer &server)
     const QString base = server.baseUrl(QStringLiteral("training")).toString();
     auto store = std::make_shared<QAServerStore>(base);
     ServerStores<QAServerStore>::set(server, store);
+    // A manual run fails Q&A paths the way it fails the course data's ("path=500").
+    for (const QString &item : qEnvironmentVariable("LUMORA_DEV_FAULTS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (item.section(QLatin1Char('='), 1).trimmed() == QLatin1String("500"))
+            store->failingPaths.insert(item.section(QLatin1Char('='), 0, 0).trimmed(), 500);
+    }
 
     const auto add = [&server, store](const QByteArray &method, const QString &path, QARoutes::Handler handler,
                                       bool needsTicket = true) {

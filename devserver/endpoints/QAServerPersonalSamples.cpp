@@ -82,6 +82,11 @@ void QAServerStore::addPersonalSamples()
         answers.append(orphan);
         follows.append(Follow{nextFollowId++, owner, 1});
     }
+    // The first question of the first owner invited more than a page of colleagues.
+    if (Question *crowded = question(asked.value(owners.first()).first())) {
+        for (int k = 0; k < 23; ++k)
+            crowded->invitees.append(Invitee{++nextInviteeId, 40101 + k});
+    }
     gold.insert(10001, 1280);
     gold.insert(10002, 36);
 

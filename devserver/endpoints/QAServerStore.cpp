@@ -36,6 +36,65 @@ QAServerStore::Person QAServerStore::person(qint64 id) const
     return Person{id, QStringLiteral("同事%1").arg(id), QStringLiteral("总经办")};
 }
 
+bool QAServerStore::takesPart(qint64 accountId) const
+{
+    for (const Question *item : allQuestions()) {
+        if (item->authorId == accountId || item->followers.contains(accountId))
+            return true;
+        for (const Invitee &invitee : item->invitees) {
+            if (invitee.accountId == accountId)
+                return true;
+        }
+    }
+    for (const Answer &answer : answers) {
+        if (answer.authorId == accountId || answer.likers.contains(accountId))
+            return true;
+    }
+    for (const Comment &comment : comments) {
+        if (comment.authorId == accountId)
+            return true;
+    }
+    return false;
+}
+
+QJsonObject QAServerStore::homePageCounts(qint64 accountId) const
+{
+    qint64 written = 0;
+    qint64 liked = 0;
+    for (const Answer &answer : answers) {
+        if (answer.authorId == accountId) {
+            ++written;
+            liked += answer.likes();
+        }
+    }
+    qint64 asked = 0;
+    for (const Question *item : allQuestions()) {
+        if (item->authorId == accountId)
+            ++asked;
+    }
+    qint64 followed = 0;
+    for (const Follow &follow : follows) {
+        if (follow.accountId == accountId)
+            ++followed;
+    }
+    return QJsonObject{{QStringLiteral("answer_count"), written},
+                       {QStringLiteral("liked_count"), liked},
+                       {QStringLiteral("my_question_count"), asked},
+                       {QStringLiteral("my_answer_count"), written},
+                       {QStringLiteral("my_focus_count"), followed}};
+}
+
+QJsonObject QAServerStore::homePageProfile(qint64 accountId) const
+{
+    const Person who = person(accountId);
+    return QJsonObject{{QStringLiteral("user_id"), accountId},
+                       {QStringLiteral("person_name"), who.name},
+                       {QStringLiteral("header_url"), base + QStringLiteral("pictures/small.png")},
+                       {QStringLiteral("level_name"), accountId % 2 ? QStringLiteral("学习达人") : QStringLiteral("新手")},
+                       {QStringLiteral("personal_signature"),
+                        accountId == 30002 ? QString() : QStringLiteral("%1：乐于分享，欢迎交流").arg(who.org)}};
+}
+
 QAServerStore::Question *QAServerStore::question(qint64 id)
 {
     for (QList<Question> *list : {&questions, &archive}) {

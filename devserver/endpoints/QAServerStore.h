@@ -177,6 +177,14 @@ public:
     void unfollow(qint64 accountId, qint64 questionId);
     const Message *message(qint64 id) const;
     QJsonObject messageJson(const Message &message) const;
+    // Whether the account asked, answered, praised, commented, followed or was invited.
+    bool takesPart(qint64 accountId) const;
+    // What a user's home page counts of the community: answers written ("answer_count" and
+    // "my_answer_count"), praises they received, questions asked and followed.
+    QJsonObject homePageCounts(qint64 accountId) const;
+    // The home-page profile of a colleague the account service does not know: name, photo,
+    // level and signature (30002 has none).
+    QJsonObject homePageProfile(qint64 accountId) const;
     // The answer shown with a question: the most praised, the earliest among equals.
     std::optional<Answer> bestAnswer(qint64 questionId) const;
 

@@ -9,6 +9,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/PersonalDevData.h"
+#include "endpoints/QAServerStore.h"
 #include "home/data/FeedbackManager.h"
 #include "home/data/FeedbackModel.h"
 #include "home/data/HomePageModel.h"
@@ -73,7 +74,8 @@ TEST_F(PersonalTest, HomePageSummaryAndDetailPerUser)
     EXPECT_EQ(accountQuery(QStringLiteral("account/getHomePageInfo")).queryItemValue(QStringLiteral("user_id")), QStringLiteral("10001"));
     EXPECT_EQ(own->person_name, QStringLiteral("李雷"));
     EXPECT_EQ(own->personal_signature, QStringLiteral("每天进步一点点"));
-    EXPECT_EQ(own->liked_count.toLongLong(), 30);
+    // A member of the Q&A community: the praises their answers received there.
+    EXPECT_EQ(own->liked_count.toLongLong(), Endpoints::qaStore(server()).homePageCounts(10001).value(QStringLiteral("liked_count")).toInteger());
     EXPECT_TRUE(own->header_url.isEmpty()) << "no photo: the caller's placeholder";
 
     // A colleague whose page leaves the counts out: they stay absent, not 0.

@@ -1,4 +1,4 @@
-#include "qa/QAFixture.h"
+#include "qa/QAScreensFixture.h"
 
 #include "DevServer.h"
 #include "endpoints/QAServerStore.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
+#include "qa/screens/AllTimeLineTableViewController.h"
 #include "qa/screens/AnswerDetailCell.h"
 #include "qa/screens/AnswerDetailController.h"
 #include "qa/screens/CommentAnswerCell.h"
@@ -44,88 +45,6 @@
 #include "qa/screens/RecommendTopCellObject.h"
 #include "toolkit/image/ImageLoader.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
-
-using ControllerTest::Stage;
-
-namespace {
-
-bool spaceHintShows(TableView *table, const QString &text)
-{
-    View *hint = table->backgroundView();
-    if (!hint)
-        return false;
-    if (auto *label = qobject_cast<Label *>(hint); label && label->text() == text)
-        return true;
-    for (Label *label : hint->findChildren<Label *>()) {
-        if (label->text() == text)
-            return true;
-    }
-    return false;
-}
-
-void spacePicture(const QString &name)
-{
-    EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(UiTest::screenFile(name)));
-}
-
-} // namespace
-
-class QAPersonalScreens : public QATest
-{
-protected:
-    void SetUp() override
-    {
-        QATest::SetUp();
-        resetAppScoped<ImageLoader>();
-        navigation = new NavigationController(new ViewController);
-        stage.setRoot(navigation);
-        stage.settle();
-    }
-    void TearDown() override
-    {
-        resetAppScoped<ImageLoader>();
-        QATest::TearDown();
-    }
-
-    template<class Screen>
-    Screen *push(Screen *screen)
-    {
-        navigation->pushViewController(screen, false);
-        stage.settle(0.5);
-        return screen;
-    }
-    template<class Screen>
-    Screen *top() const
-    {
-        return qobject_cast<Screen *>(navigation->topViewController());
-    }
-    void back()
-    {
-        navigation->popViewControllerAnimated(false);
-        stage.settle(0.5);
-    }
-
-    IndividualCenterController *openSpace(const QString &accountID)
-    {
-        auto *space = IndividualCenterController::loadFromSB();
-        space->accountID = accountID;
-        return push(space);
-    }
-    static int rows(EasyTableViewController *list) { return KWMutableTableViewModelKv::rowCountAtSectionIndex(list->model(), 0); }
-    static bool footerShown(EasyTableViewController *list) { return !ScrollViewRefresh::isFooterHidden(list->tableView()); }
-    TableViewCell *cellAt(TableView *table, int row)
-    {
-        table->scrollToRow(IndexPath::forRow(row, 0), TableView::ScrollPosition::Bottom, false);
-        table->layoutIfNeeded();
-        return table->cellForRow(IndexPath::forRow(row, 0));
-    }
-    // The immediate error box and the throttled one, as the message box recorded them.
-    bool shownNow(const QString &text) const { return m_hud->calls.contains(QStringLiteral("image ") + text); }
-    bool shownThrottled(const QString &text) const { return m_hud->calls.contains(QStringLiteral("error ") + text); }
-
-    Stage stage;
-    NavigationController *navigation = nullptr;
-};
 
 // The space is the user's own only when the id is written exactly as the user's.
 TEST_F(QAPersonalScreens, SpaceCaptionsAndCoinsFollowTheOwnerWrittenAsText)
@@ -206,7 +125,10 @@ TEST_F(QAPersonalScreens, SpaceLeadsToTheSameUsersListsMessagesAndTheStore)
     TableView *table = space->tableView();
     table->delegate()->didSelectRow(table, IndexPath::forRow(0, 0));
     stage.settle(0.5);
-    EXPECT_EQ(top<IndividualCenterController>(), space) << "the footprints are not part of the app yet";
+    auto *footprints = top<AllTimeLineTableViewController>();
+    ASSERT_TRUE(footprints);
+    EXPECT_EQ(footprints->accountID, QStringLiteral("10001"));
+    back();
     table->delegate()->didSelectRow(table, IndexPath::forRow(1, 0));
     stage.settle(0.5);
     auto *questions = top<MyQuestionTableViewController>();

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "qa/data/PersonalModel.h"
 #include "qa/data/QACurrentUser.h"
+#include "qa/screens/AllTimeLineTableViewController.h"
 #include "qa/screens/MessageController.h"
 #include "qa/screens/MyAnswersTableViewController.h"
 #include "qa/screens/MyQuestionTableViewController.h"
@@ -48,7 +49,9 @@ IndividualCenterController::IndividualCenterController(QObject *parent)
     : TableViewController(TableView::Style::Plain, parent)
 {
     setTitle(QStringLiteral("个人空间"));
-    // The footprints are not part of the app yet: their entry performs nothing.
+    StoryboardSegue::registerSegue(this, segueAllTimeLine, [] {
+        return static_cast<ViewController *>(AllTimeLineTableViewController::loadFromSB());
+    });
     StoryboardSegue::registerSegue(this, segueMyQuestion, [] {
         return static_cast<ViewController *>(MyQuestionTableViewController::loadFromSB());
     });

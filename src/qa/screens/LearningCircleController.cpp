@@ -15,6 +15,7 @@
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/MessageController.h"
 #include "qa/screens/NewQAController.h"
+#include "qa/screens/PersonalHomePageViewController.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QAHeaderController.h"
 #include "qa/screens/QAQuestionSend.h"
@@ -22,8 +23,8 @@
 #include "qa/screens/QATableViewCell.h"
 #include "qa/screens/QuestionDetailController.h"
 #include "qa/screens/TopicListController.h"
-#include "toolkit/controller/ViewControllerCallback.h"
 #include "toolkit/controller/StoryboardFast.h"
+#include "toolkit/controller/ViewControllerCallback.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/KvTableViewActions.h"
@@ -209,6 +210,31 @@ void LearningCircleController::appendPage(const QList<QuestionModel::Ptr> &page)
     TableView *table = tableView();
     ScrollViewRefresh::setFooterHidden(table, !m_questionManager->hasMoreData);
     table->reloadData();
+}
+
+namespace {
+
+QuestionModel::Ptr boardQuestionAtCell(EasyTableViewController *board, QATableViewCell *cell)
+{
+    const std::optional<IndexPath> path = cell ? board->tableView()->indexPathForCell(cell) : std::nullopt;
+    const auto row = path ? std::dynamic_pointer_cast<QACellObject>(board->model()->objectPtrAtIndexPath(*path)) : nullptr;
+    return row ? row->question : nullptr;
+}
+
+} // namespace
+
+void LearningCircleController::showQuestionAuthorDetailAtCell(QATableViewCell *cell)
+{
+    if (const QuestionModel::Ptr question = boardQuestionAtCell(this, cell))
+        PersonalHomePageViewController::showHomePage(navigationController(), QString::number(question->author_id));
+}
+
+void LearningCircleController::showAnswerAuthorDetailAtCell(QATableViewCell *cell)
+{
+    const QuestionModel::Ptr question = boardQuestionAtCell(this, cell);
+    if (question && question->best_answer)
+        PersonalHomePageViewController::showHomePage(navigationController(),
+                                                     QString::number(question->best_answer->answer_author_id));
 }
 
 void LearningCircleController::didSelectRow(TableView *, const IndexPath &indexPath)

@@ -49,9 +49,9 @@ public:
     void actionSearch();
     // The new messages of the message centre.
     void actionShowNewNotice();
-    // The home pages are not part of the app yet; these do nothing until they are.
-    void showQuestionAuthorDetailAtCell(QATableViewCell *) {}
-    void showAnswerAuthorDetailAtCell(QATableViewCell *) {}
+    // The Q&A home page of the row's asker, or of the author of its best answer.
+    void showQuestionAuthorDetailAtCell(QATableViewCell *cell);
+    void showAnswerAuthorDetailAtCell(QATableViewCell *cell);
     // A topic of a row opens its list.
     void didCellLabelClick(const QString &topic, qint64 index) override;
 

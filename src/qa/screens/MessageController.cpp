@@ -6,8 +6,11 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "qa/data/PersonalMessageManager.h"
 #include "qa/screens/AnswerDetailController.h"
+#include "qa/screens/CommentUsersTableViewController.h"
 #include "qa/screens/MessageCellObject.h"
 #include "qa/screens/MyAnswersTableViewController.h"
+#include "qa/screens/PersonalHomePageViewController.h"
+#include "qa/screens/PraiseUsersTableViewController.h"
 #include "qa/screens/QAMessageCell.h"
 #include "toolkit/list/TableViewHelper.h"
 
@@ -106,17 +109,40 @@ void MessageController::showUsersListAtCell(QAMessageCell *cell)
     NavigationController *stack = navigationController();
     if (!row || !row->message || !stack)
         return;
-    // The praisers and commenters lists are not part of the app yet.
-    if (row->message->type != PersonalMessageModel::Answered)
-        return;
-    MyAnswersTableViewController *answers = MyAnswersTableViewController::loadFromSB();
-    answers->messageID = row->message->id;
-    answers->setHidesBottomBarWhenPushed(true);
-    stack->pushViewController(answers, true);
+    const PersonalMessageModel &message = *row->message;
+    switch (message.type) {
+    case PersonalMessageModel::Answered: {
+        MyAnswersTableViewController *answers = MyAnswersTableViewController::loadFromSB();
+        answers->messageID = message.id;
+        answers->setHidesBottomBarWhenPushed(true);
+        stack->pushViewController(answers, true);
+        break;
+    }
+    case PersonalMessageModel::Praised: {
+        PraiseUsersTableViewController *praisers = PraiseUsersTableViewController::loadFromSB();
+        praisers->setTitle(QStringLiteral("共%1人").arg(message.account_num));
+        praisers->answerID = QString::number(message.answer_id);
+        stack->pushViewController(praisers, true);
+        break;
+    }
+    case PersonalMessageModel::Commented: {
+        CommentUsersTableViewController *commenters = CommentUsersTableViewController::loadFromSB();
+        commenters->setTitle(QStringLiteral("共%1条").arg(message.account_num));
+        commenters->answerID = QString::number(message.answer_id);
+        commenters->questionID = QString::number(message.question_id);
+        stack->pushViewController(commenters, true);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
-void MessageController::showUserDetailAtCell(QAMessageCell *)
+void MessageController::showUserDetailAtCell(QAMessageCell *cell)
 {
+    const auto row = objectAtCell<MessageCellObject>(cell);
+    if (row && row->message)
+        PersonalHomePageViewController::showHomePage(navigationController(), QString::number(row->message->notifier_account_id));
 }
 
 void MessageController::observeAnswerDetailDeleteNotfi()

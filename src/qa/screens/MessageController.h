@@ -36,10 +36,10 @@ public:
 
     // A first page also reloads the table at once, with what it holds.
     void loadData() override;
-    // The colleagues behind the cell's message: the new answers of a group of answers; the
-    // praisers, commenters and other kinds open nothing here.
+    // The colleagues behind the cell's message: the new answers of a group of answers, the
+    // praisers or the commenters of an answer; other kinds open nothing.
     void showUsersListAtCell(QAMessageCell *cell);
-    // The colleague's home page is not part of the app yet: nothing happens.
+    // The Q&A home page of the colleague who caused the message.
     void showUserDetailAtCell(QAMessageCell *cell);
 
     void willDisplayCell(TableView *tableView, TableViewCell *cell, const IndexPath &indexPath) override;

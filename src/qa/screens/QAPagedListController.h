@@ -30,7 +30,8 @@ public:
 
     virtual void loadData();
     void loadMoreData();
-    void setupFooterView();
+    // Shows the footer while more rows may follow; a list may also retitle itself here.
+    virtual void setupFooterView();
     void showTopicListWithTopicTitle(const QString &topic, qint64 index);
 
     // Set when a question opened from the list was deleted: the list asks for its first page
@@ -58,7 +59,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Rows of `Object` are shown by `Cell`, whose topics open their question lists; `wire`
+    // Rows of `Object` are shown by `Cell`, whose topics (if it shows any) open their question lists; `wire`
     // connects the rest of a cell each time one is handed out for a row.
     template<class Object, class Cell>
     void registerRows(std::function<void(Cell *cell)> wire = nullptr)
@@ -68,14 +69,34 @@ protected:
                             auto *row = qobject_cast<Cell *>(cell);
                             if (!row)
                                 return;
-                            const QPointer<QAPagedListController> self(list);
-                            row->showTopicList = [self](const QString &topic, qint64 index) {
-                                if (self)
-                                    self->showTopicListWithTopicTitle(topic, index);
-                            };
+                            if constexpr (requires { row->showTopicList; }) {
+                                const QPointer<QAPagedListController> self(list);
+                                row->showTopicList = [self](const QString &topic, qint64 index) {
+                                    if (self)
+                                        self->showTopicListWithTopicTitle(topic, index);
+                                };
+                            }
                             if (wire)
                                 wire(row);
                         });
+    }
+
+    // A manager's callbacks for one page: each record becomes a row through `make`.
+    template<class Record, class Make>
+    static auto rowsOfPage(RowsBlock onRows, Make make)
+    {
+        return [onRows, make](RequestOperation *, const QList<std::shared_ptr<Record>> &page) {
+            QList<KWCellObjectPtr> objects;
+            for (const std::shared_ptr<Record> &record : page) {
+                if (record)
+                    objects.append(make(record));
+            }
+            onRows(objects);
+        };
+    }
+    static auto failureOfPage(ErrorBlock onError)
+    {
+        return [onError](RequestOperation *, const ErrorInfoPtr &error) { onError(error); };
     }
 
     bool isLastRow(const IndexPath &indexPath);

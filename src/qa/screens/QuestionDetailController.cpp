@@ -22,6 +22,7 @@
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/EditSelectUserController.h"
 #include "qa/screens/NewQAController.h"
+#include "qa/screens/PersonalHomePageViewController.h"
 #include "qa/screens/QuestionDetailCell.h"
 #include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "qa/screens/QuestionHeaderViewController.h"
@@ -428,6 +429,12 @@ void QuestionDetailController::localRefresh(const QList<StaffModel::Ptr> &staffs
     }
     m_question->question_invitees = invitees;
     updateHeaderWithQuestion(m_question);
+}
+
+void QuestionDetailController::showUserDetailAtCell(QuestionDetailCell *cell)
+{
+    if (const AnswerModel::Ptr answer = answerAtCell(cell))
+        PersonalHomePageViewController::showHomePage(navigationController(), QString::number(answer->answer_author_id));
 }
 
 void QuestionDetailController::praiseAnswerAtCell(QuestionDetailCell *cell)

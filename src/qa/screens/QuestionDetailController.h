@@ -75,8 +75,8 @@ public:
     void localRefresh(const QList<StaffModel::Ptr> &staffs);
     void praiseAnswerAtCell(QuestionDetailCell *cell);
     void expandAnswerAtCell(QuestionDetailCell *cell);
-    // Authors' home pages open once that screen is part of the app.
-    void showUserDetailAtCell(QuestionDetailCell *) {}
+    // The Q&A home page of the row's author.
+    void showUserDetailAtCell(QuestionDetailCell *cell);
     void showPhotosAtCell(QuestionDetailCell *cell, int index);
 
     // The "•••" menu.

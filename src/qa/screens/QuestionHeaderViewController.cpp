@@ -8,6 +8,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
+#include "qa/screens/PersonalHomePageViewController.h"
+#include "qa/screens/PraiseUsersTableViewController.h"
 #include "qa/screens/QAAvatar.h"
 #include "qa/screens/QATopicLink.h"
 #include "qa/screens/QuestionAppendsView.h"
@@ -280,6 +282,23 @@ void QuestionHeaderViewController::showTopic(const QString &topic)
         }
     }
     TopicListController::showTopic(stack, topic);
+}
+
+void QuestionHeaderViewController::actionShowUserDetail()
+{
+    if (const QuestionModel::Ptr q = question())
+        PersonalHomePageViewController::showHomePage(navigationController(), QString::number(q->author_id));
+}
+
+void QuestionHeaderViewController::actionShowInvitedUsersList()
+{
+    const QuestionModel::Ptr q = question();
+    NavigationController *stack = navigationController();
+    if (!q || !stack)
+        return;
+    PraiseUsersTableViewController *invitees = PraiseUsersTableViewController::loadFromSB();
+    invitees->questionID = QString::number(q->id);
+    stack->pushViewController(invitees, true);
 }
 
 View *QuestionHeaderViewController::vQuestionContent() const

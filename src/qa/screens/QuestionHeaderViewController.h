@@ -46,10 +46,9 @@ public:
     void actionInviteToAnswer();
     void actionAnswer();
     void actionFollow();
-    // The asker's home page and the invited colleagues' list open once those screens are
-    // part of the app; until then these do nothing.
-    void actionShowUserDetail() {}
-    void actionShowInvitedUsersList() {}
+    // The asker's Q&A home page, and the colleagues invited to answer.
+    void actionShowUserDetail();
+    void actionShowInvitedUsersList();
     // Back to the topic's list when the question was opened from it, else a new list.
     void showTopic(const QString &topic);
     void showPhotos(const QStringList &addresses, int selectedIndex);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/ui/table/KWCellObject.h"
+#include "qa/data/QuestionInviteModel.h"
+
+// One colleague invited to answer a question.
+class InvitedUserCellObject : public KWCellObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(InvitedUserCellObject)
+
+public:
+    explicit InvitedUserCellObject(const QuestionInviteModel::Ptr &invitedUser);
+    ~InvitedUserCellObject() override;
+    static std::shared_ptr<InvitedUserCellObject> objectWithInvitedUser(const QuestionInviteModel::Ptr &invitedUser);
+
+    QuestionInviteModel::Ptr invitedUser;
+};
