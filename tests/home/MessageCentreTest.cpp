@@ -262,8 +262,9 @@ TEST_F(MessageCentreTest, SystemMessagesMergeTheServersListWithTheDueTodosNewest
         }
         TodoModel *todo = todoAt(screen, row);
         ASSERT_TRUE(todo) << row;
-        if (row > 0 && todo->release_time.isValid())
+        if (row > 0 && todo->release_time.isValid()) {
             EXPECT_LE(todo->release_time, previous) << row;
+        }
         previous = todo->release_time;
     }
     EXPECT_FALSE(todoAt(screen, 8)->release_time.isValid());
@@ -420,8 +421,9 @@ TEST_F(MessageCentreTest, EachTransactionTypeOpensItsPageWithItsBottomBar)
         const QString name = QString::fromUtf8(c.page);
         EXPECT_TRUE(QLatin1String(page->metaObject()->className()) == name || page->title() == name) << c.type;
         EXPECT_EQ(hides, c.hidesBottomBar) << c.type;
-        if (auto *detail = qobject_cast<AnnouncementDetailController *>(page))
+        if (auto *detail = qobject_cast<AnnouncementDetailController *>(page)) {
             EXPECT_EQ(detail->announcement_id().toLongLong(), 9003);
+        }
         delete page;
     }
     // A wire type 4 arrives as 8, the learning plans.
