@@ -137,3 +137,13 @@ void AdController::adView(AdView *, int index)
     else
         delete page;
 }
+
+AdView *AdController::adView() const
+{
+    return m_adView;
+}
+
+Button *AdController::btnClose() const
+{
+    return m_btnClose;
+}

@@ -27,8 +27,8 @@ public:
     void setDelegate(QObject *delegate) { m_delegate = delegate; }
     QObject *delegate() const { return m_delegate; }
 
-    AdView *adView() const { return m_adView; }
-    Button *btnClose() const { return m_btnClose; }
+    AdView *adView() const;
+    Button *btnClose() const;
 
     // The stored start-up list in the carousel, or closing when there is none.
     void showAdView();

@@ -331,3 +331,23 @@ void AdView::reset()
         view->removeFromSuperviewAndRelease();
     m_ads.clear();
 }
+
+ScrollView *AdView::scrollView() const
+{
+    return m_scrollView;
+}
+
+PageControl *AdView::pageControl() const
+{
+    return m_pageControl;
+}
+
+Button *AdView::closeButton() const
+{
+    return m_closeButton;
+}
+
+ImageView *AdView::backgroundView() const
+{
+    return m_backgroundView;
+}

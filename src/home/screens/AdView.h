@@ -69,10 +69,10 @@ public:
     void scrollViewDidEndScrollingAnimation();
 
     // What the carousel shows, for those who drive or inspect it.
-    ScrollView *scrollView() const { return m_scrollView; }
-    PageControl *pageControl() const { return m_pageControl; }
-    Button *closeButton() const { return m_closeButton; }
-    ImageView *backgroundView() const { return m_backgroundView; }
+    ScrollView *scrollView() const;
+    PageControl *pageControl() const;
+    Button *closeButton() const;
+    ImageView *backgroundView() const;
     bool isLoopRunning() const { return !m_timer.isNull(); }
     // The current advertisement, 0-based among the real ones.
     int currentPage() const;

@@ -231,3 +231,13 @@ void HomeAdController::adView(AdView *, int index)
     else
         delete page;
 }
+
+AdView *HomeAdController::adView() const
+{
+    return m_adView;
+}
+
+Button *HomeAdController::btnSign() const
+{
+    return m_btnSign;
+}

@@ -26,8 +26,8 @@ public:
 
     static HomeAdController *loadFromSB() { return new HomeAdController; }
 
-    AdView *adView() const { return m_adView; }
-    Button *btnSign() const { return m_btnSign; }
+    AdView *adView() const;
+    Button *btnSign() const;
 
     void loadAdData();
     void loadSignState();
