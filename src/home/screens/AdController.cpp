@@ -8,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/StoryboardFast.h"
 

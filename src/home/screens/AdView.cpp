@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"

@@ -14,6 +14,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Image.h"
 #include "toolkit/view/ButtonStretchable.h"
 #include "toolkit/view/ViewMetrics.h"
