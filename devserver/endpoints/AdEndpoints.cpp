@@ -47,9 +47,7 @@ namespace Endpoints {
 
 void installAdvertisements(DevServer &server)
 {
-    const QString base = server.baseUrl(kAdAccount).toString();
-    if (!WelfareDevData::of(server))
-        ServerStores<WelfareDevData>::set(server, std::make_shared<WelfareDevData>(base));
+    WelfareDevData::ensure(server);
 
     server.route(kAdAccount, "GET", QStringLiteral("advertisement/get"), [&server](const DevRequest &request) {
         return CourseDevData::of(server).withFaults(QStringLiteral("advertisement/get"), [&server](const DevRequest &asked) {

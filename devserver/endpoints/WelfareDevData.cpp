@@ -1,5 +1,6 @@
 #include "endpoints/WelfareDevData.h"
 
+#include "DevServer.h"
 #include "endpoints/ServerStores.h"
 
 #include <QDate>
@@ -231,4 +232,17 @@ QList<QJsonObject> WelfareDevData::sendersOn(qint64 userId, const QString &date)
 std::shared_ptr<WelfareDevData> WelfareDevData::of(const DevServer &server)
 {
     return ServerStores<WelfareDevData>::of(server);
+}
+
+std::shared_ptr<WelfareDevData> WelfareDevData::renew(DevServer &server)
+{
+    auto data = std::make_shared<WelfareDevData>(server.baseUrl(QStringLiteral("account")).toString());
+    ServerStores<WelfareDevData>::set(server, data);
+    return data;
+}
+
+std::shared_ptr<WelfareDevData> WelfareDevData::ensure(DevServer &server)
+{
+    const std::shared_ptr<WelfareDevData> data = of(server);
+    return data ? data : renew(server);
 }

@@ -52,6 +52,9 @@ public:
     QString pictureAddress(const QString &name) const;
 
     static std::shared_ptr<WelfareDevData> of(const DevServer &server);
+    // Fresh sample data for the server (tests start each case from it); made once when absent.
+    static std::shared_ptr<WelfareDevData> renew(DevServer &server);
+    static std::shared_ptr<WelfareDevData> ensure(DevServer &server);
 
 private:
     QString m_accountBase;

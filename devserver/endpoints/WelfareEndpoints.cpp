@@ -59,8 +59,7 @@ void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold)
 
 void installWelfareTasks(DevServer &server)
 {
-    if (!WelfareDevData::of(server))
-        ServerStores<WelfareDevData>::set(server, std::make_shared<WelfareDevData>(server.baseUrl(kWelfareAccount).toString()));
+    WelfareDevData::ensure(server);
     // Every path answers the faults the course data holds for it (tests, or LUMORA_DEV_FAULTS).
     const auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler) {
         server.route(kWelfareAccount, method, path, [&server, path, handler](const DevRequest &request) {

@@ -36,7 +36,7 @@ protected:
         SessionTest::SetUp();
         resetProcess();
         // No start-up advertisement: the screen closes by itself and the main scene follows.
-        WelfareDevData::of(server())->ads[1] = QJsonArray();
+        WelfareDevData::renew(server())->ads[1] = QJsonArray();
     }
 
     void TearDown() override

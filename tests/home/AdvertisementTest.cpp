@@ -27,6 +27,9 @@
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QFile>
+#include <QUrlQuery>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -43,6 +46,7 @@ protected:
     void SetUp() override
     {
         HomeTest::SetUp();
+        WelfareDevData::renew(server());
         AdManager::dropShared();
         QFile::remove(AdManager::filePath());
     }
@@ -95,6 +99,7 @@ int shownPage(AdView *view)
 TEST_F(AdvertisementTest, TheStoreKeepsEachKindInTheSharedFileAndReadsItBackByPropertyName)
 {
     loginLi();
+    testServer().clearReceived();
     const auto store = AdManager::shareInstance();
     std::optional<int> startup;
     std::optional<int> home;
@@ -103,7 +108,13 @@ TEST_F(AdvertisementTest, TheStoreKeepsEachKindInTheSharedFileAndReadsItBackByPr
     ASSERT_TRUE(waitUntil([&] { return startup && home; }));
     EXPECT_EQ(*startup, 3);
     EXPECT_EQ(*home, 7);
-    EXPECT_EQ(accountQuery(QStringLiteral("advertisement/get")).queryItemValue(QStringLiteral("type")), QStringLiteral("3"));
+    QStringList types;
+    for (const DevServer::Received &request : testServer().received()) {
+        if (request.path == QLatin1String("advertisement/get"))
+            types.append(QUrlQuery(request.query).queryItemValue(QStringLiteral("type")));
+    }
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, QStringList({QStringLiteral("1"), QStringLiteral("3")}));
 
     // The wire keys map onto the properties; a missing duration is 0; only 1 lets a tap through.
     const AdModel::Ptr course = store->indexAds.at(2);
@@ -209,9 +220,9 @@ TEST_F(AdvertisementTest, TheCarouselMovesOnLoopsAndStopsAsItsListAndLoopingSay)
     const QList<Case> cases{
         {"one advertisement: no page control, no timer, no looping", {2}, true, {5, 5}, {0, 0}, {0, 0}, false},
         {"two looping: round to the copy of the first, then back to it", {1, 2}, true, {1.4, 2.4}, {1, 0}, {2, 1}, true},
-        {"three looping, the last after its duration", {1, 1, 1}, true, {1.4, 1.4, 1.4}, {1, 2, 0}, {2, 3, 1}, true},
+        {"three looping, the last after its duration", {2, 2, 2}, true, {2.5, 2, 2}, {1, 2, 0}, {2, 3, 1}, true},
         {"three without looping stop at the last for good", {1, 1, 1}, false, {1.4, 1.4, 5}, {1, 2, 2}, {1, 2, 2}, true},
-        {"durations of 0 and below move on at the next turn", {0, -3}, false, {0}, {1}, {1}, true},
+        {"durations of 0 and below move on at the next turn", {0, -3}, false, {0, 0.35}, {1, 1}, {0, 1}, true},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);

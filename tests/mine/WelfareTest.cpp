@@ -49,6 +49,11 @@ namespace {
 class WelfareTest : public MineTest
 {
 protected:
+    void SetUp() override
+    {
+        MineTest::SetUp();
+        WelfareDevData::renew(server());
+    }
     std::shared_ptr<WelfareDevData> welfare() { return WelfareDevData::of(server()); }
     UserModel::Ptr loginAs(const QString &tenant, const QString &name, const QString &password)
     {
