@@ -305,14 +305,11 @@ TEST_F(WelfareTest, TakingAnUntakenRewardShowsItsDialogAndTheLastOneTellsTheWelf
     ASSERT_TRUE(waitUntil([&] { return rewards->staffArray().isEmpty(); }));
     EXPECT_GT(listener.told, 0);
 
-    // An answer without "datas" is an error, not an empty list.
+    // An answer without "datas" is an error, not an empty list (the stored answer may come first).
     welfare()->untakenWithoutDatas = true;
-    m_hud->clear();
-    std::optional<bool> failed;
-    RewardManager::getUntakeRewardListOnSuccessBlock([&](RequestOperation *, const QList<RewardModel::Ptr> &) { failed = false; },
-                                                     [&](RequestOperation *, const ErrorInfoPtr &) { failed = true; });
-    ASSERT_TRUE(waitUntil([&] { return failed.has_value(); }));
-    EXPECT_TRUE(*failed);
+    bool failed = false;
+    RewardManager::getUntakeRewardListOnSuccessBlock(nullptr, [&](RequestOperation *, const ErrorInfoPtr &) { failed = true; });
+    EXPECT_TRUE(waitUntil([&] { return failed; }));
 }
 
 TEST_F(WelfareTest, ACardSendsABlankWishAtOnceAndTheGridPagesOnAfterTwenty)

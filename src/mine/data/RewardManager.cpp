@@ -1,6 +1,9 @@
 #include "mine/data/RewardManager.h"
 
+#include "core/net/CommonErrorResInfo.h"
+#include "core/net/RequestErrorPath.h"
 #include "core/net/ResponseObject.h"
+#include "platform/VXProgressHUD.h"
 #include "mine/data/requests/GetRewardReqInfo.h"
 #include "mine/data/requests/RewardHistoryReqInfo.h"
 #include "mine/data/requests/UntakeRewardReqInfo.h"
@@ -8,7 +11,17 @@
 void RewardManager::getUntakeRewardListOnSuccessBlock(RewardsSuccess onSucc, BaseRequestInfo::ErrorBlock onError)
 {
     auto request = UntakeRewardReqInfo::create();
-    request->setSuccBlock([onSucc](RequestOperation *operation, const ResponseObject &answer) {
+    request->setSuccBlock([onSucc, onError](RequestOperation *operation, const ResponseObject &answer) {
+        // An answer without its list of rewards is no list at all, not an empty one.
+        if (answer.isNothing()) {
+            auto record = std::make_shared<CommonErrorResInfo>();
+            record->message = RequestErrorPath::networkMessage(0);
+            if (onError)
+                onError(operation, record);
+            else
+                VXProgressHUD::showErrorWithStatus(record->message);
+            return;
+        }
         if (onSucc)
             onSucc(operation, answer.listOf<RewardModel>());
     });
