@@ -4,6 +4,7 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
+#include "DevState.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
 #include "endpoints/CourseDevData.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
+#include "toolkit/image/ImageLoader.h"
 #include "training/screens/OpenCourseDetailController.h"
 #include "training/screens/TrainingDetailViewController.h"
 
@@ -47,14 +49,25 @@ protected:
     {
         HomeTest::SetUp();
         WelfareDevData::renew(server());
+        for (DevUser &user : server().state().users) {
+            m_profiles.append(user.profile);
+            user.signedInOn = QDate();
+        }
         AdManager::dropShared();
         QFile::remove(AdManager::filePath());
     }
     void TearDown() override
     {
         AdManager::dropShared();
+        // Signing in credits the shared sample users; the other tests expect them as shipped.
+        QList<DevUser> &users = server().state().users;
+        for (qsizetype i = 0; i < users.size() && i < m_profiles.size(); ++i) {
+            users[i].profile = m_profiles.at(i);
+            users[i].signedInOn = QDate();
+        }
         HomeTest::TearDown();
     }
+    QList<QJsonObject> m_profiles;
     std::shared_ptr<WelfareDevData> adData() { return WelfareDevData::of(server()); }
 };
 
@@ -87,6 +100,16 @@ public:
     int closings = 0;
     void didCloseAd(AdController *) override { ++closings; }
 };
+
+// Loads the pictures into the picture loader's memory, as a carousel shown earlier would have.
+bool picturesLoaded(const QStringList &addresses)
+{
+    int loaded = 0;
+    QObject context;
+    for (const QString &address : addresses)
+        ImageLoader::shared()->load(QUrl(address), &context, nullptr, [&loaded](const QImage &image) { loaded += image.isNull() ? 0 : 1; });
+    return waitUntil([&] { return loaded == addresses.size(); });
+}
 
 // The offset's page of the carousel's scroll view.
 int shownPage(AdView *view)
@@ -312,7 +335,11 @@ TEST_F(AdvertisementTest, ADragEndingOnACopyJumpsToTheRealAdvertisementAndTheTim
 TEST_F(AdvertisementTest, TheStartupScreenShowsTheStoredListWhenTheRequestFailsAndHandsBackOnce)
 {
     loginLi();
-    AdManager::shareInstance()->indexAds = {ad(1, 2), ad(2, 2)};
+    const QList<AdModel::Ptr> stored{ad(1, 2), ad(2, 2)};
+    stored.at(0)->adImageUrl = adData()->pictureAddress(QStringLiteral("startup1.png"));
+    stored.at(1)->adImageUrl = adData()->pictureAddress(QStringLiteral("startup2.png"));
+    ASSERT_TRUE(picturesLoaded({stored.at(0)->adImageUrl, stored.at(1)->adImageUrl}));
+    AdManager::shareInstance()->indexAds = stored;
     AdManager::shareInstance()->save();
     AdManager::dropShared();
     faults().readFaults(QStringLiteral("advertisement/get=500"));
@@ -470,10 +497,12 @@ TEST_F(AdvertisementTest, TheBannerShowsItsAdvertisementsAndSignsInOnce)
     EXPECT_DOUBLE_EQ(banner->btnSign()->alpha(), 1);
     EXPECT_EQ(banner->btnSign()->frame().right(), 375 - 7);
     EXPECT_EQ(banner->btnSign()->frame().bottom(), HomeAdController::kBannerHeight - 7);
-    ASSERT_TRUE(waitUntil([&] {
-        QCoreApplication::processEvents();
-        return banner->view()->screenshot().save(UiTest::screenFile(QStringLiteral("home_banner.png")));
-    }));
+    QStringList pictures;
+    for (const AdModel::Ptr &shown : banner->adView()->ads())
+        pictures.append(shown->adImageUrl);
+    ASSERT_TRUE(picturesLoaded(pictures));
+    banner->setupAdView();
+    EXPECT_TRUE(banner->view()->screenshot().save(UiTest::screenFile(QStringLiteral("home_banner.png"))));
 
     UiTest::click(banner->btnSign());
     UiTest::click(banner->btnSign());

@@ -53,6 +53,14 @@ protected:
     {
         MineTest::SetUp();
         WelfareDevData::renew(server());
+        for (DevUser &user : server().state().users)
+            user.signedInOn = QDate();
+    }
+    void TearDown() override
+    {
+        for (DevUser &user : server().state().users)
+            user.signedInOn = QDate();
+        MineTest::TearDown();
     }
     std::shared_ptr<WelfareDevData> welfare() { return WelfareDevData::of(server()); }
     UserModel::Ptr loginAs(const QString &tenant, const QString &name, const QString &password)
