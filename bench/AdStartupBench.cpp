@@ -101,7 +101,8 @@ void StartupAdFirstFrame(benchmark::State &state)
 
         AdController *screen = AdController::loadFromSB();
         ViewController::setRootViewController(window, new NavigationController(screen));
-        BenchBackEnd::waitFor([screen] { return !screen->adView()->ads().isEmpty(); });
+        while (screen->adView()->ads().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const QImage frame = window->screenshot();
         benchmark::DoNotOptimize(frame.constBits());
 

@@ -17,6 +17,22 @@ namespace {
 constexpr double kAdScreenWidth = 375;
 constexpr double kAdScreenHeight = 667;
 
+// Whether two lists show the same advertisements the same way.
+bool sameAds(const QList<AdModel::Ptr> &shown, const QList<AdModel::Ptr> &fresh)
+{
+    if (shown.size() != fresh.size())
+        return false;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const AdModel *a = shown.at(i).get();
+        const AdModel *b = fresh.at(i).get();
+        if (!a || !b || a->adId != b->adId || a->adImageUrl != b->adImageUrl || a->timeInterval != b->timeInterval
+            || a->htmlUrl != b->htmlUrl || a->linkType != b->linkType || a->linkSwitch != b->linkSwitch
+            || a->courseId != b->courseId)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 AdController::AdController(QObject *parent)
@@ -57,14 +73,23 @@ void AdController::viewDidLoad()
     Application::shared()->setStatusBarHidden(true);
     view()->setBackgroundColor(AppColor::colorWithHexString(QStringLiteral("#f6f6f6")));
     m_adView->setDelegate(this);
-    // Each attempt gives up after 1.5 s; then the stored list stands in.
+    // The stored list shows at once, so that a slow or absent network never holds the user
+    // before a blank screen; a fresh answer that differs replaces it. Each attempt of the
+    // request gives up after 1.5 s.
+    if (!AdManager::shareInstance()->indexAds.isEmpty())
+        showAdView();
     QPointer<AdController> self(this);
-    const auto show = [self] {
-        if (self)
-            self->showAdView();
-    };
-    AdManager::shareInstance()->fetchIndexAd([show](RequestOperation *, const QList<AdModel::Ptr> &) { show(); },
-                                             [show](RequestOperation *, const ErrorInfoPtr &) { show(); });
+    AdManager::shareInstance()->fetchIndexAd(
+        [self](RequestOperation *, const QList<AdModel::Ptr> &) {
+            // None now closes the screen; the same list keeps its carousel running.
+            const QList<AdModel::Ptr> &fresh = AdManager::shareInstance()->indexAds;
+            if (self && (fresh.isEmpty() || !self->m_adView || !sameAds(self->m_adView->ads(), fresh)))
+                self->showAdView();
+        },
+        [self](RequestOperation *, const ErrorInfoPtr &) {
+            if (self && self->m_adView && self->m_adView->ads().isEmpty())
+                self->showAdView();
+        });
 }
 
 void AdController::viewWillAppear(bool animated)
@@ -92,6 +117,9 @@ void AdController::showAdView()
         closeAd();
         return;
     }
+    // A fresh answer rebuilds the carousel from its first advertisement.
+    if (!m_adView->ads().isEmpty())
+        m_adView->reset();
     m_adView->setAds(ads);
     m_adView->setIsLoop(true);
     // The screen's own button is the only way out.
