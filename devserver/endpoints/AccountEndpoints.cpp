@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/WelfareDevData.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -122,6 +123,9 @@ void installProfile(DevServer &server, DevState &state)
     });
 }
 
+constexpr qint64 kSigninExp = 10;
+constexpr qint64 kSigninGold = 5;
+
 void installSignin(DevServer &server, DevState &state)
 {
     server.route(kAccount, "GET", QStringLiteral("account/isTodaySignin"), [&state](const DevRequest &request) {
@@ -129,17 +133,22 @@ void installSignin(DevServer &server, DevState &state)
         return DevResponse::json(QJsonObject{{QStringLiteral("flag"), signedIn}});
     });
 
-    server.route(kAccount, "GET", QStringLiteral("account/signin"), [&state](const DevRequest &request) {
+    server.route(kAccount, "GET", QStringLiteral("account/signin"), [&server, &state](const DevRequest &request) {
         DevUser *user = state.userById(request.userId);
         if (request.param(QStringLiteral("userId")) != QString::number(user->userId))
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 10005);
         if (user->signedInOn == QDate::currentDate())
             return DevResponse::error(400, QStringLiteral("今天已经签到过了"), 10006);
         user->signedInOn = QDate::currentDate();
-        const qint64 gold = user->profile.value(QStringLiteral("gold")).toInteger() + 5;
-        user->profile.insert(QStringLiteral("gold"), gold);
+        Endpoints::creditWelfare(server, user->userId, kSigninExp, kSigninGold);
+        // Today's sign-in task is done.
+        if (const auto welfare = WelfareDevData::of(server)) {
+            welfare->tasksOf(user->userId).removeIf(
+                [](const QJsonObject &task) { return task.value(QStringLiteral("action")).toInteger() == 1; });
+        }
         return DevResponse::json(QJsonObject{{QStringLiteral("flag"), true},
-                                             {QStringLiteral("gold"), 5},
+                                             {QStringLiteral("exp"), kSigninExp},
+                                             {QStringLiteral("gold"), kSigninGold},
                                              {QStringLiteral("msg"), QStringLiteral("签到成功，金币+5")}});
     });
 }

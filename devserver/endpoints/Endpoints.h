@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class BlogServerStore;
 class QAServerStore;
 class DevServer;
@@ -121,5 +123,17 @@ void installNotices(DevServer &server);
 void installPersonal(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
+// The account service's advertisements (see WelfareDevData): "advertisement/get" for the
+// start-up (type 1) and home banner (type 3) lists, each with a delay switch, and their
+// pictures under advertisement/pictures/.
+void installAdvertisements(DevServer &server);
+// Each user's everyday tasks and taking their rewards, the welfare index, the untaken rewards,
+// taking one and the reward history (21 for the first sample user, exactly 20 for the second),
+// and the birthdays: today's (23 colleagues; none for the second tenant), wishes, the user's
+// past birthdays and who wished them. Sign-ins and rewards credit the profile. The course
+// data's faults apply to these paths.
+void installWelfareTasks(DevServer &server);
+// Credits the user's profile with experience and coins.
+void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold);
 
 } // namespace Endpoints

@@ -51,6 +51,7 @@
 #include "home/screens/UserController.h"
 #include "home/screens/UserDetailController.h"
 #include "home/screens/UserWealsController.h"
+#include "home/screens/HomeAdController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -104,5 +105,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("首页广告"), [] { return HomeAdController::loadFromSB(); });
     // ROWS END
 }

@@ -18,6 +18,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "report/data/LoginStatisticsManager.h"
+#include "toolkit/controller/KvDrawerController.h"
+#include "endpoints/WelfareDevData.h"
+
+#include <QJsonArray>
 
 #include <memory>
 
@@ -31,6 +35,8 @@ protected:
     {
         SessionTest::SetUp();
         resetProcess();
+        // No start-up advertisement: the screen closes by itself and the main scene follows.
+        WelfareDevData::renew(server())->ads[1] = QJsonArray();
     }
 
     void TearDown() override
@@ -90,6 +96,16 @@ protected:
     T *rootAs() const
     {
         return qobject_cast<T *>(root());
+    }
+
+    // Waits for the main scene, moving the view layer's time on meanwhile so that the start-up
+    // advertisement closes.
+    bool waitForMain()
+    {
+        return waitUntil([this] {
+            m_clock.advance(0.05);
+            return rootAs<KvDrawerController>() != nullptr;
+        });
     }
 
     // Moves the view layer's time on, far enough for every animation and box to end.

@@ -98,7 +98,7 @@ TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
 
     submitLogin(login, QString(), QStringLiteral(" li "), QStringLiteral("123456"));
     EXPECT_TRUE(login->errorMsgLabel()->text().isEmpty());
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_EQ(lastLoginBody().value(QStringLiteral("tenant_code")).toString(), QStringLiteral("T01"));
     EXPECT_EQ(lastLoginBody().value(QStringLiteral("user_name")).toString(), QStringLiteral("li"));
 }
@@ -198,7 +198,7 @@ TEST_F(LoginScreen, AnAccountInUseElsewhereIsLoggedInOnlyWhenTheUserInsists)
     ASSERT_NE(shownAlert(), nullptr);
     EXPECT_FALSE(lastLoginBody().value(QStringLiteral("skip_duplicate_entries")).toBool());
     tapAlertButton(1);
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_EQ(received(kLoginPath), 3);
     EXPECT_TRUE(lastLoginBody().value(QStringLiteral("skip_duplicate_entries")).toBool());
     EXPECT_EQ(UserModel::currentUser()->username, QStringLiteral("han"));
@@ -269,7 +269,7 @@ TEST_F(LoginScreen, ReturnMovesThroughTheFormAndLogsInFromTheLastField)
     EXPECT_TRUE(login->errorMsgLabel()->text().isEmpty());
     // A second Return while the first login is out starts none.
     QTest::keyClick(login->txtPassword()->editorWidget(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_EQ(received(kLoginPath), 1);
     EXPECT_EQ(lastLoginBody().value(QStringLiteral("user_name")).toString(), QStringLiteral("li"));
 }
@@ -303,6 +303,6 @@ TEST_F(LoginScreen, TabToTheButtonAndSpaceOrAScreenReadersPressLogsIn)
     EXPECT_TRUE(login->isLoggingIn());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     key(Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_EQ(received(kLoginPath), 1) << "one login however often the button is pressed";
 }

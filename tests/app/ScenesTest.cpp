@@ -142,7 +142,7 @@ TEST_F(Scenes, ALaunchWithALoggedInUserGoesStraightToTheAdvertisementAndTheMainS
     auto *stack = rootAs<NavigationController>();
     ASSERT_NE(stack, nullptr);
     EXPECT_NE(qobject_cast<AdController *>(stack->topViewController()), nullptr);
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_EQ(app->steps.first(), QStringLiteral("advertisement closed on a stack of AdController"));
 }
 

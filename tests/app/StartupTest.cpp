@@ -159,7 +159,7 @@ TEST_F(Startup, RelaunchRestoresTheSessionOnceInTheConfiguredEnvironment)
     EXPECT_EQ(user->ticket(), ticket);
     EXPECT_EQ(AppEnvironment::httpMgrAccount()->baseURL(), server().baseUrl(QStringLiteral("account")));
     EXPECT_EQ(AppEnvironment::httpMgrAccount()->httpHeaderInfo().value(QStringLiteral("ticket")).toString(), ticket);
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
 
     // The restored session is a working one.
     bool answered = false;
@@ -241,7 +241,7 @@ TEST_F(Startup, ABackEndDownAtLaunchStillReachesTheMainScene)
     resetServiceManagers();
 
     relaunch();
-    ASSERT_TRUE(waitUntil([this] { return rootAs<KvDrawerController>() != nullptr; }));
+    ASSERT_TRUE(waitForMain());
     EXPECT_TRUE(UserModel::currentUser() && UserModel::currentUser()->isLogined());
     // The failed upload keeps the time for later.
     EXPECT_TRUE(waitUntil([] { return !LoginStatisticsManager::shareManager()->isUploading(); }, 20000));

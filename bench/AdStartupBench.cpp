@@ -1,0 +1,147 @@
+#include "BenchMain.h"
+
+#include "BenchBackEnd.h"
+#include "BenchPictures.h"
+#include "DevServer.h"
+#include "home/data/AdManager.h"
+#include "home/screens/AdController.h"
+#include "home/screens/AdView.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "toolkit/image/ImageLoader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// The start-up advertisement from the moment it is shown to its first painted carousel frame,
+// with a stored list of ten advertisements whose pictures are in the picture loader's memory
+// and the account service refusing connections (so the stored list stands in), against a bare
+// window of the same size showing one of those pictures in a label, in the same run.
+namespace {
+
+constexpr int adCount = 10;
+constexpr QSize screenSize(375, 667);
+
+// A loopback address where nothing listens: connections are refused at once.
+QUrl refusingAccountService()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/account/").arg(port));
+}
+
+QList<QUrl> &adPictures()
+{
+    static QList<QUrl> pictures;
+    return pictures;
+}
+
+// The back end in this process serves the pictures once; then the account service is aimed
+// where nothing answers and the stored list holds ten advertisements with those pictures.
+bool warmedUp()
+{
+    static const bool warm = [] {
+        static QTemporaryDir home;
+        qputenv("LUMORA_HOME", home.path().toUtf8());
+        DevServer &server = BenchPictures::server();
+        BenchBackEnd::aimAndLogIn(server);
+        const QUrl account = server.baseUrl(QStringLiteral("account"));
+        QList<AdModel::Ptr> ads;
+        for (int i = 0; i < adCount; ++i) {
+            const QString name = i % 2 ? QStringLiteral("startup%1.png").arg(1 + i % 3) : QStringLiteral("banner%1.png").arg(1 + i % 6);
+            const QUrl picture = account.resolved(QUrl(QStringLiteral("advertisement/pictures/") + name));
+            adPictures().append(picture);
+            auto ad = AdModel::create();
+            ad->adId = i + 1;
+            ad->adImageUrl = picture.toString();
+            ad->timeInterval = 3;
+            ads.append(ad);
+        }
+        if (!BenchPictures::loadIntoMemory(adPictures()))
+            return false;
+        AdManager::dropShared();
+        AdManager::shareInstance()->indexAds = ads;
+        if (!AdManager::shareInstance()->save())
+            return false;
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Account, refusingAccountService());
+        AppEnvironment::resetManagers();
+        return true;
+    }();
+    return warm;
+}
+
+bool ready(benchmark::State &state)
+{
+    if (warmedUp())
+        return true;
+    state.SkipWithError("the pictures or the stored list did not load");
+    return false;
+}
+
+// What the application delegate's showAd does, on a window of its own; the screen reads the
+// stored list afresh, as at launch.
+void StartupAdFirstFrame(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AdManager::dropShared();
+        auto *window = new Window(QRectF(QPointF(), QSizeF(screenSize)));
+        window->makeKeyAndVisible();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        AdController *screen = AdController::loadFromSB();
+        ViewController::setRootViewController(window, new NavigationController(screen));
+        while (screen->adView()->ads().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QImage frame = window->screenshot();
+        benchmark::DoNotOptimize(frame.constBits());
+
+        state.PauseTiming();
+        if (screen->adView()->ads().size() != adCount)
+            state.SkipWithError("the carousel did not show the stored list");
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void BareWindowWithPicture(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state) {
+        auto *window = new QWidget;
+        window->resize(screenSize);
+        auto *label = new QLabel(window);
+        label->setGeometry(QRect(QPoint(), screenSize));
+        label->setScaledContents(true);
+        label->setPixmap(QPixmap::fromImage(ImageLoader::shared()->cachedImage(adPictures().first())));
+        window->show();
+        const QImage frame = window->grab().toImage();
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BareWindowWithPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartupAdFirstFrame)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
+}

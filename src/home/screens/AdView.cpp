@@ -1,0 +1,354 @@
+#include "home/screens/AdView.h"
+
+#include "home/screens/AdViewDelegate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Delayed.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Timer.h"
+#include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageLoader.h"
+#include "toolkit/image/ImageScale.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The load under way for an advertisement's picture, kept on its image view.
+constexpr const char *kAdPictureToken = "lumoraAdPictureToken";
+
+} // namespace
+
+AdView::AdView(const QRectF &frame, bool fromLayout)
+    : View(frame)
+{
+    setClipsToBounds(true);
+    m_allowManualClose = !fromLayout;
+    if (!fromLayout)
+        setBackgroundColor(Qt::black);
+}
+
+AdView::~AdView() = default;
+
+double AdView::pageWidth() const
+{
+    return m_scrollView ? m_scrollView->bounds().width() : bounds().width();
+}
+
+int AdView::scrollPage() const
+{
+    const double width = pageWidth();
+    if (!m_scrollView || width <= 0)
+        return 0;
+    return int(std::floor(m_scrollView->contentOffset().x() / width));
+}
+
+int AdView::currentPage() const
+{
+    return m_pageControl ? m_pageControl->currentPage() : 0;
+}
+
+QList<Control *> AdView::adControls() const
+{
+    QList<Control *> controls;
+    if (!m_scrollView)
+        return controls;
+    for (View *view : m_scrollView->subviews()) {
+        if (auto *control = qobject_cast<Control *>(view))
+            controls.append(control);
+    }
+    std::sort(controls.begin(), controls.end(), [](Control *a, Control *b) { return a->tag() < b->tag(); });
+    return controls;
+}
+
+AdViewDelegate *AdView::adDelegate() const
+{
+    return dynamic_cast<AdViewDelegate *>(m_delegate.data());
+}
+
+ImageView *AdView::ensureBackgroundView()
+{
+    if (!m_backgroundView) {
+        m_backgroundView = new ImageView(bounds());
+        m_backgroundView->setContentMode(ContentMode::ScaleToFill);
+        m_backgroundView->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+        insertSubview(m_backgroundView, 0);
+    }
+    return m_backgroundView;
+}
+
+void AdView::setBackgroundImage(const Image &image)
+{
+    m_backgroundImage = image;
+    ensureBackgroundView()->setImage(image);
+}
+
+ImageView *AdView::makeAdImageView(const AdModel::Ptr &ad, const QRectF &frame, const Image &placeholder)
+{
+    auto *imageView = new ImageView(frame);
+    imageView->setContentMode(ContentMode::ScaleAspectFill);
+    imageView->setClipsToBounds(true);
+    const QUrl url(ad ? ad->adImageUrl : QString());
+    const QImage cached = url.isValid() && !url.isEmpty() ? ImageLoader::shared()->cachedImage(url) : QImage();
+    if (!cached.isNull()) {
+        imageView->setImage(Image(cached));
+        return imageView;
+    }
+    imageView->setImage(placeholder);
+    if (url.isValid() && !url.isEmpty()) {
+        const quint64 token = ImageLoader::shared()->load(url, imageView, nullptr, [imageView](const QImage &image) {
+            imageView->setProperty(kAdPictureToken, QVariant());
+            if (!image.isNull())
+                imageView->setImage(Image(image));
+        });
+        imageView->setProperty(kAdPictureToken, token);
+    }
+    return imageView;
+}
+
+void AdView::setAds(const QList<AdModel::Ptr> &ads)
+{
+    m_ads = ads;
+    if (m_backgroundView)
+        m_backgroundView->setImage(Image());
+    // A list set again replaces what the last one built.
+    if (m_scrollView)
+        m_scrollView->removeFromSuperviewAndRelease();
+    if (m_pageControl)
+        m_pageControl->removeFromSuperviewAndRelease();
+
+    const double width = bounds().width();
+    const double height = bounds().height();
+    const int count = int(m_ads.size());
+    m_scrollView = new ScrollView(bounds());
+    m_scrollView->setPagingEnabled(true);
+    m_scrollView->setShowsHorizontalScrollIndicator(false);
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setAccessibilityLabel(QStringLiteral("广告"));
+    m_scrollView->setContentSize(QSizeF(count * width, height));
+    QPointer<AdView> self(this);
+    ScrollView::Delegate events;
+    events.willBeginDragging = [self](ScrollView *) {
+        if (self)
+            self->scrollViewWillBeginDragging();
+    };
+    events.didEndDecelerating = [self](ScrollView *) {
+        if (self)
+            self->scrollViewDidEndDecelerating();
+    };
+    events.didEndScrollingAnimation = [self](ScrollView *) {
+        if (self)
+            self->scrollViewDidEndScrollingAnimation();
+    };
+    m_scrollView->setDelegate(this, events);
+
+    const Image placeholder = m_defaultImage.isNull() ? Image() : ImageScale::scaleToSize(m_defaultImage, bounds().size());
+    for (int i = 0; i < count; ++i) {
+        const QRectF frame(i * width, 0, width, height);
+        m_scrollView->addSubview(makeAdImageView(m_ads.at(i), frame, placeholder));
+        auto *tap = new Control(frame);
+        tap->setTag(i);
+        tap->setAccessibilityLabel(QStringLiteral("广告%1").arg(i + 1));
+        tap->addTarget(this, Control::TouchUpInside, [this](Control *sender) { selectAd(sender); });
+        m_scrollView->addSubview(tap);
+    }
+    addSubview(m_scrollView);
+
+    m_pageControl = new PageControl(QRectF(0, height - kPageControlHeight, width, kPageControlHeight));
+    m_pageControl->setAutoresizingMask(FlexibleWidth);
+    m_pageControl->setPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#e6e6e6")));
+    m_pageControl->setCurrentPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#34b87f")));
+    m_pageControl->setNumberOfPages(count);
+    m_pageControl->addTarget(this, Control::ValueChanged, [this](Control *) { showPanelAtPageControl(); });
+    if (count >= 2)
+        addSubview(m_pageControl);
+
+    if (m_allowManualClose && !m_closeButton) {
+        m_closeButton = new Button(QRectF(width - 80, 30, 80, 40));
+        m_closeButton->setAutoresizingMask(FlexibleLeftMargin | FlexibleRightMargin);
+        m_closeButton->setBackgroundColor(Qt::transparent);
+        m_closeButton->setTitle(QStringLiteral("关闭"));
+        m_closeButton->titleLabel()->setFont(Font::systemFont(14));
+        m_closeButton->addTarget(this, Control::TouchUpInside, [this](Control *) { closeAd(); });
+        addSubview(m_closeButton);
+    }
+    resumeLoop();
+}
+
+void AdView::setIsLoop(bool isLoop)
+{
+    if (m_isLoop == isLoop)
+        return;
+    m_isLoop = isLoop;
+    const int count = int(m_ads.size());
+    // Turning looping off leaves a looping layout as it is.
+    if (!m_isLoop || count < 2 || !m_scrollView)
+        return;
+    const double width = pageWidth();
+    const double height = m_scrollView->bounds().height();
+    m_scrollView->setContentSize(QSizeF((count + 2) * width, height));
+    for (View *view : m_scrollView->subviews()) {
+        QRectF frame = view->frame();
+        frame.translate(width, 0);
+        view->setFrame(frame);
+    }
+    // The copies are pictures only: a tap on them does nothing.
+    m_scrollView->addSubview(makeAdImageView(m_ads.last(), QRectF(0, 0, width, height), m_defaultImage));
+    m_scrollView->addSubview(makeAdImageView(m_ads.first(), QRectF((count + 1) * width, 0, width, height), m_defaultImage));
+    m_scrollView->setContentOffset(QPointF(width, 0), false);
+}
+
+void AdView::pauseLoop()
+{
+    if (m_timer)
+        m_timer->invalidate();
+    m_timer = nullptr;
+}
+
+void AdView::resumeLoop()
+{
+    if (m_timer || m_ads.size() < 2)
+        return;
+    const int page = std::clamp(currentPage(), 0, int(m_ads.size()) - 1);
+    const AdModel::Ptr &ad = m_ads.at(page);
+    // A missing, zero or negative duration moves on at the next turn.
+    const double interval = ad ? std::max(0.0, ad->timeInterval) : 0.0;
+    QPointer<AdView> self(this);
+    m_timer = Timer::scheduled(interval, false, this, [self](Timer *) {
+        if (!self)
+            return;
+        self->m_timer = nullptr;
+        self->scrollNext();
+    });
+}
+
+void AdView::jumpTo(int page, bool animated)
+{
+    if (m_scrollView)
+        m_scrollView->setContentOffset(QPointF(page * pageWidth(), 0), animated);
+}
+
+void AdView::scrollNext()
+{
+    const int count = int(m_ads.size());
+    if (!m_pageControl || count == 0)
+        return;
+    const int page = m_pageControl->currentPage();
+    const int loop = m_isLoop ? 1 : 0;
+    if (page < count - 1) {
+        m_pageControl->setCurrentPage(page + 1);
+        jumpTo(page + 1 + loop, true);
+    } else if (!m_isLoop) {
+        // The last advertisement stays until the user moves the carousel.
+        pauseLoop();
+        return;
+    } else {
+        m_pageControl->setCurrentPage(0);
+        jumpTo(count + 1, true);
+    }
+    pauseLoop();
+    resumeLoop();
+}
+
+void AdView::scrollViewDidEndScrollingAnimation()
+{
+    const int count = int(m_ads.size());
+    if (m_isLoop && count >= 2 && scrollPage() == count + 1) {
+        m_pageControl->setCurrentPage(0);
+        jumpTo(1, false);
+    }
+}
+
+void AdView::scrollViewWillBeginDragging()
+{
+    pauseLoop();
+}
+
+void AdView::scrollViewDidEndDecelerating()
+{
+    const int count = int(m_ads.size());
+    if (!m_pageControl || count == 0)
+        return;
+    const int page = scrollPage();
+    if (!m_isLoop || count < 2) {
+        m_pageControl->setCurrentPage(page);
+    } else if (page == 0) {
+        m_pageControl->setCurrentPage(count - 1);
+        jumpTo(count, false);
+    } else if (page == count + 1) {
+        m_pageControl->setCurrentPage(0);
+        jumpTo(1, false);
+    } else {
+        m_pageControl->setCurrentPage(page - 1);
+    }
+    resumeLoop();
+}
+
+void AdView::showPanelAtPageControl()
+{
+    pauseLoop();
+    resumeLoop();
+    const int loop = m_isLoop && m_ads.size() >= 2 ? 1 : 0;
+    jumpTo(currentPage() + loop, true);
+}
+
+void AdView::selectAd(Control *sender)
+{
+    if (!sender)
+        return;
+    if (AdViewDelegate *delegate = adDelegate())
+        delegate->adView(this, sender->tag());
+}
+
+void AdView::closeAd()
+{
+    pauseLoop();
+    if (!adDelegate())
+        return;
+    QPointer<AdView> self(this);
+    Delayed::performAfter(this, kCloseDelay, [self] {
+        if (!self)
+            return;
+        if (AdViewDelegate *delegate = self->adDelegate())
+            delegate->didCloseAdView(self);
+    });
+}
+
+void AdView::reset()
+{
+    pauseLoop();
+    m_isLoop = false;
+    m_allowManualClose = false;
+    m_defaultImage = Image();
+    m_backgroundImage = Image();
+    for (View *view : subviews())
+        view->removeFromSuperviewAndRelease();
+    m_ads.clear();
+}
+
+ScrollView *AdView::scrollView() const
+{
+    return m_scrollView;
+}
+
+PageControl *AdView::pageControl() const
+{
+    return m_pageControl;
+}
+
+Button *AdView::closeButton() const
+{
+    return m_closeButton;
+}
+
+ImageView *AdView::backgroundView() const
+{
+    return m_backgroundView;
+}

@@ -1,0 +1,3 @@
+#include "mine/data/BirthCountModel.h"
+
+LUMORA_REGISTER_MODEL(BirthCountModel)

@@ -1,0 +1,3 @@
+#include "mine/data/MyBlessModel.h"
+
+LUMORA_REGISTER_MODEL(MyBlessModel)

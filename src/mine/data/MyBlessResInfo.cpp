@@ -1,0 +1,3 @@
+#include "mine/data/MyBlessResInfo.h"
+
+LUMORA_REGISTER_MODEL(MyBlessResInfo)

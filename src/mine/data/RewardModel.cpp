@@ -1,0 +1,3 @@
+#include "mine/data/RewardModel.h"
+
+LUMORA_REGISTER_MODEL(RewardModel)

@@ -1,0 +1,3 @@
+#include "mine/data/WelfareRewardModel.h"
+
+LUMORA_REGISTER_MODEL(WelfareRewardModel)

@@ -1,0 +1,7 @@
+#include "mine/data/requests/TakeWelfareReqInfo.h"
+
+TakeWelfareReqInfo::TakeWelfareReqInfo()
+{
+    setUseCache(false);
+    setRetryAble(false);
+}
