@@ -327,8 +327,9 @@ TEST_F(ChallengeScreens, AdvancedCardsShowTheirStateAndAcceptOnlyWhatIsNotPassed
             EXPECT_EQ(card->btnAcept()->isEnabled(), passedCourse);
             EXPECT_EQ(card->btnAcept()->currentTitle(),
                       passedCourse ? cards.at(k).title : QStringLiteral("完成任务后开启进阶挑战"));
-            if (!cards.at(k).description.isEmpty())
+            if (!cards.at(k).description.isEmpty()) {
                 EXPECT_EQ(card->lblPassWayDesc()->text(), cards.at(k).description);
+            }
             EXPECT_EQ(card->lblPassWayDesc()->isHidden(), cards.at(k).task->pass_state == NewTaskModel::Passed);
         }
     }

@@ -437,8 +437,9 @@ TEST_F(AdvertisementTest, ATapFollowsTheLinkItsScreenAllows)
         startup->adView(nullptr, 0);
         ViewController *opened = startupStack.topViewController() == startup ? nullptr : startupStack.topViewController();
         EXPECT_EQ(QString::fromLatin1(opened ? opened->metaObject()->className() : ""), QLatin1String(item.startupOpens));
-        if (auto *page = qobject_cast<AdErrorController *>(opened))
+        if (auto *page = qobject_cast<AdErrorController *>(opened)) {
             EXPECT_EQ(page->htmlUrl(), item.tapped->htmlUrl) << "the link as it stands";
+        }
 
         auto *banner = new HomeAdController;
         NavigationController bannerStack(banner);
@@ -453,8 +454,9 @@ TEST_F(AdvertisementTest, ATapFollowsTheLinkItsScreenAllows)
             EXPECT_EQ(training->training_name, QStringLiteral("A"));
             EXPECT_EQ(training->type, 1);
         }
-        if (auto *course = qobject_cast<OpenCourseDetailController *>(opened))
+        if (auto *course = qobject_cast<OpenCourseDetailController *>(opened)) {
             EXPECT_EQ(course->courseId, QStringLiteral("601"));
+        }
     }
 
     // A link whose parameters are no JSON gives the training page no id and no name.
