@@ -29,6 +29,8 @@ void installAll(DevServer &server)
     installNotices(server);
     installPersonal(server);
     installBooks(server);
+    installMagazines(server);
+    installSigninList(server);
 }
 
 } // namespace Endpoints

@@ -121,5 +121,13 @@ void installNotices(DevServer &server);
 void installPersonal(DevServer &server);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
+// The magazines on the training service (see MagazineDevData): the shelf, a magazine's
+// volumes paged by number, a volume's pages with the user's favour, the favours kept per
+// user, and the page and cover pictures under magazine/. The course data's faults apply.
+void installMagazines(DevServer &server);
+// The account service's "account/getSigninList": the days of a month ("yyyy-MM") the user
+// signed in (today once signed in) and the full-attendance bonus. The course data's faults
+// apply.
+void installSigninList(DevServer &server);
 
 } // namespace Endpoints
