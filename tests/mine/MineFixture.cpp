@@ -9,6 +9,7 @@
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
 #include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
 #include "endpoints/MineDevData.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
@@ -33,6 +34,8 @@ void MineTest::SetUp()
         user.profile.insert(QStringLiteral("exp"), kSampleExp);
         user.profile.insert(QStringLiteral("max_exp"), kSampleMaxExp);
     }
+    // Fresh magazines: no favours of an earlier test.
+    Endpoints::installMagazines(server());
     VXProgressHUD::setBackend(std::make_shared<RecordingHud>(m_hud));
     QObject::connect(AppEnvironment::httpMgrAccount()->networkAccessManager(), &QNetworkAccessManager::finished,
                      AppEnvironment::httpMgrAccount(),
