@@ -47,7 +47,9 @@ TEST_F(MineTest, ALongPressWigglesEveryTileATapStopsThemAndDeletingLeavesEditMod
     Stage stage;
     auto *grid = CommonAppController::loadFromSB();
     push(stage, grid);
+    grid->collectionView()->layoutIfNeeded();
     ASSERT_EQ(grid->arrayModules().size(), 4);
+    ASSERT_NE(tileAt(grid, 3), nullptr);
     EXPECT_EQ(grid->arrayModules().at(0)->title, QStringLiteral("消息公告"));
     EXPECT_TRUE(grid->arrayModules().at(0)->createViewControllerBlock);
     EXPECT_FALSE(grid->arrayModules().at(2)->createViewControllerBlock);
@@ -66,9 +68,13 @@ TEST_F(MineTest, ALongPressWigglesEveryTileATapStopsThemAndDeletingLeavesEditMod
         EXPECT_TRUE(tileAt(grid, item)->isEditMode()) << item;
         EXPECT_FALSE(tileAt(grid, item)->btnClose()->isHidden()) << item;
     }
-    stage.clock().advance(CommonModuleCell::kWiggleDuration / 2);
-    EXPECT_GT(std::abs(tileAt(grid, 0)->wiggleAngle()), 0.0);
-    EXPECT_LE(std::abs(tileAt(grid, 0)->wiggleAngle()), CommonModuleCell::kWiggleAngle + 1e-9);
+    double widest = 0;
+    for (int step = 0; step < 8; ++step) {
+        stage.clock().advance(0.03);
+        widest = std::max(widest, std::abs(tileAt(grid, 0)->wiggleAngle()));
+    }
+    EXPECT_GT(widest, 0.0);
+    EXPECT_LE(widest, CommonModuleCell::kWiggleAngle + 1e-9);
     longPressTile(stage, tileAt(grid, 2));
     EXPECT_TRUE(grid->isEditMode()) << "a long press in edit mode changes nothing";
 

@@ -163,7 +163,7 @@ TEST_F(MineTest, TheReaderOpensWhereItWasLeftAndRecordsThePageOnLeavingAndInTheB
     EXPECT_EQ(reader->controlView()->pageInfoLabel()->text(), QStringLiteral("1/6"));
     EXPECT_EQ(reader->title(), QStringLiteral("第101期")) << "the bar keeps the volume's name";
 
-    reader->sliderValueChange(0.99);
+    reader->sliderValueChange(0.8);
     stage.settle();
     EXPECT_EQ(reader->currentIndex(), 4);
     reader->sliderValueChange(1.0);

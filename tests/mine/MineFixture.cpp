@@ -28,8 +28,12 @@ constexpr qint64 kSampleMaxExp = 500;
 void MineTest::SetUp()
 {
     SessionTest::SetUp();
+    m_savedUsers = server().state().users;
     CourseDevData::of(server()).clearFaults();
     for (DevUser &user : server().state().users) {
+        // The top-level sample user keeps having no next level.
+        if (user.profile.value(QStringLiteral("max_exp")).toInteger() == 0)
+            continue;
         user.profile.insert(QStringLiteral("gold"), kSampleGold);
         user.profile.insert(QStringLiteral("exp"), kSampleExp);
         user.profile.insert(QStringLiteral("max_exp"), kSampleMaxExp);
@@ -46,6 +50,7 @@ void MineTest::TearDown()
 {
     VXProgressHUD::setBackend(nullptr);
     CourseDevData::of(server()).clearFaults();
+    server().state().users = m_savedUsers;
     SessionTest::TearDown();
 }
 

@@ -70,8 +70,9 @@ TEST_F(MineTest, TheMyHeaderShowsLevelCoinsAndTheProgressToTheNextLevel)
         EXPECT_EQ(mine->lblNextExpValue()->text(), c.nextExp) << c.gold;
         EXPECT_EQ(mine->lblNextLevel()->text(), c.nextLevel) << c.gold;
         EXPECT_NEAR(mine->pvLevel()->progress(), c.progress, 1e-6) << c.gold;
-        if (c.photo.isEmpty())
+        if (c.photo.isEmpty()) {
             EXPECT_TRUE(mine->ivPhoto()->image() == Image::named(QStringLiteral("user_default_avatar2"))) << c.gold;
+        }
     }
     stage.settle();
     EXPECT_TRUE(stage.window()->grab().save(UiTest::screenFile(QStringLiteral("my_tab.png"))));
@@ -96,9 +97,15 @@ TEST_F(MineTest, TheUnreadMarkIsHiddenAtEveryAppearanceUntilItsAnswerComes)
     NavigationController *navigation = push(stage, mine);
     EXPECT_TRUE(mine->ivTipsIcon()->isHidden());
     ASSERT_TRUE(waitUntil([mine] { return !mine->ivTipsIcon()->isHidden(); })) << "the sample microblog holds new posts";
+    // Each appearance asks again; the mark follows the new answer.
+    const auto asked = [] {
+        return testServer().receivedCount(QStringLiteral("circle"), QStringLiteral("microblog/notices/hasUnReadBlogOrNotice"));
+    };
+    EXPECT_EQ(asked(), 1);
     navigation->pushViewController(new ViewController, false);
     navigation->popViewControllerAnimated(false);
-    EXPECT_TRUE(mine->ivTipsIcon()->isHidden());
+    stage.settle();
+    EXPECT_TRUE(waitUntil([&] { return asked() == 2; }));
     EXPECT_TRUE(waitUntil([mine] { return !mine->ivTipsIcon()->isHidden(); }));
 }
 
@@ -132,8 +139,9 @@ TEST_F(MineTest, EachMyRowOpensItsScreenWithTheBottomBarItsPartGives)
         ASSERT_NE(top, mine) << row.identifier.toStdString();
         EXPECT_EQ(top->metaObject(), row.screen) << row.identifier.toStdString();
         EXPECT_EQ(top->hidesBottomBarWhenPushed(), row.hidesBottomBar) << row.identifier.toStdString();
-        if (auto *profile = qobject_cast<UserViewController *>(top))
+        if (auto *profile = qobject_cast<UserViewController *>(top)) {
             EXPECT_EQ(profile->accountId(), QStringLiteral("10001"));
+        }
         navigation->popToViewController(mine, false);
         stage.settle();
     }

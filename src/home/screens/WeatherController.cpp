@@ -78,18 +78,20 @@ void WeatherController::setupUserInfo()
 {
     const UserModel::Ptr user = UserModel::currentUser();
     m_lblUserName->setText(user && user->userDetail ? user->userDetail->person_name : QString());
-    m_lblUserName->sizeToFit();
     QRectF name = m_lblUserName->frame();
+    name.setSize(m_lblUserName->sizeThatFits(QSizeF(10000, name.height())));
     name.setWidth(std::min(name.width(), kNameMaxWidth));
     m_lblUserName->setFrame(name);
     m_lblWelcome->setText(QStringLiteral("欢迎您"));
-    m_lblWelcome->sizeToFit();
     QRectF welcome = m_lblWelcome->frame();
+    welcome.setSize(m_lblWelcome->sizeThatFits(QSizeF(10000, welcome.height())));
     welcome.moveBottom(name.bottom());
     welcome.moveLeft(name.right() + kWelcomeGap);
     m_lblWelcome->setFrame(welcome);
     m_lblDate->setText(DateFormat::now().toString(QStringLiteral("yyyy-MM-dd")));
-    m_lblDate->sizeToFit();
+    QRectF date = m_lblDate->frame();
+    date.setSize(m_lblDate->sizeThatFits(QSizeF(10000, date.height())));
+    m_lblDate->setFrame(date);
 }
 
 QString WeatherController::rewardMessage(const QVariantMap &answer)

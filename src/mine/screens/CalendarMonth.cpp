@@ -77,8 +77,11 @@ void CalendarMonth::buildDays()
             button->setShowsTouchWhenHighlighted(true);
             button->setAccessibilityLabel(date.toString(QStringLiteral("yyyy-MM-dd")));
             std::weak_ptr<CalendarLogic> logic = m_calendarLogic;
-            button->addTarget(this, Control::TouchUpInside, [logic, date](Control *) {
-                if (const auto shared = logic.lock())
+            QPointer<CalendarMonth> self(this);
+            // A month that takes no touches (while it slides) lets no day through either.
+            button->addTarget(this, Control::TouchUpInside, [logic, date, self](Control *) {
+                const auto shared = logic.lock();
+                if (shared && self && self->isUserInteractionEnabled())
                     shared->setReferenceDate(date);
             });
             addSubview(button);

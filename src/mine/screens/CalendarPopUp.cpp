@@ -38,6 +38,7 @@ void CalendarPopUp::calendarViewControllerWillDismiss()
 {
     if (m_blurlImageView)
         m_blurlImageView->removeFromSuperviewAndRelease();
+    m_blurlImageView = nullptr;
     // The calendar is still on the stack of its own close button's call.
     if (m_calendarVC)
         m_calendarVC.release()->deleteLater();

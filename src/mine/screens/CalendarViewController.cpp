@@ -80,14 +80,14 @@ void CalendarViewController::viewDidLoad()
     m_rightButton = new Button(QRectF(272, 0, 48, 48));
     m_rightButton->setImage(Image::named(QStringLiteral("Calendar_arrow-right")));
     m_rightButton->setAccessibilityLabel(QStringLiteral("下个月"));
-    std::weak_ptr<CalendarLogic> logic = m_calendarLogic;
-    m_leftButton->addTarget(this, Control::TouchUpInside, [logic](Control *) {
-        if (const auto shared = logic.lock())
-            shared->selectPreviousMonth();
+    // The arrows wait for a slide to end.
+    m_leftButton->addTarget(this, Control::TouchUpInside, [self](Control *) {
+        if (self && !self->isSliding())
+            self->m_calendarLogic->selectPreviousMonth();
     });
-    m_rightButton->addTarget(this, Control::TouchUpInside, [logic](Control *) {
-        if (const auto shared = logic.lock())
-            shared->selectNextMonth();
+    m_rightButton->addTarget(this, Control::TouchUpInside, [self](Control *) {
+        if (self && !self->isSliding())
+            self->m_calendarLogic->selectNextMonth();
     });
     m_contentView->addSubview(m_leftButton);
     m_contentView->addSubview(m_rightButton);

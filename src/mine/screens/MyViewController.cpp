@@ -195,6 +195,7 @@ void MyViewController::registAllModel()
             return;
         UserViewController *profile = UserViewController::loadFromSB();
         profile->setAccountId(PersonalParts::currentUserIdText());
+        profile->setHidesBottomBarWhenPushed(false);
         self->navigationController()->pushViewController(profile, true);
     });
     registModel(MyModelColleague, show([] { return ColleagueBlogController::loadFromSB(); }));
