@@ -4,17 +4,17 @@
 
 namespace {
 
-QJsonObject magazineRow(const QString &base, const QString &id, const QString &title, bool pinned)
+QJsonObject magazineRow(const QString &id, const QString &title, bool pinned)
 {
     return QJsonObject{{QStringLiteral("id"), id},
                        {QStringLiteral("title"), title},
-                       {QStringLiteral("cover"), base + MagazineDevData::coverPath(id)},
+                       {QStringLiteral("cover"), MagazineDevData::coverPath(id)},
                        {QStringLiteral("is_top"), pinned}};
 }
 
 } // namespace
 
-MagazineDevData::MagazineDevData(const QString &serviceBase)
+MagazineDevData::MagazineDevData()
 {
     struct Sample
     {
@@ -34,16 +34,16 @@ MagazineDevData::MagazineDevData(const QString &serviceBase)
         {QStringLiteral("m5"), QStringLiteral("读者来信"), false, {501}},
     };
     for (const Sample &sample : samples) {
-        Magazine magazine{magazineRow(serviceBase, sample.id, sample.title, sample.pinned), {}};
+        Magazine magazine{magazineRow(sample.id, sample.title, sample.pinned), {}};
         for (qint64 id : sample.volumeIds) {
             const QString name = QStringLiteral("%1 第%2期").arg(sample.title).arg(id % 100);
             magazine.volumes.append(QJsonObject{{QStringLiteral("volume_id"), id},
                                                 {QStringLiteral("volume"), name},
-                                                {QStringLiteral("cover"), serviceBase + coverPath(QString::number(id))}});
+                                                {QStringLiteral("cover"), coverPath(QString::number(id))}});
             const int pageCount = id == 104 ? kLongestVolume : id == 103 ? 1 : 6;
             QJsonArray imgs;
             for (int page = 1; page <= pageCount; ++page)
-                imgs.append(serviceBase + pagePath(page));
+                imgs.append(pagePath(page));
             if (id == 102)
                 imgs.insert(2, QStringLiteral("不是 地址"));
             pages.insert(id, imgs);

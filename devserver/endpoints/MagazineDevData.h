@@ -28,7 +28,7 @@ public:
 
     static constexpr int kLongestVolume = 100;
 
-    explicit MagazineDevData(const QString &serviceBase);
+    MagazineDevData();
 
     QList<Magazine> magazines;
     // Volume id → the "imgs" list as sent.
@@ -38,7 +38,8 @@ public:
     const QJsonArray *pagesOf(qint64 volumeId) const;
     QSet<qint64> &favoursOf(qint64 userId);
 
-    // Paths below the training service.
+    // Paths below the training service; the data keeps its pictures so, and the endpoints
+    // answer them as whole addresses of the server they run on.
     static QString pagePath(int page);
     static QString coverPath(const QString &name);
 

@@ -65,14 +65,28 @@ void installMagazinePictures(DevServer &server, const MagazineDevData &data)
     }
 }
 
+// The data's own picture paths as whole addresses of this server; anything else as it is.
+QJsonValue magazineAddress(const DevServer &server, const QJsonValue &value)
+{
+    const QString text = value.toString();
+    if (!text.startsWith(QLatin1String("magazine/")))
+        return value;
+    return server.baseUrl(kMagazineService).toString() + text;
+}
+
+QJsonObject withMagazineAddresses(const DevServer &server, QJsonObject row)
+{
+    row.insert(QStringLiteral("cover"), magazineAddress(server, row.value(QStringLiteral("cover"))));
+    return row;
+}
+
 } // namespace
 
 namespace Endpoints {
 
 void installMagazines(DevServer &server)
 {
-    const QString base = server.baseUrl(kMagazineService).toString();
-    ServerStores<MagazineDevData>::set(server, std::make_shared<MagazineDevData>(base));
+    ServerStores<MagazineDevData>::set(server, std::make_shared<MagazineDevData>());
     const auto data = [&server] { return ServerStores<MagazineDevData>::of(server); };
     auto route = [&server](const QString &path, DevServer::Handler handler) {
         server.route(kMagazineService, "GET", path, [&server, path, handler](const DevRequest &request) {
@@ -80,15 +94,15 @@ void installMagazines(DevServer &server)
         });
     };
 
-    route(QStringLiteral("magazine/list"), [data](const DevRequest &) {
+    route(QStringLiteral("magazine/list"), [data, &server](const DevRequest &) {
         QJsonArray list;
         for (const MagazineDevData::Magazine &magazine : data()->magazines)
-            list.append(magazine.row);
+            list.append(withMagazineAddresses(server, magazine.row));
         return DevResponse::json(list);
     });
 
     // Page "page" (from 1) of "page_count" volumes, newest first, inside the magazine's record.
-    route(QStringLiteral("magazine/vol/list"), [data](const DevRequest &request) {
+    route(QStringLiteral("magazine/vol/list"), [data, &server](const DevRequest &request) {
         const MagazineDevData::Magazine *magazine = data()->magazine(request.param(QStringLiteral("magazine_id")));
         if (!magazine)
             return DevResponse::error(400, QStringLiteral("期刊不存在"), 400);
@@ -97,21 +111,24 @@ void installMagazines(DevServer &server)
         count = count > 0 ? count : 20;
         QJsonArray volumes;
         for (qint64 i = (page - 1) * count; i < magazine->volumes.size() && volumes.size() < count; ++i)
-            volumes.append(magazine->volumes.at(i));
-        QJsonObject answer = magazine->row;
+            volumes.append(withMagazineAddresses(server, magazine->volumes.at(i)));
+        QJsonObject answer = withMagazineAddresses(server, magazine->row);
         answer.insert(QStringLiteral("volumes"), volumes);
         answer.insert(QStringLiteral("total_count"), qint64(magazine->volumes.size()));
         return DevResponse::json(answer);
     });
 
-    route(QStringLiteral("magazine/vol/detail"), [data](const DevRequest &request) {
+    route(QStringLiteral("magazine/vol/detail"), [data, &server](const DevRequest &request) {
         const auto store = data();
         const qint64 volumeId = request.param(QStringLiteral("volume_id")).toLongLong();
         const QJsonArray *pages = store->pagesOf(volumeId);
         if (!pages)
             return DevResponse::error(400, QStringLiteral("期刊不存在"), 400);
+        QJsonArray imgs;
+        for (const QJsonValue &page : *pages)
+            imgs.append(magazineAddress(server, page));
         return DevResponse::json(QJsonObject{{QStringLiteral("isFavor"), store->favoursOf(request.userId).contains(volumeId)},
-                                             {QStringLiteral("imgs"), *pages}});
+                                             {QStringLiteral("imgs"), imgs}});
     });
 
     for (const bool add : {true, false}) {

@@ -23,6 +23,7 @@
 #include "platform/ui/table/CollectionView.h"
 #include "platform/ui/table/RefreshView.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
+#include "toolkit/photo/VQZoomingScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,10 @@ TEST_F(MineTest, TheReaderOpensWhereItWasLeftAndRecordsThePageOnLeavingAndInTheB
     reader = openJournalReader(navigation, 101);
     stage.settle();
     EXPECT_EQ(reader->currentIndex(), 5) << "reopened where it was left";
+    EXPECT_TRUE(waitUntil([reader] {
+        VQZoomingScrollView *page = reader->pageDisplayedAtIndex(5);
+        return page && !page->photoImageView()->image().isNull();
+    })) << "the page is drawn";
     navigation->popViewControllerAnimated(false);
     stage.settle();
 
