@@ -9,6 +9,8 @@
 #include "mine/data/LocalJournalManager.h"
 #include "mine/screens/JournalBrowserController.h"
 #include "mine/screens/JournalCollectionViewCell.h"
+#include "mine/screens/JournalCoverView.h"
+#include "platform/ui/Image.h"
 #include "mine/screens/JournalDetailViewController.h"
 #include "mine/screens/JournalReadingControlView.h"
 #include "mine/screens/JournalViewController.h"
@@ -71,6 +73,11 @@ TEST_F(MineTest, TheShelfTurnsToTheFirstPinnedMagazineATenthOfASecondAfterItArri
     // The side pages fade and shrink; the one in front is whole.
     EXPECT_DOUBLE_EQ(shelf->journalCarousel()->pageAtIndex(1)->alpha(), 1.0);
     EXPECT_NEAR(shelf->journalCarousel()->pageAtIndex(0)->alpha(), 0.3, 1e-6);
+    auto *front = qobject_cast<JournalCoverView *>(shelf->journalCarousel()->pageAtIndex(1));
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(waitUntil([front] { return !(front->coverImg()->image() == Image::named(QStringLiteral("journal_placeholder"))); }))
+        << "the cover loads";
+    stage.settle(0.1);
     EXPECT_TRUE(stage.window()->grab().save(UiTest::screenFile(QStringLiteral("journal_shelf.png"))));
 
     // A tap on the front cover opens its newest volume.

@@ -87,6 +87,7 @@ void CalendarMonth::buildDays()
             addSubview(button);
             if (inMonth && m_delegate)
                 m_delegate->styleForButton(button, date, dayOfMonth++);
+            button->layoutIfNeeded();
             m_datesIndex.append(date);
             m_buttonsIndex.append(button);
         }

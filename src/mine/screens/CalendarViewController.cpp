@@ -42,13 +42,10 @@ void CalendarViewController::viewDidLoad()
     root->setBounds(QRectF(0, 0, kCalendarWidth, kCalendarHeight));
     root->setClipsToBounds(false);
     root->setBackgroundColor(QColor(0, 0, 0, 153));
-    const View::AutoresizingMask centred = View::FlexibleLeftMargin | View::FlexibleRightMargin
-                                           | View::FlexibleTopMargin | View::FlexibleBottomMargin;
 
     m_closeButton = new Button(QRectF((kCalendarWidth - 56) / 2, 30, 56, 56));
     m_closeButton->setImage(Image::named(QStringLiteral("calendar_close-icon")));
     m_closeButton->setAccessibilityLabel(QStringLiteral("关闭"));
-    m_closeButton->setAutoresizingMask(View::FlexibleLeftMargin | View::FlexibleRightMargin | View::FlexibleBottomMargin);
     QPointer<CalendarViewController> self(this);
     m_closeButton->addTarget(this, Control::TouchUpInside, [self](Control *) {
         if (self)
@@ -61,12 +58,10 @@ void CalendarViewController::viewDidLoad()
     m_contentView->setBackgroundColor(Qt::transparent);
     // A month sliding in or out shows only inside the grid's place.
     m_contentView->setClipsToBounds(true);
-    m_contentView->setAutoresizingMask(centred);
     root->addSubview(m_contentView);
     m_lblSiginDes = new Label(QRectF(m_contentView->frame().left(), m_contentView->frame().bottom() + 1, kCalendarWidth, 47));
     m_lblSiginDes->setBackgroundColor(QColor(0, 0, 0, 77));
     m_lblSiginDes->setTextColor(Qt::white);
-    m_lblSiginDes->setAutoresizingMask(centred);
     root->addSubview(m_lblSiginDes);
 
     m_calendarLogic = std::make_shared<CalendarLogic>(this, CalendarLogic::dateForToday());
@@ -94,6 +89,21 @@ void CalendarViewController::viewDidLoad()
 
     m_selectedDate = CalendarLogic::dateForToday();
     loadSiginData();
+}
+
+void CalendarViewController::viewDidLayoutSubviews()
+{
+    ViewController::viewDidLayoutSubviews();
+    if (!m_contentView || !m_closeButton || !m_lblSiginDes)
+        return;
+    // The host gives the pop-up its whole screen: the grid stays in the middle, raised a
+    // little, the close button above it and the caption below.
+    const QRectF bounds = view()->bounds();
+    m_contentView->setFrame(QRectF(bounds.center().x() - kCalendarWidth / 2, bounds.center().y() - 150 - 10,
+                                   kCalendarWidth, 300));
+    const QRectF content = m_contentView->frame();
+    m_closeButton->setFrame(QRectF(bounds.center().x() - 28, std::max(0.0, content.top() - 56 - 10), 56, 56));
+    m_lblSiginDes->setFrame(QRectF(content.left(), content.bottom() + 1, kCalendarWidth, 47));
 }
 
 void CalendarViewController::setSelectedDate(const QDate &date)

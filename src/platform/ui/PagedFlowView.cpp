@@ -12,11 +12,13 @@ PagedFlowView::PagedFlowView(const QRectF &frame)
     : View(frame)
 {
     setClipsToBounds(true);
-    m_scrollView = new ScrollView;
-    m_scrollView->setPagingEnabled(true);
-    m_scrollView->setClipsToBounds(false);
+    // The scrolling view spans the carousel so that the side pages show (a widget draws
+    // nothing outside its parent); a drag comes to rest on a whole page by itself.
+    m_scrollView = new ScrollView(bounds());
+    m_scrollView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setAlwaysBounceHorizontal(true);
     addSubview(m_scrollView);
     QPointer<PagedFlowView> self(this);
     ScrollView::Delegate scrolling;
@@ -24,8 +26,14 @@ PagedFlowView::PagedFlowView(const QRectF &frame)
         if (self)
             self->pagesDidScroll();
     };
+    scrolling.willEndDragging = [self](ScrollView *, const QPointF &, QPointF *target) {
+        if (!self || !target)
+            return;
+        const double width = self->pageSize().width();
+        if (width > 0 && self->m_pageCount > 0)
+            target->setX(width * std::clamp(std::round(target->x() / width), 0.0, double(self->m_pageCount - 1)));
+    };
     m_scrollView->setDelegate(this, scrolling);
-    // The side pages lie outside the paging view, so the whole carousel takes the taps.
     auto *tap = new TapGestureRecognizer(this, [self](GestureRecognizer *recognizer) {
         if (self)
             self->handleTap(recognizer->locationInView(self));
@@ -48,17 +56,21 @@ QSizeF PagedFlowView::pageSize() const
     return bounds().size();
 }
 
+double PagedFlowView::sideInset() const
+{
+    return std::max(0.0, (bounds().width() - pageSize().width()) / 2);
+}
+
+void PagedFlowView::updateContentSize()
+{
+    const QSizeF size = pageSize();
+    m_scrollView->setContentSize(QSizeF(2 * sideInset() + size.width() * m_pageCount, bounds().height()));
+}
+
 void PagedFlowView::layoutSubviews()
 {
     View::layoutSubviews();
-    const QSizeF size = pageSize();
-    const QRectF paging((bounds().width() - size.width()) / 2, (bounds().height() - size.height()) / 2,
-                        size.width(), size.height());
-    if (m_scrollView->frame() != paging) {
-        m_scrollView->setFrame(paging);
-        m_scrollView->setContentSize(QSizeF(size.width() * m_pageCount, size.height()));
-        m_scrollView->setContentOffset(QPointF(size.width() * m_currentPageIndex, 0));
-    }
+    updateContentSize();
     tilePages();
 }
 
@@ -74,11 +86,8 @@ void PagedFlowView::reloadData()
     m_pageCount = source && source->numberOfPagesInFlowView ? std::max(0, source->numberOfPagesInFlowView(this)) : 0;
     m_pages = QList<QPointer<View>>(m_pageCount);
     m_currentPageIndex = 0;
-    const QSizeF size = pageSize();
-    m_scrollView->setContentSize(QSizeF(size.width() * m_pageCount, size.height()));
+    updateContentSize();
     m_scrollView->setContentOffset(QPointF(0, 0));
-    setNeedsLayout();
-    layoutIfNeeded();
     tilePages();
 }
 
@@ -102,6 +111,12 @@ QPointF PagedFlowView::centerOfCurrentPage() const
     return bounds().center();
 }
 
+QRectF PagedFlowView::frameForPage(int index) const
+{
+    const QSizeF size = pageSize();
+    return QRectF(sideInset() + size.width() * index, (bounds().height() - size.height()) / 2, size.width(), size.height());
+}
+
 void PagedFlowView::scrollToPage(int index, bool animated)
 {
     if (m_pageCount <= 0)
@@ -117,7 +132,7 @@ void PagedFlowView::tilePages()
         return;
     // The pages that meet the carousel's own bounds, a page either side to spare.
     const double offset = m_scrollView->contentOffset().x();
-    const double reach = (bounds().width() - width) / 2 + width;
+    const double reach = sideInset() + width;
     const int first = std::max(0, int(std::floor((offset - reach) / width)));
     const int last = std::min(m_pageCount - 1, int(std::ceil((offset + width + reach) / width)));
     for (int index = 0; index < m_pageCount; ++index) {
@@ -135,7 +150,7 @@ void PagedFlowView::tilePages()
                 continue;
             m_reusable.removeAll(made);
             made->setTransform(QTransform());
-            made->setFrame(QRectF(width * index, 0, width, pageSize().height()));
+            made->setFrame(frameForPage(index));
             m_scrollView->addSubview(made);
             page = made;
         }
@@ -179,8 +194,8 @@ void PagedFlowView::handleTap(const QPointF &point)
     if (m_pageCount <= 0 || width <= 0)
         return;
     const QPointF inContent = convertPointTo(point, m_scrollView);
-    const int index = int(std::floor(inContent.x() / width));
-    if (index < 0 || index >= m_pageCount || inContent.y() < 0 || inContent.y() > pageSize().height())
+    const int index = int(std::floor((inContent.x() - sideInset()) / width));
+    if (index < 0 || index >= m_pageCount || !frameForPage(index).contains(inContent))
         return;
     m_delegate.tell(&Delegate::didTapPageAtIndex, this, index);
 }

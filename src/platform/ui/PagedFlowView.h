@@ -67,6 +67,10 @@ protected:
 
 private:
     QSizeF pageSize() const;
+    // Room before the first page and after the last, so that either can stand in the centre.
+    double sideInset() const;
+    QRectF frameForPage(int index) const;
+    void updateContentSize();
     void tilePages();
     void applySideLook();
     void pagesDidScroll();
