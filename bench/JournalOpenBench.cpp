@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -53,20 +52,7 @@ QList<QUrl> benchPages()
 bool benchReady()
 {
     static const bool ready = [] {
-        auto *thread = new QThread;
-        thread->start();
-        auto *context = new QObject;
-        context->moveToThread(thread);
-        QHash<QString, QUrl> addresses;
-        QMetaObject::invokeMethod(
-            context,
-            [&addresses] {
-                auto *made = new DevServer;
-                made->listenOnFreePorts();
-                for (const QString &service : DevServer::services())
-                    addresses.insert(service, made->baseUrl(service));
-            },
-            Qt::BlockingQueuedConnection);
+        const QHash<QString, QUrl> addresses = BenchBackEnd::startOnOwnThread<DevServer>();
         journalTrainingBase() = addresses.value(QStringLiteral("training"));
         BenchBackEnd::aimAndLogIn(addresses);
         // The page was kept at an earlier reading.

@@ -8,7 +8,6 @@
 #include "platform/controllers/TabBarItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/table/TableView.h"
-#include "platform/ui/table/TableViewCell.h"
 #include "report/screens/BookRecommendListControllerViewController.h"
 #include "toolkit/controller/StoryboardFast.h"
 
@@ -38,7 +37,7 @@ const QList<QList<DiscoveryRow>> &discoveryRowSections()
 } // namespace
 
 DiscoveryController::DiscoveryController(QObject *parent)
-    : StaticTableController(TableView::Style::Grouped, parent)
+    : MenuTableController(parent)
 {
     setTitle(QStringLiteral("发现"));
     tabBarItem()->setTitle(QStringLiteral("发现"));
@@ -56,75 +55,28 @@ DiscoveryController *DiscoveryController::loadFromSB()
 
 void DiscoveryController::viewDidLoad()
 {
-    StaticTableController::viewDidLoad();
+    MenuTableController::viewDidLoad();
     tableView()->setBackgroundColor(MineParts::tableBackground());
     tableView()->setAccessibilityLabel(title());
     const QList<QList<DiscoveryRow>> &sections = discoveryRowSections();
     for (int section = 0; section < sections.size(); ++section) {
-        for (const DiscoveryRow &row : sections.at(section)) {
-            auto *cell = new TableViewCell;
-            cell->setFrame(QRectF(0, 0, 375, 48));
-            cell->imageView()->setImage(Image::named(row.icon));
-            cell->textLabel()->setText(row.caption);
-            cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-            cell->setAccessibilityLabel(row.caption);
-            addStaticRow(section, cell)->setReuseIdentifier(row.identifier);
-        }
+        for (const DiscoveryRow &row : sections.at(section))
+            addMenuRow(section, row.identifier, row.icon, row.caption);
     }
+    registModel(DiscoveryModelColleague, pushing([] { return ColleagueBlogController::loadFromSB(); }));
+    registModel(DiscoveryModelBooks, pushing([] { return BookRecommendListControllerViewController::loadFromSB(); }));
+    registModel(DiscoveryModel21Learn, pushing([] { return Rule21Controller::loadFromSB(); }));
     QPointer<DiscoveryController> self(this);
-    auto show = [self](std::function<ViewController *()> make) {
-        return [self, make] {
-            if (self)
-                self->showModel(make());
-        };
-    };
-    registModel(DiscoveryModelColleague, show([] { return ColleagueBlogController::loadFromSB(); }));
-    registModel(DiscoveryModelBooks, show([] { return BookRecommendListControllerViewController::loadFromSB(); }));
-    registModel(DiscoveryModel21Learn, show([] { return Rule21Controller::loadFromSB(); }));
     registModel(DiscoveryModelFullwork, [self] {
         if (self)
             self->actionShowCalendar();
     });
     // The birthday wishes join when their screen exists.
-    registModel(DiscoveryModelDraw, show([] { return new LotteryController; }));
-    registModel(DiscoveryModelMall, show([] { return StoreController::loadFromSB(); }));
-}
-
-void DiscoveryController::registModel(const QString &identifier, MenuRowActions::Action action)
-{
-    m_selectCallBacks.registModel(identifier, std::move(action));
-}
-
-MenuRowActions::Action DiscoveryController::callbackForModel(const QString &identifier) const
-{
-    return m_selectCallBacks.callbackForModel(identifier);
-}
-
-void DiscoveryController::showModel(ViewController *screen)
-{
-    MenuRowActions::showModel(this, screen);
+    registModel(DiscoveryModelDraw, pushing([] { return new LotteryController; }));
+    registModel(DiscoveryModelMall, pushing([] { return StoreController::loadFromSB(); }));
 }
 
 void DiscoveryController::actionShowCalendar()
 {
     m_calendar.show(this);
-}
-
-IndexPath DiscoveryController::indexPathOfModel(const QString &identifier) const
-{
-    for (int section = 0; section < discoveryRowSections().size(); ++section) {
-        for (int row = 0; row < staticRowCount(section); ++row) {
-            const IndexPath path = IndexPath::forRow(row, section);
-            if (TableViewCell *cell = staticCell(path); cell && cell->reuseIdentifier() == identifier)
-                return path;
-        }
-    }
-    return IndexPath::forRow(-1, -1);
-}
-
-void DiscoveryController::didSelectRow(TableView *tableView, const IndexPath &indexPath)
-{
-    tableView->deselectRow(indexPath, true);
-    if (const TableViewCell *cell = staticCell(indexPath))
-        m_selectCallBacks.run(cell->reuseIdentifier());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "home/screens/StaticTableController.h"
 #include "mine/screens/CalendarPopUp.h"
-#include "mine/screens/MenuRowActions.h"
+#include "mine/screens/MenuTableController.h"
 
 #include <QString>
 
@@ -18,7 +17,7 @@ inline const QString DiscoveryModelMall = QStringLiteral("DiscoveryModelMall");
 // "发现": fixed rows to the colleague microblog, the book recommendations, the 21-times rule,
 // the sign-in calendar (popped up over the blurred screen), the birthday wishes, the lottery
 // and the coin store. It sends no request of its own.
-class DiscoveryController : public StaticTableController
+class DiscoveryController : public MenuTableController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DiscoveryController)
@@ -29,22 +28,14 @@ public:
 
     static DiscoveryController *loadFromSB();
 
-    void registModel(const QString &identifier, MenuRowActions::Action action);
-    MenuRowActions::Action callbackForModel(const QString &identifier) const;
-    void showModel(ViewController *screen);
     void actionShowCalendar();
-    // The row carrying the identifier.
-    IndexPath indexPathOfModel(const QString &identifier) const;
 
     ImageView *blurlImageView() const { return m_calendar.blurlImageView(); }
     CalendarViewController *calendarVC() const { return m_calendar.calendarVC(); }
-
-    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
 
 private:
-    MenuRowActions m_selectCallBacks;
     CalendarPopUp m_calendar;
 };

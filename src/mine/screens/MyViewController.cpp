@@ -37,7 +37,6 @@ namespace {
 
 const QString kMyPhotoPlaceholder = QStringLiteral("user_default_avatar2");
 constexpr double kMyHeaderHeight = 150;
-constexpr double kMyRowHeight = 48;
 
 struct MyRow
 {
@@ -61,21 +60,10 @@ const QList<QList<MyRow>> &myRowSections()
     return sections;
 }
 
-TableViewCell *myMenuRow(const MyRow &row)
-{
-    auto *cell = new TableViewCell;
-    cell->setFrame(QRectF(0, 0, 375, kMyRowHeight));
-    cell->imageView()->setImage(Image::named(row.icon));
-    cell->textLabel()->setText(row.caption);
-    cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
-    cell->setAccessibilityLabel(row.caption);
-    return cell;
-}
-
 } // namespace
 
 MyViewController::MyViewController(QObject *parent)
-    : StaticTableController(TableView::Style::Grouped, parent)
+    : MenuTableController(parent)
 {
     setTitle(QStringLiteral("我的"));
     tabBarItem()->setTitle(QStringLiteral("我的"));
@@ -93,7 +81,7 @@ MyViewController *MyViewController::loadFromSB()
 
 void MyViewController::viewDidLoad()
 {
-    StaticTableController::viewDidLoad();
+    MenuTableController::viewDidLoad();
     if (const UserModel::Ptr user = UserModel::currentUser())
         user->loadCustomFieldData();
     const Image setting = Image::named(QStringLiteral("My_Setting"));
@@ -152,8 +140,7 @@ void MyViewController::buildRows()
     const QList<QList<MyRow>> &sections = myRowSections();
     for (int section = 0; section < sections.size(); ++section) {
         for (const MyRow &row : sections.at(section)) {
-            TableViewCell *cell = addStaticRow(section + 1, myMenuRow(row));
-            cell->setReuseIdentifier(row.identifier);
+            TableViewCell *cell = addMenuRow(section + 1, row.identifier, row.icon, row.caption);
             if (row.identifier == MyModelColleague) {
                 m_ivTipsIcon = new ImageView(QRectF(300, 18, 10, 10));
                 m_ivTipsIcon->setImage(Image::named(QStringLiteral("my_unread_dot")));
@@ -165,30 +152,9 @@ void MyViewController::buildRows()
     }
 }
 
-void MyViewController::registModel(const QString &identifier, MenuRowActions::Action action)
-{
-    m_selectCallBacks.registModel(identifier, std::move(action));
-}
-
-MenuRowActions::Action MyViewController::callbackForModel(const QString &identifier) const
-{
-    return m_selectCallBacks.callbackForModel(identifier);
-}
-
-void MyViewController::showModel(ViewController *screen)
-{
-    MenuRowActions::showModel(this, screen);
-}
-
 void MyViewController::registAllModel()
 {
     QPointer<MyViewController> self(this);
-    auto show = [self](std::function<ViewController *()> make) {
-        return [self, make] {
-            if (self)
-                self->showModel(make());
-        };
-    };
     // The profile keeps the bottom bar, as the tab's own page.
     registModel(MyModelPersonalHomePage, [self] {
         if (!self || !self->navigationController())
@@ -198,17 +164,17 @@ void MyViewController::registAllModel()
         profile->setHidesBottomBarWhenPushed(false);
         self->navigationController()->pushViewController(profile, true);
     });
-    registModel(MyModelColleague, show([] { return ColleagueBlogController::loadFromSB(); }));
-    registModel(MyModelDownLoad, show([] { return PackDownloadController::loadFromSB(); }));
-    registModel(MyModelCollection, show([] { return new OpenCourseCollectionController; }));
-    registModel(MyModelStudyTrack, show([] { return new RankingController; }));
-    registModel(MyModelStudyMap, show([] { return new TrainMapController; }));
-    registModel(MyModelJournal, show([] { return JournalViewController::loadFromSB(); }));
+    registModel(MyModelColleague, pushing([] { return ColleagueBlogController::loadFromSB(); }));
+    registModel(MyModelDownLoad, pushing([] { return PackDownloadController::loadFromSB(); }));
+    registModel(MyModelCollection, pushing([] { return new OpenCourseCollectionController; }));
+    registModel(MyModelStudyTrack, pushing([] { return new RankingController; }));
+    registModel(MyModelStudyMap, pushing([] { return new TrainMapController; }));
+    registModel(MyModelJournal, pushing([] { return JournalViewController::loadFromSB(); }));
 }
 
 void MyViewController::viewWillAppear(bool animated)
 {
-    StaticTableController::viewWillAppear(animated);
+    MenuTableController::viewWillAppear(animated);
     loadData();
     loadColleagueMessage();
 }
@@ -270,25 +236,13 @@ void MyViewController::actionHowReward()
     showModel(InspireRuleController::loadFromSB());
 }
 
-IndexPath MyViewController::indexPathOfModel(const QString &identifier) const
-{
-    for (int section = 0; section < 4; ++section) {
-        for (int row = 0; row < staticRowCount(section); ++row) {
-            const IndexPath path = IndexPath::forRow(row, section);
-            if (TableViewCell *cell = staticCell(path); cell && cell->reuseIdentifier() == identifier)
-                return path;
-        }
-    }
-    return IndexPath::forRow(-1, -1);
-}
-
 void MyViewController::didSelectRow(TableView *tableView, const IndexPath &indexPath)
 {
-    tableView->deselectRow(indexPath, true);
     const TableViewCell *cell = staticCell(indexPath);
     const QString identifier = cell ? cell->reuseIdentifier() : QString();
     // The welfare row is the layout's own link to the welfare page, not an action in code.
     if (identifier == MyModelWelfare) {
+        tableView->deselectRow(indexPath, true);
         auto *welfare = WelfareController::loadFromSB();
         welfare->setHidesBottomBarWhenPushed(true);
         if (navigationController())
@@ -297,5 +251,5 @@ void MyViewController::didSelectRow(TableView *tableView, const IndexPath &index
             delete welfare;
         return;
     }
-    m_selectCallBacks.run(identifier);
+    MenuTableController::didSelectRow(tableView, indexPath);
 }

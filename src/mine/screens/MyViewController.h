@@ -1,7 +1,6 @@
 #pragma once
 
-#include "home/screens/StaticTableController.h"
-#include "mine/screens/MenuRowActions.h"
+#include "mine/screens/MenuTableController.h"
 
 #include <QPointer>
 #include <QString>
@@ -26,7 +25,7 @@ inline const QString MyModelJournal = QStringLiteral("MyModelJournal");
 // microblog holds something unread, and one row a screen of the personal centre. The
 // settings open from the bar, the incentive rules from the header. The header and the mark
 // are asked again at every appearance.
-class MyViewController : public StaticTableController
+class MyViewController : public MenuTableController
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MyViewController)
@@ -37,10 +36,6 @@ public:
 
     static MyViewController *loadFromSB();
 
-    void registModel(const QString &identifier, MenuRowActions::Action action);
-    MenuRowActions::Action callbackForModel(const QString &identifier) const;
-    // Pushes the screen animated with the bottom bar hidden.
-    void showModel(ViewController *screen);
     void actionSetting();
     void actionHowReward();
 
@@ -53,8 +48,6 @@ public:
     ProgressBar *pvLevel() const { return m_pvLevel; }
     ImageView *ivTipsIcon() const { return m_ivTipsIcon; }
     Button *btnHowReward() const { return m_btnHowReward; }
-    // The row carrying the identifier, if any.
-    IndexPath indexPathOfModel(const QString &identifier) const;
 
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
@@ -68,7 +61,6 @@ private:
     void loadData();
     void loadColleagueMessage();
 
-    MenuRowActions m_selectCallBacks;
     QPointer<ImageView> m_ivPhoto;
     QPointer<Label> m_lblUname;
     QPointer<Label> m_lblLevel;
