@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -58,6 +59,31 @@ inline void waitFor(const std::function<bool()> &done)
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     if (!done())
         loop.exec();
+}
+
+// Starts a development back end on a thread of its own, as it would be on another machine, so
+// that its answers cost the main thread nothing; `prepare` runs there on the new back end
+// first. Returns its service addresses.
+template<class Server>
+QHash<QString, QUrl> startOnOwnThread(const std::function<void(Server &)> &prepare = {})
+{
+    auto *thread = new QThread;
+    thread->start();
+    auto *context = new QObject;
+    context->moveToThread(thread);
+    QHash<QString, QUrl> addresses;
+    QMetaObject::invokeMethod(
+        context,
+        [&addresses, &prepare] {
+            auto *made = new Server;
+            made->listenOnFreePorts();
+            if (prepare)
+                prepare(*made);
+            for (const QString &service : Server::services())
+                addresses.insert(service, made->baseUrl(service));
+        },
+        Qt::BlockingQueuedConnection);
+    return addresses;
 }
 
 // The same for a back end in this thread.

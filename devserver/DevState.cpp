@@ -48,6 +48,15 @@ DevState::DevState()
                          profileOf(20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师")),
                          QStringLiteral("6222000020001"), QStringLiteral("880003"), QStringLiteral("13800020001"),
                          QStringLiteral("310101198703030033"), {}});
+    // At the top level: no next level to reach.
+    QJsonObject topLevel = profileOf(20002, QStringLiteral("赵强"), QStringLiteral("总经办"), QStringLiteral("总监"));
+    topLevel.insert(QStringLiteral("level_name"), QStringLiteral("学神"));
+    topLevel.insert(QStringLiteral("next_level_name"), QString());
+    topLevel.insert(QStringLiteral("exp"), 9800);
+    topLevel.insert(QStringLiteral("max_exp"), 0);
+    users.append(DevUser{20002, QStringLiteral("T02"), 1002, QStringLiteral("zhao"), QStringLiteral("654321"), false,
+                         topLevel, QStringLiteral("6222000020002"), QStringLiteral("880004"),
+                         QStringLiteral("13800020002"), QStringLiteral("310101198204040044"), {}});
     // T01 names the profile fields its own way; T02 keeps the app's captions.
     captions.insert(QStringLiteral("T01"), QJsonObject{{QStringLiteral("post"), QStringLiteral("岗位名称")},
                                                        {QStringLiteral("position"), QStringLiteral("职务")}});

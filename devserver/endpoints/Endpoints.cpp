@@ -31,6 +31,8 @@ void installAll(DevServer &server)
     installBooks(server);
     installAdvertisements(server);
     installWelfareTasks(server);
+    installMagazines(server);
+    installSigninList(server);
 }
 
 } // namespace Endpoints

@@ -135,5 +135,13 @@ void installAdvertisements(DevServer &server);
 void installWelfareTasks(DevServer &server);
 // Credits the user's profile with experience and coins.
 void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold);
+// The magazines on the training service (see MagazineDevData): the shelf, a magazine's
+// volumes paged by number, a volume's pages with the user's favour, the favours kept per
+// user, and the page and cover pictures under magazine/. The course data's faults apply.
+void installMagazines(DevServer &server);
+// The account service's "account/getSigninList": the days of a month ("yyyy-MM") the user
+// signed in (today once signed in) and the full-attendance bonus. The course data's faults
+// apply.
+void installSigninList(DevServer &server);
 
 } // namespace Endpoints

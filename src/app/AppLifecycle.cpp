@@ -147,6 +147,7 @@ void AppLifecycle::resignActive()
         return;
     m_state = State::Inactive;
     m_delegate->applicationWillResignActive();
+    NotificationCenter::defaultCenter()->post(ApplicationNotices::UIApplicationWillResignActiveNotification);
 }
 
 void AppLifecycle::enterBackground()

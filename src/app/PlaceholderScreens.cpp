@@ -52,6 +52,12 @@
 #include "home/screens/UserDetailController.h"
 #include "home/screens/UserWealsController.h"
 #include "home/screens/HomeAdController.h"
+#include "home/screens/CommonAppController.h"
+#include "home/screens/WeatherController.h"
+#include "mine/screens/DiscoveryController.h"
+#include "mine/screens/MediaTestViewController.h"
+#include "mine/screens/RefuelingController.h"
+#include "mine/screens/WelfareRelController.h"
 
 // One row a line, each a single statement:
 //     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("…"), [] { return …; });
@@ -65,7 +71,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("待学课程"), [] { return new CourseListController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("照片多选"), [] { return new PhotoPickerSampleController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("树形列表"), [] { return new TreeSampleController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("同事圈"), [] { auto *timeline = ColleagueBlogController::loadFromSB(); timeline->setHidesBottomBarWhenPushed(true); return timeline; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("考试中心"), [] { auto *exams = new ExamTabController; exams->setHidesBottomBarWhenPushed(true); return exams; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("报表查询"), [] { return new ReportHomeController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学分记录"), [] { return new UserCreditController; });
@@ -75,15 +80,13 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("21次法则练习"), [] { return new Rule21TrainController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("抽奖中心"), [] { auto *lottery = new LotteryController; lottery->setHidesBottomBarWhenPushed(true); return lottery; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("广告链接"), [] { auto *ad = new AdErrorController; ad->setHtmlUrl(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("pages/ad.html"))).toString()); return ad; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("下载管理"), [] { auto *downloads = PackDownloadController::loadFromSB(); downloads->setHidesBottomBarWhenPushed(true); return downloads; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的学分"), [] { return MyCreditController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("聊天"), [] { return ChatController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("应用"), [] { auto *hub = new AppController; hub->setHidesBottomBarWhenPushed(true); return hub; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班（含报名提示）"), [] { return MyTrainingViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("培训班"), [] { auto *classes = new MyTrainingController; classes->setHidesBottomBarWhenPushed(true); return classes; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("选修课"), [] { auto *courses = new KvTabBarController; courses->setTitle(QStringLiteral("选修课")); courses->setViewControllers({CourseCenterController::loadFromSB(), new MoreTrainingViewController}); courses->setHidesBottomBarWhenPushed(true); return courses; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("个人收藏"), [] { return new OpenCourseCollectionController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("看课历史"), [] { return new OpenCourseHistoryController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("金币商城"), [] { return StoreController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("兑换记录"), [] { return ExchangeHistoryController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("中奖记录"), [] { return PrizeHistoryController::loadFromSB(); });
@@ -92,13 +95,13 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等级明细"), [] { return LevelListViewController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("激励规则"), [] { return InspireRuleController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("学习任务"), [] { auto *tasks = new CourseTabController; tasks->setHidesBottomBarWhenPushed(true); return tasks; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("收藏"), [] { return new CoursesCollectedController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("收藏"), [] { return new CoursesCollectedController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等我回答"), [] { auto *waiting = MessageController::loadFromSB(); waiting->messageType = 4; waiting->status = 1; waiting->setTitle(QStringLiteral("等我回答")); return waiting; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("问答消息"), [] { auto *messages = MessageController::loadFromSB(); messages->messageType = 0; messages->status = 1; messages->setTitle(QStringLiteral("问答消息")); return messages; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("侧边菜单"), [] { return LeftMenuController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("用户"), [] { return new UserController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
@@ -106,5 +109,12 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("首页广告"), [] { return HomeAdController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("发现"), [] { return DiscoveryController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("+油"), [] { return RefuelingController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("福利相关"), [] { return new WelfareRelController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("功能格子"), [] { return CommonAppController::loadFromSB(); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("欢迎头部"), [] { return new WeatherController; });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("MediaTest"), [] { return new MediaTestViewController; });
     // ROWS END
 }

@@ -25,7 +25,7 @@ TEST(CourseRows, EachOpensItsScreen)
         const QMetaObject *screenClass;
     } cases[] = {
         {PlaceholderRows::Tab::Home, QStringLiteral("学习任务"), &CourseTabController::staticMetaObject},
-        {PlaceholderRows::Tab::Mine, QStringLiteral("收藏"), &CoursesCollectedController::staticMetaObject},
+        {PlaceholderRows::Tab::Home, QStringLiteral("收藏"), &CoursesCollectedController::staticMetaObject},
         {PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), &CourseDrawerController::staticMetaObject},
         {PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), &ExamEntryController::staticMetaObject},
         {PlaceholderRows::Tab::Home, QStringLiteral("公告"), &AnnouncementDetailController::staticMetaObject},

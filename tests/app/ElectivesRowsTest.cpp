@@ -42,7 +42,7 @@ TEST(ElectivesRows, TheCourseContainerAndTheBookShelfHaveTheirRows)
     for (const char *gone : {"报名中的培训班", "最新上架", "全部课程", "最新课程", "最热课程"})
         EXPECT_TRUE(rowsTitled(PlaceholderRows::Tab::Home, QString::fromUtf8(gone)).isEmpty()) << gone;
 
-    const QList<PlaceholderRow> books = rowsTitled(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"));
+    const QList<PlaceholderRow> books = rowsTitled(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"));
     ASSERT_EQ(books.size(), 1);
     const std::unique_ptr<ViewController> shelf(books.first().open());
     EXPECT_TRUE(qobject_cast<BookRecommendListControllerViewController *>(shelf.get()));

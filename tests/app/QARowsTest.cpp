@@ -41,6 +41,6 @@ TEST(QARows, MessageCentreListsAndFollowsHaveTheirRows)
         EXPECT_EQ(messages->title(), title);
         EXPECT_FALSE(messages->isViewLoaded());
     }
-    const std::unique_ptr<ViewController> follows = qaRowScreen(PlaceholderRows::Tab::Mine, QStringLiteral("我的关注"));
+    const std::unique_ptr<ViewController> follows = qaRowScreen(PlaceholderRows::Tab::Home, QStringLiteral("我的关注"));
     EXPECT_TRUE(qobject_cast<MyFollowQuestionsTableViewController *>(follows.get()));
 }

@@ -6,7 +6,6 @@
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
-#include "toolkit/list/PlaceholderListController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBar.h"
@@ -120,12 +119,12 @@ TEST_F(Scenes, LoginLeadsThroughTheAdvertisementToTheMainScene)
     EXPECT_TRUE(screens[1]->isViewLoaded());
     EXPECT_EQ(root(), app->drawerController());
 
-    // The personal tab shows its rows under a row of tabs.
+    // The personal tab is the "my" screen with its rows, on its own stack.
     app->centerTabVC()->setSelectedIndex(2);
     auto *mine = qobject_cast<MyViewController *>(screens[2]);
-    ASSERT_EQ(mine->viewControllers().size(), 1) << "the home rows are in the development scene list only";
-    EXPECT_NE(qobject_cast<PlaceholderListController *>(mine->viewControllers().first()), nullptr);
-    EXPECT_EQ(mine->viewControllers().first()->navigationController(), mine->navigationController());
+    EXPECT_TRUE(mine->isViewLoaded());
+    EXPECT_EQ(mine->title(), QStringLiteral("我的"));
+    EXPECT_GE(mine->indexPathOfModel(MyModelJournal).row, 0);
 
     app->centerTabVC()->setSelectedIndex(0);
     settle();

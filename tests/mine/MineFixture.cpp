@@ -9,6 +9,7 @@
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
 #include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
 #include "endpoints/MineDevData.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
@@ -27,12 +28,18 @@ constexpr qint64 kSampleMaxExp = 500;
 void MineTest::SetUp()
 {
     SessionTest::SetUp();
+    m_savedUsers = server().state().users;
     CourseDevData::of(server()).clearFaults();
     for (DevUser &user : server().state().users) {
+        // The top-level sample user keeps having no next level.
+        if (user.profile.value(QStringLiteral("max_exp")).toInteger() == 0)
+            continue;
         user.profile.insert(QStringLiteral("gold"), kSampleGold);
         user.profile.insert(QStringLiteral("exp"), kSampleExp);
         user.profile.insert(QStringLiteral("max_exp"), kSampleMaxExp);
     }
+    // Fresh magazines: no favours of an earlier test.
+    Endpoints::installMagazines(server());
     VXProgressHUD::setBackend(std::make_shared<RecordingHud>(m_hud));
     QObject::connect(AppEnvironment::httpMgrAccount()->networkAccessManager(), &QNetworkAccessManager::finished,
                      AppEnvironment::httpMgrAccount(),
@@ -43,6 +50,7 @@ void MineTest::TearDown()
 {
     VXProgressHUD::setBackend(nullptr);
     CourseDevData::of(server()).clearFaults();
+    server().state().users = m_savedUsers;
     SessionTest::TearDown();
 }
 

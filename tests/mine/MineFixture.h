@@ -2,6 +2,8 @@
 
 #include "common/SessionFixture.h"
 
+#include "DevState.h"
+
 #include <QStringList>
 #include <QUrlQuery>
 
@@ -43,5 +45,7 @@ protected:
     std::shared_ptr<QStringList> m_hud = std::make_shared<QStringList>();
 
 private:
+    // The sample users as the test found them, given back after it.
+    QList<DevUser> m_savedUsers;
     std::shared_ptr<QStringList> m_finished = std::make_shared<QStringList>();
 };

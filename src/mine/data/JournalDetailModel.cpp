@@ -1,0 +1,3 @@
+#include "mine/data/JournalDetailModel.h"
+
+LUMORA_REGISTER_MODEL(JournalDetailModel)

@@ -1,0 +1,3 @@
+#include "mine/data/JournalModel.h"
+
+LUMORA_REGISTER_MODEL(JournalModel)

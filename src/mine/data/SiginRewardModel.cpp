@@ -1,0 +1,3 @@
+#include "mine/data/SiginRewardModel.h"
+
+LUMORA_REGISTER_MODEL(SiginRewardModel)

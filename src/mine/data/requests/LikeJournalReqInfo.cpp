@@ -1,0 +1,6 @@
+#include "mine/data/requests/LikeJournalReqInfo.h"
+
+LikeJournalReqInfo::LikeJournalReqInfo()
+{
+    setUseCache(false);
+}
