@@ -107,7 +107,6 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("个人信息"), [] { return UserDetailController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("Tavenor商城"), [] { return ExStoreController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的福利"), [] { return UserWealsController::loadFromSB(); });
-    PlaceholderRows::add(PlaceholderRows::Tab::Mine, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("首页广告"), [] { return HomeAdController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("好书推荐"), [] { auto *books = BookRecommendListControllerViewController::loadFromSB(); books->setHidesBottomBarWhenPushed(true); return books; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("发现"), [] { return DiscoveryController::loadFromSB(); });

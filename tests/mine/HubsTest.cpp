@@ -6,6 +6,7 @@
 #include "blog/screens/ColleagueBlogController.h"
 #include "exam/screens/LotteryController.h"
 #include "exam/screens/Rule21TrainController.h"
+#include "mine/screens/BirthdayWishesController.h"
 #include "mine/screens/CalendarViewController.h"
 #include "mine/screens/DiscoveryController.h"
 #include "mine/screens/RefuelingController.h"
@@ -65,6 +66,7 @@ TEST_F(MineTest, TheDiscoveryRowsOpenTheirScreensAndTheCalendarPopsUpOverABlurre
         {DiscoveryModelColleague, &ColleagueBlogController::staticMetaObject},
         {DiscoveryModelBooks, &BookRecommendListControllerViewController::staticMetaObject},
         {DiscoveryModel21Learn, &Rule21Controller::staticMetaObject},
+        {DiscoveryModelBirthday, &BirthdayWishesController::staticMetaObject},
         {DiscoveryModelDraw, &LotteryController::staticMetaObject},
         {DiscoveryModelMall, &StoreController::staticMetaObject},
     };
@@ -120,6 +122,12 @@ TEST_F(MineTest, TheWelfareGridPopsTheCalendarUpAndPushesItsOtherTiles)
     grid->didSelectItem(grid->cvWelfare(), IndexPath::forItem(0, 0));
     stage.settle();
     EXPECT_NE(qobject_cast<StoreController *>(navigation->topViewController()), nullptr);
+    EXPECT_TRUE(navigation->topViewController()->hidesBottomBarWhenPushed());
+    navigation->popViewControllerAnimated(false);
+
+    grid->didSelectItem(grid->cvWelfare(), IndexPath::forItem(2, 0));
+    stage.settle();
+    EXPECT_NE(qobject_cast<BirthdayWishesController *>(navigation->topViewController()), nullptr);
     EXPECT_TRUE(navigation->topViewController()->hidesBottomBarWhenPushed());
 }
 

@@ -12,6 +12,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/MineDevData.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 
 #include <QNetworkAccessManager>
@@ -48,6 +49,9 @@ void MineTest::SetUp()
 
 void MineTest::TearDown()
 {
+    // An alert a test left on screen would answer the next test's wait for its own.
+    for (AlertView *alert : AlertView::visibleAlerts())
+        alert->dismissQuietly(false);
     VXProgressHUD::setBackend(nullptr);
     CourseDevData::of(server()).clearFaults();
     server().state().users = m_savedUsers;

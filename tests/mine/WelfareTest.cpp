@@ -19,6 +19,7 @@
 #include "mine/screens/ReceivedWishesController.h"
 #include "mine/screens/RewardController.h"
 #include "mine/screens/RewardHistoryController.h"
+#include "mine/screens/Rule21Controller.h"
 #include "mine/screens/SendBlessController.h"
 #include "mine/screens/TakeRewardCell.h"
 #include "mine/screens/TakeRewardDialog.h"
@@ -145,8 +146,12 @@ TEST_F(WelfareTest, TheWelfareRowsShowEachTaskKindAndTheAlertNamesTheTasksFigure
     EXPECT_TRUE(last->vBottomLine()->isHidden());
     const qsizetype navigationDepth = page->navigationController()->viewControllers().size();
     page->didSelectRow(table, IndexPath{0, 5});
+    EXPECT_EQ(page->navigationController()->viewControllers().size(), navigationDepth) << "inert";
+    // The 21-times-rule task opens its entry page.
     page->didSelectRow(table, IndexPath{0, 2});
-    EXPECT_EQ(page->navigationController()->viewControllers().size(), navigationDepth) << "inert and not yet built";
+    EXPECT_NE(qobject_cast<Rule21Controller *>(page->navigationController()->topViewController()), nullptr);
+    page->navigationController()->popViewControllerAnimated(false);
+    EXPECT_EQ(page->navigationController()->topViewController(), page);
     EXPECT_TRUE(page->view()->screenshot().save(UiTest::screenFile(QStringLiteral("welfare_page.png"))));
 
     const AttributedString reward = WelfareIndexCell::rewardText(20, 10);

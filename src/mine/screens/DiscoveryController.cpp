@@ -2,6 +2,7 @@
 
 #include "blog/screens/ColleagueBlogController.h"
 #include "exam/screens/LotteryController.h"
+#include "mine/screens/BirthdayWishesController.h"
 #include "mine/screens/MineParts.h"
 #include "mine/screens/Rule21Controller.h"
 #include "mine/screens/StoreController.h"
@@ -71,7 +72,7 @@ void DiscoveryController::viewDidLoad()
         if (self)
             self->actionShowCalendar();
     });
-    // The birthday wishes join when their screen exists.
+    registModel(DiscoveryModelBirthday, pushing([] { return BirthdayWishesController::loadFromSB(); }));
     registModel(DiscoveryModelDraw, pushing([] { return new LotteryController; }));
     registModel(DiscoveryModelMall, pushing([] { return StoreController::loadFromSB(); }));
 }

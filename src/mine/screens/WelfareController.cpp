@@ -9,6 +9,7 @@
 #include "mine/screens/BirthdayWishesController.h"
 #include "mine/screens/MineParts.h"
 #include "mine/screens/RewardController.h"
+#include "mine/screens/Rule21Controller.h"
 #include "mine/screens/WelfareIndexCell.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
@@ -310,7 +311,8 @@ void WelfareController::didSelectRow(TableView *, const IndexPath &indexPath)
             navigation->pushViewController(BirthdayWishesController::loadFromSB(), true);
         break;
     case EverydayTaskModel::Rule21:
-        // Opens the 21-times-rule screen once that screen exists.
+        if (NavigationController *navigation = navigationController())
+            navigation->pushViewController(Rule21Controller::loadFromSB(), true);
         break;
     case EverydayTaskModel::TakeReward:
         takeRewardWithEverydayTask(task);

@@ -1,6 +1,7 @@
 #include "mine/screens/WelfareRelController.h"
 
 #include "exam/screens/LotteryController.h"
+#include "mine/screens/BirthdayWishesController.h"
 #include "mine/screens/MineParts.h"
 #include "mine/screens/StoreController.h"
 #include "platform/controllers/NavigationController.h"
@@ -70,8 +71,7 @@ void WelfareRelController::viewDidLoad()
     m_arrModules = {
         CommonAppModel::tile(QStringLiteral("Tavenor商城"), QStringLiteral("My_Store"), pushed([] { return StoreController::loadFromSB(); })),
         CommonAppModel::tile(QStringLiteral("抽奖中心"), QStringLiteral("My_Lottery"), pushed([] { return new LotteryController; })),
-        // The birthday wishes join when their screen exists.
-        CommonAppModel::tile(QStringLiteral("生日祝福"), QStringLiteral("My_Birthday")),
+        CommonAppModel::tile(QStringLiteral("生日祝福"), QStringLiteral("My_Birthday"), pushed([] { return BirthdayWishesController::loadFromSB(); })),
         CommonAppModel::tile(QStringLiteral("签到记录"), QStringLiteral("My_Calendar"), [] { return new CalendarViewController; }),
     };
     ViewControllerAutoBackBarItem::enableAutoBack(this);
