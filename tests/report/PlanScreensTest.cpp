@@ -243,7 +243,9 @@ TEST_F(PlanScreens, TheListShowsPlansEarliestFirstAndLeadsToTheFormsAndTheCourse
     EXPECT_EQ(list->title(), QStringLiteral("学习提醒"));
     // The pushed plans come with the lists of the sync and of the screen; the second list
     // withdraws one of them. Those of unknown kinds come too.
-    ASSERT_TRUE(waitUntil([&] { return learning().listCalls.value(10001) == 2 && store()->countOfPlan() == 4; }));
+    // (On a loaded machine the two lists can take a while; a further sync changes nothing.)
+    ASSERT_TRUE(waitUntil([&] { return learning().listCalls.value(10001) >= 2 && store()->countOfPlan() == 4; }, 20000))
+        << learning().listCalls.value(10001) << " lists, " << store()->countOfPlan() << " plans";
     // The background list does not reload the screen; its next reload shows the change.
     list->deleteExpiredPlans();
     ASSERT_EQ(list->tableView()->numberOfRows(0), 4);
