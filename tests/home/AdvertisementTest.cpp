@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "toolkit/image/ImageLoader.h"
@@ -115,6 +116,23 @@ bool picturesLoaded(const QStringList &addresses)
 int shownPage(AdView *view)
 {
     return int(view->scrollView()->contentOffset().x() / view->bounds().width());
+}
+
+// Whether the pages next to the shown one, and that one, have their pictures: pages are made
+// as they come near, and one missing is a blank the user sees during a move.
+bool picturesAroundShownPage(AdView *view)
+{
+    const double width = view->bounds().width();
+    const int pages = int(view->scrollView()->contentSize().width() / width);
+    const int shown = shownPage(view);
+    for (int page = std::max(0, shown - 1); page <= std::min(pages - 1, shown + 1); ++page) {
+        const QList<View *> views = view->scrollView()->subviews();
+        if (std::none_of(views.begin(), views.end(), [&](View *v) {
+                return qobject_cast<ImageView *>(v) && v->frame() == QRectF(page * width, 0, width, view->bounds().height());
+            }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -264,6 +282,7 @@ TEST_F(AdvertisementTest, TheCarouselMovesOnLoopsAndStopsAsItsListAndLoopingSay)
             stage.clock().advance(item.steps.at(i));
             EXPECT_EQ(view->currentPage(), item.pages.at(i)) << "step " << i;
             EXPECT_EQ(shownPage(view), item.shown.at(i)) << "step " << i;
+            EXPECT_TRUE(picturesAroundShownPage(view)) << "step " << i;
         }
         EXPECT_EQ(view->closeButton(), nullptr) << "a laid-out carousel has no close button of its own";
     }
@@ -294,6 +313,7 @@ TEST_F(AdvertisementTest, ADragEndingOnACopyJumpsToTheRealAdvertisementAndTheTim
         view->scrollViewDidEndDecelerating();
         EXPECT_EQ(view->currentPage(), drag.currentPage);
         EXPECT_EQ(shownPage(view), drag.shown);
+        EXPECT_TRUE(picturesAroundShownPage(view));
         EXPECT_TRUE(view->isLoopRunning()) << "the end of the deceleration resumes";
     }
 

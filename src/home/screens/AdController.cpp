@@ -4,6 +4,7 @@
 #include "home/data/AdManager.h"
 #include "home/screens/AdControllerDelegate.h"
 #include "home/screens/AdView.h"
+#include "platform/Dispatch.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -75,9 +76,19 @@ void AdController::viewDidLoad()
     m_adView->setDelegate(this);
     // The stored list shows at once, so that a slow or absent network never holds the user
     // before a blank screen; a fresh answer that differs replaces it. Each attempt of the
-    // request gives up after 1.5 s.
+    // request gives up after 1.5 s. The request starts on the next turn of the event loop:
+    // its answer comes later anyway, and the first frame need not wait for it to be sent.
     if (!AdManager::shareInstance()->indexAds.isEmpty())
         showAdView();
+    QPointer<AdController> self(this);
+    Dispatch::postToMain([self] {
+        if (self)
+            self->fetchFreshAds();
+    });
+}
+
+void AdController::fetchFreshAds()
+{
     QPointer<AdController> self(this);
     AdManager::shareInstance()->fetchIndexAd(
         [self](RequestOperation *, const QList<AdModel::Ptr> &) {

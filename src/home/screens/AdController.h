@@ -47,6 +47,9 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    // Asks the account service for the start-up list and shows it when it differs.
+    void fetchFreshAds();
+
     QPointer<QObject> m_delegate;
     QPointer<AdView> m_adView;
     QPointer<Button> m_btnClose;

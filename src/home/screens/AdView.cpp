@@ -55,11 +55,13 @@ int AdView::currentPage() const
     return m_pageControl ? m_pageControl->currentPage() : 0;
 }
 
-QList<Control *> AdView::adControls() const
+QList<Control *> AdView::adControls()
 {
     QList<Control *> controls;
     if (!m_scrollView)
         return controls;
+    for (int page = 0; page < pageCount(); ++page)
+        makePage(page);
     for (View *view : m_scrollView->subviews()) {
         if (auto *control = qobject_cast<Control *>(view))
             controls.append(control);
@@ -127,6 +129,8 @@ void AdView::setAds(const QList<AdModel::Ptr> &ads)
     const double width = bounds().width();
     const double height = bounds().height();
     const int count = int(m_ads.size());
+    m_hasCopies = false;
+    m_madePages = QList<bool>(count, false);
     m_scrollView = new ScrollView(bounds());
     m_scrollView->setPagingEnabled(true);
     m_scrollView->setShowsHorizontalScrollIndicator(false);
@@ -147,18 +151,14 @@ void AdView::setAds(const QList<AdModel::Ptr> &ads)
         if (self)
             self->scrollViewDidEndScrollingAnimation();
     };
+    events.didScroll = [self](ScrollView *scrollView) {
+        if (self)
+            self->makePagesNear(scrollView->contentOffset().x());
+    };
     m_scrollView->setDelegate(this, events);
 
-    const Image placeholder = m_defaultImage.isNull() ? Image() : ImageScale::scaleToSize(m_defaultImage, bounds().size());
-    for (int i = 0; i < count; ++i) {
-        const QRectF frame(i * width, 0, width, height);
-        m_scrollView->addSubview(makeAdImageView(m_ads.at(i), frame, placeholder));
-        auto *tap = new Control(frame);
-        tap->setTag(i);
-        tap->setAccessibilityLabel(QStringLiteral("广告%1").arg(i + 1));
-        tap->addTarget(this, Control::TouchUpInside, [this](Control *sender) { selectAd(sender); });
-        m_scrollView->addSubview(tap);
-    }
+    m_placeholder = m_defaultImage.isNull() ? Image() : ImageScale::scaleToSize(m_defaultImage, bounds().size());
+    makePagesNear(0);
     addSubview(m_scrollView);
 
     m_pageControl = new PageControl(QRectF(0, height - kPageControlHeight, width, kPageControlHeight));
@@ -188,21 +188,60 @@ void AdView::setIsLoop(bool isLoop)
         return;
     m_isLoop = isLoop;
     const int count = int(m_ads.size());
-    // Turning looping off leaves a looping layout as it is.
-    if (!m_isLoop || count < 2 || !m_scrollView)
+    // Turning looping off leaves a looping layout as it is, and turning it on again keeps it.
+    if (!m_isLoop || count < 2 || !m_scrollView || m_hasCopies)
         return;
     const double width = pageWidth();
     const double height = m_scrollView->bounds().height();
-    m_scrollView->setContentSize(QSizeF((count + 2) * width, height));
     for (View *view : m_scrollView->subviews()) {
         QRectF frame = view->frame();
         frame.translate(width, 0);
         view->setFrame(frame);
     }
-    // The copies are pictures only: a tap on them does nothing.
-    m_scrollView->addSubview(makeAdImageView(m_ads.last(), QRectF(0, 0, width, height), m_defaultImage));
-    m_scrollView->addSubview(makeAdImageView(m_ads.first(), QRectF((count + 1) * width, 0, width, height), m_defaultImage));
+    m_hasCopies = true;
+    m_madePages.prepend(false);
+    m_madePages.append(false);
+    m_scrollView->setContentSize(QSizeF((count + 2) * width, height));
     m_scrollView->setContentOffset(QPointF(width, 0), false);
+    makePagesNear(width);
+}
+
+int AdView::pageCount() const
+{
+    return int(m_madePages.size());
+}
+
+void AdView::makePage(int page)
+{
+    if (!m_scrollView || page < 0 || page >= pageCount() || m_madePages.at(page))
+        return;
+    m_madePages[page] = true;
+    const int count = int(m_ads.size());
+    const double width = pageWidth();
+    const QRectF frame(page * width, 0, width, m_scrollView->bounds().height());
+    // The copies are pictures only: a tap on them does nothing.
+    if (m_hasCopies && (page == 0 || page == count + 1)) {
+        m_scrollView->addSubview(makeAdImageView(page == 0 ? m_ads.last() : m_ads.first(), frame, m_defaultImage));
+        return;
+    }
+    const int index = m_hasCopies ? page - 1 : page;
+    m_scrollView->addSubview(makeAdImageView(m_ads.at(index), frame, m_placeholder));
+    auto *tap = new Control(frame);
+    tap->setTag(index);
+    tap->setAccessibilityLabel(QStringLiteral("广告%1").arg(index + 1));
+    tap->addTarget(this, Control::TouchUpInside, [this](Control *sender) { selectAd(sender); });
+    m_scrollView->addSubview(tap);
+}
+
+void AdView::makePagesNear(double offset)
+{
+    const double width = pageWidth();
+    if (width <= 0)
+        return;
+    const int first = int(std::floor(offset / width)) - 1;
+    const int last = int(std::ceil(offset / width)) + 1;
+    for (int page = first; page <= last; ++page)
+        makePage(page);
 }
 
 void AdView::pauseLoop()
@@ -231,8 +270,11 @@ void AdView::resumeLoop()
 
 void AdView::jumpTo(int page, bool animated)
 {
-    if (m_scrollView)
-        m_scrollView->setContentOffset(QPointF(page * pageWidth(), 0), animated);
+    if (!m_scrollView)
+        return;
+    // The destination is ready before the move starts, wherever it lies.
+    makePagesNear(page * pageWidth());
+    m_scrollView->setContentOffset(QPointF(page * pageWidth(), 0), animated);
 }
 
 void AdView::scrollNext()
@@ -331,6 +373,8 @@ void AdView::reset()
     for (View *view : subviews())
         view->removeFromSuperviewAndRelease();
     m_ads.clear();
+    m_madePages.clear();
+    m_hasCopies = false;
 }
 
 ScrollView *AdView::scrollView() const

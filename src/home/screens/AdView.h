@@ -17,8 +17,9 @@ class Timer;
 // Advertisements side by side in a horizontally paging scroll view, moving on by themselves
 // when the current one's duration has passed, endlessly when looping. A copy of the last
 // picture before the first and of the first after the last let the loop run on without a
-// jump the user sees. A page control shows where it is; a close button of its own when
-// allowed. Its timers belong to it and go with it.
+// jump the user sees. A page is made only when it comes next to the one shown, so a long
+// list costs no more to show than its first pages. A page control shows where it is; a
+// close button of its own when allowed. Its timers belong to it and go with it.
 class AdView : public View
 {
     Q_OBJECT
@@ -34,7 +35,7 @@ public:
     ~AdView() override;
 
     const QList<AdModel::Ptr> &ads() const { return m_ads; }
-    // Stores the list, builds the pictures, the page control and the close button, and
+    // Stores the list, builds the first pages, the page control and the close button, and
     // starts the timer.
     void setAds(const QList<AdModel::Ptr> &ads);
     bool isLoop() const { return m_isLoop; }
@@ -76,12 +77,18 @@ public:
     bool isLoopRunning() const { return !m_timer.isNull(); }
     // The current advertisement, 0-based among the real ones.
     int currentPage() const;
-    // The tap controls over the real advertisements, in order.
-    QList<Control *> adControls() const;
+    // The tap controls over the real advertisements, in order; pages not made yet are made.
+    QList<Control *> adControls();
 
 private:
     ImageView *ensureBackgroundView();
     ImageView *makeAdImageView(const AdModel::Ptr &ad, const QRectF &frame, const Image &placeholder);
+    // The pages of the scroll view: the advertisements, and the two copies when looping.
+    int pageCount() const;
+    // Makes the page at that place of the scroll view unless it is there already.
+    void makePage(int page);
+    // Makes the pages in view at the offset and one on each side.
+    void makePagesNear(double offset);
     int scrollPage() const;
     double pageWidth() const;
     void jumpTo(int page, bool animated);
@@ -92,6 +99,12 @@ private:
     bool m_allowManualClose = true;
     Image m_defaultImage;
     Image m_backgroundImage;
+    // The default picture scaled to the carousel, shown until an advertisement's arrives.
+    Image m_placeholder;
+    // Whether the scroll view holds the two copies: turning looping off leaves them.
+    bool m_hasCopies = false;
+    // For each page of the scroll view, whether it has been made.
+    QList<bool> m_madePages;
     QPointer<QObject> m_delegate;
     QPointer<ImageView> m_backgroundView;
     QPointer<ScrollView> m_scrollView;
