@@ -51,11 +51,14 @@ JournalReadingControlView *JournalBrowserController::controlView()
 
 void JournalBrowserController::viewDidLoad()
 {
-    PhotoBrowserController::viewDidLoad();
-    navigationItem()->setRightBarButtonItem(nullptr);
     m_hideControlView = false;
     m_isRequesting = false;
+    // Asked before the viewer builds its pages: a volume kept from an earlier reading answers
+    // at once, and the viewer's first layout is then made at the kept page instead of an
+    // empty layout followed by a second one.
     loadData();
+    PhotoBrowserController::viewDidLoad();
+    dropViewerBarItem();
     view()->addSubview(controlView());
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     QPointer<JournalBrowserController> self(this);
@@ -82,16 +85,22 @@ void JournalBrowserController::loadData()
                 pages.append(page);
             self->openPhotos(pages);
             self->setDisplayActionButton(false);
-            self->reloadData();
-            self->navigationItem()->setRightBarButtonItem(nullptr);
             const quint64 last = self->localJournalMgr()->lastReadingPageWithJournal(self->journalID);
             // Past the end the viewer shows the last page.
-            self->setCurrentPhotoIndex(int(std::min<quint64>(last, quint64(INT_MAX)) - 1));
+            self->reloadDataAtIndex(int(std::min<quint64>(last, quint64(INT_MAX)) - 1));
+            self->dropViewerBarItem();
             self->updateNavigation();
         },
         [](RequestOperation *, const ErrorInfoPtr &error) {
             VXProgressHUD::showErrorNowWithStatus(error ? error->message : QString());
         });
+}
+
+void JournalBrowserController::dropViewerBarItem()
+{
+    // Clearing an empty slot would still redraw the navigation bar.
+    if (navigationItem()->rightBarButtonItem())
+        navigationItem()->setRightBarButtonItem(nullptr);
 }
 
 void JournalBrowserController::updateNavigation()

@@ -48,8 +48,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
+    // The reader's back item is its own (enableAutoBack), also when the pages arrive later.
+    bool showsImageBackButton() const override { return false; }
 
 private:
+    // The viewer's Done or share item has no place here: the reader's bar carries its controls.
+    void dropViewerBarItem();
+
     QPointer<JournalReadingControlView> m_controlView;
     std::shared_ptr<LocalJournalManager> m_localJournalMgr;
     bool m_hideControlView = false;

@@ -192,7 +192,9 @@ void VQPhotoBrowser::reloadData()
     m_photos = QList<QPointer<VQPhoto>>(count);
     m_thumbPhotos = QList<QPointer<VQPhoto>>(count);
     m_currentPageIndex = count > 0 ? std::clamp(m_currentPageIndex, 0, count - 1) : 0;
-    if (isViewLoaded()) {
+    // Before viewDidLoad built the paging view there is nothing to lay out: its first layout
+    // shows the photos known by then.
+    if (m_pagingScrollView) {
         for (VQZoomingScrollView *page : std::as_const(m_visiblePages)) {
             page->prepareForReuse();
             page->removeFromSuperviewAndRelease();
@@ -201,6 +203,14 @@ void VQPhotoBrowser::reloadData()
         performLayout();
         view()->setNeedsLayout();
     }
+}
+
+void VQPhotoBrowser::reloadDataAtIndex(int index)
+{
+    m_photoCount = -1;
+    const int count = numberOfPhotos();
+    m_currentPageIndex = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+    reloadData();
 }
 
 void VQPhotoBrowser::releaseAllUnderlyingPhotos(bool preserveCurrent)
@@ -589,7 +599,7 @@ void VQPhotoBrowser::setCurrentPhotoIndex(int index)
     const int count = numberOfPhotos();
     index = count == 0 ? 0 : std::clamp(index, 0, count - 1);
     m_currentPageIndex = index;
-    if (isViewLoaded()) {
+    if (m_pagingScrollView) {
         jumpToPageAtIndex(index, false);
         if (!m_viewIsActive)
             tilePages();

@@ -101,6 +101,9 @@ public:
 
     // Data.
     void reloadData();
+    // Reloads and shows `index` (taken as setCurrentPhotoIndex takes it) in the one layout,
+    // rather than laying out the old index and jumping.
+    void reloadDataAtIndex(int index);
     int numberOfPhotos();
     VQPhoto *photoAtIndex(int index);
     VQPhoto *thumbPhotoAtIndex(int index);

@@ -99,6 +99,34 @@ TEST(VQPhotoBrowser, TitlesThePhotoShownAndClampsTheIndex)
     EXPECT_TRUE(browser->title().isEmpty()) << "one photo, no title";
 }
 
+TEST(VQPhotoBrowser, ReloadingAtAnIndexLaysOutThatPageAloneBeforeOrAfterTheViewLoads)
+{
+    PhotoTest::Viewing viewing;
+    auto *browser = PhotoBrowserController::browserWithPhotos(images(7));
+    browser->reloadDataAtIndex(4);
+    viewing.push(browser);
+    EXPECT_EQ(browser->currentIndex(), 4) << "the first layout is made at the index";
+    EXPECT_EQ(browser->title(), QStringLiteral("5 of 7"));
+    ASSERT_EQ(browser->visiblePages().size(), 1);
+    EXPECT_TRUE(waitUntil([browser] { return pageShowsPicture(browser, 4); }));
+
+    // Shown, with other photos: the index as setCurrentPhotoIndex takes it.
+    const struct
+    {
+        int asked;
+        int shown;
+    } cases[] = {{6, 6}, {40, 8}, {-3, 0}};
+    for (const auto &c : cases) {
+        browser->openPhotos(images(9));
+        browser->reloadDataAtIndex(c.asked);
+        viewing.stage.settle();
+        EXPECT_EQ(browser->currentIndex(), c.shown) << c.asked;
+        EXPECT_EQ(browser->title(), QStringLiteral("%1 of 9").arg(c.shown + 1)) << c.asked;
+        ASSERT_EQ(browser->visiblePages().size(), 1) << c.asked;
+        EXPECT_TRUE(waitUntil([&] { return pageShowsPicture(browser, c.shown); })) << c.asked;
+    }
+}
+
 TEST(VQPhotoBrowser, PushedShowsImageBackAndActionOnTheRightWithoutToolbar)
 {
     PhotoTest::Viewing viewing;
