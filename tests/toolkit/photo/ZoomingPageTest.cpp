@@ -66,8 +66,9 @@ TEST(VQZoomingScrollView, ComputesZoomScalesForThePage)
         EXPECT_NEAR(page->contentSize().width(), c.contentSize.width(), 0.1);
         EXPECT_NEAR(page->contentSize().height(), c.contentSize.height(), 0.1);
         EXPECT_EQ(page->isScrollEnabled(), c.scrollEnabled);
-        if (c.vertical)
+        if (c.vertical) {
             EXPECT_EQ(page->contentOffset(), QPointF(0, 0)) << "starts at the top";
+        }
     }
 }
 
