@@ -676,6 +676,19 @@ TEST_F(HttpLayer, TheAnswerCacheKeepsOnlyWhatCanBeReadBackWithinItsCapacity)
     EXPECT_LE(total, AnswerCache::kCapacityBytes);
     EXPECT_FALSE(AnswerCache::load(QUrl(QStringLiteral("http://127.0.0.1/list?n=9"))).isEmpty()) << "the newest stays";
     EXPECT_TRUE(AnswerCache::load(QUrl(QStringLiteral("http://127.0.0.1/list?n=0"))).isEmpty()) << "the oldest goes";
+
+    // The same answer again keeps its file and counts as just used; a changed one is written.
+    const auto listUrl = [](int n) { return QUrl(QStringLiteral("http://127.0.0.1/list?n=%1").arg(n)); };
+    int oldestKept = 0;
+    while (AnswerCache::load(listUrl(oldestKept)).isEmpty())
+        ++oldestKept;
+    AnswerCache::store(listUrl(oldestKept), body);
+    AnswerCache::store(listUrl(10), body);
+    EXPECT_FALSE(AnswerCache::load(listUrl(oldestKept)).isEmpty()) << "used again, so not the oldest";
+    EXPECT_TRUE(AnswerCache::load(listUrl(oldestKept + 1)).isEmpty()) << "now the least recently used";
+    const QByteArray changed = "[\"changed\"]";
+    AnswerCache::store(listUrl(10), changed);
+    EXPECT_EQ(AnswerCache::load(listUrl(10)), changed);
 }
 
 // Cancelled while its answer is mapped off the main thread, an operation calls nothing.

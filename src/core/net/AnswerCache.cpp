@@ -10,6 +10,9 @@
 
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 std::atomic<quint64> g_session{1};
@@ -57,7 +60,15 @@ void store(const QUrl &url, const QByteArray &body)
 {
     if (body.size() > kCapacityBytes || !AppPaths::makeOwnerOnlyFolder(folder()))
         return;
-    QSaveFile file(fileFor(url));
+    const QString path = fileFor(url);
+    // Most first pages come back unchanged: writing them again costs a disk sync on every
+    // screen opened. The kept file is only marked as just used, so trimming still drops the
+    // least recently used first (to the nanosecond, which a QDateTime cannot give).
+    if (load(url) == body) {
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0);
+        return;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
