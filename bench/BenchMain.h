@@ -3,6 +3,8 @@
 // The main function most benchmarks share: an application object for the event loop and
 // Qt's services, then the benchmarks registered with BENCHMARK, as the command line selects.
 
+#include "platform/EventLoopChoice.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -15,6 +17,7 @@ namespace BenchMain {
 template<class Application>
 int run(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

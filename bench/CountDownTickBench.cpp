@@ -1,4 +1,5 @@
 #include "core/config/AppConfig.h"
+#include "platform/EventLoopChoice.h"
 #include "course/data/records/ChapterModel.h"
 #include "course/data/records/CourseModel.h"
 #include "course/data/records/MemoryTaskModel.h"
@@ -136,6 +137,7 @@ BENCHMARK(FullTableReload)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

@@ -5,6 +5,7 @@
 // while the download session works is reported beside them, and while a 200 MB package
 // arrives and is unpacked.
 #include "DevServer.h"
+#include "platform/EventLoopChoice.h"
 #include "endpoints/PackageStore.h"
 #include "platform/net/DownloadSession.h"
 #include "platform/net/FileDownloadOperation.h"
@@ -234,6 +235,7 @@ BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     server();

@@ -3,6 +3,7 @@
 // size, and playing an enciphered file through the reading device against reading it plainly.
 // The data is made in a temporary folder at start and removed at the end.
 #include "course/data/cipher/CipheredMediaDevice.h"
+#include "platform/EventLoopChoice.h"
 #include "course/data/cipher/QZFileCryptHelper.h"
 #include "course/data/files/PackageUnzipper.h"
 
@@ -261,6 +262,7 @@ BENCHMARK(ReadThroughDevice)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!workDir().isValid() || !makeArchive()) {

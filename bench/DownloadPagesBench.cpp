@@ -4,6 +4,7 @@
 // - a 256 MiB package downloaded from the development back end while the page is shown and
 //   refreshing every second, against curl fetching the same file on loopback.
 #include "DevServer.h"
+#include "platform/EventLoopChoice.h"
 #include "course/data/CourseManager.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "endpoints/PackageStore.h"
@@ -181,6 +182,7 @@ BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LUMORA_HOME", benchHome().path().toUtf8());
     QApplication app(argc, argv);

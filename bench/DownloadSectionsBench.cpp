@@ -3,6 +3,7 @@
 // the rows on screen, so "vs_bare_reload" (refresh time over reload time) should stay at or
 // below 0.5.
 #include "course/data/CourseManager.h"
+#include "platform/EventLoopChoice.h"
 #include "downloads/screens/DownloadController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -93,6 +94,7 @@ BENCHMARK(BM_SectionsProgressRefresh)->UseManualTime()->Unit(benchmark::kMicrose
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LUMORA_HOME", sectionsBenchHome().path().toUtf8());
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "exam/screens/ExamStartController.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Window.h"
@@ -118,6 +119,7 @@ BENCHMARK(ExamPageBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

@@ -1,4 +1,5 @@
 #include "platform/controllers/ViewController.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngineSetup.h"
 #include "toolkit/html5/HtmlBaseController.h"
@@ -111,6 +112,7 @@ BENCHMARK(HostBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

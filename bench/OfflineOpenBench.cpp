@@ -2,6 +2,7 @@
 // rendered, against loading the same package file with the PDF engine and rendering page 1
 // at the same size, in the same run.
 #include "core/session/UserModel.h"
+#include "platform/EventLoopChoice.h"
 #include "course/data/files/CourseFileManager.h"
 #include "course/data/records/ChapterModel.h"
 #include "course/data/records/CourseModel.h"
@@ -137,6 +138,7 @@ BENCHMARK(BM_OfflineDetailOpensPdf)->UseManualTime()->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LUMORA_HOME", offlineBenchHome().path().toUtf8());
     QApplication app(argc, argv);

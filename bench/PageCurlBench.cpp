@@ -2,6 +2,7 @@
 // turned over, each drawn into a picture of the view's size. The slowest frame is reported
 // beside the mean; a frame must fit in 16 ms.
 #include "BenchLecture.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/pdf/PdfFileDocument.h"
 #include "player/data/BrellanPages.h"
 #include "player/screens/BrellanView.h"
@@ -68,6 +69,7 @@ BENCHMARK(BM_PageCurlFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
 #include "platform/AppScoped.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
@@ -138,6 +139,7 @@ BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->Iterations(photoCount * 2
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

@@ -1,4 +1,5 @@
 #include "BenchBackEnd.h"
+#include "platform/EventLoopChoice.h"
 #include "DevServer.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"
@@ -155,6 +156,7 @@ BENCHMARK(BoardSendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

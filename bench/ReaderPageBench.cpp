@@ -2,6 +2,7 @@
 // rendered at the size it is shown) against a bare render of that page at the same size, in
 // the same run. The thumbnail's time is reported beside it: it must come within a frame.
 #include "BenchLecture.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/pdf/PdfFileDocument.h"
 #include "platform/pdf/PdfPageView.h"
 #include "platform/pdf/PdfThumbCache.h"
@@ -60,6 +61,7 @@ BENCHMARK(BM_ReaderNewPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Min
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
 #include "BenchAlbumPictures.h"
+#include "platform/EventLoopChoice.h"
 #include "BenchBackEnd.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
@@ -143,6 +144,7 @@ BENCHMARK(ScenarioSendOfNinePhotos)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int main(int argc, char **argv)
 {
+    EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

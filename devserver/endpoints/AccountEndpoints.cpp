@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "DevState.h"
+#include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/WelfareDevData.h"
 
@@ -92,8 +93,12 @@ void installLogin(DevServer &server, DevState &state)
 
 void installProfile(DevServer &server, DevState &state)
 {
-    server.route(kAccount, "GET", QStringLiteral("account/getLoginInfo"), [&state](const DevRequest &request) {
-        return DevResponse::json(state.userById(request.userId)->profile);
+    // Listed faults apply, so that a test can hold the user's new figures back.
+    const QString loginInfo = QStringLiteral("account/getLoginInfo");
+    server.route(kAccount, "GET", loginInfo, [&server, &state, loginInfo](const DevRequest &request) {
+        return CourseDevData::of(server).withFaults(loginInfo, [&state](const DevRequest &asked) {
+            return DevResponse::json(state.userById(asked.userId)->profile);
+        })(request);
     });
 
     server.route(kAccount, "GET", QStringLiteral("customizeddisplay/get"), [&state](const DevRequest &request) {

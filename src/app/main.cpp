@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
+#include "platform/EventLoopChoice.h"
 
 #include <QApplication>
 #include <QThread>
@@ -18,6 +19,7 @@
 
 int main(int argc, char *argv[])
 {
+    EventLoopChoice::prepareProcess();
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
     // Background work may wait for the main thread, and the main thread's picture scaling

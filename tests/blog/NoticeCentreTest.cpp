@@ -146,8 +146,9 @@ TEST_F(Notices, CellSaysWhoDidWhatAndEmbedsWhatItIsAbout)
         cell.setMessageCellModel(model);
         cell.layoutIfNeeded();
         EXPECT_EQ(cell.lblContent()->isHidden(), !c.text) << c.name;
-        if (!c.text)
+        if (!c.text) {
             EXPECT_EQ(cell.lblContent()->frame().height(), 0) << c.name;
+        }
         EXPECT_EQ(cell.subBlogView()->frame().top(), cell.lblContent()->frame().bottom()) << c.name;
         const QRectF laidOut = cell.subBlogView()->frame();
         cell.layoutIfNeeded();

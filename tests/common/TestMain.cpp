@@ -1,3 +1,4 @@
+#include "platform/EventLoopChoice.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    EventLoopChoice::prepareProcess();
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());
     // Sets flags only; the web engine starts with the first web view a test makes.

@@ -204,7 +204,9 @@ TEST_F(WelfareTest, SigningInAndTakingARewardEndInTheAlertAndTheRowGoesBeforeThe
     ASSERT_TRUE(waitUntil([&] { return page->lblGold()->text() == QStringLiteral("93金币"); }));
     ASSERT_TRUE(waitUntil([&] { return page->taskArray().size() == 5; }));
 
-    // Take a reward: the row goes at once; the figures follow with the user's detail.
+    // Take a reward: the row goes at once; the figures follow with the user's detail, held back
+    // here so that a quick back end cannot bring both within one turn of the loop.
+    fault(QStringLiteral("account/getLoginInfo"), QStringLiteral("delay:250"));
     const int detailsBefore = accountCount(QStringLiteral("account/getLoginInfo"));
     const int index = 2;
     ASSERT_EQ(page->taskArray().at(index)->param, QStringLiteral("course-done-1"));
