@@ -1,4 +1,5 @@
 #include "core/model/JRNJSONAdapter.h"
+#include "course/data/CourseIds.h"
 #include "course/data/records/CourseModel.h"
 #include "course/data/records/EvaluationsModel.h"
 #include "course/data/records/LearningTaskModel.h"
@@ -169,7 +170,9 @@ TEST(CourseRecords, EqualityAndTheSharedFavourite)
     const auto noId = CourseWareModel::create();
     EXPECT_FALSE(noId->isEqual(noId.get())) << "without a node id it equals nothing, not even itself";
 
-    // Copies of one course report the shared flag whatever their own says.
+    // Copies of one course report the shared flag whatever their own says. The registry lives
+    // as long as the program, so a repeated run starts without this course's entry.
+    CourseShareDataModel::shareCoursesInfo().remove(CourseIds::key(a->course_id));
     EXPECT_FALSE(a->shareData());
     a->createShareData()->is_favor = true;
     c->setIs_favor(false);

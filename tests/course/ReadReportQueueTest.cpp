@@ -114,7 +114,10 @@ TEST_F(ReadReports, ResendingSendsTheOldestEntriesAndTheyLeaveOnDelivery)
     queueOwner->resendReadCoursewares(0);
     queueOwner->resendReadCoursewares(2);
     ASSERT_TRUE(waitUntil([&] { return queueOwner->toSendCourseWares.size() == 3; }));
-    EXPECT_EQ(sentNodes(), (QStringList{"10101", "10102"})) << "the two oldest, and nothing for a count of 0";
+    // Sent side by side on two connections, they may arrive in either order.
+    QStringList sent = sentNodes();
+    sent.sort();
+    EXPECT_EQ(sent, (QStringList{"10101", "10102"})) << "the two oldest, and nothing for a count of 0";
     EXPECT_FALSE(lastQuery(kRead).hasQueryItem("pass_level")) << "only the pair is sent";
 
     queueOwner->resendReadCoursewares(10);
