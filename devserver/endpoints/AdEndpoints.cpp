@@ -4,7 +4,6 @@
 #include "endpoints/ServerStores.h"
 #include "endpoints/WelfareDevData.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
@@ -34,11 +33,7 @@ QByteArray advertisementPicture(const QString &name)
     painter.setBrush(QColor(255, 255, 255, 150));
     painter.drawRoundedRect(QRectF(size.width() * 0.1, size.height() * 0.4, size.width() * 0.8, size.height() * 0.2), 8, 8);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Endpoints::pngBytes(image);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,11 +55,7 @@ QByteArray coverPicture(qint64 courseId)
     painter.drawEllipse(QPoint(170, 60), 36, 36);
     painter.drawRect(30, 120, 180, 14);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Endpoints::pngBytes(image);
 }
 
 } // namespace

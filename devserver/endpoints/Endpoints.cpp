@@ -1,6 +1,18 @@
 #include "endpoints/Endpoints.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace Endpoints {
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 void installAll(DevServer &server)
 {

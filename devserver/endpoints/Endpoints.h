@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 class BlogServerStore;
 class QAServerStore;
 class DevServer;
+class QImage;
 
 // The endpoints of each service, installed into a server.
 namespace Endpoints {
+
+// A picture of the samples as the bytes of a PNG file.
+QByteArray pngBytes(const QImage &image);
 
 void installAll(DevServer &server);
 void installAccount(DevServer &server);

@@ -4,7 +4,6 @@
 #include "endpoints/MagazineDevData.h"
 #include "endpoints/ServerStores.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -28,11 +27,7 @@ QByteArray magazinePicture(const QSize &size, int hue, const QString &caption)
     painter.drawRect(image.rect().adjusted(8, 8, -9, -9));
     painter.drawText(image.rect(), Qt::AlignCenter, caption);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Endpoints::pngBytes(image);
 }
 
 void installMagazinePictures(DevServer &server, const MagazineDevData &data)

@@ -5,7 +5,6 @@
 #include "endpoints/MineDevData.h"
 #include "endpoints/ServerStores.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -62,11 +61,7 @@ QByteArray goodsPicture(int index)
     painter.drawRect(QRectF(74, 60, 12, 60));
     painter.drawRect(QRectF(40, 52, 80, 14));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Endpoints::pngBytes(image);
 }
 
 QJsonObject statusObject(const QString &message)

@@ -1,6 +1,6 @@
 #include "endpoints/PackageStore.h"
+#include "endpoints/Endpoints.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -200,11 +200,7 @@ QByteArray PackageStore::samplePicture()
     painter.setPen(QPen(Qt::white, 6));
     painter.drawEllipse(QRect(100, 60, 120, 120));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return Endpoints::pngBytes(picture);
 }
 
 PackageStore::PackageStore(DevServer &server) : QObject(&server), m_server(server)

@@ -28,10 +28,7 @@ void RewardController::viewDidLoad()
     TableViewController::viewDidLoad();
     m_staffArray.clear();
     TableView *table = tableView();
-    table->setBackgroundColor(QColor(227, 227, 227));
-    table->setSeparatorStyle(TableViewCell::SeparatorStyle::None);
-    table->setAccessibilityLabel(title());
-    table->registerNib(TableView::nibOfClass<TakeRewardCell>(), TakeRewardCell::kIdentifier);
+    TakeRewardCell::prepareTable(table, title());
     QPointer<RewardController> self(this);
     TableViewZBRefreshExtend::addHeaderOnCallback(table, [self] {
         if (!self)

@@ -25,10 +25,7 @@ void RewardHistoryController::viewDidLoad()
     m_staffArray.clear();
     m_rewardManager = std::make_shared<RewardManager>();
     TableView *table = tableView();
-    table->setBackgroundColor(QColor(227, 227, 227));
-    table->setSeparatorStyle(TableViewCell::SeparatorStyle::None);
-    table->setAccessibilityLabel(title());
-    table->registerNib(TableView::nibOfClass<TakeRewardCell>(), TakeRewardCell::kIdentifier);
+    TakeRewardCell::prepareTable(table, title());
     loadData();
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     QPointer<RewardHistoryController> self(this);

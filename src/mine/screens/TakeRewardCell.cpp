@@ -5,11 +5,20 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/table/TableView.h"
 #include "toolkit/foundation/DateFormat.h"
 
 #include <QTransform>
 
 #include <numbers>
+
+void TakeRewardCell::prepareTable(TableView *table, const QString &name)
+{
+    table->setBackgroundColor(QColor(227, 227, 227));
+    table->setSeparatorStyle(TableViewCell::SeparatorStyle::None);
+    table->setAccessibilityLabel(name);
+    table->registerNib(TableView::nibOfClass<TakeRewardCell>(), kIdentifier);
+}
 
 TakeRewardCell::TakeRewardCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)

@@ -8,6 +8,7 @@
 class Button;
 class Label;
 class RewardModel;
+class TableView;
 
 // A reward: what it is for, its experience and coins, who sent it and when, and a tilted
 // round stamp "领取" while it waits to be collected.
@@ -22,6 +23,10 @@ public:
 
     explicit TakeRewardCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString());
     ~TakeRewardCell() override;
+
+    // A table of rewards as both reward lists show it: grey, without separators, named after
+    // its screen, with this cell registered.
+    static void prepareTable(TableView *table, const QString &name);
 
     void setupCellWith(const std::shared_ptr<RewardModel> &reward);
     std::shared_ptr<RewardModel> reward() const { return m_reward.lock(); }
