@@ -34,27 +34,39 @@ void cancelPending(ImageView *view)
     view->setProperty(tokenKey, QVariant());
 }
 
+void showLoaded(ImageView *view, const QUrl &url, const QImage &image)
+{
+    view->setImage(Image(image));
+    view->setAccessibleDescription(url.toString());
+}
+
 } // namespace
 
 namespace ImageViewLoading {
 
 void setImageWithURL(ImageView *view, const QUrl &url, const QString &placeholderName)
 {
+    setImageWithURL(view, url, placeholder(placeholderName));
+}
+
+void setImageWithURL(ImageView *view, const QUrl &url, const Image &placeholderImage)
+{
     if (!view)
         return;
     cancelPending(view);
     const QImage cached = url.isValid() ? ImageLoader::shared()->cachedImage(url) : QImage();
     if (!cached.isNull()) {
-        view->setImage(Image(cached));
+        showLoaded(view, url, cached);
         return;
     }
-    view->setImage(placeholder(placeholderName));
+    view->setImage(placeholderImage);
+    view->setAccessibleDescription(QString());
     if (!url.isValid() || url.isEmpty())
         return;
-    const quint64 token = ImageLoader::shared()->load(url, view, nullptr, [view](const QImage &image) {
+    const quint64 token = ImageLoader::shared()->load(url, view, nullptr, [view, url](const QImage &image) {
         view->setProperty(tokenKey, QVariant());
         if (!image.isNull())
-            view->setImage(Image(image));
+            showLoaded(view, url, image);
     });
     view->setProperty(tokenKey, token);
 }
@@ -65,6 +77,7 @@ void clear(ImageView *view)
         return;
     cancelPending(view);
     view->setImage(Image());
+    view->setAccessibleDescription(QString());
 }
 
 } // namespace ImageViewLoading

@@ -1,5 +1,7 @@
 #include "home/screens/AdView.h"
 
+#include "blog/screens/ImageViewLoading.h"
+
 #include "home/screens/AdViewDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
@@ -11,20 +13,12 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Timer.h"
 #include "toolkit/color/AppColor.h"
-#include "toolkit/image/ImageLoader.h"
 #include "toolkit/image/ImageScale.h"
 
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The load under way for an advertisement's picture, kept on its image view.
-constexpr const char *kAdPictureToken = "lumoraAdPictureToken";
-
-} // namespace
 
 AdView::AdView(const QRectF &frame, bool fromLayout)
     : View(frame)
@@ -97,21 +91,7 @@ ImageView *AdView::makeAdImageView(const AdModel::Ptr &ad, const QRectF &frame, 
     auto *imageView = new ImageView(frame);
     imageView->setContentMode(ContentMode::ScaleAspectFill);
     imageView->setClipsToBounds(true);
-    const QUrl url(ad ? ad->adImageUrl : QString());
-    const QImage cached = url.isValid() && !url.isEmpty() ? ImageLoader::shared()->cachedImage(url) : QImage();
-    if (!cached.isNull()) {
-        imageView->setImage(Image(cached));
-        return imageView;
-    }
-    imageView->setImage(placeholder);
-    if (url.isValid() && !url.isEmpty()) {
-        const quint64 token = ImageLoader::shared()->load(url, imageView, nullptr, [imageView](const QImage &image) {
-            imageView->setProperty(kAdPictureToken, QVariant());
-            if (!image.isNull())
-                imageView->setImage(Image(image));
-        });
-        imageView->setProperty(kAdPictureToken, token);
-    }
+    ImageViewLoading::setImageWithURL(imageView, QUrl(ad ? ad->adImageUrl : QString()), placeholder);
     return imageView;
 }
 

@@ -1,0 +1,30 @@
+"""The first roads of every launch: the login by keyboard, the start-up advertisement with its
+pictures and the home tab's learning arrangement with its covers."""
+
+from steps import focused, wait_pictures, wait_request
+
+
+def login_by_keyboard(screen):
+    tenant = screen.wait("the login screen", role="text", name="企业ID", timeout=60)
+    screen.activate_window()
+    screen.press(tenant)
+    screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
+    screen.type("T01")
+    screen.keys("Tab")
+    screen.type("li")
+    screen.keys("Tab")
+    screen.type("123456")
+    screen.keys("Return")
+    wait_request(screen, "/account/certification/center/login", "the login")
+
+
+def startup_advertisement(screen):
+    close = screen.wait("the start-up advertisement's close button", role="button", name="关闭", timeout=20)
+    wait_pictures(screen, "/advertisement/pictures/", "the start-up advertisement")
+    screen.press(close)
+    screen.wait("the home tab", role="page tab", name="首页", timeout=20)
+
+
+def home_arrangement(screen):
+    screen.wait("the learning arrangement", name="我的学习安排", timeout=20)
+    wait_pictures(screen, "/pictures/", "the learning arrangement's covers")

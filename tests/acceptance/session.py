@@ -1,0 +1,165 @@
+"""The world a user launches: a virtual display, a private session bus with the accessibility
+bus, the development back end and the app, started as scripts/run starts them and stopped
+together."""
+
+import os
+import shutil
+import signal
+import subprocess
+import threading
+import urllib.request
+import time
+
+
+class Session:
+    def __init__(self, bin_dir, work_dir):
+        self.bin_dir = bin_dir
+        self.work_dir = work_dir
+        self.home = os.path.join(work_dir, "home")
+        self.request_log = os.path.join(work_dir, "requests.log")
+        self.app_log = os.path.join(work_dir, "app.log")
+        self.server_log = os.path.join(work_dir, "devserver.log")
+        self.env = dict(os.environ)
+        self._processes = []
+        self.app = None
+        self.server = None
+
+    # -- start -----------------------------------------------------------------------------
+
+    def start_desktop(self):
+        """Xvfb on a free display, then a private session bus and the accessibility bus."""
+        read_end, write_end = os.pipe()
+        xvfb = self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x900x24",
+                            "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        display = self._read_line(read_end, "Xvfb", xvfb)
+        self.env["DISPLAY"] = ":" + display
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+        read_end, write_end = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     "--print-address=%d" % write_end], pass_fds=(write_end,))
+        os.close(write_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._read_line(read_end, "dbus-daemon", None)
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        self._spawn([launcher, "--launch-immediately"])
+        # Everything that reads these (libatspi, Qt) reads them from the environment.
+        os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+
+    def start_server(self):
+        env = dict(self.env)
+        env["LUMORA_DEV_REQUEST_LOG"] = self.request_log
+        open(self.request_log, "w").close()
+        self.server = self._spawn([os.path.join(self.bin_dir, "devserver")], env=env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        # The program prints its services once they listen; its output is kept in the log.
+        listening = threading.Event()
+
+        def copy():
+            with open(self.server_log, "wb") as log:
+                for line in self.server.stdout:
+                    log.write(line)
+                    log.flush()
+                    if b"sample users" in line:
+                        listening.set()
+            listening.set()
+
+        threading.Thread(target=copy, daemon=True).start()
+        if not listening.wait(60) or self.server.poll() is not None:
+            raise RuntimeError("the development back end did not start: " + _tail(self.server_log))
+
+    def start_app(self, fresh=True):
+        if fresh and os.path.isdir(self.home):
+            shutil.rmtree(self.home)
+        os.makedirs(self.home, exist_ok=True)
+        if fresh:
+            self._sample_photos()
+        env = dict(self.env)
+        env.update({
+            "LUMORA_HOME": self.home,
+            "LUMORA_BUNDLE": os.path.join(self.bin_dir, "bundle"),
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+        })
+        for key in ("LUMORA_SCENE",):
+            env.pop(key, None)
+        self.app = self._spawn([os.path.join(self.bin_dir, "lumora")], env=env,
+                               stdout=open(self.app_log, "a"), stderr=subprocess.STDOUT)
+        return self.app
+
+    def stop_app(self):
+        if self.app and self.app.poll() is None:
+            self.app.send_signal(signal.SIGTERM)
+            try:
+                self.app.wait(20)
+            except subprocess.TimeoutExpired:
+                self.app.kill()
+                self.app.wait()
+        self.app = None
+
+    def stop(self):
+        self.stop_app()
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self._processes):
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def _sample_photos(self):
+        """A first run gets the sample photos scripts/run puts in the photo library."""
+        pictures = os.path.join(self.home, "Pictures")
+        os.makedirs(pictures, exist_ok=True)
+        for name in ("large.jpg", "small.png", "tall.png", "slow.jpg"):
+            url = "http://127.0.0.1:18082/training/pictures/" + name
+            with urllib.request.urlopen(url, timeout=30) as answer:
+                with open(os.path.join(pictures, "sample-" + name), "wb") as f:
+                    f.write(answer.read())
+
+    # -- the back end's request log ------------------------------------------------------------
+
+    def requests(self):
+        """Each answered request as (status, method, path-with-query), oldest first."""
+        rows = []
+        with open(self.request_log, encoding="utf-8", errors="replace") as f:
+            for line in f:
+                parts = line.rstrip("\n").split(" ", 2)
+                if len(parts) == 3 and parts[0].isdigit():
+                    rows.append((int(parts[0]), parts[1], parts[2]))
+        return rows
+
+    # -- helpers -------------------------------------------------------------------------------
+
+    def _spawn(self, argv, **kwargs):
+        kwargs.setdefault("env", self.env)
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(argv, start_new_session=True, **kwargs)
+        self._processes.append(process)
+        return process
+
+    @staticmethod
+    def _read_line(fd, what, process):
+        data = b""
+        with os.fdopen(fd, "rb") as f:
+            while not data.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    break
+                data += chunk
+        if not data.strip():
+            raise RuntimeError(what + " did not start")
+        return data.decode().strip()
+
+
+def _tail(path, lines=20):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return "".join(f.readlines()[-lines:])
+    except OSError:
+        return ""

@@ -1,0 +1,46 @@
+"""Steps the roads share: waiting for loaded pictures, for the back end's answers, and paging a
+list with the wheel."""
+
+import pyatspi
+
+DEV = "http://127.0.0.1:"
+
+
+# -- what the roads share ----------------------------------------------------------------------
+
+def loaded_pictures(screen, part):
+    """The showing picture views whose loaded picture's address holds `part`."""
+    return [node for node in screen.all(description=part)
+            if (node.description or "").startswith(DEV)]
+
+
+def wait_pictures(screen, part, what, count=1, timeout=20):
+    return screen.wait_until(lambda: len(loaded_pictures(screen, part)) >= count and loaded_pictures(screen, part),
+                             "%s: %d loaded picture(s) under %r" % (what, count, part), timeout)
+
+
+def requests_to(screen, path_part, status=None):
+    return [row for row in screen.session.requests()
+            if path_part in row[2] and (status is None or row[0] == status)]
+
+
+def wait_request(screen, path_part, what, status=200, count=1, timeout=20):
+    return screen.wait_until(lambda: len(requests_to(screen, path_part, status)) >= count,
+                             "%s: %d answered request(s) to %r" % (what, count, path_part), timeout)
+
+
+def wheel_until_second_page(screen, list_node, page_request, first_count, what, timeout=30):
+    """Turns the wheel over a list until the back end has been asked for its next page."""
+    def asked():
+        if len(requests_to(screen, page_request)) > first_count:
+            return True
+        screen.wheel_down(list_node, 10)
+        return False
+    screen.wait_until(asked, what + ": the second page asked for by the wheel", timeout)
+
+
+def focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False

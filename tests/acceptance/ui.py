@@ -1,0 +1,215 @@
+"""Drives the launched app as a person does: finds what shows on its window over the
+accessibility bus (role, name, states), presses it with the accessible press action, and types
+and scrolls with the X server's own input (xdotool) where a person uses keys or a wheel."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+
+ROLE = {
+    "button": pyatspi.ROLE_PUSH_BUTTON,
+    "text": pyatspi.ROLE_TEXT,
+    "label": pyatspi.ROLE_LABEL,
+    "static": pyatspi.ROLE_STATIC,
+    "list": pyatspi.ROLE_LIST,
+    "list item": pyatspi.ROLE_LIST_ITEM,
+    "page tab": pyatspi.ROLE_PAGE_TAB,
+    "alert": pyatspi.ROLE_ALERT,
+    "dialog": pyatspi.ROLE_DIALOG,
+    "check box": pyatspi.ROLE_CHECK_BOX,
+    "slider": pyatspi.ROLE_SLIDER,
+    "window": pyatspi.ROLE_WINDOW,
+    "frame": pyatspi.ROLE_FRAME,
+}
+
+
+class StepFailed(Exception):
+    pass
+
+
+class Screen:
+    """The app's window as the accessibility bus shows it."""
+
+    def __init__(self, session, timeout_scale=1.0):
+        self.session = session
+        self.scale = timeout_scale
+        self._app = None
+        self._window_id = None
+
+    # -- the app on the bus ---------------------------------------------------------------------
+
+    def app(self):
+        if self._app is not None:
+            return self._app
+        pid = self.session.app.pid
+        deadline = time.monotonic() + 60 * self.scale
+        while time.monotonic() < deadline:
+            if self.session.app.poll() is not None:
+                raise StepFailed("the app stopped (exit %s)" % self.session.app.returncode)
+            desktop = pyatspi.Registry.getDesktop(0)
+            for index in range(desktop.childCount):
+                try:
+                    child = desktop.getChildAtIndex(index)
+                    if child is not None and child.get_process_id() == pid:
+                        self._app = child
+                        return child
+                except Exception:
+                    continue
+            time.sleep(0.1)
+        raise StepFailed("the app never showed on the accessibility bus")
+
+    def forget(self):
+        self._app = None
+        self._window_id = None
+
+    # -- looking ----------------------------------------------------------------------------------
+
+    def all(self, role=None, name=None, contains=None, description=None, within=None):
+        """Every showing object that matches, in tree order."""
+        found = []
+        wanted_role = ROLE.get(role, role) if role else None
+
+        def visit(node, depth):
+            if node is None or depth > 60:
+                return
+            try:
+                states = node.getState()
+                if not states.contains(pyatspi.STATE_SHOWING) and depth > 1:
+                    return
+                if wanted_role is None or node.getRole() == wanted_role:
+                    node_name = node.name or ""
+                    if ((name is None or node_name == name)
+                            and (contains is None or contains in node_name)
+                            and (description is None or description in (node.description or ""))):
+                        found.append(node)
+                count = node.childCount
+            except Exception:
+                return
+            for index in range(count):
+                try:
+                    child = node.getChildAtIndex(index)
+                except Exception:
+                    continue
+                visit(child, depth + 1)
+
+        visit(within or self.app(), 0)
+        return found
+
+    def first(self, **query):
+        matches = self.all(**query)
+        return matches[0] if matches else None
+
+    def wait(self, what, timeout=15, **query):
+        """The first showing object matching `query`, waited for."""
+        return self.wait_until(lambda: self.first(**query), what, timeout)
+
+    def wait_gone(self, what, timeout=15, **query):
+        return self.wait_until(lambda: self.first(**query) is None, what, timeout)
+
+    def wait_until(self, condition, what, timeout=15):
+        deadline = time.monotonic() + timeout * self.scale
+        while True:
+            if self.session.app is not None and self.session.app.poll() is not None:
+                raise StepFailed("%s: the app stopped (exit %s)" % (what, self.session.app.returncode))
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise StepFailed("%s: not seen in %g s" % (what, timeout * self.scale))
+            time.sleep(0.1)
+
+    def texts(self):
+        """What shows: each named object as 'role: name', for a failure's report."""
+        lines = []
+        for node in self.all():
+            try:
+                if node.name:
+                    lines.append("%s: %s" % (node.getRoleName(), node.name))
+            except Exception:
+                pass
+        return lines
+
+    # -- acting -----------------------------------------------------------------------------------
+
+    def press(self, node_or_what, **query):
+        node = node_or_what if not isinstance(node_or_what, str) else self.wait(node_or_what, **query)
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for wanted in ("press", "Press", "click", "activate", "SetFocus", "setFocus"):
+            if wanted in names:
+                action.doAction(names.index(wanted))
+                return node
+        raise StepFailed("%r has no press action (actions: %s)" % (node.name, names))
+
+    def click(self, node):
+        """A tap with the pointer, for what offers no accessible action."""
+        x, y = self.centre(node)
+        self.activate_window()
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", "1")
+        return node
+
+    def type_into(self, field, text):
+        """Puts the caret in a text field or text view and types, as a person does."""
+        try:
+            action = field.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+        except NotImplementedError:
+            names = []
+        if "SetFocus" in names or "setFocus" in names:
+            action.doAction(names.index("SetFocus" if "SetFocus" in names else "setFocus"))
+        else:
+            self.click(field)
+        self.type(text)
+
+    def window_id(self):
+        if self._window_id is None:
+            pid = str(self.session.app.pid)
+
+            def find():
+                out = self.xdotool("search", "--onlyvisible", "--pid", pid, check=False)
+                ids = out.split()
+                return ids[-1] if ids else None
+
+            self._window_id = self.wait_until(find, "the app's window")
+        return self._window_id
+
+    def activate_window(self):
+        # Without a window manager Qt takes the window as active only when told it has the focus.
+        self.xdotool("windowfocus", "--sync", self.window_id())
+
+    def keys(self, *keys):
+        self.activate_window()
+        self.xdotool("key", "--delay", "30", *keys)
+
+    def type(self, text):
+        self.activate_window()
+        self.xdotool("type", "--delay", "20", text)
+
+    def wheel_down(self, node, steps=5):
+        """Turns the wheel over the middle of `node`."""
+        x, y = self.centre(node)
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        for _ in range(steps):
+            self.xdotool("click", "5")
+
+    def centre(self, node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def xdotool(self, *args, check=True):
+        result = subprocess.run(["xdotool", *args], capture_output=True, text=True,
+                                env=self.session.env, timeout=30)
+        if check and result.returncode != 0:
+            raise StepFailed("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout
+
+    def screenshot(self, path):
+        try:
+            from PIL import ImageGrab
+            ImageGrab.grab(xdisplay=self.session.env["DISPLAY"]).save(path)
+            return path
+        except Exception as error:  # a failed screenshot must not hide the failure itself
+            return "no screenshot (%s)" % error
