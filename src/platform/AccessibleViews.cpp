@@ -219,7 +219,34 @@ public:
     }
 };
 
-// A table view is a list whose children are its rows on screen, in table order.
+// What a table shows a screen reader, top to bottom: its header view, its rows with the
+// section headers and footers on screen between them, and its footer view. The header and
+// footer views hold controls of their own (a course's download, favourite and praise), so
+// leaving them out would hide those controls.
+QList<QWidget *> tableChildren(TableView *table)
+{
+    QList<QWidget *> children;
+    const auto add = [&children](QWidget *view) {
+        if (view && view->isVisible() && !children.contains(view))
+            children.append(view);
+    };
+    for (TableViewCell *cell : table->visibleCells())
+        add(cell);
+    for (int section = 0; section < table->numberOfSections(); ++section) {
+        add(table->headerViewForSection(section));
+        add(table->footerViewForSection(section));
+    }
+    // Section views and rows share the table's content, so their places there give the order.
+    std::stable_sort(children.begin(), children.end(), [table](QWidget *a, QWidget *b) {
+        return a->mapTo(table, QPoint()).y() < b->mapTo(table, QPoint()).y();
+    });
+    if (QWidget *header = table->tableHeaderView(); header && header->isVisible())
+        children.prepend(header);
+    if (QWidget *footer = table->tableFooterView(); footer && footer->isVisible())
+        children.append(footer);
+    return children;
+}
+
 class TableAccessible : public QAccessibleWidget
 {
 public:
@@ -230,19 +257,20 @@ public:
 
     TableView *table() const { return static_cast<TableView *>(widget()); }
 
-    int childCount() const override { return int(table()->visibleCells().size()); }
+    int childCount() const override { return int(tableChildren(table()).size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        const QList<TableViewCell *> cells = table()->visibleCells();
-        return index >= 0 && index < cells.size() ? QAccessible::queryAccessibleInterface(cells.at(index)) : nullptr;
+        const QList<QWidget *> children = tableChildren(table());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
         if (!child)
             return -1;
-        return int(table()->visibleCells().indexOf(qobject_cast<TableViewCell *>(child->object())));
+        return int(tableChildren(table()).indexOf(qobject_cast<QWidget *>(child->object())));
     }
 
     QAccessible::State state() const override

@@ -3,6 +3,8 @@ list with the wheel."""
 
 import pyatspi
 
+from ui import StepFailed
+
 DEV = "http://127.0.0.1:"
 
 
@@ -20,8 +22,14 @@ def wait_pictures(screen, part, what, count=1, timeout=20):
 
 
 def requests_to(screen, path_part, status=None):
+    """The answered requests whose address holds `path_part`; one that ends in "?" matches the
+    path exactly, whatever the query."""
+    def matches(address):
+        if path_part.endswith("?"):
+            return address.split("?", 1)[0] == path_part[:-1]
+        return path_part in address
     return [row for row in screen.session.requests()
-            if path_part in row[2] and (status is None or row[0] == status)]
+            if matches(row[2]) and (status is None or row[0] == status)]
 
 
 def wait_request(screen, path_part, what, status=200, count=1, timeout=20):
@@ -44,3 +52,24 @@ def focused(node):
         return node.getState().contains(pyatspi.STATE_FOCUSED)
     except Exception:
         return False
+
+
+def go_to_tab(screen, name):
+    """Back out of whatever is pushed until the tab bar shows, then open the tab `name`."""
+    def tab_showing():
+        tab = screen.first(role="page tab", name=name)
+        if tab is not None:
+            return tab
+        back = screen.first(role="button", name="返回")
+        if back is not None:
+            screen.press(back)
+        return None
+    screen.press(screen.wait_until(tab_showing, "the tab " + name))
+
+
+def asked_once(screen, path, what):
+    """A list opening asks for its first page once; the answer may come a little later."""
+    wait_request(screen, path, what)
+    count = len(requests_to(screen, path))
+    if count != 1:
+        raise StepFailed("%s: the first page was asked for %d times" % (what, count))

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewCell.h"
 #include "platform/ui/table/TableViewDataSource.h"
@@ -173,6 +174,41 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
     press(second);
     EXPECT_EQ(rows.selected, QList<IndexPath>{(IndexPath{0, 1})});
     EXPECT_TRUE(second->state().selected);
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
+// A table's header and footer views hold controls of their own (a course's download button);
+// a screen reader reaches them as the rows, in their order on screen.
+TEST(Accessibility, TablesShowTheirHeaderAndFooterViewsAroundTheRows)
+{
+    Stage stage;
+    AccessibleRows rows;
+    auto *table = new TableView(QRectF(0, 0, 375, 400));
+    auto *header = new View(QRectF(0, 0, 375, 60));
+    auto *download = new Button(QRectF(10, 10, 80, 40));
+    download->setTitle(QStringLiteral("下载"));
+    header->addSubview(download);
+    table->setTableHeaderView(header);
+    auto *footer = new View(QRectF(0, 0, 375, 40));
+    table->setTableFooterView(footer);
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    stage.window()->addSubview(table);
+    table->reloadData();
+    stage.settle();
+
+    QAccessibleInterface *list = accessible(table);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 5);
+    EXPECT_EQ(list->child(0)->object(), header);
+    EXPECT_EQ(list->child(1)->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->child(4)->object(), footer);
+    EXPECT_EQ(list->indexOfChild(list->child(0)), 0);
+    QAccessibleInterface *button = list->child(0)->child(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("下载"));
     table->setDataSource(nullptr);
     table->setDelegate(nullptr);
 }
