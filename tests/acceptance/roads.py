@@ -2,6 +2,7 @@
 before left the window."""
 
 import roads_course
+import roads_offline
 import roads_social
 import roads_start
 
@@ -12,4 +13,5 @@ ROADS = [
     roads_course.course_video_to_completion,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
+    roads_offline.download_and_open_offline,
 ]

@@ -47,10 +47,11 @@ class Session:
         # Everything that reads these (libatspi, Qt) reads them from the environment.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
 
-    def start_server(self):
+    def start_server(self, fresh=True):
         env = dict(self.env)
         env["LUMORA_DEV_REQUEST_LOG"] = self.request_log
-        open(self.request_log, "w").close()
+        if fresh:
+            open(self.request_log, "w").close()
         self.server = self._spawn([os.path.join(self.bin_dir, "devserver")], env=env,
                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         # The program prints its services once they listen; its output is kept in the log.
@@ -88,6 +89,13 @@ class Session:
         self.app = self._spawn([os.path.join(self.bin_dir, "lumora")], env=env,
                                stdout=open(self.app_log, "a"), stderr=subprocess.STDOUT)
         return self.app
+
+    def stop_server(self):
+        """The network goes away for the app: its back end stops answering."""
+        if self.server and self.server.poll() is None:
+            self.server.terminate()
+            self.server.wait(20)
+        self.server = None
 
     def stop_app(self):
         if self.app and self.app.poll() is None:
