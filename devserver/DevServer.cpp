@@ -3,6 +3,7 @@
 #include "DevState.h"
 #include "endpoints/Endpoints.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -156,9 +157,15 @@ const QStringList &DevServer::services()
     return names;
 }
 
-DevServer::DevServer(QObject *parent)
+DevServer::DevServer(QObject *parent, Samples samples)
     : QAbstractHttpServer(parent)
     , m_state(std::make_unique<DevState>())
+{
+    if (samples == Samples::Installed)
+        installSamples();
+}
+
+void DevServer::installSamples()
 {
     Endpoints::installAll(*this);
 }
@@ -176,31 +183,90 @@ void DevServer::route(const QString &service, const QByteArray &method, const QS
     m_routes.insert(routeKey(service, method, path), Route{std::move(handler), needsTicket});
 }
 
+namespace {
+
+constexpr quint16 kFirstDevelopmentPort = 18081;
+
+} // namespace
+
 bool DevServer::listenOnDevPorts()
 {
-    quint16 port = 18081;
-    for (const QString &service : services()) {
-        if (listen(QHostAddress::LocalHost, port) != port)
-            return false;
-        m_ports.insert(service, port++);
-    }
-    return true;
+    QList<quint16> ports;
+    for (qsizetype i = 0; i < services().size(); ++i)
+        ports.append(quint16(kFirstDevelopmentPort + i));
+    return listenOn(ports);
 }
 
 bool DevServer::listenOnFreePorts()
 {
-    for (const QString &service : services()) {
-        const quint16 port = listen(QHostAddress::LocalHost, 0);
-        if (port == 0)
+    return listenOn(QList<quint16>(services().size(), 0));
+}
+
+bool DevServer::listenOn(const QList<quint16> &ports)
+{
+    if (ports.size() != services().size())
+        return false;
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        const quint16 bound = listen(QHostAddress::LocalHost, ports.at(i));
+        if (bound == 0 || (ports.at(i) != 0 && bound != ports.at(i)))
             return false;
-        m_ports.insert(service, port);
+        m_ports.insert(services().at(i), bound);
     }
     return true;
 }
 
 QUrl DevServer::baseUrl(const QString &service) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(m_ports.value(service)).arg(service));
+    const quint16 port = m_ports.value(service);
+    if (port == 0)
+        return developmentUrl(service);
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(port).arg(service));
+}
+
+QUrl DevServer::developmentUrl(const QString &service)
+{
+    const qsizetype index = std::max<qsizetype>(services().indexOf(service), 0);
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2/").arg(kFirstDevelopmentPort + index).arg(service));
+}
+
+bool DevServer::setRequestLog(const QString &path)
+{
+    m_requestLog.reset();
+    if (path.isEmpty())
+        return true;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    m_requestLog = std::move(file);
+    return true;
+}
+
+void DevServer::logAnswer(int status, const QByteArray &method, const QUrl &url)
+{
+    if (!m_requestLog)
+        return;
+    QByteArray line = QByteArray::number(status) + ' ' + method + ' '
+                      + url.path(QUrl::FullyEncoded).toUtf8();
+    if (url.hasQuery())
+        line += '?' + url.query(QUrl::FullyEncoded).toUtf8();
+    line += '\n';
+    // One write a line: lines of answers written close together never interleave.
+    m_requestLog->write(line);
+}
+
+QByteArray DevServer::withServedAddresses(const QByteArray &contentType, QByteArray body) const
+{
+    const bool text = contentType.startsWith("application/json") || contentType.startsWith("text/")
+                      || contentType.contains("xml") || contentType.contains("javascript");
+    if (!text || body.isEmpty())
+        return body;
+    for (const QString &service : services()) {
+        const QUrl served = baseUrl(service);
+        const QUrl sample = developmentUrl(service);
+        if (served.port() != sample.port())
+            body.replace(sample.toString().toUtf8(), served.toString().toUtf8());
+    }
+    return body;
 }
 
 int DevServer::receivedCount(const QString &service, const QString &path) const
@@ -241,8 +307,10 @@ bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
 
     m_received.append(Received{dev.method, dev.service, dev.path, request.url().query(), dev.headers, dev.body});
     for (const StreamHandler &stream : std::as_const(m_streamHandlers)) {
-        if (stream(request, socket))
+        if (const int status = stream(request, socket)) {
+            logAnswer(status, dev.method, request.url());
             return true;
+        }
     }
 
     const auto it = m_routes.constFind(routeKey(dev.service, dev.method, dev.path));
@@ -270,21 +338,30 @@ void DevServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, c
         return;
     }
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto write = [responder, response] {
+    const QByteArray body = withServedAddresses(response.contentType, response.body);
+    auto write = [responder, response, body] {
         responder->writeStatusLine(QHttpServerResponder::StatusCode(response.status));
         responder->writeHeader("Content-Type", response.contentType);
-        responder->writeHeader("Content-Length", QByteArray::number(response.body.size()));
+        responder->writeHeader("Content-Length", QByteArray::number(body.size()));
         for (const auto &[name, value] : response.headers)
             responder->writeHeader(name, value);
-        responder->writeBody(response.body);
+        responder->writeBody(body);
     };
     if (response.delayMs <= 0) {
         write();
+        logAnswer(response.status, methodName(request.method()), request.url());
         return;
     }
+    // The request is gone once this returns; the log line is made now.
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(response.delayMs, this, [guard, write] {
-        if (guard && guard->state() == QAbstractSocket::ConnectedState)
-            write();
+    QPointer<DevServer> self(this);
+    const QByteArray method = methodName(request.method());
+    const QUrl url = request.url();
+    QTimer::singleShot(response.delayMs, this, [self, guard, write, status = response.status, method, url] {
+        if (!guard || guard->state() != QAbstractSocket::ConnectedState)
+            return;
+        write();
+        if (self)
+            self->logAnswer(status, method, url);
     });
 }

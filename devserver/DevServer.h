@@ -14,6 +14,7 @@
 #include <memory>
 
 class DevState;
+class QFile;
 
 // One request as an endpoint sees it.
 struct DevRequest
@@ -76,23 +77,40 @@ public:
     // The four services and their context paths.
     static const QStringList &services();
 
-    // With the sample data and every endpoint installed.
-    explicit DevServer(QObject *parent = nullptr);
+    enum class Samples { Installed, Later };
+    // With the sample data and every endpoint installed, or none until installSamples().
+    explicit DevServer(QObject *parent = nullptr, Samples samples = Samples::Installed);
+    // Makes the sample data and installs every endpoint: a program listens first, so that
+    // taken ports end it before the seconds the samples take.
+    void installSamples();
     ~DevServer() override;
 
     void route(const QString &service, const QByteArray &method, const QString &path, Handler handler,
                bool needsTicket = true);
-    // Answers a request itself on the socket (streamed files); true when it took the request.
-    // Asked before the routes, after the request is logged.
-    using StreamHandler = std::function<bool(const QHttpServerRequest &, QTcpSocket *)>;
+    // Answers a request itself on the socket (streamed files): the status it answered with,
+    // or 0 when it leaves the request to the routes. Asked before the routes, after the
+    // request is noted in received().
+    using StreamHandler = std::function<int(const QHttpServerRequest &, QTcpSocket *)>;
     void addStreamHandler(StreamHandler handler) { m_streamHandlers.append(std::move(handler)); }
 
     // Listens on the fixed development ports 18081–18084; false when one is taken.
     bool listenOnDevPorts();
     // Listens on four free loopback ports (tests).
     bool listenOnFreePorts();
-    // http://127.0.0.1:<port>/<service>/
+    // Listens on one loopback port per service, in the order of services(); 0 picks a free
+    // one. False when a port is taken.
+    bool listenOn(const QList<quint16> &ports);
+    // http://127.0.0.1:<port>/<service>/ on the port the service listens on; before it
+    // listens, on its development port (developmentUrl()).
     QUrl baseUrl(const QString &service) const;
+    // http://127.0.0.1:<development port>/<service>/: the address sample data may name at
+    // any time. Answers name the port the service really listens on instead (see respond()).
+    static QUrl developmentUrl(const QString &service);
+
+    // Appends "<status> <METHOD> /<service>/<path>[?<query>]" to the file for each request
+    // answered from now on, flushed at once; an empty path stops. False when the file
+    // cannot be opened.
+    bool setRequestLog(const QString &path);
 
     DevState &state();
 
@@ -122,10 +140,14 @@ private:
         bool needsTicket = true;
     };
     void respond(const QHttpServerRequest &request, QTcpSocket *socket, const DevResponse &response);
+    // Development addresses in a text answer become the addresses the services listen on.
+    QByteArray withServedAddresses(const QByteArray &contentType, QByteArray body) const;
+    void logAnswer(int status, const QByteArray &method, const QUrl &url);
 
     QHash<QString, Route> m_routes;
     QList<StreamHandler> m_streamHandlers;
     QHash<QString, quint16> m_ports;
     QList<Received> m_received;
     std::unique_ptr<DevState> m_state;
+    std::unique_ptr<QFile> m_requestLog;
 };

@@ -103,6 +103,20 @@ QJsonObject staffJson(const Organisation &org, const Staff &staff, const QString
 
 namespace Endpoints {
 
+std::optional<Colleague> addressBookColleague(const DevServer &server, qint64 accountId)
+{
+    const std::shared_ptr<Organisation> org = ServerStores<Organisation>::of(server);
+    if (!org)
+        return std::nullopt;
+    for (const Staff &staff : org->staffs) {
+        if (staff.accountId == accountId) {
+            const Department *home = departmentOf(*org, staff.departmentId);
+            return Colleague{staff.name, home ? home->name : QString()};
+        }
+    }
+    return std::nullopt;
+}
+
 AddressBookSwitches &addressBookSwitches(const DevServer &server)
 {
     return ServerStores<Organisation>::of(server)->switches;

@@ -42,6 +42,12 @@ QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &co
     QJsonObject info = course.info;
     const qint64 id = info.value(QStringLiteral("course_id")).toInteger();
     info.insert(QStringLiteral("is_favor"), data.favourites.value(userId).contains(id));
+    // Evaluated once the user's evaluation is among the course's.
+    const QJsonArray evaluations = data.evaluations.value(id);
+    info.insert(QStringLiteral("evaluation_state"),
+                std::any_of(evaluations.begin(), evaluations.end(), [userId](const QJsonValue &row) {
+                    return row.toObject().value(QStringLiteral("user_id")).toInteger() == userId;
+                }));
     // Pictures come from the serving server, whatever port it listens on.
     if (const auto *server = qobject_cast<const DevServer *>(data.parent())) {
         const QString sample = QStringLiteral("http://127.0.0.1:18082/training/");
@@ -354,10 +360,18 @@ void installCourse(DevServer &server)
                           detail.toObject().value(QStringLiteral("user_score")));
         }
         QJsonArray &rows = data.evaluations[id];
+        bool evaluatedBefore = false;
         for (qsizetype k = rows.size() - 1; k >= 0; --k) {
-            if (rows.at(k).toObject().value(QStringLiteral("user_id")).toInteger() == request.userId)
+            if (rows.at(k).toObject().value(QStringLiteral("user_id")).toInteger() == request.userId) {
                 rows.removeAt(k);
+                evaluatedBefore = true;
+            }
         }
+        // The first evaluation earns the reward the answer names; a changed one earns nothing.
+        if (!evaluatedBefore)
+            Endpoints::creditWelfare(server, request.userId,
+                                     data.evaluationRewards.value(QStringLiteral("reward_empiric")).toInteger(),
+                                     data.evaluationRewards.value(QStringLiteral("reward_coin")).toInteger());
         const DevUser *user = server.state().userById(request.userId);
         rows.prepend(QJsonObject{
             {QStringLiteral("item_time"), QStringLiteral("2026-04-01 09:00:00%1").arg(request.userId)},

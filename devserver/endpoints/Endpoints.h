@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 class BlogServerStore;
 class QAServerStore;
@@ -47,6 +51,13 @@ void installBlog(DevServer &server);
 // The organisation on the account service: top departments, sub-trees (one department
 // answers empty lists, one leaves both keys out) and the staff search.
 void installAddressBook(DevServer &server);
+// A member of the address book's staff by account id (after installAddressBook).
+struct Colleague
+{
+    QString name;
+    QString department;
+};
+std::optional<Colleague> addressBookColleague(const DevServer &server, qint64 accountId);
 // The exam centre (lists, detail, ranking, exam tasks) and the advertisement link pages
 // pages/ad.html and pages/ad-frame.html (whose frame fails).
 void installExam(DevServer &server);
@@ -126,6 +137,9 @@ void installNotices(DevServer &server);
 // kept per user with the history paged by "last_item_id", and the two help pages
 // help/faq.html and help/manual.html. The course data's faults apply to these paths.
 void installPersonal(DevServer &server);
+// The profile the account service keeps of a sample user or a colleague of the personal
+// pages, as it is now (coins included); empty for anyone else.
+QJsonObject profileOf(DevServer &server, qint64 userId);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 // The account service's advertisements (see WelfareDevData): "advertisement/get" for the

@@ -52,7 +52,7 @@ QString announcementTitle(int index)
 
 } // namespace
 
-HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames)
+HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<qint64, qint64> &passStages)
     : m_courseNames(courseNames)
 {
     const QString examPicture = QStringLiteral("pictures/small.png");
@@ -90,8 +90,10 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames)
 
     // Learning tasks: 27 for the first user (a full page, then seven), 19 for the third.
     QJsonArray liTasks;
-    for (qint64 id = 101; id < 101 + 27; ++id)
-        liTasks.append(learningTask(id, 1, (id - 101) % 3, id % 5 == 0 ? 4 : 1, stage(1 + id % 4, false)));
+    for (qint64 id = 101; id < 101 + 27; ++id) {
+        const qint64 type = passStages.value(id);
+        liTasks.append(learningTask(id, 1, (id - 101) % 3, id % 5 == 0 ? 4 : 1, type > 0 ? stage(type, false) : QJsonObject()));
+    }
     studyTasks[kLi] = liTasks;
     QJsonArray wangTasks;
     for (qint64 id = 101; id < 101 + 19; ++id)
@@ -206,6 +208,17 @@ QJsonObject HomeDevData::studyTask(qint64 userId, const QString &itemId) const
         }
     }
     return {};
+}
+
+qint64 HomeDevData::stageOfPassType(qint64 passType)
+{
+    switch (passType) {
+    case 1: return 1; // reviewing the coursewares
+    case 4: return 2; // practice
+    case 5: return 3; // scenario use
+    case 6: return 4; // memory curve
+    default: return 0;
+    }
 }
 
 std::shared_ptr<HomeDevData> HomeDevData::of(const DevServer &server)

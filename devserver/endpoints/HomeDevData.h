@@ -20,7 +20,9 @@ public:
     // The courses' names name the learning tasks. Pictures are kept relative to the training
     // service ("files/cover101.png"): the endpoints resolve them against the address the
     // server answers on, which is known only once it listens.
-    explicit HomeDevData(const QHash<qint64, QString> &courseNames);
+    // `passStages` gives the stage ("info_type") of each course's pass way; a course without
+    // one has none, so that a learning task says what the course's detail shows.
+    explicit HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<qint64, qint64> &passStages = {});
 
     // User → the home page's arrangement, as answered: learning tasks (1), exams (2),
     // training classes (3) and a record of a type the client does not know (4).
@@ -53,6 +55,8 @@ public:
                              const QJsonValue &stage) const;
 
     static std::shared_ptr<HomeDevData> of(const DevServer &server);
+    // The stage a task row names for a course's pass way type; 0 for a kind it has no name for.
+    static qint64 stageOfPassType(qint64 passType);
 
     // The sample users: the first with every kind of task, the third with none.
     static constexpr qint64 kLi = 10001;

@@ -52,10 +52,14 @@ namespace Endpoints {
 void installHome(DevServer &server)
 {
     QHash<qint64, QString> courseNames;
-    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
-        courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(),
-                           course.info.value(QStringLiteral("course_name")).toString());
-    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames));
+    QHash<qint64, qint64> passStages;
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses)) {
+        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+        courseNames.insert(id, course.info.value(QStringLiteral("course_name")).toString());
+        if (const qint64 stage = HomeDevData::stageOfPassType(course.passWay.value(QStringLiteral("pass_type")).toInteger()))
+            passStages.insert(id, stage);
+    }
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, passStages));
 
     // The course endpoints' fault switches apply to these paths too; the data and the faults
     // are looked up at each request, as tests replace them.

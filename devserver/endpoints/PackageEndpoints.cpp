@@ -49,7 +49,7 @@ void installPackages(DevServer &server)
         return;
     QPointer<PackageStore> guard(&store);
     server.addStreamHandler([guard](const QHttpServerRequest &request, QTcpSocket *socket) {
-        return guard && guard->handle(request, socket);
+        return guard ? guard->handle(request, socket) : 0;
     });
 }
 

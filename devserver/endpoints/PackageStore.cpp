@@ -313,12 +313,12 @@ qint64 PackageStore::bytesSentFor(const QString &name) const
     return total;
 }
 
-bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
+int PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const QString path = request.url().path();
     const QString prefix = path.startsWith(kPrefix) ? kPrefix : path.startsWith(kAttachmentPrefix) ? kAttachmentPrefix : QString();
     if (prefix.isEmpty())
-        return false;
+        return 0;
     const QString name = path.mid(prefix.size());
     const qsizetype index = m_served.size();
     const qint64 serial = m_nextSerial++;
@@ -331,9 +331,9 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
     };
     const auto it = m_files.constFind(name);
     if (switches.failStatus == 500)
-        return answer(500, "Internal Server Error", "text/plain", "server error"), true;
+        return answer(500, "Internal Server Error", "text/plain", "server error"), 500;
     if (switches.failStatus == 404 || it == m_files.constEnd() || name.contains(QLatin1Char('/')))
-        return answer(404, "Not Found", "text/html; charset=utf-8", "<html><body><h1>404 Not Found</h1></body></html>"), true;
+        return answer(404, "Not Found", "text/html; charset=utf-8", "<html><body><h1>404 Not Found</h1></body></html>"), 404;
     const qint64 size = QFileInfo(it->path).size();
     qint64 start = 0;
     bool partial = false;
@@ -348,7 +348,7 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
                 writeHead(socket, 416, "Range Not Satisfiable",
                           {{"Content-Range", "bytes */" + QByteArray::number(size)}, {"Content-Length", "0"}});
                 emit requestEnded(name);
-                return true;
+                return 416;
             }
             partial = true;
         }
@@ -376,5 +376,5 @@ bool PackageStore::handle(const QHttpServerRequest &request, QTcpSocket *socket)
         }
         emit self->requestEnded(name);
     });
-    return true;
+    return partial ? 206 : 200;
 }

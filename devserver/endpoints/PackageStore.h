@@ -81,7 +81,9 @@ public:
     // Answers whose body is still being sent.
     int activeStreams() const { return m_active; }
 
-    bool handle(const QHttpServerRequest &request, QTcpSocket *socket);
+    // Answers a request under its prefixes on the socket: the status answered, or 0 when the
+    // request is not one of its files.
+    int handle(const QHttpServerRequest &request, QTcpSocket *socket);
 
 signals:
     // Every answered request once its body is sent or the connection closed.

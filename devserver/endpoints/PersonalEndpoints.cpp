@@ -144,6 +144,16 @@ void installHelpPages(DevServer &server)
 
 namespace Endpoints {
 
+QJsonObject profileOf(DevServer &server, qint64 userId)
+{
+    const std::shared_ptr<PersonalDevData> data = PersonalDevData::of(server);
+    if (!data) {
+        const DevUser *user = server.state().userById(userId);
+        return user ? user->profile : QJsonObject();
+    }
+    return personalProfileOf(server, *data, userId);
+}
+
 void installPersonal(DevServer &server)
 {
     ServerStores<PersonalDevData>::set(server, std::make_shared<PersonalDevData>());

@@ -89,6 +89,22 @@ void installQA(DevServer &server)
     const QString base = server.baseUrl(QStringLiteral("training")).toString();
     auto store = std::make_shared<QAServerStore>(base);
     ServerStores<QAServerStore>::set(server, store);
+    // One person is one name and one coin balance on every service.
+    store->colleagueOf = [&server](qint64 accountId) -> std::optional<QAServerStore::Person> {
+        const QJsonObject profile = Endpoints::profileOf(server, accountId);
+        if (!profile.isEmpty())
+            return QAServerStore::Person{accountId, profile.value(QStringLiteral("person_name")).toString(),
+                                         profile.value(QStringLiteral("dept_name")).toString()};
+        if (const std::optional<Endpoints::Colleague> staff = Endpoints::addressBookColleague(server, accountId))
+            return QAServerStore::Person{accountId, staff->name, staff->department};
+        return std::nullopt;
+    };
+    store->goldOf = [&server](qint64 accountId) -> std::optional<qint64> {
+        const QJsonObject profile = Endpoints::profileOf(server, accountId);
+        if (!profile.contains(QStringLiteral("gold")))
+            return std::nullopt;
+        return profile.value(QStringLiteral("gold")).toInteger();
+    };
     // A manual run fails Q&A paths the way it fails the course data's ("path=500").
     for (const QString &item : qEnvironmentVariable("LUMORA_DEV_FAULTS").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (item.section(QLatin1Char('='), 1).trimmed() == QLatin1String("500"))

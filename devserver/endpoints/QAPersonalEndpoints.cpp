@@ -168,8 +168,8 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
         QJsonObject json = qaSpacePersonJson(qa, account);
         json.insert(QStringLiteral("like_cnt_all"), likes);
         json.insert(QStringLiteral("answer_cnt_all"), written);
-        if (qa.gold.contains(account))
-            json.insert(QStringLiteral("gold"), qa.gold.value(account));
+        if (const std::optional<qint64> gold = qa.goldOf ? qa.goldOf(account) : std::nullopt)
+            json.insert(QStringLiteral("gold"), *gold);
         return DevResponse::json(json);
     });
 

@@ -1,5 +1,15 @@
 #include "endpoints/QAServerStore.h"
 
+#include <algorithm>
+
+namespace {
+
+// The address book's staff have account ids from here on: the crowds of praisers and
+// invitees are colleagues a user can find there.
+constexpr qint64 kFirstAddressBookAccount = 5001;
+
+} // namespace
+
 void QAServerStore::addPersonalSamples()
 {
     const QList<qint64> owners{10001, 10002, 20001};
@@ -72,7 +82,7 @@ void QAServerStore::addPersonalSamples()
         // More than a page of praises on the first answer.
         if (Answer *praised = answer(firstAnswer)) {
             for (int l = 0; l < 25; ++l)
-                praised->likers.insert(40001 + l);
+                praised->likers.insert(kFirstAddressBookAccount + l);
         }
         Answer orphan;
         orphan.id = ++nextAnswerId;
@@ -85,10 +95,8 @@ void QAServerStore::addPersonalSamples()
     // The first question of the first owner invited more than a page of colleagues.
     if (Question *crowded = question(asked.value(owners.first()).first())) {
         for (int k = 0; k < 23; ++k)
-            crowded->invitees.append(Invitee{++nextInviteeId, 40101 + k});
+            crowded->invitees.append(Invitee{++nextInviteeId, kFirstAddressBookAccount + 30 + k});
     }
-    gold.insert(10001, 1280);
-    gold.insert(10002, 36);
 
     // Messages, newest first: a group of new answers, invitations, answers, praises and
     // comments single and grouped, and the odd ones.
@@ -143,5 +151,62 @@ void QAServerStore::addPersonalSamples()
         // A question that is gone, and a date without its time of day.
         add(4, 1, 0, 0);
         add(4, 1, questions.first().id, 0).createdText = QStringLiteral("2026-11-02");
+    }
+    agreeMessagesWithAnswers(colleagues.mid(0, 5));
+}
+
+void QAServerStore::agreeMessagesWithAnswers(const QList<qint64> &colleagues)
+{
+    const auto isCountedKind = [](const Message &item) { return (item.kind == 2 || item.kind == 3) && item.answerId; };
+    const auto commentsOn = [this](qint64 answerId) {
+        QList<const Comment *> found;
+        for (const Comment &comment : std::as_const(comments)) {
+            if (comment.answerId == answerId)
+                found.append(&comment);
+        }
+        return found;
+    };
+    for (const Message &item : std::as_const(messages)) {
+        Answer *target = isCountedKind(item) ? answer(item.answerId) : nullptr;
+        if (!target)
+            continue;
+        // The notifier, then as many other colleagues as the message counts.
+        QList<qint64> named{item.notifierId};
+        for (const qint64 colleague : colleagues) {
+            if (named.size() < std::max<qint64>(1, item.accountNum.value_or(1)) && colleague != target->authorId
+                && !named.contains(colleague))
+                named.append(colleague);
+        }
+        for (const qint64 who : std::as_const(named)) {
+            if (item.kind == 2) {
+                target->likers.insert(who);
+                continue;
+            }
+            const QList<const Comment *> present = commentsOn(target->id);
+            if (std::any_of(present.cbegin(), present.cend(), [who](const Comment *comment) { return comment->authorId == who; }))
+                continue;
+            Comment comment;
+            comment.id = ++nextCommentId;
+            comment.answerId = target->id;
+            comment.authorId = who;
+            comment.content = QStringLiteral("说得很有道理，我们组也准备这么试试。");
+            comment.created = target->created.addSecs(3600 + present.size() * 60);
+            comments.append(comment);
+        }
+    }
+    for (Message &item : messages) {
+        const Answer *target = isCountedKind(item) ? answer(item.answerId) : nullptr;
+        if (!target)
+            continue;
+        if (item.kind == 2) {
+            item.accountNum = target->likes();
+            continue;
+        }
+        const QList<const Comment *> present = commentsOn(target->id);
+        item.accountNum = present.size();
+        for (const Comment *comment : present) {
+            if (comment->authorId == item.notifierId)
+                item.commentId = comment->id;
+        }
     }
 }

@@ -33,6 +33,10 @@ QAServerStore::Person QAServerStore::person(qint64 id) const
         if (known.id == id)
             return known;
     }
+    if (colleagueOf) {
+        if (std::optional<Person> colleague = colleagueOf(id))
+            return *colleague;
+    }
     return Person{id, QStringLiteral("同事%1").arg(id), QStringLiteral("总经办")};
 }
 

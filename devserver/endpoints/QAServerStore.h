@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The Q&A community of the training service, in memory: questions with pictures, appends,
@@ -135,8 +136,12 @@ public:
     QList<Follow> follows;
     qint64 nextFollowId = 1;
     QList<Message> messages;
-    // The coins of each account's Q&A summary; an account without an entry has none sent.
-    QHash<qint64, qint64> gold;
+    // What the rest of the back end knows of an account, asked when an answer is made: the
+    // name and department of a colleague (sample users, the address book), and the coins
+    // of a user whose profile the account service keeps. Nothing when it is not known: a
+    // colleague is then named by number, and a summary sends no coins.
+    std::function<std::optional<Person>(qint64)> colleagueOf;
+    std::function<std::optional<qint64>(qint64)> goldOf;
 
     // The hot keywords of the search, in order.
     QStringList hotKeywords;
@@ -200,4 +205,7 @@ private:
     // A Q&A space for each sample user: more than a page of questions, answers, follows,
     // messages of every kind and footprints, with the odd cases the screens must bear.
     void addPersonalSamples();
+    // The praises and comments of an answer hold the people its messages name, and each
+    // such message counts them as the lists behind it do.
+    void agreeMessagesWithAnswers(const QList<qint64> &colleagues);
 };

@@ -231,7 +231,7 @@ void installTraining(DevServer &server)
 
     // A comment with a refused word is refused with the words found in "data"; an accepted
     // evaluation closes the class to further ones of the user.
-    route("POST", QStringLiteral("trainingClass/content/addOrUpdate"), [data](const DevRequest &request) {
+    route("POST", QStringLiteral("trainingClass/content/addOrUpdate"), [data, &server](const DevRequest &request) {
         const auto store = data();
         const qint64 id = request.json.value(QStringLiteral("training_id")).toVariant().toLongLong();
         if (!store->klass(id))
@@ -252,10 +252,14 @@ void installTraining(DevServer &server)
             total += level;
         }
         store->evaluations[request.userId].insert(id, evaluation);
+        // The reward the answer names is the user's at once, on every service.
+        constexpr qint64 rewardCoins = 10;
+        constexpr qint64 rewardExperience = 20;
+        Endpoints::creditWelfare(server, request.userId, rewardExperience, rewardCoins);
         return DevResponse::json(QJsonObject{{QStringLiteral("score"), details.isEmpty() ? 0 : total / details.size()},
-                                             {QStringLiteral("reward_coin"), 10},
+                                             {QStringLiteral("reward_coin"), rewardCoins},
                                              {QStringLiteral("reward_credit"), 0},
-                                             {QStringLiteral("reward_empiric"), 20}});
+                                             {QStringLiteral("reward_empiric"), rewardExperience}});
     });
 
     route("GET", QStringLiteral("trainingClass/grade/rank"), [data, &server](const DevRequest &request) {

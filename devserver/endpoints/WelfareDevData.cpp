@@ -62,10 +62,9 @@ const QStringList &departmentNames()
 
 } // namespace
 
-WelfareDevData::WelfareDevData(const QString &accountBase)
+WelfareDevData::WelfareDevData(const QString &accountBase, const QString &training)
     : m_accountBase(accountBase)
 {
-    const QString training = QString(accountBase).replace(QStringLiteral("/account/"), QStringLiteral("/training/"));
     ads.insert(1, QJsonArray{
                       advertisement(1, pictureAddress(QStringLiteral("startup1.png")), 3, training + QStringLiteral("pages/ad.html"), 0, 1),
                       advertisement(2, pictureAddress(QStringLiteral("startup2.png")), 3, QStringLiteral("lumora://lottery?{}"), 0, 1),
@@ -236,7 +235,8 @@ std::shared_ptr<WelfareDevData> WelfareDevData::of(const DevServer &server)
 
 std::shared_ptr<WelfareDevData> WelfareDevData::renew(DevServer &server)
 {
-    auto data = std::make_shared<WelfareDevData>(server.baseUrl(QStringLiteral("account")).toString());
+    auto data = std::make_shared<WelfareDevData>(server.baseUrl(QStringLiteral("account")).toString(),
+                                                 server.baseUrl(QStringLiteral("training")).toString());
     ServerStores<WelfareDevData>::set(server, data);
     return data;
 }

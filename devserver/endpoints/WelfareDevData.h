@@ -23,7 +23,8 @@ public:
     static constexpr int kManySenders = 23;
     static constexpr int kTwentySenders = 20;
 
-    explicit WelfareDevData(const QString &accountBase);
+    // The account and training services' base addresses, ending in "/".
+    WelfareDevData(const QString &accountBase, const QString &trainingBase);
 
     // "advertisement/get" by type: 1 the start-up list, 3 the home banner.
     QHash<int, QJsonArray> ads;

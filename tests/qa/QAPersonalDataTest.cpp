@@ -1,6 +1,7 @@
 #include "qa/QAFixture.h"
 
 #include "DevServer.h"
+#include "DevState.h"
 #include "endpoints/QAServerStore.h"
 
 #include "core/model/JRNJSONAdapter.h"
@@ -349,12 +350,14 @@ TEST_F(QAPersonalData, SummaryOfAnAccountWithAndWithoutCoins)
     const PersonalModel::Ptr li = fetch(QStringLiteral("10001"));
     ASSERT_TRUE(li);
     EXPECT_EQ(li->staff_name, QStringLiteral("李雷"));
-    EXPECT_EQ(li->gold, 1280);
+    // The coins the account service keeps for the user.
+    EXPECT_EQ(li->gold, testServer().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger());
     EXPECT_GT(li->answer_cnt_all, 20);
     EXPECT_TRUE(li->header_url.isValid());
-    const PersonalModel::Ptr wang = fetch(QStringLiteral("20001"));
-    ASSERT_TRUE(wang);
-    EXPECT_EQ(wang->gold, 0);
+    // A colleague the account service does not know has no coins sent.
+    const PersonalModel::Ptr colleague = fetch(QStringLiteral("30001"));
+    ASSERT_TRUE(colleague);
+    EXPECT_EQ(colleague->gold, 0);
     EXPECT_EQ(lastQuery(QStringLiteral("qaNotice/getAccountInfo")).queryItemValue(QStringLiteral("account_id")),
-              QStringLiteral("20001"));
+              QStringLiteral("30001"));
 }

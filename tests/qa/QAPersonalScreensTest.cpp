@@ -1,6 +1,7 @@
 #include "qa/QAScreensFixture.h"
 
 #include "DevServer.h"
+#include "DevState.h"
 #include "endpoints/QAServerStore.h"
 
 #include "mine/screens/StoreController.h"
@@ -46,6 +47,16 @@
 #include "toolkit/image/ImageLoader.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 
+namespace {
+
+// The first user's coins as the account service keeps them, as the space writes them.
+QString liCoinsText()
+{
+    return QStringLiteral("%1金币").arg(testServer().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger());
+}
+
+} // namespace
+
 // The space is the user's own only when the id is written exactly as the user's.
 TEST_F(QAPersonalScreens, SpaceCaptionsAndCoinsFollowTheOwnerWrittenAsText)
 {
@@ -73,15 +84,16 @@ TEST_F(QAPersonalScreens, SpaceCaptionsAndCoinsFollowTheOwnerWrittenAsText)
         back();
     }
     IndividualCenterController *own = openSpace(QStringLiteral("10001"));
-    ASSERT_TRUE(waitUntil([own] { return own->lblCoin()->text() == QStringLiteral("1280金币"); }));
+    const QString coins = liCoinsText();
+    ASSERT_TRUE(waitUntil([own, coins] { return own->lblCoin()->text() == coins; }));
     EXPECT_EQ(own->lblName()->text(), QStringLiteral("李雷"));
     EXPECT_EQ(own->lblDepName()->text(), QStringLiteral("研发部"));
     back();
-    // Wang's summary has no coins: 0, written though hidden.
-    IndividualCenterController *wang = openSpace(QStringLiteral("20001"));
-    ASSERT_TRUE(waitUntil([wang] { return wang->lblName()->text() == QStringLiteral("王芳"); }));
-    EXPECT_EQ(wang->lblCoin()->text(), QStringLiteral("0金币"));
-    EXPECT_TRUE(wang->lblCoin()->isHidden());
+    // A colleague the account service does not know has no coins: 0, written though hidden.
+    IndividualCenterController *colleague = openSpace(QStringLiteral("30001"));
+    ASSERT_TRUE(waitUntil([colleague] { return colleague->lblName()->text() == QStringLiteral("张伟"); }));
+    EXPECT_EQ(colleague->lblCoin()->text(), QStringLiteral("0金币"));
+    EXPECT_TRUE(colleague->lblCoin()->isHidden());
 }
 
 TEST_F(QAPersonalScreens, OwnSpaceShowsStoredDetailsUntilTheSummaryAndKeepsThemOnFailure)
@@ -103,11 +115,12 @@ TEST_F(QAPersonalScreens, OwnSpaceShowsStoredDetailsUntilTheSummaryAndKeepsThemO
     qa().delays.clear();
     back();
     space = openSpace(QStringLiteral("10001"));
-    ASSERT_TRUE(waitUntil([space] { return space->lblCoin()->text() == QStringLiteral("1280金币"); }));
+    const QString coins = liCoinsText();
+    ASSERT_TRUE(waitUntil([space, coins] { return space->lblCoin()->text() == coins; }));
     back();
     qa().delays.insert(QStringLiteral("qaNotice/getAccountInfo"), 300);
     space = openSpace(QStringLiteral("10001"));
-    EXPECT_EQ(space->lblCoin()->text(), QStringLiteral("1280金币"));
+    EXPECT_EQ(space->lblCoin()->text(), coins);
 }
 
 TEST_F(QAPersonalScreens, SpaceLeadsToTheSameUsersListsMessagesAndTheStore)
