@@ -27,4 +27,4 @@ def startup_advertisement(screen):
 
 def home_arrangement(screen):
     screen.wait("the learning arrangement", name="我的学习安排", timeout=20)
-    wait_pictures(screen, "/pictures/", "the learning arrangement's covers")
+    wait_pictures(screen, "/training/files/cover", "the learning arrangement's covers", count=3)

@@ -5,6 +5,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -204,8 +205,12 @@ void ProgressHUDView::present(const QString &status, const Image &image, bool sp
     setAccessibilityLabel(status);
     applyMask();
     layoutSubviews();
-    if (Window *window = overlayWindow())
-        window->makeKeyAndVisible();
+    // The box floats over the screen without becoming its key window: what the screen shows
+    // next (a dialog after a busy box) belongs to the window below, as do the keys.
+    if (Window *window = overlayWindow()) {
+        window->setHidden(false);
+        Application::shared()->windowCameForward(window);
+    }
     if (closesItself) {
         QPointer<ProgressHUDView> self(this);
         m_dismissTimer = Clock::current()->schedule(displayDurationForString(status), this, [self] {

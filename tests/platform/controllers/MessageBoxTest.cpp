@@ -4,6 +4,7 @@
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -68,6 +69,24 @@ TEST(ProgressHUDView, BusyBoxStaysUntilDismissed)
     EXPECT_TRUE(f.hud->isShowingBox());
     EXPECT_FALSE(window->isHidden());
     EXPECT_EQ(f.hud->hudView()->alpha(), 1);
+}
+
+// The box floats over the screen without taking it: a dialog or alert asked for while a box
+// shows or fades out (a reward's dialog right after its busy box) lands on the window below.
+TEST(ProgressHUDView, TheBoxNeverTakesTheKeyWindow)
+{
+    Window main;
+    main.makeKeyAndVisible();
+    BoxFixture f;
+    VXProgressHUD::show(QStringLiteral("加载中..."));
+    EXPECT_FALSE(f.hud->overlayWindow()->isHidden());
+    EXPECT_EQ(Application::shared()->keyWindow(), &main);
+    VXProgressHUD::dismiss();
+    EXPECT_EQ(Application::shared()->keyWindow(), &main) << "fading out";
+    VXProgressHUD::showSuccessWithStatus(QStringLiteral("保存成功"));
+    EXPECT_EQ(Application::shared()->keyWindow(), &main);
+    f.clock.advance(5);
+    EXPECT_EQ(Application::shared()->keyWindow(), &main);
 }
 
 TEST(ProgressHUDView, MessagesCloseThemselvesLongerForLongTexts)
