@@ -352,7 +352,7 @@ void DevServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, c
         logAnswer(response.status, methodName(request.method()), request.url());
         return;
     }
-    // The request is gone once this returns; the log line is made now.
+    // The request is gone once this returns: what the log line needs is taken now.
     QPointer<QTcpSocket> guard(socket);
     QPointer<DevServer> self(this);
     const QByteArray method = methodName(request.method());

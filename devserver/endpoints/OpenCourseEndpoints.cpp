@@ -2,6 +2,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/OpenCourseDevData.h"
+#include "endpoints/PackageStore.h"
 #include "endpoints/ServerStores.h"
 
 #include <QJsonArray>
@@ -282,7 +283,7 @@ void installOpenCourse(DevServer &server)
     });
 
     // The course and its chapters; looking at a course puts it at the top of the history.
-    route("GET", QStringLiteral("openCourse/getAllInfo"), [data](const DevRequest &request) {
+    route("GET", QStringLiteral("openCourse/getAllInfo"), [data, &server](const DevRequest &request) {
         const auto store = data();
         const OpenCourseDevData::OpenCourse *course = store->course(openCourseIdOf(request));
         if (!course)
@@ -290,7 +291,12 @@ void installOpenCourse(DevServer &server)
         if (course->withdrawn)
             return DevResponse::error(400, QStringLiteral("该课程已下架"), 400);
         store->viewed(request.userId, course->id, QDateTime::currentDateTime());
-        return DevResponse::json(QJsonObject{{QStringLiteral("course_data"), store->courseDataFor(request.userId, *course)},
+        QJsonObject info = store->courseDataFor(request.userId, *course);
+        // The package is downloaded from where the course detail says, the served packages.
+        const QUrl packUrl(info.value(QStringLiteral("pack_url")).toString());
+        if (packUrl.path().contains(QLatin1String("/training/files/")))
+            info.insert(QStringLiteral("pack_url"), PackageStore::of(server).urlOf(packUrl.fileName()));
+        return DevResponse::json(QJsonObject{{QStringLiteral("course_data"), info},
                                              {QStringLiteral("chapter_data"), course->chapters}});
     });
 

@@ -37,6 +37,11 @@ void collect(const QJsonValue &value, const QString &where, QList<Named> &found)
     }
 }
 
+bool namesPackage(const QUrl &address)
+{
+    return address.path().endsWith(QLatin1String(".zip"));
+}
+
 bool namesPicture(const QUrl &address)
 {
     const QString path = address.path().toLower();
@@ -75,6 +80,7 @@ const QList<std::pair<const char *, const char *>> &walkedAnswers()
         {"training", "openCourse/favor/list"},
         {"training", "openCourse/history/list"},
         {"training", "openCourse/getAllInfo?course_id=601"},
+        {"training", "openCourse/getAllInfo?course_id=103"},
         {"training", "course/getInfo?course_id=101"},
         {"training", "chapter/list?course_id=101"},
         {"training", "trainingClass/list"},
@@ -136,6 +142,7 @@ TEST(DevServerProgram, EveryAddressOfTheSamplesIsOnTheServedPortAndEveryPictureA
     QStringList wrongPorts;
     QStringList failedAnswers;
     QSet<QUrl> pictures;
+    QSet<QUrl> packages;
     for (const auto &[tenant, user, password] : {std::tuple{"T01", "li", "123456"}, std::tuple{"T02", "wang", "654321"}}) {
         DevClient client(bases);
         ASSERT_TRUE(client.login(QString::fromLatin1(tenant), QString::fromLatin1(user), QString::fromLatin1(password)));
@@ -160,6 +167,8 @@ TEST(DevServerProgram, EveryAddressOfTheSamplesIsOnTheServedPortAndEveryPictureA
                     wrongPorts.append(named.where + QStringLiteral(": ") + named.address.toString());
                 else if (namesPicture(named.address))
                     pictures.insert(named.address);
+                else if (namesPackage(named.address))
+                    packages.insert(named.address);
             }
         }
     }
@@ -177,4 +186,14 @@ TEST(DevServerProgram, EveryAddressOfTheSamplesIsOnTheServedPortAndEveryPictureA
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.size() << " of " << pictures.size() << " pictures do not answer a picture:\n"
                                   << broken.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+
+    // A course's package is downloaded from the address its detail names.
+    ASSERT_FALSE(packages.isEmpty());
+    QStringList missing;
+    for (const QUrl &package : std::as_const(packages)) {
+        const DevClient::Answer answer = fetcher.fetch(package);
+        if (answer.status != 200 || !answer.body.startsWith("PK"))
+            missing.append(QStringLiteral("%1: %2").arg(package.toString()).arg(answer.status));
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
 }
