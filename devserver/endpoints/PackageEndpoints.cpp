@@ -26,10 +26,14 @@ void installPackages(DevServer &server)
         switches.dropAfterBytes = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_DROP_AFTER");
     switches.ignoreRange = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_IGNORE_RANGE") == 1;
     switches.failStatus = qEnvironmentVariableIntValue("LUMORA_DEV_PACK_FAIL");
-    QList<qint64> ids;
-    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses))
-        ids.append(course.info.value(QStringLiteral("course_id")).toInteger());
-    store.restoreSamples(ids);
+    QMap<qint64, QStringList> courseWareFiles;
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses)) {
+        QStringList &files = courseWareFiles[course.info.value(QStringLiteral("course_id")).toInteger()];
+        for (const QJsonValue &chapter : course.chapters)
+            for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
+                files.append(node.toObject().value(QStringLiteral("courseware_zip_name")).toString());
+    }
+    store.restoreSamples(courseWareFiles);
     // The course records name their package's real size, as the download pages show it.
     for (CourseDevData::Course &course : CourseDevData::of(server).courses) {
         const QString name = QStringLiteral("pack%1.zip").arg(course.info.value(QStringLiteral("course_id")).toInteger());

@@ -252,15 +252,43 @@ void PackageStore::addGenerated(const QString &name, qint64 size)
     m_files.insert(name, File{path, "\"" + QByteArray::number(++m_generation) + '-' + QByteArray::number(size) + "\""});
 }
 
-void PackageStore::restoreSamples(const QList<qint64> &courseIds)
+void PackageStore::restoreSamples(const QMap<qint64, QStringList> &courseWareFilesById)
 {
-    for (const qint64 id : courseIds) {
-        const QString name = QStringLiteral("pack%1.zip").arg(id);
+    for (auto it = courseWareFilesById.cbegin(); it != courseWareFilesById.cend(); ++it) {
+        const QString name = QStringLiteral("pack%1.zip").arg(it.key());
         if (m_files.contains(name) && m_sampleTags.value(name) == m_files.value(name).etag)
             continue;
-        addZip(name, sampleEntries(id, 1));
+        QList<Entry> entries = sampleEntries(it.key(), 1);
+        for (const Entry &entry : courseWareEntries(it.value())) {
+            const bool present = std::any_of(entries.cbegin(), entries.cend(),
+                                             [&entry](const Entry &kept) { return kept.name == entry.name; });
+            if (!present)
+                entries.append(entry);
+        }
+        addZip(name, entries);
         m_sampleTags.insert(name, m_files.value(name).etag);
     }
+}
+
+QList<PackageStore::Entry> PackageStore::courseWareEntries(const QStringList &names)
+{
+    QList<Entry> entries;
+    for (const QString &name : names) {
+        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
+        QByteArray content;
+        if (suffix == QLatin1String("mp4"))
+            content = mediaSample(QStringLiteral("tiny.mp4"));
+        else if (suffix == QLatin1String("mp3"))
+            content = mediaSample(QStringLiteral("tiny.mp3"));
+        else if (suffix == QLatin1String("pdf"))
+            content = PdfSamples::lecture();
+        else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("png"))
+            content = samplePicture();
+        if (!name.contains(QLatin1Char('.')) || content.isEmpty())
+            continue;
+        entries.append({name.toUtf8(), content});
+    }
+    return entries;
 }
 
 QString PackageStore::pathOf(const QString &name) const

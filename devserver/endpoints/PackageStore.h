@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -59,8 +60,13 @@ public:
     void addGenerated(const QString &name, qint64 size);
     QString pathOf(const QString &name) const;
     bool has(const QString &name) const { return m_files.contains(name); }
-    // Makes "pack<id>.zip" of each course the sample package again, unless it still is.
-    void restoreSamples(const QList<qint64> &courseIds);
+    // Makes "pack<id>.zip" of each course the sample package again, unless it still is; each
+    // package also holds the files of the coursewares its course names (by their names in the
+    // package), so that a downloaded course opens every courseware from the device.
+    void restoreSamples(const QMap<qint64, QStringList> &courseWareFilesById);
+    // Playable samples under the given names, by their kind: a video, an audio, a PDF or a
+    // picture; other names are left out.
+    static QList<Entry> courseWareEntries(const QStringList &names);
     // The package every course gets at start-up: videos at the top (one named in capitals),
     // one in a subfolder, a PDF, a picture and Chinese names.
     // Course 125's package also holds an 8 MiB lecture.

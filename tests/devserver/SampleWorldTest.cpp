@@ -1,12 +1,16 @@
 #include "DevClient.h"
 
 #include "DevServer.h"
+#include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
+#include "endpoints/PackageStore.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -225,4 +229,33 @@ TEST_F(SampleWorld, APraiseOrCommentMessageOpensAListOfThePeopleItNames)
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// A downloaded course opens its coursewares from the package: every file a course's detail
+// names is in the package its record names, and plays as what it is.
+TEST_F(SampleWorld, EveryCoursesPackageHoldsTheCoursewaresItsDetailNames)
+{
+    const PackageStore &store = PackageStore::of(*s_server);
+    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(*s_server).courses)) {
+        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+        QProcess list;
+        list.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), store.pathOf(QStringLiteral("pack%1.zip").arg(id))});
+        ASSERT_TRUE(list.waitForFinished(30000)) << id;
+        const QStringList packed = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QJsonValue &chapter : course.chapters) {
+            for (const QJsonValue &value : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+                const QString file = value.toObject().value(QStringLiteral("courseware_zip_name")).toString();
+                if (!file.isEmpty())
+                    EXPECT_TRUE(packed.contains(file)) << "course " << id << " lacks " << file.toStdString();
+            }
+        }
+    }
+    const QList<PackageStore::Entry> samples =
+        PackageStore::courseWareEntries({QStringLiteral("1.mp4"), QStringLiteral("2.mp3"), QStringLiteral("3.pdf"),
+                                         QStringLiteral("4.jpg"), QStringLiteral("5"), QString()});
+    ASSERT_EQ(samples.size(), 4);
+    EXPECT_TRUE(samples.at(0).content.contains("ftyp")) << "a video";
+    EXPECT_TRUE(samples.at(1).content.startsWith("ID3") || (quint8(samples.at(1).content.at(0)) == 0xFF)) << "an audio";
+    EXPECT_TRUE(samples.at(2).content.startsWith("%PDF")) << "a document";
+    EXPECT_FALSE(QImage::fromData(samples.at(3).content).isNull()) << "a picture";
 }
