@@ -165,13 +165,14 @@ TEST_F(Timeline, PagesOnAndShowsTheNoticeDot)
 
 TEST_F(Timeline, AsksForTheFirstPageOnceAndTheNextByTheWheel)
 {
-    const int firstPages = receivedCircle(QStringLiteral("list/newest"));
-    const int nextPages = receivedCircle(QStringLiteral("list"));
+    auto asked = [this](const QString &path) {
+        return receivedWithTicket(QStringLiteral("circle"), QStringLiteral("microblog/") + path, m_user->ticket());
+    };
     Stage stage;
     ColleagueBlogController *screen = open(stage);
     ASSERT_TRUE(waitUntil([&] { return !screen->header()->isRefreshing(); }));
     stage.settle();
-    EXPECT_EQ(receivedCircle(QStringLiteral("list/newest")) - firstPages, 1);
+    EXPECT_EQ(asked(QStringLiteral("list/newest")), 1);
     EXPECT_FALSE(screen->footer()->isHidden());
 
     // A desktop user scrolls with the wheel, and on at the end: one next page is asked for.
@@ -184,11 +185,11 @@ TEST_F(Timeline, AsksForTheFirstPageOnceAndTheNextByTheWheel)
     }
     ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 40; }));
     stage.settle();
-    EXPECT_EQ(receivedCircle(QStringLiteral("list")) - nextPages, 1);
+    EXPECT_EQ(asked(QStringLiteral("list")), 1);
     EXPECT_EQ(lastQuery(QStringLiteral("list")).queryItemValue(QStringLiteral("last_item_id")),
               QString::number(UniqueBlogModel::shareInstance()->blogs.at(19)->blogId));
     EXPECT_FALSE(screen->footer()->isRefreshing());
-    EXPECT_EQ(receivedCircle(QStringLiteral("list/newest")) - firstPages, 1);
+    EXPECT_EQ(asked(QStringLiteral("list/newest")), 1);
 }
 
 TEST_F(Timeline, PraiseAndCommentFromARow)

@@ -286,24 +286,27 @@ TEST_F(TrainingTest, ElectivesCentreChangesItsGroupLeavingOutTheCoursesShownAndK
 
 TEST_F(TrainingTest, ElectivesCentreAsksForItsPageOnceEachTimeItAppears)
 {
-    loginLi();
+    const QString ticket = loginLi()->ticket();
+    auto pagesAsked = [&ticket] {
+        return receivedWithTicket(QStringLiteral("training"), QStringLiteral("openCourse/index"), ticket);
+    };
     ControllerTest::Stage stage;
     NavigationController *navigation = nullptr;
     CourseCenterController *centre = openCentre(*this, stage, &navigation);
     ASSERT_TRUE(waitUntil([&] { return centreCardRows(centre).size() == 4; }));
     stage.settle();
     ControllerTest::nextTurn();
-    EXPECT_EQ(trainingCount(QStringLiteral("openCourse/index")), 1) << "the first display asks once";
+    EXPECT_EQ(pagesAsked(), 1) << "the first display asks once";
 
     // Coming back to it asks again, once.
     navigation->pushViewController(new ViewController, false);
     stage.settle();
     navigation->popViewControllerAnimated(false);
     stage.settle();
-    ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("openCourse/index")) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return pagesAsked() == 2; }));
     stage.settle();
     ControllerTest::nextTurn();
-    EXPECT_EQ(trainingCount(QStringLiteral("openCourse/index")), 2);
+    EXPECT_EQ(pagesAsked(), 2);
 }
 
 TEST_F(TrainingTest, ElectivesCentreLightsEachBadgeByItsOwnFlag)
