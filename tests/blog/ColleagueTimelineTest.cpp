@@ -32,6 +32,7 @@
 #include "toolkit/widget/ViewBadge.h"
 
 #include <QImage>
+#include <QWheelEvent>
 #include <QWidget>
 
 using ControllerTest::Stage;
@@ -160,6 +161,35 @@ TEST_F(Timeline, PagesOnAndShowsTheNoticeDot)
     ASSERT_TRUE(waitUntil([&] { return hasDot(screen); }));
     screen->actionMessageList();
     EXPECT_FALSE(hasDot(screen));
+}
+
+TEST_F(Timeline, AsksForTheFirstPageOnceAndTheNextByTheWheel)
+{
+    auto asked = [this](const QString &path) {
+        return receivedWithTicket(QStringLiteral("circle"), QStringLiteral("microblog/") + path, m_user->ticket());
+    };
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    ASSERT_TRUE(waitUntil([&] { return !screen->header()->isRefreshing(); }));
+    stage.settle();
+    EXPECT_EQ(asked(QStringLiteral("list/newest")), 1);
+    EXPECT_FALSE(screen->footer()->isHidden());
+
+    // A desktop user scrolls with the wheel, and on at the end: one next page is asked for.
+    TableView *table = screen->tableView();
+    for (int i = 0; i < 1500; ++i) {
+        const QPointF at(180, 300);
+        QWheelEvent wheel(at, table->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table, &wheel);
+    }
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 40; }));
+    stage.settle();
+    EXPECT_EQ(asked(QStringLiteral("list")), 1);
+    EXPECT_EQ(lastQuery(QStringLiteral("list")).queryItemValue(QStringLiteral("last_item_id")),
+              QString::number(UniqueBlogModel::shareInstance()->blogs.at(19)->blogId));
+    EXPECT_FALSE(screen->footer()->isRefreshing());
+    EXPECT_EQ(asked(QStringLiteral("list/newest")), 1);
 }
 
 TEST_F(Timeline, PraiseAndCommentFromARow)

@@ -67,6 +67,19 @@ void TempBundle::writeFile(const QString &name, const QByteArray &bytes) const
         file.write(bytes);
 }
 
+int receivedWithTicket(const QString &service, const QString &path, const QString &ticket)
+{
+    const QByteArray wanted = ticket.toUtf8();
+    int count = 0;
+    for (const DevServer::Received &request : testServer().received()) {
+        if (request.service != service || request.path != path)
+            continue;
+        for (const auto &[name, value] : request.headers)
+            count += name.compare("ticket", Qt::CaseInsensitive) == 0 && value == wanted ? 1 : 0;
+    }
+    return count;
+}
+
 DevServer &testServer()
 {
     static QPointer<DevServer> server;

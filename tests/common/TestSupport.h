@@ -45,5 +45,8 @@ private:
 // The process's in-process development back end on free ports. The first call starts it,
 // sets the environment to "dev" and points the four services at it.
 DevServer &testServer();
+// Requests the test server received for a path under one login's ticket. Counting by ticket
+// leaves out a request an earlier test sent and did not wait for, which may arrive late.
+int receivedWithTicket(const QString &service, const QString &path, const QString &ticket);
 // Forgets the service managers so the next request makes fresh ones aimed at the server.
 void resetServiceManagers();

@@ -220,7 +220,7 @@ TEST_F(TrainingTest, ElectivesCentreChangesItsGroupLeavingOutTheCoursesShownAndK
     ControllerTest::Stage stage;
     CourseCenterController *centre = openCentre(*this, stage, nullptr);
     TableView *table = centre->tableView();
-    ASSERT_TRUE(waitUntil([&] { return centreCardRows(centre).size() == 4 && trainingCount(QStringLiteral("openCourse/index")) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return centreCardRows(centre).size() == 4; }));
     stage.settle();
 
     auto course = [](qint64 id, const QString &name) {
@@ -282,6 +282,31 @@ TEST_F(TrainingTest, ElectivesCentreChangesItsGroupLeavingOutTheCoursesShownAndK
     centre->easy_loadData();
     ASSERT_TRUE(waitUntil([&] { return describeCards(centreCardRows(centre).constLast()) != kept; }));
     EXPECT_FALSE(ScrollViewRefresh::isHeaderRefreshing(table));
+}
+
+TEST_F(TrainingTest, ElectivesCentreAsksForItsPageOnceEachTimeItAppears)
+{
+    const QString ticket = loginLi()->ticket();
+    auto pagesAsked = [&ticket] {
+        return receivedWithTicket(QStringLiteral("training"), QStringLiteral("openCourse/index"), ticket);
+    };
+    ControllerTest::Stage stage;
+    NavigationController *navigation = nullptr;
+    CourseCenterController *centre = openCentre(*this, stage, &navigation);
+    ASSERT_TRUE(waitUntil([&] { return centreCardRows(centre).size() == 4; }));
+    stage.settle();
+    ControllerTest::nextTurn();
+    EXPECT_EQ(pagesAsked(), 1) << "the first display asks once";
+
+    // Coming back to it asks again, once.
+    navigation->pushViewController(new ViewController, false);
+    stage.settle();
+    navigation->popViewControllerAnimated(false);
+    stage.settle();
+    ASSERT_TRUE(waitUntil([&] { return pagesAsked() == 2; }));
+    stage.settle();
+    ControllerTest::nextTurn();
+    EXPECT_EQ(pagesAsked(), 2);
 }
 
 TEST_F(TrainingTest, ElectivesCentreLightsEachBadgeByItsOwnFlag)

@@ -138,9 +138,9 @@ void ColleagueBlogController::viewDidLoad()
                                                      removeDeleted(notice.userInfo.value(QStringLiteral("blog"))
                                                                        .value<BlogModel::Ptr>());
                                                  });
-    // The first page is asked for at once.
+    // The first page is asked for at once: beginning to refresh runs the header's callback,
+    // which is the one load.
     m_header->beginRefreshing();
-    loadData();
 }
 
 void ColleagueBlogController::viewDidAppear(bool animated)

@@ -3,6 +3,8 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/PanGestureRecognizer.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -20,7 +22,7 @@ public:
 protected:
     void touchBegan(const Touch &touch) override
     {
-        m_scrollView->touchDown();
+        m_scrollView->touchDown(touch);
         PanGestureRecognizer::touchBegan(touch);
     }
     void touchEnded(const Touch &touch) override
@@ -174,20 +176,36 @@ void ScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
 void ScrollView::boundsDidChange(const QRectF &old)
 {
     View::boundsDidChange(old);
-    if (old.topLeft() != bounds().topLeft())
+    if (old.topLeft() != bounds().topLeft()) {
         m_delegate.tell(&Delegate::didScroll, this);
+        Q_EMIT contentOffsetChanged();
+    }
 }
 
 // ---- dragging ----
 
-void ScrollView::touchDown()
+void ScrollView::touchDown(const Touch &touch)
 {
+    takeFocusFrom(touch);
     m_tracking = true;
     // A finger on moving content stops it where it is.
     if (m_decelerating || Animator::hasAnimations(m_motion)) {
         m_decelerating = false;
         stopMotion();
     }
+}
+
+void ScrollView::takeFocusFrom(const Touch &touch)
+{
+    if (!m_scrollsByKeyboard || hasFocus())
+        return;
+    for (QWidget *under = touch.view; under && under != this; under = under->parentWidget()) {
+        if (under->focusPolicy() & Qt::TabFocus)
+            return;
+    }
+    if (QWidget *current = QApplication::focusWidget(); current && current->testAttribute(Qt::WA_InputMethodEnabled))
+        return;
+    setFocus(Qt::MouseFocusReason);
 }
 
 void ScrollView::touchUp()
@@ -421,12 +439,68 @@ void ScrollView::wheelEvent(QWheelEvent *event)
         return;
     }
     event->accept();
-    const QPointF pixels = event->pixelDelta().isNull() ? QPointF(delta) / 120.0 * 40.0 : QPointF(event->pixelDelta());
+    const QPointF pixels = event->pixelDelta().isNull() ? QPointF(delta) / 120.0 * lineStep : QPointF(event->pixelDelta());
+    // The wheel turns against the content: turning down brings what lies below into view.
+    scrollByUser(-pixels);
+}
+
+void ScrollView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_scrollsByKeyboard || !m_scrollEnabled
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        View::keyPressEvent(event);
+        return;
+    }
+    const double visible = bounds().height() - m_contentInset.top() - m_contentInset.bottom();
+    const double page = std::max(lineStep, visible - lineStep);
+    // Far enough to reach either end from anywhere.
+    const double whole = m_contentSize.height() + m_contentInset.top() + m_contentInset.bottom() + bounds().height();
+    QPointF asked;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        asked = QPointF(0, -lineStep);
+        break;
+    case Qt::Key_Down:
+        asked = QPointF(0, lineStep);
+        break;
+    case Qt::Key_PageUp:
+        asked = QPointF(0, -page);
+        break;
+    case Qt::Key_PageDown:
+        asked = QPointF(0, page);
+        break;
+    case Qt::Key_Home:
+        asked = QPointF(0, -whole);
+        break;
+    case Qt::Key_End:
+        asked = QPointF(0, whole);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (!canScrollHorizontally()) {
+            View::keyPressEvent(event);
+            return;
+        }
+        asked = QPointF(event->key() == Qt::Key_Left ? -lineStep : lineStep, 0);
+        break;
+    default:
+        View::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    scrollByUser(asked);
+}
+
+void ScrollView::scrollByUser(const QPointF &asked)
+{
     QPointF next = contentOffset();
     if (canScrollHorizontally())
-        next.rx() -= pixels.x();
+        next.rx() += asked.x();
     if (canScrollVertically())
-        next.ry() -= pixels.y();
+        next.ry() += asked.y();
     stopMotion();
+    const QPointer<ScrollView> self(this);
     setBounds(QRectF(clamped(next), bounds().size()));
+    if (self)
+        Q_EMIT userScrolled(asked);
 }

@@ -10,8 +10,10 @@
 class PanGestureRecognizer;
 
 // A view whose content is larger than itself: the bounds origin is the content offset, a
-// drag moves it (and may page or glide on), Ctrl with the mouse wheel zooms the view the
-// delegate names for zooming.
+// drag moves it (and may page or glide on), the mouse wheel scrolls it and Ctrl with the
+// wheel zooms the view the delegate names for zooming. One that scrolls by the keyboard
+// takes the focus when clicked and then answers the arrows (a line), Page Up and Page Down
+// (a screen), Home and End (the top and the end).
 class ScrollView : public View
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     static constexpr double decelerationRateFast = 0.99;
     // How long an animated move of the content takes.
     static constexpr double animationDuration = 0.3;
+    // How far one notch of the wheel, or an arrow key, moves the content.
+    static constexpr double lineStep = 40;
 
     // Optional operations; an empty one does not answer.
     struct Delegate
@@ -83,6 +87,11 @@ public:
     void setShowsVerticalScrollIndicator(bool shows) { m_showsVerticalIndicator = shows; }
     bool scrollsToTop() const { return m_scrollsToTop; }
     void setScrollsToTop(bool scrolls) { m_scrollsToTop = scrolls; }
+    // Off by default, so that a form on a scroll view keeps its fields' keys to itself. A click
+    // on a control inside, or one while a text input has the focus, leaves the focus where it
+    // is, as a tap on a phone leaves the keyboard up.
+    bool scrollsByKeyboard() const { return m_scrollsByKeyboard; }
+    void setScrollsByKeyboard(bool scrolls) { m_scrollsByKeyboard = scrolls; }
 
     bool isTracking() const { return m_tracking; }
     bool isDragging() const { return m_dragging; }
@@ -100,6 +109,14 @@ public:
 
     PanGestureRecognizer *panGestureRecognizer() const { return m_pan; }
 
+Q_SIGNALS:
+    // The content offset changed, by any means (as the delegate's didScroll).
+    void contentOffsetChanged();
+    // A wheel turn or a key asked the content to move by `asked` points. Sent after the move,
+    // and also when the content already rested at the edge it was asked towards, so that
+    // what waits at an edge hears a user pushing against it.
+    void userScrolled(const QPointF &asked);
+
 protected:
     // Moves the content by `delta` without stopping a running move: the move goes on from the
     // new place, to a target shifted alike, and its delegate calls follow as usual. For
@@ -107,6 +124,7 @@ protected:
     void shiftContentOffset(const QPointF &delta);
     void boundsDidChange(const QRectF &old) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class ScrollPan;
@@ -115,7 +133,10 @@ private:
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
     QPointF clamped(const QPointF &offset) const;
-    void touchDown();
+    // Moves the content at once by what a wheel or a key asked, held within the edges.
+    void scrollByUser(const QPointF &asked);
+    void touchDown(const Touch &touch);
+    void takeFocusFrom(const Touch &touch);
     void touchUp();
     void handlePan();
     void endDrag();
@@ -143,6 +164,7 @@ private:
     bool m_showsHorizontalIndicator = true;
     bool m_showsVerticalIndicator = true;
     bool m_scrollsToTop = true;
+    bool m_scrollsByKeyboard = false;
 
     bool m_tracking = false;
     bool m_dragging = false;

@@ -167,7 +167,8 @@ void CourseCenterController::viewDidLoad()
     EasyTableViewController::viewDidLoad();
     setTitle(QStringLiteral("选修课"));
     setupNavigationButtons();
-    loadOpenCourse();
+    // The page is asked for by viewWillAppear, which follows at once: asking here too would
+    // send every first display's request twice.
 }
 
 void CourseCenterController::setupNavigationButtons()

@@ -43,6 +43,7 @@ CollectionView::CollectionView(const QRectF &frame, CollectionViewLayout *layout
     : ScrollView(frame)
 {
     setBackgroundColor(Qt::black);
+    setScrollsByKeyboard(true);
     setCollectionViewLayout(layout);
 }
 

@@ -3,11 +3,13 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/table/ScrollViewRefresh.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <utility>
 
 RefreshView::RefreshView(ScrollView *scrollView, double height)
     : View(QRectF(0, 0, scrollView->bounds().width(), height))
@@ -36,13 +38,19 @@ void RefreshView::beginRefreshing()
     if (isHidden() || m_state == State::Refreshing || !m_scrollView)
         return;
     m_state = State::Refreshing;
+    refreshingBegan();
     place();
     holdOpen(true);
     m_spinner->startAnimating();
     update();
     const Callback callback = m_callback;
-    if (callback)
-        callback();
+    if (!callback)
+        return;
+    const QPointer<RefreshView> self(this);
+    m_runningCallback = true;
+    callback();
+    if (self)
+        m_runningCallback = false;
 }
 
 void RefreshView::endRefreshing()
@@ -53,6 +61,7 @@ void RefreshView::endRefreshing()
     m_spinner->stopAnimating();
     holdOpen(false);
     update();
+    refreshingEnded(m_runningCallback);
 }
 
 void RefreshView::trigger()
@@ -75,8 +84,11 @@ void RefreshView::holdOpen(bool open)
     const QMarginsF change = open ? room() : -m_heldRoom;
     m_heldRoom = open ? room() : QMarginsF();
     scroll->setContentInset(scroll->contentInset() + change);
-    if (!scroll->isDragging())
+    if (!scroll->isDragging()) {
+        m_settling = true;
         settle(scroll, open);
+        m_settling = false;
+    }
 }
 
 void RefreshView::panned()
@@ -163,6 +175,8 @@ RefreshFooterView::RefreshFooterView(ScrollView *scrollView)
 {
     scrollView->addSubview(this);
     place();
+    connect(scrollView, &ScrollView::contentOffsetChanged, this, &RefreshFooterView::offsetChanged);
+    connect(scrollView, &ScrollView::userScrolled, this, &RefreshFooterView::userScrolled);
 }
 
 RefreshFooterView::~RefreshFooterView() = default;
@@ -195,4 +209,71 @@ void RefreshFooterView::settle(ScrollView *scroll, bool open)
     const double highest = scroll->maximumContentOffset().y();
     if (offset.y() > highest)
         scroll->setContentOffset(QPointF(offset.x(), highest));
+}
+
+void RefreshFooterView::refreshingBegan()
+{
+    m_armed = false;
+}
+
+void RefreshFooterView::refreshingEnded(bool byItsCallback)
+{
+    // A callback that ends the refreshing at once has only started its load, which is still
+    // running: the footer waits for the list to change or for the user to leave the end.
+    if (!byItsCallback)
+        m_armed = true;
+}
+
+bool RefreshFooterView::isAtEnd() const
+{
+    const ScrollView *scroll = scrollView();
+    // Half a point of slack for offsets that come from fractional row heights.
+    return scroll && scroll->contentOffset().y() >= scroll->maximumContentOffset().y() - 0.5;
+}
+
+void RefreshFooterView::offsetChanged()
+{
+    // The footer's own making or giving back of room is no arrival.
+    if (isSettling())
+        return;
+    if (!isAtEnd()) {
+        m_armed = true;
+        return;
+    }
+    considerSoon();
+}
+
+void RefreshFooterView::userScrolled(const QPointF &asked)
+{
+    if (asked.y() > 0 && isAtEnd()) {
+        m_pushed = true;
+        considerSoon();
+    }
+}
+
+void RefreshFooterView::considerSoon()
+{
+    if (m_considering)
+        return;
+    m_considering = true;
+    // Deferred so that the load starts outside the layout pass or the gesture that moved
+    // the content; `this` as the context drops the call if the footer goes first.
+    QMetaObject::invokeMethod(this, [this] { consider(); }, Qt::QueuedConnection);
+}
+
+void RefreshFooterView::consider()
+{
+    m_considering = false;
+    const bool pushed = std::exchange(m_pushed, false);
+    ScrollView *scroll = scrollView();
+    if (!scroll || isHidden() || isRefreshing() || !m_armed || !isAtEnd())
+        return;
+    // One load at a time: the next page waits while the first one is asked for again.
+    if (ScrollViewRefresh::isHeaderRefreshing(scroll))
+        return;
+    const QMarginsF inset = scroll->contentInset();
+    const bool scrolls = scroll->contentSize().height() + inset.top() + inset.bottom() > scroll->bounds().height();
+    if (!scrolls && !pushed)
+        return;
+    beginRefreshing();
 }

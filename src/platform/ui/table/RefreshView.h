@@ -14,6 +14,10 @@ class ScrollView;
 // view. Pulling the content past the view's height and letting go begins refreshing: the
 // spinner turns, the view stays in sight and the callback runs; the owner ends it when its
 // work is done. A hidden view never begins; hiding a refreshing one ends it.
+//
+// The header is a drag gesture only. The footer also begins whenever the list reaches its
+// end by other means (the wheel, the keyboard, a glide, a move made in code) or the user
+// pushes on at the end, once per arrival: see RefreshFooterView.
 class RefreshView : public View
 {
     Q_OBJECT
@@ -53,6 +57,12 @@ protected:
     virtual QMarginsF room() const = 0;
     // Brings the content to rest once the room is made (or given back); not while dragging.
     virtual void settle(ScrollView *scroll, bool open) = 0;
+    // Refreshing began (before the callback runs), or ended; `byItsCallback` tells an end
+    // that came while the callback was still running, which only started the work.
+    virtual void refreshingBegan() {}
+    virtual void refreshingEnded(bool byItsCallback) { Q_UNUSED(byItsCallback) }
+    // Whether the view is moving the content itself, to make or give back its room.
+    bool isSettling() const { return m_settling; }
 
 private Q_SLOTS:
     void relocate();
@@ -66,6 +76,8 @@ private:
     QMarginsF m_heldRoom;
     Callback m_callback;
     State m_state = State::Idle;
+    bool m_runningCallback = false;
+    bool m_settling = false;
     ActivityIndicator *m_spinner = nullptr;
 };
 
@@ -89,6 +101,12 @@ protected:
     void settle(ScrollView *scroll, bool open) override;
 };
 
+// The load-more footer begins when the list arrives at its end, whatever brought it there,
+// or when the user pushes on (wheel, arrow, Page Down, End) while it rests there. It begins
+// once per arrival: after that, only leaving the end or the end of its load (ended by the
+// owner once the callback has returned) lets it begin again, so a wheel turning on at the
+// end while a page loads asks for nothing more. It waits while the header refreshes, and
+// a list too short to scroll begins only when pushed.
 class RefreshFooterView final : public RefreshView
 {
     Q_OBJECT
@@ -107,4 +125,18 @@ protected:
     bool pointsDown() const override { return state() == State::Pulling; }
     QMarginsF room() const override;
     void settle(ScrollView *scroll, bool open) override;
+    void refreshingBegan() override;
+    void refreshingEnded(bool byItsCallback) override;
+
+private:
+    bool isAtEnd() const;
+    void offsetChanged();
+    void userScrolled(const QPointF &asked);
+    // Looks on the next turn of the event loop, outside the move that asked, whether to begin.
+    void considerSoon();
+    void consider();
+
+    bool m_armed = true;
+    bool m_pushed = false;
+    bool m_considering = false;
 };

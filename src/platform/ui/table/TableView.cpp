@@ -80,6 +80,7 @@ TableView::TableView(const QRectF &frame, Style style)
 {
     setBackgroundColor(style == Style::Grouped ? QColor(239, 239, 244) : QColor(Qt::white));
     setAlwaysBounceVertical(true);
+    setScrollsByKeyboard(true);
     if (style == Style::Grouped) {
         m_sectionHeaderHeight = 10;
         m_sectionFooterHeight = 10;
