@@ -77,6 +77,7 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) { emit durationChanged(double(ms) / 1000.0); });
     connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
         emit loadedSeconds(double(progress) * duration());
     });
