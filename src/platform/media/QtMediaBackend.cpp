@@ -104,7 +104,7 @@ QtMediaBackend::~QtMediaBackend()
 
 void QtMediaBackend::setSource(const QUrl &url)
 {
-    m_heldSeekMs = -1;
+    dropHeldSeek();
     letGoOfDevice();
     m_ready = false;
     m_failed = false;
@@ -114,7 +114,7 @@ void QtMediaBackend::setSource(const QUrl &url)
 
 void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
 {
-    m_heldSeekMs = -1;
+    dropHeldSeek();
     letGoOfDevice();
     m_ready = false;
     m_failed = false;
@@ -232,6 +232,13 @@ void QtMediaBackend::applySeek(qint64 ms, quint64 generation)
         if (m_pendingSeek && m_pendingGeneration == generation)
             finishSeeks(true);
     });
+}
+
+void QtMediaBackend::dropHeldSeek()
+{
+    // A seek held for the item before is over: it never took place.
+    if (std::exchange(m_heldSeekMs, -1) >= 0)
+        finishSeeks(false);
 }
 
 void QtMediaBackend::applyHeldSeek()

@@ -38,6 +38,7 @@ private:
     void onPosition(qint64 ms);
     void applySeek(qint64 ms, quint64 generation);
     void applyHeldSeek();
+    void dropHeldSeek();
     void checkHeldSeekLater();
     void finishSeeks(bool finished);
     void letGoOfDevice();

@@ -148,8 +148,9 @@ void CustomPlayerView::onDuration(double seconds)
     // then behind a pause that live ticks would not have crossed either.
     const bool wasPlaying = m_isPlaying;
     const QPointer<MediaBackend> player = m_player;
+    const QPointer<CustomPlayerView> self(this);
     for (const double position : held) {
-        if (m_player != player || !m_player || (wasPlaying && !m_isPlaying))
+        if (!self || m_player != player || !m_player || (wasPlaying && !m_isPlaying))
             break;
         tellDelegates([this, position](CustomPlayerViewDelegate *d) { d->playerViewPlayedTime(this, position); });
     }
