@@ -8,7 +8,12 @@
 #include "course/data/CourseManager.h"
 #include "course/data/requests/PracticesModel.h"
 #include "platform/media/FakeMediaBackend.h"
+#include "exam/screens/PractiseController.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "player/screens/EBFastButton.h"
+#include "player/screens/EBToolBar.h"
 #include "player/screens/CustomPlayerView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/MovieSlider.h"
@@ -140,6 +145,67 @@ TEST_F(MediaPlayerScreen, AVideoCompletesAtEightyPercentAndThenAllowsSeeking)
     player->playTo(9.5);
     stage().settle(1);
     EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 1) << "reported once";
+}
+
+// A stream reports itself ready before it knows its duration and plays a few seconds so.
+// What it played then counts once the duration comes: the time, the slider, the practice it
+// passed, and in the end the completion at 80 %, the read report and the next courseware.
+TEST_F(MediaPlayerScreen, AStreamThatLearnsItsDurationLateStillCompletesAndReports)
+{
+    auto course = courseWithChapters(101);
+    auto *browser = openBrowser(course, QStringLiteral("10101"));
+    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
+    QZ_MediaPlayerController *screen = video->player();
+    ASSERT_EQ(screen->practicePoints(), (QList<double>{2, 4}));
+    stage().settle();
+    FakeMediaBackend *player = FakeMediaBackend::last();
+    ASSERT_TRUE(player);
+    PlayerControlView *bar = screen->customPlayerView()->playerControlView();
+    player->setDurationLateBy(3);
+    player->makeReady(10);
+    player->playTo(1.3);
+    player->playTo(2.4);
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("00:00/--:--")) << "nothing known yet";
+
+    // The duration comes after the third tick: the ticks held meanwhile count, and the one
+    // inside the practice's second stops playback there.
+    player->playTo(3.2);
+    EXPECT_EQ(screen->totalMovieDuration(), 10);
+    EXPECT_EQ(screen->playedSeconds(), 2.4);
+    EXPECT_EQ(video->maxSecond(), 2.4);
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("00:02/00:10"));
+    EXPECT_NEAR(bar->sliderBarValue(), 0.24, 1e-6);
+    EXPECT_FALSE(player->isPlaying()) << "stopped for the practice it passed";
+    stage().settle();
+    auto *stack = qobject_cast<NavigationController *>(screen->presentedViewController());
+    ASSERT_TRUE(stack);
+    auto *practice = qobject_cast<PractiseController *>(stack->topViewController());
+    ASSERT_TRUE(practice);
+    screen->practiseControllerDidFinish(practice);
+    stage().settle();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(screen->practicePoints(), QList<double>{4});
+
+    // From here the ticks come as they are played.
+    player->playTo(4.5);
+    stage().settle();
+    stack = qobject_cast<NavigationController *>(screen->presentedViewController());
+    ASSERT_TRUE(stack && qobject_cast<PractiseController *>(stack->topViewController()));
+    screen->practiseControllerDidFinish(qobject_cast<PractiseController *>(stack->topViewController()));
+    stage().settle();
+    player->playTo(7.5);
+    EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 0);
+    EXPECT_EQ(browser->toolbar()->btnNext()->status(), 1u) << "the next courseware waits";
+    player->playTo(8.2);
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("00:08/00:10"));
+    EXPECT_NEAR(bar->sliderBarValue(), 0.82, 1e-6);
+    EXPECT_TRUE(screen->hasResetPlayTimeOnComplete());
+    EXPECT_TRUE(bar->canPanToChangeProgress()) << "complete: seeking allowed";
+    ASSERT_TRUE(waitForReads(1));
+    ASSERT_TRUE(waitUntil([&] { return browser->toolbar()->btnNext()->status() == 2u; }));
+    EXPECT_FLOAT_EQ(float(record()->getVideoPlayedSecondsWithNodeID(QStringLiteral("10101"))), 8.2f);
 }
 
 TEST_F(MediaPlayerScreen, NoNetworkShowsTheErrorPageWhoseRefreshRetries)

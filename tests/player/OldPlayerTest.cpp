@@ -152,3 +152,25 @@ TEST_F(OldPlayer, TheOlderBarShowsHoursAndSlidesItsBarsAway)
     EXPECT_FALSE(player->customPlayerView()->isRetryShown());
     EXPECT_FALSE(bar->canPanToChangeProgress());
 }
+
+// A stream that learns its duration after ready: the older screen's labels, its host and the
+// record it keeps get the seconds played before it as well.
+TEST_F(OldPlayer, TheOlderScreenTakesADurationThatComesAfterReady)
+{
+    Host host;
+    OldQZ_MediaPlayerController *player = open(QUrl(QStringLiteral("http://127.0.0.1:1/clip.mp4")), &host);
+    OldPlayerControlView *bar = player->customPlayerView()->playerControlView();
+    FakeMediaBackend *media = FakeMediaBackend::last();
+    media->setDurationLateBy(2);
+    media->makeReady(3725);
+    media->finishSeek();
+    media->playTo(13.5);
+    EXPECT_TRUE(host.seconds.isEmpty());
+    media->playTo(14.5);
+    EXPECT_EQ(host.seconds, (QList<double>{13.5, 14.5}));
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("01:02:05"));
+    EXPECT_EQ(bar->currentPlayTimeLabel()->text(), QStringLiteral("00:00:14"));
+    back();
+    EXPECT_EQ(record()->getLastPlayedSecondsWithNodeID(kNode), 14.5);
+    EXPECT_EQ(record()->getVideoPlayedSecondsWithNodeID(kNode), 14.5);
+}

@@ -1,6 +1,7 @@
 #include "platform/media/FakeMediaBackend.h"
 #include "platform/ui/Clock.h"
 #include "player/screens/CustomPlayerView.h"
+#include "platform/ui/Label.h"
 #include "player/screens/DwDirectionalPanGestureRecongnizer.h"
 #include "player/screens/GestureInstroduceView.h"
 #include "player/screens/MovieSlider.h"
@@ -24,6 +25,10 @@ public:
         events << QStringLiteral("tick %1").arg(seconds);
     }
     void didEndPlayInPlayerView(CustomPlayerView *) override { events << QStringLiteral("end"); }
+    void playerViewDidFinishedCaculateDuration(CustomPlayerView *, double seconds) override
+    {
+        events << QStringLiteral("duration %1").arg(seconds);
+    }
     QStringList events;
 };
 
@@ -53,7 +58,7 @@ TEST(PlayerView, StartsWhenReadyAndTicksOnlyWithADurationAndNoSeek)
     EXPECT_EQ(t.view.playerControlView()->playStatus(), 0);
     EXPECT_TRUE(t.view.playerControlView()->canPanToChangeProgress()) << "the default link opens seeking";
     t.player->playTo(2.5);
-    EXPECT_EQ(t.log.events, (QStringList{"start", "tick 2.5"}));
+    EXPECT_EQ(t.log.events, (QStringList{"duration 6", "start", "tick 2.5"}));
 
     // Two seeks in a row: the first finishes NO and does not play; no tick meanwhile.
     t.log.events.clear();
@@ -68,6 +73,49 @@ TEST(PlayerView, StartsWhenReadyAndTicksOnlyWithADurationAndNoSeek)
     EXPECT_EQ(seeks, (QStringList{"first 0", "second 1"}));
     EXPECT_FALSE(t.view.isSeeking());
     EXPECT_EQ(t.log.events, QStringList{"start"}) << "a finished seek while playing restarts";
+}
+
+// A stream is ready before it knows its duration: what it plays meanwhile reaches the bar
+// and the delegates once the duration is known, and a seek or a stop drops what was held.
+TEST(PlayerView, TicksBeforeALateDurationArePassedOnWhenItComes)
+{
+    ViewUnderTest t;
+    t.player->setDurationLateBy(2);
+    t.player->makeReady(6);
+    PlayerControlView *bar = t.view.playerControlView();
+    t.player->playTo(1.5);
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("00:00/--:--"));
+    EXPECT_EQ(t.view.totalMovieDuration(), 0);
+    t.player->playTo(2.5);
+    EXPECT_EQ(t.view.totalMovieDuration(), 6);
+    EXPECT_EQ(t.log.events, (QStringList{"duration 0", "start", "duration 6", "tick 1.5", "tick 2.5"}));
+    EXPECT_EQ(bar->totalTimeLabel()->text(), QStringLiteral("00:02/00:06"));
+    EXPECT_NEAR(bar->sliderBarValue(), 2.5 / 6, 1e-6);
+    t.player->playTo(3.5);
+    EXPECT_EQ(t.log.events.last(), QStringLiteral("tick 3.5"));
+    t.player->learnDuration(6);
+    EXPECT_EQ(t.log.events.last(), QStringLiteral("tick 3.5")) << "the same duration again is no news";
+
+    // Across a seek the held ticks keep their order, so the last one is where playback is;
+    // after a stop nothing of the old item arrives.
+    for (const bool bySeek : {true, false}) {
+        ViewUnderTest u;
+        u.player->makeReady(0);
+        u.player->playTo(1.5);
+        u.player->playTo(2.5);
+        if (bySeek) {
+            u.view.seekToTime(1, nullptr);
+            u.player->finishSeek();
+            u.player->playTo(2.2);
+        } else {
+            u.view.stop();
+        }
+        u.player->learnDuration(6);
+        const QStringList expected = bySeek
+            ? QStringList{"duration 0", "start", "start", "duration 6", "tick 1.5", "tick 2.5", "tick 2.2"}
+            : QStringList{"duration 0", "start"};
+        EXPECT_EQ(u.log.events, expected) << bySeek;
+    }
 }
 
 TEST(PlayerView, PausesBuffersFailsAndStops)

@@ -1,14 +1,21 @@
 #include "PlayerFixture.h"
 
 #include "common/TestSupport.h"
+#include "course/data/CourseAdditionalInfoModel.h"
+#include "course/data/CourseManager.h"
 #include "course/data/cipher/CipheredMediaDevice.h"
 #include "course/data/cipher/QZFileCryptHelper.h"
 #include "course/data/files/CourseFileManager.h"
 #include "platform/media/FakeMediaBackend.h"
 #include "platform/media/MediaBackend.h"
+#include "platform/ui/Label.h"
 #include "player/screens/CustomPlayerView.h"
+#include "player/screens/EBFastButton.h"
+#include "player/screens/EBToolBar.h"
+#include "player/screens/ElearningBrowserController.h"
 #include "player/screens/PlayerControlView.h"
 #include "player/screens/QZ_MediaPlayerController.h"
+#include "player/screens/VideoUnitProcessor.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -56,6 +63,19 @@ protected:
             EXPECT_TRUE(QZFileCryptHelper::fileCrypt_encode(path));
         }
         return path;
+    }
+    // The course browser on the first video of course 101, which no package on the device
+    // holds: the screen streams it from the back end.
+    QZ_MediaPlayerController *openStreamed()
+    {
+        auto *browser = openBrowser(courseWithChapters(101), QStringLiteral("10101"));
+        auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+        EXPECT_TRUE(video);
+        EXPECT_TRUE(waitUntil([&] { return video && video->player() && browser->currentViewController() == video->player(); }));
+        QZ_MediaPlayerController *screen = video ? video->player() : nullptr;
+        EXPECT_TRUE(screen && screen->url().scheme() == QStringLiteral("http")
+                    && screen->url().host() == QStringLiteral("127.0.0.1"));
+        return screen;
     }
     QZ_MediaPlayerController *openOn(const QString &path, EndCounter *host)
     {
@@ -123,4 +143,39 @@ TEST_F(RealMediaPlayback, APlainPackageVideoIsEncipheredOnceThePlayerLetsGo)
         return probe.open(QIODevice::ReadOnly) && probe.isEnciphered();
     }));
     EXPECT_EQ(host.ends, 1);
+}
+
+// The system's player may report a stream ready before it knows the duration or can seek:
+// the duration still reaches the screen, and the played seconds the bar.
+TEST_F(RealMediaPlayback, AStreamedCoursewareVideoLearnsItsDurationAndPlays)
+{
+    QZ_MediaPlayerController *screen = openStreamed();
+    ASSERT_TRUE(screen);
+    CustomPlayerView *view = screen->customPlayerView();
+    ASSERT_TRUE(waitUntil([&] { return view->totalMovieDuration() > 0 || view->isRetryShown(); }, 20000));
+    ASSERT_FALSE(view->isRetryShown()) << "the stream plays";
+    EXPECT_NEAR(view->totalMovieDuration(), 6.0, 0.5);
+    ASSERT_TRUE(waitUntil([&] { return screen->currentPlayedSeconds() >= 1.0; }, 20000)) << "the position moves";
+    EXPECT_NEAR(screen->totalMovieDuration(), 6.0, 0.5);
+    EXPECT_GE(view->player()->position(), 1.0);
+    PlayerControlView *bar = view->playerControlView();
+    EXPECT_TRUE(bar->totalTimeLabel()->text().endsWith(QStringLiteral("/00:06"))) << bar->totalTimeLabel()->text().toStdString();
+    EXPECT_GT(bar->sliderBarValue(), 0.1);
+}
+
+// Resumed at 4.5 s of the 6 s stream: the start point holds although the stream could not
+// seek when it said it was ready, and the 80 % reached after it completes and reports the
+// courseware.
+TEST_F(RealMediaPlayback, AStreamedCoursewareVideoResumesWhereTheLearnerStoppedAndCompletes)
+{
+    CourseManager::shareCourseManager()->additionOfCourseId(qint64(101))->setVidoPlayedSeconds(4.5, 4.5, QStringLiteral("10101"));
+    QZ_MediaPlayerController *screen = openStreamed();
+    ASSERT_TRUE(screen);
+    CustomPlayerView *view = screen->customPlayerView();
+    ASSERT_TRUE(waitUntil([&] { return screen->currentPlayedSeconds() > 0 || view->isRetryShown(); }, 20000));
+    ASSERT_FALSE(view->isRetryShown());
+    EXPECT_GE(screen->currentPlayedSeconds(), 4.5) << "the first second counted lies after the start point";
+    ASSERT_TRUE(waitUntil([&] { return screen->hasResetPlayTimeOnComplete(); }, 20000));
+    ASSERT_TRUE(waitForReads(1));
+    ASSERT_TRUE(waitUntil([&] { return m_browser->toolbar()->btnNext()->status() == 2u; }));
 }

@@ -87,8 +87,23 @@ void FakeMediaBackend::finishSeek(bool finished)
 
 void FakeMediaBackend::makeReady(double duration)
 {
-    m_duration = duration;
+    if (m_durationLateBy < 0) {
+        m_duration = duration;
+        emit readyToPlay();
+        return;
+    }
+    m_duration = 0;
+    m_lateDuration = duration;
+    m_ticksBeforeDuration = m_durationLateBy;
     emit readyToPlay();
+}
+
+void FakeMediaBackend::learnDuration(double seconds)
+{
+    m_lateDuration = 0;
+    m_ticksBeforeDuration = 0;
+    m_duration = seconds;
+    emit durationChanged(seconds);
 }
 
 void FakeMediaBackend::playTo(double seconds)
@@ -97,6 +112,9 @@ void FakeMediaBackend::playTo(double seconds)
     m_position = seconds;
     if (!m_playing)
         return;
-    for (double second = std::floor(from) + 1; second <= std::floor(seconds); second += 1)
+    for (double second = std::floor(from) + 1; second <= std::floor(seconds); second += 1) {
         emit tick(second);
+        if (m_lateDuration > 0 && m_ticksBeforeDuration > 0 && --m_ticksBeforeDuration == 0)
+            learnDuration(m_lateDuration);
+    }
 }

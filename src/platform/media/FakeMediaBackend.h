@@ -40,7 +40,14 @@ public:
     // A seek asked without a completion handler is still in flight until finished.
     bool hasPendingSeek() const { return m_seekInFlight; }
 
+    // Reports the item ready with its duration; with a late duration (below), ready comes
+    // with none and the duration follows.
     void makeReady(double duration);
+    // As the system's player does on a stream: ready before the duration is known, which then
+    // arrives right after the `ticks`-th tick of playback (0: only when told, see learnDuration).
+    void setDurationLateBy(int ticks) { m_durationLateBy = ticks; }
+    // The duration becomes known now.
+    void learnDuration(double seconds);
     void fail() { emit failed(); }
     void runOutOfBuffer() { emit bufferEmpty(); }
     void load(double seconds) { emit loadedSeconds(seconds); }
@@ -54,6 +61,9 @@ private:
     QPointer<QIODevice> m_device;
     bool m_playing = false;
     double m_duration = 0;
+    int m_durationLateBy = -1;
+    double m_lateDuration = 0;
+    int m_ticksBeforeDuration = 0;
     double m_position = 0;
     int m_seeks = 0;
     double m_lastSeek = 0;

@@ -53,6 +53,9 @@ public:
 
 signals:
     void readyToPlay();
+    // The duration became known, or changed. A streamed item may report itself ready before
+    // it knows its duration, so what sits on the player takes it from here, not only at ready.
+    void durationChanged(double seconds);
     void failed();
     // Playback waits for data.
     void bufferEmpty();

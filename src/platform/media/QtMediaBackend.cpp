@@ -12,6 +12,7 @@
 #include <QVideoSink>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -77,6 +78,15 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
+    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+        if (ms > 0)
+            checkHeldSeekLater();
+        emit durationChanged(double(ms) / 1000.0);
+    });
+    connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
+        if (seekable)
+            applyHeldSeek();
+    });
     connect(m_player, &QMediaPlayer::bufferProgressChanged, this, [this](float progress) {
         emit loadedSeconds(double(progress) * duration());
     });
@@ -94,6 +104,7 @@ QtMediaBackend::~QtMediaBackend()
 
 void QtMediaBackend::setSource(const QUrl &url)
 {
+    dropHeldSeek();
     letGoOfDevice();
     m_ready = false;
     m_failed = false;
@@ -103,6 +114,7 @@ void QtMediaBackend::setSource(const QUrl &url)
 
 void QtMediaBackend::setSourceDevice(QIODevice *device, const QUrl &hint)
 {
+    dropHeldSeek();
     letGoOfDevice();
     m_ready = false;
     m_failed = false;
@@ -148,6 +160,7 @@ void QtMediaBackend::letGoOfDevice()
 
 void QtMediaBackend::clearSource()
 {
+    m_heldSeekMs = -1;
     finishSeeks(false);
     if (m_device || !m_servedAddress.isEmpty()) {
         letGoOfDevice();
@@ -185,6 +198,8 @@ double QtMediaBackend::duration() const
 
 double QtMediaBackend::position() const
 {
+    if (m_heldSeekMs >= 0)
+        return double(m_heldSeekMs) / 1000.0;
     return double(m_player->position()) / 1000.0;
 }
 
@@ -195,12 +210,54 @@ void QtMediaBackend::seek(double seconds, SeekDone done)
     m_pendingSeek = std::move(done);
     m_pendingGeneration = generation;
     m_lastSecond = qint64(std::floor(seconds));
-    m_player->setPosition(qint64(std::llround(seconds * 1000.0)));
+    const qint64 ms = std::llround(std::max(0.0, seconds) * 1000.0);
+    if (!m_player->isSeekable() && !m_failed) {
+        // A stream reports itself ready before it can seek; the position (a resume point)
+        // is taken once it can, or given up once it is plain that it never will.
+        m_heldSeekMs = ms;
+        if (m_player->duration() > 0)
+            checkHeldSeekLater();
+        return;
+    }
+    m_heldSeekMs = -1;
+    applySeek(ms, generation);
+}
+
+void QtMediaBackend::applySeek(qint64 ms, quint64 generation)
+{
+    m_player->setPosition(ms);
     // The framework takes the position at once; the seek counts as done at the next turn
     // unless another one replaced it meanwhile.
     QTimer::singleShot(0, this, [this, generation] {
         if (m_pendingSeek && m_pendingGeneration == generation)
             finishSeeks(true);
+    });
+}
+
+void QtMediaBackend::dropHeldSeek()
+{
+    // A seek held for the item before is over: it never took place.
+    if (std::exchange(m_heldSeekMs, -1) >= 0)
+        finishSeeks(false);
+}
+
+void QtMediaBackend::applyHeldSeek()
+{
+    if (m_heldSeekMs < 0)
+        return;
+    const qint64 ms = std::exchange(m_heldSeekMs, -1);
+    applySeek(ms, m_seekGeneration);
+}
+
+void QtMediaBackend::checkHeldSeekLater()
+{
+    // The framework says whether the item can seek in the same turn as it tells the
+    // duration; one that still cannot at the next turn never will, and the seek goes to the
+    // framework as any other, which ignores it, so that nothing waits for it for ever.
+    const quint64 generation = m_seekGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (m_heldSeekMs >= 0 && m_seekGeneration == generation)
+            applyHeldSeek();
     });
 }
 
@@ -250,6 +307,9 @@ void QtMediaBackend::onStatus(int value)
 
 void QtMediaBackend::onPosition(qint64 ms)
 {
+    // Playback runs from the start until a held seek is taken: no ticks of that.
+    if (m_heldSeekMs >= 0)
+        return;
     const qint64 second = ms / 1000;
     if (second == m_lastSecond)
         return;

@@ -36,6 +36,10 @@ public:
 private:
     void onStatus(int status);
     void onPosition(qint64 ms);
+    void applySeek(qint64 ms, quint64 generation);
+    void applyHeldSeek();
+    void dropHeldSeek();
+    void checkHeldSeekLater();
     void finishSeeks(bool finished);
     void letGoOfDevice();
 
@@ -53,4 +57,7 @@ private:
     quint64 m_seekGeneration = 0;
     SeekDone m_pendingSeek;
     quint64 m_pendingGeneration = 0;
+    // A seek asked before the item could seek (a stream, until it knows its duration): the
+    // framework would drop it, so it waits here; -1 for none.
+    qint64 m_heldSeekMs = -1;
 };

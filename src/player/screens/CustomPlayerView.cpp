@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 CustomPlayerView::CustomPlayerView(const QRectF &frame)
     : CustomPlayerView(frame, PlayerControlView::playerControlView())
 {
@@ -99,6 +101,7 @@ void CustomPlayerView::setPlayer(MediaBackend *player)
 
 void CustomPlayerView::dropObserver()
 {
+    m_heldTicks.clear();
     for (const QMetaObject::Connection &connection : std::as_const(m_observers))
         disconnect(connection);
     m_observers.clear();
@@ -113,19 +116,51 @@ void CustomPlayerView::setUpObserver()
     m_observers << connect(player, &MediaBackend::bufferEmpty, this, [this] { onBufferEmpty(); });
     m_observers << connect(player, &MediaBackend::ended, this,
                            [this] { tellDelegates([this](CustomPlayerViewDelegate *d) { d->didEndPlayInPlayerView(this); }); });
-    m_observers << connect(player, &MediaBackend::tick, this, [this](double) {
-        // No tick before the duration is known or while a seek is under way.
-        if (m_totalMovieDuration <= 0 || m_isSeeking || !m_player)
-            return;
-        const double seconds = m_player->position();
-        tellDelegates([this, seconds](CustomPlayerViewDelegate *d) { d->playerViewPlayedTime(this, seconds); });
-    });
+    m_observers << connect(player, &MediaBackend::tick, this, [this](double) { onTick(); });
+    m_observers << connect(player, &MediaBackend::durationChanged, this, [this](double seconds) { onDuration(seconds); });
+}
+
+void CustomPlayerView::onTick()
+{
+    // No tick while a seek is under way: the position is the one left behind. Ticks held
+    // from before a seek stay: that part was played.
+    if (m_isSeeking || !m_player)
+        return;
+    const double seconds = m_player->position();
+    // A stream may play for a while before its duration is known; what it played then still
+    // counts, so the tick waits for the duration instead of being lost.
+    if (m_totalMovieDuration <= 0) {
+        m_heldTicks.append(seconds);
+        return;
+    }
+    tellDelegates([this, seconds](CustomPlayerViewDelegate *d) { d->playerViewPlayedTime(this, seconds); });
+}
+
+void CustomPlayerView::onDuration(double seconds)
+{
+    // Before ready the duration is read at ready; an unchanged one has been told already.
+    if (!m_isReadyToPlay || seconds <= 0 || qFuzzyCompare(seconds, m_totalMovieDuration))
+        return;
+    m_totalMovieDuration = seconds;
+    tellDelegates([this, seconds](CustomPlayerViewDelegate *d) { d->playerViewDidFinishedCaculateDuration(this, seconds); });
+    const QList<double> held = std::exchange(m_heldTicks, {});
+    // A delegate may stop playback at one of them (a practice, the end): the later ones are
+    // then behind a pause that live ticks would not have crossed either.
+    const bool wasPlaying = m_isPlaying;
+    const QPointer<MediaBackend> player = m_player;
+    const QPointer<CustomPlayerView> self(this);
+    for (const double position : held) {
+        if (!self || m_player != player || !m_player || (wasPlaying && !m_isPlaying))
+            break;
+        tellDelegates([this, position](CustomPlayerViewDelegate *d) { d->playerViewPlayedTime(this, position); });
+    }
 }
 
 void CustomPlayerView::onReady()
 {
     m_activityIndicatorView->stopAnimating();
     m_totalMovieDuration = m_player ? m_player->duration() : 0;
+    m_heldTicks.clear();
     const double duration = m_totalMovieDuration;
     tellDelegates([this, duration](CustomPlayerViewDelegate *d) { d->playerViewDidFinishedCaculateDuration(this, duration); });
     m_isReadyToPlay = true;

@@ -46,6 +46,7 @@ public:
     bool isPauseByUser() const { return m_isPauseByUser; }
     bool pauseByBuffer() const { return m_pauseByBuffer; }
     bool isSeeking() const { return m_isSeeking; }
+    // 0 until the player knows it, which may be after ready.
     double totalMovieDuration() const { return m_totalMovieDuration; }
     double okToPlayBuffTime() const { return m_okToPlayBuffTime > 0 ? m_okToPlayBuffTime : kDefaultBuffTime; }
     void setOkToPlayBuffTime(double seconds) { m_okToPlayBuffTime = seconds; }
@@ -77,6 +78,8 @@ private:
     void setUpObserver();
     void dropObserver();
     void onReady();
+    void onTick();
+    void onDuration(double seconds);
     void onLoaded(double seconds);
     void onBufferEmpty();
 
@@ -94,6 +97,8 @@ private:
     bool m_pauseByBuffer = false;
     bool m_isSeeking = false;
     double m_totalMovieDuration = 0;
+    // Positions of the ticks that came while the duration was unknown, passed on once it is.
+    QList<double> m_heldTicks;
     double m_okToPlayBuffTime = 0;
     bool m_isFullScreen = false;
     QRectF m_originFrame;

@@ -217,15 +217,30 @@ void QZ_MediaPlayerController::resetLastPlayTimeOnComplete()
 
 void QZ_MediaPlayerController::didStartToPlayInPlayerView(CustomPlayerView *view)
 {
-    m_rules.totalMovieDuration = view->player() ? view->player()->duration() : 0;
+    // A stream may start before it knows its duration: a known one is never replaced by that
+    // 0, and the one that arrives later comes through playerViewDidFinishedCaculateDuration.
+    m_playbackStarted = true;
+    const double duration = view->player() ? view->player()->duration() : 0;
+    if (duration > 0)
+        m_rules.totalMovieDuration = duration;
     view->playerControlView()->enableUserToInteractWithSliderBar(m_enableSlider);
 }
 
-void QZ_MediaPlayerController::playerViewPlayedTime(CustomPlayerView *view, double)
+void QZ_MediaPlayerController::playerViewDidFinishedCaculateDuration(CustomPlayerView *, double duration)
+{
+    // Only once playback has started: before it the duration stays 0, so that leaving an
+    // item that never played keeps the stored resume point.
+    if (m_playbackStarted && duration > 0)
+        m_rules.totalMovieDuration = duration;
+}
+
+void QZ_MediaPlayerController::playerViewPlayedTime(CustomPlayerView *view, double seconds)
 {
     if (m_rules.totalMovieDuration <= 0 || !view->player())
         return;
-    const auto tick = m_rules.onTick(view->player()->position());
+    // The view passes the position of the tick: the current one, or, for ticks held until the
+    // duration was known, the one the tick was taken at.
+    const auto tick = m_rules.onTick(seconds);
     if (!tick.acted)
         return;
     onPlaying(tick);

@@ -96,6 +96,7 @@ public:
 
     // CustomPlayerViewDelegate
     void didStartToPlayInPlayerView(CustomPlayerView *view) override;
+    void playerViewDidFinishedCaculateDuration(CustomPlayerView *view, double duration) override;
     void playerViewPlayedTime(CustomPlayerView *view, double seconds) override;
     void didEndPlayInPlayerView(CustomPlayerView *view) override;
     bool answersRetryLoadData() const override { return true; }
@@ -161,6 +162,7 @@ private:
     bool m_autoPlay = true;
     bool m_barVisiable = false;
     bool m_fileWasPlain = false;
+    bool m_playbackStarted = false;
     QPointer<CustomPlayerView> m_customPlayerView;
     QPointer<FastForwardInfoView> m_fastForwardInfoView;
     QPointer<MediaOrientationController> m_fullScreen;
