@@ -1,10 +1,23 @@
 """The product's main roads, walked in order in one launch of the app, each from where the one
 before left the window."""
 
+import roads_personal
+import roads_qa
+import roads_rewards
 import roads_start
 
 ROADS = [
     roads_start.login_by_keyboard,
     roads_start.startup_advertisement,
     roads_start.home_arrangement,
+    roads_qa.qa_question_list_pages,
+    roads_qa.qa_ask_with_picture,
+    roads_qa.qa_answer,
+    roads_qa.qa_comment_on_answer,
+    roads_rewards.welfare_sign_in,
+    roads_rewards.welfare_take_reward,
+    roads_rewards.coin_store_exchange,
+    roads_personal.learning_reminder,
+    roads_personal.signature_changed,
+    roads_personal.logout,
 ]
