@@ -54,3 +54,26 @@ def in_window(screen, node):
 def on_window(screen, **query):
     """What matches `query` and lies on the window."""
     return [node for node in screen.all(**query) if in_window(screen, node)]
+
+
+def wait_still(screen, node, what):
+    """Waits until `node` has stopped moving: a page sliding in carries its objects along, and a
+    tap aimed at one of them meanwhile lands beside it."""
+    last = []
+
+    def still():
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        now = (box.x, box.y, box.width, box.height)
+        if last and last[-1] == now:
+            return True
+        last.append(now)
+        return False
+
+    screen.wait_until(still, what + " at rest")
+    return node
+
+
+def type_text(screen, field, text):
+    """Types into a text field once its page has come to rest: the caret goes where a tap puts
+    it, and a tap on a page still sliding in lands on the page under it."""
+    screen.type_into(wait_still(screen, field, "the text field"), text)

@@ -2,7 +2,7 @@
 
 import pyatspi
 
-from roads_nav import back, on_window, to_page, to_tab
+from roads_nav import back, on_window, to_page, to_tab, wait_still
 from steps import focused, requests_to, wait_request
 
 SIGNATURE = "One new page every day"
@@ -59,7 +59,7 @@ def signature_changed(screen):
     screen.press("the signature", role="button", name="签名")
     to_page(screen, "签名内容", "详细信息")
     field = screen.wait("the signature's text", role="text", name="签名内容")
-    screen.click(field)
+    screen.click(wait_still(screen, field, "the signature's text"))
     screen.keys("ctrl+a", "BackSpace")
     screen.type(SIGNATURE)
     saved = len(requests_to(screen, "/account/account/addSignature", 200))
@@ -80,7 +80,7 @@ def signature_changed(screen):
 def logout(screen):
     to_tab(screen, "我的")
     screen.press("the settings button", role="button", name="设置")
-    screen.wait("the settings", role="label", name="设置")
+    to_page(screen, "设置", "我的")
     screen.press("the logout", role="list item", name="退出登录")
     question = screen.wait("the logout's question", role="alert", name="退出登录?")
     screen.press("its confirmation", role="button", name="确定", within=question)

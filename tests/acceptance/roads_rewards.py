@@ -4,7 +4,7 @@ exchange in the coin store."""
 import re
 
 from roads_lists import page_with_wheel
-from roads_nav import back, to_tab
+from roads_nav import back, to_page, to_tab
 from steps import requests_to, wait_pictures, wait_request
 from ui import StepFailed
 
@@ -28,6 +28,7 @@ def welfare_take_reward(screen):
     _open_welfare(screen)
     coins = _read(screen, lambda: _welfare_coins(screen), "the coins on the welfare page")
     screen.press("the untaken rewards", role="button", name="领取奖励")
+    to_page(screen, "领取奖励", "每日任务")
     rewards = screen.wait("the untaken rewards' list", role="list", name="领取奖励")
     row = screen.wait("an untaken reward", role="list item", within=rewards)
     title = screen.wait("the reward's name", role="label", within=row).name
@@ -46,6 +47,7 @@ def welfare_take_reward(screen):
     screen.wait_gone("the taken reward's row", role="list item", name=row.name)
 
     back(screen, "the welfare page")
+    to_page(screen, "每日任务", "领取奖励")
     screen.wait_until(lambda: _welfare_coins(screen) == coins + gold,
                       "the coins %d + %d on the welfare page" % (coins, gold))
 
@@ -54,9 +56,9 @@ def coin_store_exchange(screen):
     # The store opens from the coins in the user's own Q&A space.
     to_tab(screen, "问答")
     screen.press("the user's own Q&A space", role="button", name="我的问答")
-    screen.wait("the Q&A space", role="label", name="个人空间")
+    to_page(screen, "个人空间", "问答")
     screen.press("the coins in the Q&A space", role="button", name="金币商城")
-    screen.wait("the coin store", role="label", name="金币商城")
+    to_page(screen, "金币商城", "个人空间")
     goods = screen.wait("the goods", role="list", name="兑换商品")
     wait_pictures(screen, "/account/mall/pictures/", "the goods' pictures", count=3)
     balance = _read(screen, lambda: _store_balance(screen, goods), "the balance in the store")
@@ -65,7 +67,7 @@ def coin_store_exchange(screen):
     name = screen.wait("the goods' name", role="label", within=row).name
     price = _number(r"(\d+)金币", row.name, "the goods' price")
     screen.press(row)
-    screen.wait("the product's page", role="label", name="商品详情")
+    to_page(screen, "商品详情", "金币商城")
     screen.wait("the product's name", role="label", name=name)
     wait_pictures(screen, "/account/mall/pictures/", "the product's picture")
 
@@ -75,12 +77,14 @@ def coin_store_exchange(screen):
     exchanged = len(requests_to(screen, "/account/mall/exchange?", 200))
     screen.press("the exchange's confirmation", role="button", name="确定", within=dialog)
     wait_request(screen, "/account/mall/exchange?", "the exchange", count=exchanged + 1)
-    screen.wait("the success screen", role="label", name="兑换成功")
+    to_page(screen, "兑换成功", "商品详情")
     screen.wait("the success message", name="恭喜您，兑换成功！")
     screen.wait("the exchanged product on the success screen", role="label", name=name)
 
     back(screen, "the product's page")
+    to_page(screen, "商品详情", "兑换成功")
     back(screen, "the coin store")
+    to_page(screen, "金币商城", "商品详情")
     goods = screen.wait("the goods", role="list", name="兑换商品")
     screen.wait_until(lambda: _store_balance(screen, goods) == balance - price,
                       "the balance %d - %d in the store" % (balance, price))
@@ -93,7 +97,7 @@ def _open_welfare(screen):
         return
     to_tab(screen, "首页")
     screen.press("the daily tasks", role="button", name="每日任务")
-    screen.wait("the welfare page", role="label", name="每日任务")
+    to_page(screen, "每日任务", "首页")
     screen.wait("the task list", role="list", name="任务列表")
 
 

@@ -192,8 +192,8 @@ class Screen:
         """Turns the wheel over the middle of `node`."""
         x, y = self.centre(node)
         self.move_pointer(x, y)
-        for _ in range(steps):
-            self.xdotool("click", "5")
+        # One xdotool for all the steps: a process per step makes a long list slow to turn.
+        self.xdotool("click", "--repeat", str(steps), "--delay", "15", "5")
 
     def move_pointer(self, x, y):
         # A synchronous move waits for the pointer to move, so a move to where it already is
