@@ -13,6 +13,7 @@ QUESTION_LIST = "/training/question/list?"
 
 
 def qa_question_list_pages(screen):
+    # The tab opens here for the first time in the launch: its list asks for its first page now.
     to_tab(screen, "问答")
     questions = screen.wait("the question list", role="list", name="问答列表", timeout=20)
     screen.wait("the question list's rows", role="list item", within=questions, timeout=20)
