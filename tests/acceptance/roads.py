@@ -3,6 +3,9 @@ before left the window."""
 
 import roads_course
 import roads_offline
+import roads_personal
+import roads_qa
+import roads_rewards
 import roads_social
 import roads_start
 
@@ -13,5 +16,15 @@ ROADS = [
     roads_course.course_video_to_completion,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
+    roads_qa.qa_question_list_pages,
+    roads_qa.qa_ask_with_picture,
+    roads_qa.qa_answer,
+    roads_qa.qa_comment_on_answer,
+    roads_rewards.welfare_sign_in,
+    roads_rewards.welfare_take_reward,
+    roads_rewards.coin_store_exchange,
+    roads_personal.learning_reminder,
+    roads_personal.signature_changed,
     roads_offline.download_and_open_offline,
+    roads_personal.logout,
 ]

@@ -54,13 +54,10 @@ def course_video_to_completion(screen):
 
 
 def answer_practice(screen):
-    submit = screen.first(role="button", name="提交")
-    if submit is None:
+    """An in-video practice opens over the player; its "确定" hands the video back."""
+    if screen.first(role="label", name="练习") is None:
         return
-    option = screen.first(role="list item", contains="倾听") or screen.first(role="button", contains="倾听")
-    if option is not None:
-        screen.press(option)
-    screen.press(submit)
-    done = screen.first(role="button", name="继续学习") or screen.first(role="button", name="完成")
+    done = screen.first(role="button", name="确定")
     if done is not None:
         screen.press(done)
+        screen.wait_gone("the practice closing", role="label", name="练习")

@@ -147,7 +147,7 @@ class Screen:
         """A tap with the pointer, for what offers no accessible action."""
         x, y = self.centre(node)
         self.activate_window()
-        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.move_pointer(x, y)
         self.xdotool("click", "1")
         return node
 
@@ -191,9 +191,16 @@ class Screen:
     def wheel_down(self, node, steps=5):
         """Turns the wheel over the middle of `node`."""
         x, y = self.centre(node)
-        self.xdotool("mousemove", "--sync", str(x), str(y))
-        for _ in range(steps):
-            self.xdotool("click", "5")
+        self.move_pointer(x, y)
+        # One xdotool for all the steps: a process per step makes a long list slow to turn.
+        self.xdotool("click", "--repeat", str(steps), "--delay", "15", "5")
+
+    def move_pointer(self, x, y):
+        # A synchronous move waits for the pointer to move, so a move to where it already is
+        # would wait for xdotool's own time-out.
+        where = dict(item.split("=", 1) for item in self.xdotool("getmouselocation", "--shell").split())
+        if (int(where.get("X", -1)), int(where.get("Y", -1))) != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
 
     def centre(self, node):
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -1,0 +1,94 @@
+"""The Q&A tab's roads: its question list paged by the wheel, a question asked with a picture
+from the album, an answer to it and a comment on that answer."""
+
+from roads_lists import page_with_wheel
+from roads_nav import on_window, to_page, to_tab, type_text, wait_still
+from steps import requests_to, wait_pictures, wait_request
+
+QUESTION = "Where can the weekly report template be found? (asked by the acceptance suite)"
+ANSWER = "On the shared drive, under templates (answered by the acceptance suite)"
+COMMENT = "Found it there, thanks (commented by the acceptance suite)"
+
+QUESTION_LIST = "/training/question/list?"
+
+
+def qa_question_list_pages(screen):
+    # The tab opens here for the first time in the launch: its list asks for its first page now.
+    to_tab(screen, "问答")
+    questions = screen.wait("the question list", role="list", name="问答列表", timeout=20)
+    screen.wait("the question list's rows", role="list item", within=questions, timeout=20)
+    page_with_wheel(screen, questions, QUESTION_LIST, lambda path: "last_item_id=0&" in path, "the question list")
+
+
+def qa_ask_with_picture(screen):
+    to_tab(screen, "问答")
+    screen.press("the ask button", role="button", name="提问")
+    to_page(screen, "发布问题", "问答")
+    type_text(screen, screen.wait("the question's text", role="text", name="内容"), QUESTION)
+
+    screen.press("the picture button", role="button", name="图片")
+    screen.press("the album choice", role="button", name="从手机相册选择")
+    screen.wait("the albums", role="label", name="照片")
+    screen.press("the album with the sample photos", role="list item", contains="相机胶卷")
+    to_page(screen, "相机胶卷", "照片")
+    # The picker's photos offer no accessible action yet: a tap picks one.
+    photos = screen.wait_until(lambda: on_window(screen, contains="Photo, "), "the album's photos")
+    screen.click(wait_still(screen, photos[0], "the first photo"))
+    screen.press("one photo picked", role="button", name="1/9 确认")
+    to_page(screen, "发布问题", "相机胶卷")
+    screen.wait("the picked picture in the composer", role="button", name="删除图片")
+
+    uploads = len(requests_to(screen, "/training/question/upload", 200))
+    added = len(requests_to(screen, "/training/question/add", 200))
+    screen.press("the send button", role="button", name="确定")
+    wait_request(screen, "/training/question/upload", "the picture's upload", count=uploads + 1)
+    wait_request(screen, "/training/question/add", "the question sent", count=added + 1)
+
+    to_page(screen, "问答", "发布问题")
+    row = screen.wait("the question at the top of the list", role="list item", contains=QUESTION, timeout=20)
+    screen.press(row)
+    _wait_question_page(screen)
+    wait_pictures(screen, "/training/question/image/", "the question's picture on its page")
+
+
+def qa_answer(screen):
+    if not screen.first(role="label", name="问题详情"):
+        to_tab(screen, "问答")
+        screen.press("the asked question in the list", role="list item", contains=QUESTION)
+        _wait_question_page(screen)
+    answers = len(requests_to(screen, "/training/qa/answer/add", 200))
+    screen.press("the answer button on the question's page", role="button", name="添加答案")
+    to_page(screen, "添加答案", "问题详情")
+    type_text(screen, screen.wait("the answer's text", role="text", name="内容"), ANSWER)
+    screen.press("the send button", role="button", name="确定")
+    wait_request(screen, "/training/qa/answer/add", "the answer sent", count=answers + 1)
+    to_page(screen, "问题详情", "添加答案")
+    screen.wait("the answer on the question's page", role="list item", contains=ANSWER)
+
+
+def qa_comment_on_answer(screen):
+    # The user's footprints lead to the answer's own page, where comments are written.
+    to_tab(screen, "问答")
+    screen.press("the user's own Q&A space", role="button", name="我的问答")
+    to_page(screen, "个人空间", "问答")
+    screen.press("the user's footprints", role="list item", name="我的足迹")
+    to_page(screen, "我的足迹", "个人空间")
+    answered = screen.wait("the answered question among the footprints", role="list item",
+                           contains="回答了该问题 " + QUESTION)
+    screen.press("the answer's details", role="button", name="查看详情", within=answered)
+    to_page(screen, "回答详情", "我的足迹")
+    screen.wait("the answer on its page", role="list item", contains=ANSWER)
+
+    comments = len(requests_to(screen, "/training/qa/comment/add", 200))
+    screen.press("the comment button", role="button", name="写评论")
+    type_text(screen, screen.wait("the comment's text", role="text", name="评论内容"), COMMENT)
+    screen.press("the send button", role="button", name="发送")
+    wait_request(screen, "/training/qa/comment/add", "the comment sent", count=comments + 1)
+    screen.wait("the comment under the answer", role="list item", contains=COMMENT)
+
+
+def _wait_question_page(screen):
+    screen.wait("the question's page", role="label", name="问题详情")
+    screen.wait_gone("the question list under the question's page", role="list", name="问答列表")
+    screen.wait("the question on its page", role="label", name=QUESTION)
+
