@@ -1,5 +1,6 @@
 """The product's main roads, walked in order in one launch of the app, each from where the one
-before left the window."""
+before left the window. The offline road comes last: it stops the back end, which forgets its
+sessions, so the app meets a login again."""
 
 import roads_course
 import roads_offline
@@ -25,6 +26,6 @@ ROADS = [
     roads_rewards.coin_store_exchange,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
-    roads_offline.download_and_open_offline,
     roads_personal.logout,
+    roads_offline.download_and_open_offline,
 ]

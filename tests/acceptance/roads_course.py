@@ -4,12 +4,14 @@ end, and the next courseware unlocked."""
 
 import re
 
-from steps import go_to_tab, requests_to, wait_request
+from roads_nav import to_tab
+from steps import requests_to
 from ui import StepFailed
 
 COURSE = "高效沟通技巧"
 READ_REPORT = "/training/chapter/node/read?"
-TIME_TEXT = re.compile(r"^\d\d:\d\d/(\d\d):(\d\d)$")
+NEXT = "文档课件 2"
+TIME_TEXT = re.compile(r"^\d\d:\d\d/\d\d:\d\d$")
 
 
 def show_player_bars(screen):
@@ -23,7 +25,7 @@ def show_player_bars(screen):
 
 
 def course_video_to_completion(screen):
-    go_to_tab(screen, "首页")
+    to_tab(screen, "首页")
     screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
     screen.wait("the course's detail", role="label", name="任务详情")
     reports = len(requests_to(screen, READ_REPORT, 200))
@@ -43,14 +45,33 @@ def course_video_to_completion(screen):
     screen.wait_until(reported, "the courseware's read report at the back end", timeout=60)
     screen.wait("the completion hint", role="label", name="恭喜完成本课件，下一个课件已解锁", timeout=20)
 
-    # Back in the detail, the next courseware is the one to learn.
+    # Back in the chapter list, the next courseware opens: before, it was locked.
+    if leave_player(screen):
+        raise StepFailed("leaving the player asks whether to go on: the courseware was not completed")
+    screen.wait("the course's detail", role="label", name="任务详情")
+    screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
+    screen.wait("the chapter list", role="label", name="章节列表")
+    screen.press(screen.wait("the next courseware", role="list item", name=NEXT))
+    screen.wait_gone("the chapter list leaving for the next courseware", role="label", name="章节列表")
+    screen.wait("the next courseware open", role="label", name=NEXT)
+    screen.press("back", role="button", name="返回")
+    giving_up = screen.first(role="button", name="放弃")
+    if giving_up is not None:
+        screen.press(giving_up)
+    screen.wait("the chapter list again", role="label", name="章节列表")
+
+
+def leave_player(screen):
+    """Leaves a player by its bar's back button; true when it asked whether to go on learning
+    (the courseware was not completed), which is then given up."""
     screen.wait_until(lambda: show_player_bars(screen) or screen.first(role="button", name="返回"),
                       "the player's back button")
     screen.press("back", role="button", name="返回")
-    if screen.first(role="alert", contains="您还未完成学习"):
-        raise StepFailed("leaving the player asks whether to go on: the courseware was not completed")
-    screen.wait("the course's detail", role="label", name="任务详情")
-    screen.wait("the next courseware offered", role="list item", contains="课件 2", timeout=15)
+    give_up = screen.first(role="button", name="放弃")
+    if give_up is not None:
+        screen.press(give_up)
+        return True
+    return False
 
 
 def answer_practice(screen):

@@ -36,6 +36,11 @@ def to_tab(screen, name, pages=8):
     tab = screen.wait("the tab " + name, role="page tab", name=name)
     screen.press(tab)
     screen.wait_until(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), "the tab %s selected" % name)
+    # A tab keeps the pages an earlier road pushed on it: back to its first page.
+    for _ in range(pages):
+        if not screen.first(role="button", name="返回"):
+            break
+        back(screen)
     return tab
 
 

@@ -1,14 +1,20 @@
 """A course downloaded from its detail and opened from the download manager while the back end
 is gone: its coursewares come from the unpacked package."""
 
-from steps import go_to_tab
+import roads_start
+from roads_course import TIME_TEXT, answer_practice
+from roads_nav import to_tab
 from ui import StepFailed
 
 COURSE = "数据分析思维"
 
 
 def download_and_open_offline(screen):
-    go_to_tab(screen, "首页")
+    # After the logout road: a user logs in again, and the start-up advertisement shows again.
+    if screen.first(role="button", name="登录") is not None:
+        roads_start.login_by_keyboard(screen)
+        roads_start.startup_advertisement(screen)
+    to_tab(screen, "首页")
     home = screen.wait("the home tab", role="list", name="首页")
     # The recommended electives sit at the end of the home tab.
     screen.wait_until(lambda: screen.first(role="button", name=COURSE) or screen.wheel_down(home, 10),
@@ -16,7 +22,7 @@ def download_and_open_offline(screen):
     screen.press("the elective", role="button", name=COURSE)
     screen.wait("the course's detail", role="label", name="课程详情")
     screen.press("download", role="button", name="下载")
-    go_to_tab(screen, "我的")
+    to_tab(screen, "我的")
     screen.press("the download manager", role="list item", name="下载管理")
     screen.wait("the downloaded course", role="list item", contains=COURSE)
     # The package is on the device once the row stops showing a progress.
@@ -28,10 +34,31 @@ def download_and_open_offline(screen):
         screen.wait("the offline detail", role="label", name="详情")
         screen.press(screen.wait("a video courseware", role="list item", contains="视频课件"))
         screen.wait("the player", role="slider", name="播放进度", timeout=15)
-        screen.wait_until(lambda: any(n.name and "/" in n.name and not n.name.endswith("--:--")
-                                      for n in screen.all(role="label") if ":" in (n.name or "")),
-                          "the packaged video's duration", timeout=20)
+        # The packaged video plays: its duration shows, or it has already reached its first
+        # in-video practice (at 2 s), which covers the bar.
+        screen.wait_until(lambda: screen.first(role="label", name="练习") or any(
+            TIME_TEXT.match(n.name or "") for n in screen.all(role="label")),
+                          "the packaged video playing", timeout=20)
+        answer_practice(screen)
+        leave_landscape_player(screen)
     finally:
         screen.session.start_server(fresh=False)
     if screen.first(role="alert", contains="网络"):
         raise StepFailed("the offline course asked for the network")
+
+
+def leave_landscape_player(screen):
+    """The downloaded course's player fills the screen; a tap shows its bar, whose "关闭" closes it."""
+    def close_button():
+        close = screen.first(role="button", name="关闭")
+        if close is None:
+            screen.activate_window()
+            screen.xdotool("mousemove", "--sync", "187", "330")
+            screen.xdotool("click", "1")
+        return close
+
+    screen.press(screen.wait_until(close_button, "the player's close button"))
+    give_up = screen.first(role="button", name="放弃")
+    if give_up is not None:
+        screen.press(give_up)
+    screen.wait_gone("the player closing", role="slider", name="播放进度")

@@ -1,7 +1,8 @@
 """The colleague timeline: its pictures, a post with two pictures from the album, and its
 second page reached with the wheel."""
 
-from steps import go_to_tab, requests_to, wait_pictures, wait_request, wheel_until_second_page
+from roads_nav import on_window, to_page, to_tab, type_text, wait_still
+from steps import requests_to, wait_pictures, wait_request, wheel_until_second_page
 from ui import StepFailed
 
 FIRST_PAGE = "/circle/microblog/list/newest?"
@@ -10,7 +11,7 @@ POST_TEXT = "验收 两张图片的微博"
 
 
 def colleague_timeline(screen):
-    go_to_tab(screen, "我的")
+    to_tab(screen, "我的")
     screen.press("the timeline's row", role="list item", name="同事圈")
     timeline = screen.wait("the timeline", role="list", name="同事圈")
     wait_request(screen, FIRST_PAGE, "the timeline's first page")
@@ -23,15 +24,18 @@ def colleague_timeline(screen):
 
 def post_with_two_pictures(screen):
     screen.press("the composer", role="button", name="发微博")
-    field = screen.wait("the post's text", role="text", name="微博内容")
-    screen.type_into(field, POST_TEXT)
+    type_text(screen, screen.wait("the post's text", role="text", name="微博内容"), POST_TEXT)
     screen.press("the album", role="button", name="相册")
+    screen.wait("the albums", role="label", name="照片")
     screen.press(screen.wait("the camera roll", role="list item", contains="相机胶卷"))
-    photos = screen.wait_until(lambda: screen.all(contains="Photo, ")[:2] if len(screen.all(contains="Photo, ")) >= 2 else None,
+    to_page(screen, "相机胶卷", "照片")
+    # The picker's photos offer no accessible action yet: a tap picks one.
+    photos = screen.wait_until(lambda: len(on_window(screen, contains="Photo, ")) >= 2 and on_window(screen, contains="Photo, "),
                                "two photos in the picker")
-    for photo in photos:
-        screen.click(photo)
-    screen.press(screen.wait("the picker's confirmation", role="button", contains="2/9"))
+    for photo in photos[:2]:
+        screen.click(wait_still(screen, photo, "a photo"))
+    screen.press("the picker's confirmation", role="button", name="2/9 确认")
+    screen.wait_gone("the picker closing", role="label", name="相机胶卷")
     screen.wait_until(lambda: len(screen.all(role="button", name="删除图片")) == 2, "two pictures in the composer")
     uploads = len(requests_to(screen, "/circle/microblog/uploadImage", 200))
     screen.press("send", role="button", name="发送")

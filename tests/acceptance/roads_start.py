@@ -1,21 +1,24 @@
 """The first roads of every launch: the login by keyboard, the start-up advertisement with its
 pictures and the home tab's learning arrangement with its covers."""
 
-from steps import focused, wait_pictures, wait_request
+from steps import focused, requests_to, wait_pictures, wait_request
 
 
 def login_by_keyboard(screen):
     tenant = screen.wait("the login screen", role="text", name="企业ID", timeout=60)
+    logins = len(requests_to(screen, "/account/certification/center/login", 200))
     screen.activate_window()
     screen.press(tenant)
     screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
+    # The screen keeps the last tenant and account: each field's text is replaced.
+    screen.keys("ctrl+a")
     screen.type("T01")
-    screen.keys("Tab")
+    screen.keys("Tab", "ctrl+a")
     screen.type("li")
-    screen.keys("Tab")
+    screen.keys("Tab", "ctrl+a")
     screen.type("123456")
     screen.keys("Return")
-    wait_request(screen, "/account/certification/center/login", "the login")
+    wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
 
 
 def startup_advertisement(screen):

@@ -8,7 +8,6 @@ import signal
 import subprocess
 import threading
 import urllib.request
-import time
 
 
 class Session:

@@ -3,7 +3,6 @@ list with the wheel."""
 
 import pyatspi
 
-from ui import StepFailed
 
 DEV = "http://127.0.0.1:"
 
@@ -52,24 +51,3 @@ def focused(node):
         return node.getState().contains(pyatspi.STATE_FOCUSED)
     except Exception:
         return False
-
-
-def go_to_tab(screen, name):
-    """Back out of whatever is pushed until the tab bar shows, then open the tab `name`."""
-    def tab_showing():
-        tab = screen.first(role="page tab", name=name)
-        if tab is not None:
-            return tab
-        back = screen.first(role="button", name="返回")
-        if back is not None:
-            screen.press(back)
-        return None
-    screen.press(screen.wait_until(tab_showing, "the tab " + name))
-
-
-def asked_once(screen, path, what):
-    """A list opening asks for its first page once; the answer may come a little later."""
-    wait_request(screen, path, what)
-    count = len(requests_to(screen, path))
-    if count != 1:
-        raise StepFailed("%s: the first page was asked for %d times" % (what, count))

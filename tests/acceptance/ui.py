@@ -2,7 +2,6 @@
 accessibility bus (role, name, states), presses it with the accessible press action, and types
 and scrolls with the X server's own input (xdotool) where a person uses keys or a wheel."""
 
-import os
 import subprocess
 import time
 
@@ -36,7 +35,6 @@ class Screen:
         self.session = session
         self.scale = timeout_scale
         self._app = None
-        self._window_id = None
 
     # -- the app on the bus ---------------------------------------------------------------------
 
@@ -62,7 +60,6 @@ class Screen:
 
     def forget(self):
         self._app = None
-        self._window_id = None
 
     # -- looking ----------------------------------------------------------------------------------
 
@@ -165,16 +162,16 @@ class Screen:
         self.type(text)
 
     def window_id(self):
-        if self._window_id is None:
-            pid = str(self.session.app.pid)
+        """The app's window on the X server, looked up each time: the app makes its window
+        anew when the web engine or the video needs another kind of surface."""
+        pid = str(self.session.app.pid)
 
-            def find():
-                out = self.xdotool("search", "--onlyvisible", "--pid", pid, check=False)
-                ids = out.split()
-                return ids[-1] if ids else None
+        def find():
+            out = self.xdotool("search", "--onlyvisible", "--pid", pid, "--name", "^Lumora$", check=False)
+            ids = out.split()
+            return ids[-1] if ids else None
 
-            self._window_id = self.wait_until(find, "the app's window")
-        return self._window_id
+        return self.wait_until(find, "the app's window")
 
     def activate_window(self):
         # Without a window manager Qt takes the window as active only when told it has the focus.

@@ -10,6 +10,8 @@
 #include "exam/screens/RankingController.h"
 #include "exam/screens/TrainMapController.h"
 #include "home/screens/CommonSettingController.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationItem.h"
 #include "home/screens/UserViewController.h"
 #include "mine/screens/InspireRuleController.h"
 #include "mine/screens/JournalViewController.h"
@@ -26,6 +28,8 @@
 #include "training/screens/OpenCourseCollectionController.h"
 
 #include <QJsonObject>
+
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,12 @@ TEST_F(MineTest, EachMyRowOpensItsScreenWithTheBottomBarItsPartGives)
     stage.settle();
     EXPECT_NE(qobject_cast<InspireRuleController *>(navigation->topViewController()), nullptr);
     navigation->popToViewController(mine, false);
+    // The settings button is a picture; a screen reader names it as a sighted user reads it.
+    BarButtonItem *settings = mine->navigationItem()->rightBarButtonItem();
+    ASSERT_NE(settings, nullptr);
+    QAccessibleInterface *settingsButton = QAccessible::queryAccessibleInterface(settings->customView());
+    ASSERT_NE(settingsButton, nullptr);
+    EXPECT_EQ(settingsButton->text(QAccessible::Name), QStringLiteral("设置"));
     mine->actionSetting();
     stage.settle();
     EXPECT_NE(qobject_cast<CommonSettingController *>(navigation->topViewController()), nullptr);

@@ -433,8 +433,11 @@ void ColleagueBlogController::doSendNewBlog(const BlogModel::Ptr &blog)
             if (!self)
                 return;
             ViewControllerTransitionPresent::kv_dismissViewControllerAnimated(self, true);
-            if (self->m_tableView)
+            if (self->m_tableView) {
                 self->m_tableView->insertRows({IndexPath::forRow(0, 0)}, TableView::RowAnimation::Automatic);
+                // The author sees the post just sent, wherever the timeline was paged to.
+                self->m_tableView->scrollToRow(IndexPath::forRow(0, 0), TableView::ScrollPosition::Top, false);
+            }
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
             if (self && self->m_blogController) {

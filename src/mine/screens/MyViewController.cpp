@@ -11,6 +11,7 @@
 #include "exam/screens/RankingController.h"
 #include "exam/screens/TrainMapController.h"
 #include "home/screens/CommonSettingController.h"
+#include "platform/controllers/BarButtonItem.h"
 #include "home/screens/PersonalParts.h"
 #include "home/screens/UserViewController.h"
 #include "mine/screens/InspireRuleController.h"
@@ -86,10 +87,12 @@ void MyViewController::viewDidLoad()
         user->loadCustomFieldData();
     const Image setting = Image::named(QStringLiteral("My_Setting"));
     QPointer<MyViewController> self(this);
-    navigationItem()->setRightBarButtonItem(BarButtonItemImage::barItemWithImage(setting, setting, this, [self](Control *) {
+    auto *settings = BarButtonItemImage::barItemWithImage(setting, setting, this, [self](Control *) {
         if (self)
             self->actionSetting();
-    }));
+    });
+    settings->customView()->setAccessibilityLabel(QStringLiteral("设置"));
+    navigationItem()->setRightBarButtonItem(settings);
     buildRows();
     ViewRoundCorner::enableRoundCornerWithBorderColor(m_ivPhoto, QStringLiteral("#FFFFFF"), 1.5);
     m_ivPhoto->setContentMode(View::ContentMode::ScaleAspectFill);

@@ -79,6 +79,17 @@ ScrollView::~ScrollView() = default;
 void ScrollView::setContentSize(const QSizeF &size)
 {
     m_contentSize = size;
+    // Content that shrank under the offset (a list reloaded to its first page after paging on)
+    // would leave the view over empty space; it comes back to the new end. A finger on the
+    // content keeps it where it is, as does a pull past the top.
+    if (m_tracking || m_dragging)
+        return;
+    const QPointF offset = contentOffset();
+    const QPointF high = maximumContentOffset();
+    const QPointF kept(std::min(offset.x(), std::max(high.x(), minimumContentOffset().x())),
+                       std::min(offset.y(), std::max(high.y(), minimumContentOffset().y())));
+    if (kept != offset)
+        setContentOffset(kept);
 }
 
 void ScrollView::setContentInset(const QMarginsF &inset)

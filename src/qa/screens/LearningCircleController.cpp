@@ -355,8 +355,11 @@ void LearningCircleController::newQAController(NewQAController *, const QString 
         m_questionSend = new QAQuestionSend(this, options);
         const QPointer<LearningCircleController> self(this);
         m_questionSend->posted = [self] {
-            if (self)
-                self->loadData();
+            if (!self)
+                return;
+            // The new question heads the first page: the list goes back to its top to show it.
+            self->tableView()->setContentOffset(self->tableView()->minimumContentOffset());
+            self->loadData();
         };
     }
     m_questionSend->send(text, syncToBlog, attachments, receivers);

@@ -84,6 +84,22 @@ TEST_F(ScrollFixture, OffsetsInCodeReportScrollingAndAnimatedOnesTheirEnd)
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, -64));
 }
 
+// Content that shrinks under the offset (a list reloaded to its first page after it was paged
+// on) leaves the view at the new end, not over empty space; a pull past the top stays.
+TEST_F(ScrollFixture, ContentThatShrinksBelowTheOffsetBringsTheOffsetBack)
+{
+    scroll->setContentOffset(QPointF(0, 700));
+    scroll->setContentSize(QSizeF(300, 600));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 200));
+    scroll->setContentSize(QSizeF(300, 300));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    scroll->setContentSize(QSizeF(300, 1200));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0)) << "growing content keeps the offset";
+    scroll->setContentOffset(QPointF(0, -60));
+    scroll->setContentSize(QSizeF(300, 800));
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, -60)) << "a refresh header pulled into view stays";
+}
+
 TEST_F(ScrollFixture, DragsGlideOnAndReportTheirRest)
 {
     dragBy(QPointF(150, 300), QPointF(0, -200), 0.2);
