@@ -7,7 +7,9 @@ from ui import StepFailed
 
 FIRST_PAGE = "/circle/microblog/list/newest?"
 MORE = "/circle/microblog/list?"
-POST_TEXT = "验收 两张图片的微博"
+POST_TEXT = "Two pictures from the acceptance suite"
+# Typed after the text: a person types Chinese too, though the X server takes it more slowly.
+POST_TAIL = " 验收"
 
 
 def colleague_timeline(screen):
@@ -24,7 +26,7 @@ def colleague_timeline(screen):
 
 def post_with_two_pictures(screen):
     screen.press("the composer", role="button", name="发微博")
-    type_text(screen, screen.wait("the post's text", role="text", name="微博内容"), POST_TEXT)
+    type_text(screen, screen.wait("the post's text", role="text", name="微博内容"), POST_TEXT + POST_TAIL)
     screen.press("the album", role="button", name="相册")
     screen.wait("the albums", role="label", name="照片")
     screen.press(screen.wait("the camera roll", role="list item", contains="相机胶卷"))

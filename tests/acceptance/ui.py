@@ -183,7 +183,10 @@ class Screen:
 
     def type(self, text):
         self.activate_window()
-        self.xdotool("type", "--delay", "20", text)
+        # A character beyond the keyboard's map is typed by remapping a key first; the app
+        # needs time to see each new map, or characters go missing.
+        delay = "20" if text.isascii() else "120"
+        self.xdotool("type", "--delay", delay, text)
 
     def wheel_down(self, node, steps=5):
         """Turns the wheel over the middle of `node`."""
