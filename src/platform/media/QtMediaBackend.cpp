@@ -3,7 +3,9 @@
 #include "platform/media/DeviceMediaSource.h"
 #include "platform/media/SystemVolume.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QIODevice>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -58,7 +60,14 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(this);
     m_audio->setVolume(float(SystemVolume::shared()->volume()));
-    m_player->setAudioOutput(m_audio);
+    // On a machine with no sound output (no sound server), an audio sink fails as the stream
+    // starts and, depending on timing, takes the whole playback down: the picture plays
+    // without sound instead, and the sound joins when an output appears.
+    const auto attachAudio = [this] {
+        m_player->setAudioOutput(QMediaDevices::audioOutputs().isEmpty() ? nullptr : m_audio);
+    };
+    attachAudio();
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, attachAudio);
     m_sink = new QVideoSink(this);
     m_player->setVideoOutput(m_sink);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
