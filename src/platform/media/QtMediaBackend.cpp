@@ -87,11 +87,8 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
         }
     });
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
-        if (ms > 0)
-            checkHeldSeekLater();
-        emit durationChanged(double(ms) / 1000.0);
-    });
+    connect(m_player, &QMediaPlayer::durationChanged, this,
+            [this](qint64 ms) { emit durationChanged(double(ms) / 1000.0); });
     connect(m_player, &QMediaPlayer::seekableChanged, this, [this](bool seekable) {
         if (seekable)
             applyHeldSeek();
@@ -224,8 +221,6 @@ void QtMediaBackend::seek(double seconds, SeekDone done)
         // A stream reports itself ready before it can seek; the position (a resume point)
         // is taken once it can, or given up once it is plain that it never will.
         m_heldSeekMs = ms;
-        if (m_player->duration() > 0)
-            checkHeldSeekLater();
         return;
     }
     m_heldSeekMs = -1;
@@ -256,18 +251,6 @@ void QtMediaBackend::applyHeldSeek()
         return;
     const qint64 ms = std::exchange(m_heldSeekMs, -1);
     applySeek(ms, m_seekGeneration);
-}
-
-void QtMediaBackend::checkHeldSeekLater()
-{
-    // The framework says whether the item can seek in the same turn as it tells the
-    // duration; one that still cannot at the next turn never will, and the seek goes to the
-    // framework as any other, which ignores it, so that nothing waits for it for ever.
-    const quint64 generation = m_seekGeneration;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (m_heldSeekMs >= 0 && m_seekGeneration == generation)
-            applyHeldSeek();
-    });
 }
 
 void QtMediaBackend::finishSeeks(bool finished)
@@ -314,11 +297,21 @@ void QtMediaBackend::onStatus(int value)
     }
 }
 
+namespace {
+constexpr qint64 kHeldSeekPatienceMs = 1000;
+} // namespace
+
 void QtMediaBackend::onPosition(qint64 ms)
 {
-    // Playback runs from the start until a held seek is taken: no ticks of that.
-    if (m_heldSeekMs >= 0)
+    // Playback runs from the start until a held seek is taken: no ticks of that. A stream
+    // that has played a second and still cannot seek never will (a server without ranges):
+    // the seek goes to the framework as any other, which ignores it. Counting by what has
+    // played, not by turns of the event loop, holds however busy the machine is.
+    if (m_heldSeekMs >= 0) {
+        if (m_player->isSeekable() || ms >= kHeldSeekPatienceMs)
+            applyHeldSeek();
         return;
+    }
     const qint64 second = ms / 1000;
     if (second == m_lastSecond)
         return;

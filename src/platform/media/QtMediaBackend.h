@@ -39,7 +39,6 @@ private:
     void applySeek(qint64 ms, quint64 generation);
     void applyHeldSeek();
     void dropHeldSeek();
-    void checkHeldSeekLater();
     void finishSeeks(bool finished);
     void letGoOfDevice();
 
