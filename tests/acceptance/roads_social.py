@@ -42,7 +42,12 @@ def post_with_two_pictures(screen):
     uploads = len(requests_to(screen, "/circle/microblog/uploadImage", 200))
     screen.press("send", role="button", name="发送")
     wait_request(screen, "/circle/microblog/uploadImage", "the two pictures uploaded", count=uploads + 2)
-    row = screen.wait("the new post's row", role="list item", contains=POST_TEXT, timeout=20)
-    screen.wait_until(lambda: len([n for n in screen.all(within=row)
-                                   if (n.description or "").startswith("http://127.0.0.1:18083/")]) == 2,
-                      "the new post's two pictures loaded in its row")
+    screen.wait("the new post's row", role="list item", contains=POST_TEXT, timeout=20)
+
+    def both_loaded():
+        # The row is looked up again each time: a reload gives the post a cell anew.
+        row = screen.first(role="list item", contains=POST_TEXT)
+        loaded = [n for n in screen.all(within=row) if (n.description or "").startswith("http://127.0.0.1:18083/")] if row else []
+        return len(loaded) == 2
+
+    screen.wait_until(both_loaded, "the new post's two pictures loaded in its row")
