@@ -18,10 +18,7 @@ def show_player_bars(screen):
     """The player's bars hide after a while; a tap on the picture brings them back."""
     video = screen.first(role="slider", name="播放进度")
     if video is not None and screen.first(role="button", name="返回") is None:
-        x, y = screen.centre(video)
-        screen.activate_window()
-        screen.xdotool("mousemove", "--sync", str(x), "240")
-        screen.xdotool("click", "1")
+        screen.tap_at(screen.centre(video)[0], 240)
 
 
 def course_video_to_completion(screen):

@@ -52,9 +52,7 @@ def leave_landscape_player(screen):
     def close_button():
         close = screen.first(role="button", name="关闭")
         if close is None:
-            screen.activate_window()
-            screen.xdotool("mousemove", "--sync", "187", "330")
-            screen.xdotool("click", "1")
+            screen.tap_at(187, 330)
         return close
 
     screen.press(screen.wait_until(close_button, "the player's close button"))

@@ -66,11 +66,16 @@ def qa_answer(screen):
     screen.wait("the answer on the question's page", role="list item", contains=ANSWER)
 
 
-def qa_comment_on_answer(screen):
-    # The user's footprints lead to the answer's own page, where comments are written.
+def open_own_qa_space(screen):
+    """The user's own Q&A space, from the Q&A tab's header."""
     to_tab(screen, "问答")
     screen.press("the user's own Q&A space", role="button", name="我的问答")
     to_page(screen, "个人空间", "问答")
+
+
+def qa_comment_on_answer(screen):
+    # The user's footprints lead to the answer's own page, where comments are written.
+    open_own_qa_space(screen)
     screen.press("the user's footprints", role="list item", name="我的足迹")
     to_page(screen, "我的足迹", "个人空间")
     answered = screen.wait("the answered question among the footprints", role="list item",

@@ -5,6 +5,7 @@ import re
 
 from roads_lists import page_with_wheel
 from roads_nav import back, to_page, to_tab
+from roads_qa import open_own_qa_space
 from steps import requests_to, wait_pictures, wait_request
 from ui import StepFailed
 
@@ -54,9 +55,7 @@ def welfare_take_reward(screen):
 
 def coin_store_exchange(screen):
     # The store opens from the coins in the user's own Q&A space.
-    to_tab(screen, "问答")
-    screen.press("the user's own Q&A space", role="button", name="我的问答")
-    to_page(screen, "个人空间", "问答")
+    open_own_qa_space(screen)
     screen.press("the coins in the Q&A space", role="button", name="金币商城")
     to_page(screen, "金币商城", "个人空间")
     goods = screen.wait("the goods", role="list", name="兑换商品")

@@ -142,11 +142,14 @@ class Screen:
 
     def click(self, node):
         """A tap with the pointer, for what offers no accessible action."""
-        x, y = self.centre(node)
+        self.tap_at(*self.centre(node))
+        return node
+
+    def tap_at(self, x, y):
+        """A tap with the pointer at a point of the screen (a video's picture, say)."""
         self.activate_window()
         self.move_pointer(x, y)
         self.xdotool("click", "1")
-        return node
 
     def type_into(self, field, text):
         """Puts the caret in a text field or text view and types, as a person does."""

@@ -207,9 +207,12 @@ void ProgressHUDView::present(const QString &status, const Image &image, bool sp
     layoutSubviews();
     // The box floats over the screen without becoming its key window: what the screen shows
     // next (a dialog after a busy box) belongs to the window below, as do the keys.
+    // Unhiding brings a window forward; one already shown is brought forward over what came since.
     if (Window *window = overlayWindow()) {
-        window->setHidden(false);
-        Application::shared()->windowCameForward(window);
+        if (window->isHidden())
+            window->setHidden(false);
+        else
+            Application::shared()->windowCameForward(window);
     }
     if (closesItself) {
         QPointer<ProgressHUDView> self(this);

@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::Stage;
@@ -66,6 +68,20 @@ struct AccessibleRows : TableViewDataSource, TableViewDelegate
     }
     void didSelectRow(TableView *, const IndexPath &path) override { selected << path; }
 };
+
+// A table of the three rows on the stage's window, laid out; `before` dresses it first.
+TableView *tableOfRows(Stage &stage, AccessibleRows &rows, const std::function<void(TableView *)> &before = {})
+{
+    auto *table = new TableView(QRectF(0, 0, 375, 400));
+    if (before)
+        before(table);
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    stage.window()->addSubview(table);
+    table->reloadData();
+    stage.settle();
+    return table;
+}
 
 } // namespace
 
@@ -154,12 +170,7 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
 {
     Stage stage;
     AccessibleRows rows;
-    auto *table = new TableView(QRectF(0, 0, 375, 400));
-    table->setDataSource(&rows);
-    table->setDelegate(&rows);
-    stage.window()->addSubview(table);
-    table->reloadData();
-    stage.settle();
+    TableView *table = tableOfRows(stage, rows);
 
     QAccessibleInterface *list = accessible(table);
     ASSERT_NE(list, nullptr);
@@ -184,19 +195,15 @@ TEST(Accessibility, TablesShowTheirHeaderAndFooterViewsAroundTheRows)
 {
     Stage stage;
     AccessibleRows rows;
-    auto *table = new TableView(QRectF(0, 0, 375, 400));
     auto *header = new View(QRectF(0, 0, 375, 60));
     auto *download = new Button(QRectF(10, 10, 80, 40));
     download->setTitle(QStringLiteral("下载"));
     header->addSubview(download);
-    table->setTableHeaderView(header);
     auto *footer = new View(QRectF(0, 0, 375, 40));
-    table->setTableFooterView(footer);
-    table->setDataSource(&rows);
-    table->setDelegate(&rows);
-    stage.window()->addSubview(table);
-    table->reloadData();
-    stage.settle();
+    TableView *table = tableOfRows(stage, rows, [&](TableView *dressed) {
+        dressed->setTableHeaderView(header);
+        dressed->setTableFooterView(footer);
+    });
 
     QAccessibleInterface *list = accessible(table);
     ASSERT_NE(list, nullptr);
