@@ -13,6 +13,41 @@
 #include <QFile>
 #include <QPointer>
 
+#include <utility>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+QStringList *replyWarnings = nullptr;
+
+void collectReplyWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (replyWarnings && message.contains(QLatin1String("QNetworkReply")))
+        replyWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+NetworkReplyWarnings::NetworkReplyWarnings()
+{
+    replyWarnings = new QStringList;
+    previousHandler = qInstallMessageHandler(collectReplyWarnings);
+}
+
+NetworkReplyWarnings::~NetworkReplyWarnings()
+{
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    delete std::exchange(replyWarnings, nullptr);
+}
+
+QStringList NetworkReplyWarnings::messages() const
+{
+    return replyWarnings ? *replyWarnings : QStringList();
+}
+
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

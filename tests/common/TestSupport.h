@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -40,6 +41,16 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
+};
+
+// Collects, for the life of the object, what Qt warns about network replies. A reply failed
+// a second time (aborted after it had already failed) shows nowhere else.
+class NetworkReplyWarnings final
+{
+public:
+    NetworkReplyWarnings();
+    ~NetworkReplyWarnings();
+    QStringList messages() const;
 };
 
 // The process's in-process development back end on free ports. The first call starts it,

@@ -100,9 +100,13 @@ protected:
         VXProgressHUD::resetRecord();
     }
 
+    // No request of these tests may leave a reply failed twice.
+    void TearDown() override { EXPECT_TRUE(m_replyWarnings.messages().isEmpty()) << m_replyWarnings.messages().join('\n').toStdString(); }
+
     int received(const QString &path) const { return testServer().receivedCount(QStringLiteral("circle"), path); }
 
     TempHome m_home;
+    NetworkReplyWarnings m_replyWarnings;
 };
 
 // Starts the request and runs the event loop until its operation has finished.

@@ -6,6 +6,7 @@
 #include "core/routing/NotificationRouter.h"
 #include "core/session/SessionHooks.h"
 #include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/VXProgressHUD.h"
 #include "report/data/AddReminderReqInfo.h"
@@ -312,4 +313,43 @@ TEST_F(PlansStore, SnoozingAnExpiredReminderBringsThePlanBackAndUploadsIt)
     ASSERT_TRUE(waitUntil([&] { return plan->isSynWithServer; }));
     EXPECT_EQ(learning().remindersOf(10001).first().value("alarmDateTime").toString(),
               again.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+// Two lists in flight, answered out of order: the older answer must not bring back a pushed
+// plan the newer one withdrew.
+TEST_F(PlansStore, AnOlderListAnsweredLateDoesNotUndoANewerOne)
+{
+    learning().listCalls.clear();
+    ASSERT_TRUE(fetchList());
+    ASSERT_TRUE(store()->planWithIdentifier(LearningDevData::kWithdrawnPushId));
+    const qsizetype plans = store()->countOfPlan();
+
+    // The first list sent is answered last, with the plan still active; the second at once,
+    // with the plan withdrawn.
+    int calls = 0;
+    testServer().route(QStringLiteral("training"), "GET", QStringLiteral("learningReminder/list"),
+                       [this, &calls](const DevRequest &request) {
+                           const bool first = ++calls == 1;
+                           QJsonArray rows;
+                           for (QJsonObject row : learning().remindersOf(request.userId)) {
+                               if (!first && row.value(QStringLiteral("alarmId")).toString() == LearningDevData::kWithdrawnPushId)
+                                   row.insert(QStringLiteral("status"), 1);
+                               rows.append(row);
+                           }
+                           DevResponse answer = DevResponse::json(rows);
+                           answer.delayMs = first ? 400 : 0;
+                           return answer;
+                       });
+    int answered = 0;
+    const auto count = [&answered](RequestOperation *, const QList<PlanModel::Ptr> &) { ++answered; };
+    store()->getReminderListInBackground(false, count, nullptr);
+    ASSERT_TRUE(waitUntil([&calls] { return calls == 1; }));
+    store()->getReminderListInBackground(false, count, nullptr);
+    const bool bothAnswered = waitUntil([&answered] { return answered == 2; });
+    Endpoints::installLearning(testServer());
+    ASSERT_TRUE(bothAnswered);
+
+    EXPECT_EQ(store()->countOfPlan(), plans - 1);
+    const auto withdrawn = store()->planWithIdentifier(LearningDevData::kWithdrawnPushId);
+    EXPECT_TRUE(!withdrawn || withdrawn->status == PlanModel::Deleted);
 }

@@ -5,6 +5,7 @@
 #include "core/net/QueryString.h"
 #include "core/net/ResponseSerializer.h"
 #include "platform/AppScoped.h"
+#include "platform/net/NetworkReplies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,7 +89,7 @@ std::shared_ptr<const REMResponseSerializer> HttpManager::serializerFor(const Mo
 
 std::optional<HttpError> HttpManager::refusal(const QUrl &url) const
 {
-    if (!url.isValid() || url.scheme().isEmpty())
+    if (!NetworkReplies::isWebAddress(url))
         return HttpError{UrlErrorCode::BadURL, kUrlErrorDomain, QStringLiteral("unsupported URL")};
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "core/net/RequestOperation.h"
 
+#include "platform/net/NetworkReplies.h"
+
 #include "core/net/AnswerCache.h"
 #include "core/net/ResponseSerializer.h"
 #include "platform/Dispatch.h"
@@ -110,7 +112,7 @@ RequestOperation::~RequestOperation()
 {
     if (m_reply) {
         m_reply->disconnect(this);
-        m_reply->abort();
+        NetworkReplies::abortRunning(m_reply);
         m_reply->deleteLater();
     }
 }
@@ -187,8 +189,7 @@ void RequestOperation::start()
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] {
         m_timedOut = true;
-        if (m_reply)
-            m_reply->abort();
+        NetworkReplies::abortRunning(m_reply);
     });
     m_timeout->start(int(m_outgoing.timeoutSeconds * 1000));
 }
@@ -210,7 +211,7 @@ void RequestOperation::cancel()
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        NetworkReplies::abortRunning(reply);
         reply->deleteLater();
     }
     Q_EMIT finished();
@@ -233,7 +234,7 @@ void RequestOperation::onRedirected(const QUrl &target)
         return;
     }
     m_redirectRefused = true;
-    reply->abort();
+    NetworkReplies::abortRunning(reply);
 }
 
 void RequestOperation::failBeforeSending(const HttpError &error)
@@ -254,6 +255,12 @@ void RequestOperation::onReplyFinished()
     if (m_timeout)
         m_timeout->stop();
 
+    // The refused redirect's status is the redirect's own, and its aborted reply has no body.
+    if (m_redirectRefused) {
+        complete({}, HttpError{UrlErrorCode::BadServerResponse, kUrlErrorDomain,
+                               QStringLiteral("redirect to another host refused"), 0});
+        return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !m_timedOut) {
         m_hasResponse = true;
@@ -261,11 +268,6 @@ void RequestOperation::onReplyFinished()
         m_responseHeaders = reply->rawHeaderPairs();
         m_responseData = reply->readAll();
     } else {
-        if (m_redirectRefused) {
-            complete({}, HttpError{UrlErrorCode::BadServerResponse, kUrlErrorDomain,
-                                   QStringLiteral("redirect to another host refused"), 0});
-            return;
-        }
         const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->error());
         complete({}, HttpError{code, kUrlErrorDomain, reply->errorString(), 0});
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/net/DownloadResumeData.h"
 #include "platform/net/DownloadTransfer.h"
+#include "platform/net/NetworkReplies.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -238,8 +239,7 @@ private:
     void abortLater(QNetworkReply *reply)
     {
         QMetaObject::invokeMethod(this, [reply = QPointer<QNetworkReply>(reply)] {
-            if (reply && reply->isRunning())
-                reply->abort();
+            NetworkReplies::abortRunning(reply);
         }, Qt::QueuedConnection);
     }
 
@@ -251,7 +251,7 @@ private:
             if (job.accepted && !job.writeFailed && job.file.isOpen()) {
                 job.file.write(reply->readAll());
             }
-            reply->abort();
+            NetworkReplies::abortRunning(reply);
             reply->deleteLater();
         }
         job.running = false;
@@ -502,7 +502,7 @@ DownloadTransfer *DownloadSession::makeTransfer(const QUrl &url, const QString &
 
 DownloadTransfer *DownloadSession::downloadTaskWithUrl(const QUrl &url)
 {
-    if (!url.isValid() || url.isRelative())
+    if (!NetworkReplies::isWebAddress(url))
         return nullptr;
     const QString part = m_partDir + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces)
                          + QStringLiteral(".part");
@@ -512,7 +512,7 @@ DownloadTransfer *DownloadSession::downloadTaskWithUrl(const QUrl &url)
 DownloadTransfer *DownloadSession::downloadTaskWithResumeData(const QByteArray &resumeData)
 {
     DownloadResumeData data;
-    if (!DownloadResumeData::fromPlist(resumeData, &data) || !data.url.isValid() || data.url.isRelative())
+    if (!DownloadResumeData::fromPlist(resumeData, &data) || !NetworkReplies::isWebAddress(data.url))
         return nullptr;
     // Resume data is read from disk: never let it point the writes elsewhere.
     if (!insideFolder(data.localPath, m_partDir) || !QFileInfo::exists(data.localPath))

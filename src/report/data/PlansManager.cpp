@@ -392,13 +392,17 @@ void PlansManager::getReminderListInBackground(bool background, ListSuccess onSu
     auto request = ReminderListReqInfo::create();
     request->fetchReminderListInBackground(background);
     const std::weak_ptr<PlansManager> weak = weak_from_this();
-    request->setSuccBlock([weak, onSucc](RequestOperation *operation, const ResponseObject &answer) {
+    const quint64 sent = ++m_listsSent;
+    request->setSuccBlock([weak, onSucc, sent](RequestOperation *operation, const ResponseObject &answer) {
         const auto manager = weak.lock();
         // A list that arrives for a store already dropped (logout) belongs to nobody now.
         if (!manager || manager != plansSlot())
             return;
         const QList<PlanModel::Ptr> serverPlans = answer.listOf<PlanModel>();
-        manager->mergeServerPlans(serverPlans);
+        if (sent > manager->m_newestListMerged) {
+            manager->m_newestListMerged = sent;
+            manager->mergeServerPlans(serverPlans);
+        }
         if (onSucc)
             onSucc(operation, serverPlans);
     });

@@ -119,6 +119,10 @@ private:
 
     QString m_filePath;
     mutable qsizetype m_lastArchiveSize = 0;
+    // Lists are numbered as they are sent: one answered after a newer list was merged holds
+    // older plans and is not merged.
+    quint64 m_listsSent = 0;
+    quint64 m_newestListMerged = 0;
     // While loading: map entries that name a record of the list by its identifier.
     QHash<QString, QString> m_sharedInArchive;
 };

@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AppScoped.h"
 #include "platform/Dispatch.h"
+#include "platform/net/NetworkReplies.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -37,7 +38,7 @@ ImageLoader::~ImageLoader()
     for (Pending *pending : std::as_const(m_pending)) {
         if (pending->reply) {
             pending->reply->disconnect(this);
-            pending->reply->abort();
+            NetworkReplies::abortRunning(pending->reply);
         }
         delete pending;
     }
@@ -80,7 +81,7 @@ quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, 
     auto *pending = new Pending{url, context, std::move(progress), std::move(completion), {}};
     m_pending.insert(token, pending);
 
-    if (!url.isValid() || url.isRelative()) {
+    if (!NetworkReplies::isWebAddress(url)) {
         Dispatch::postToMain([guard = QPointer<ImageLoader>(this), token] {
             if (guard)
                 guard->finish(token, QImage());
@@ -200,7 +201,7 @@ void ImageLoader::cancel(quint64 token)
         return;
     if (pending->reply) {
         pending->reply->disconnect(this);
-        pending->reply->abort();
+        NetworkReplies::abortRunning(pending->reply);
         pending->reply->deleteLater();
     }
     delete pending;
