@@ -384,16 +384,28 @@ TEST_F(HotAndAnswer, ASentCommentShowsItsSuccessForItsWholeTime)
     // not take the success away before its time.
     ProgressHUDView::install();
     ProgressHUDView *hud = ProgressHUDView::sharedView();
+    // Whatever happens here, no box is left over the screens of later tests.
+    struct BoxAway
+    {
+        Stage &stage;
+        ~BoxAway()
+        {
+            ProgressHUDView::sharedView()->dismiss();
+            stage.settle(1);
+        }
+    } away{stage};
     openAnswer(firstAnswerOf(1004), 1004);
     ASSERT_TRUE(waitUntil([this] { return !answer->contentTableView()->isHidden() && commentRows() == 20; }));
     answer->openCommentBox();
     stage.settle(0.5);
     WriteCommentController *box = answer->commentWriter();
     ASSERT_TRUE(box);
-    const int lists = received(QStringLiteral("qa/comment/list"));
+    const quint64 before = answer->answer()->comment_cnt;
     answer->writeCommentController(box, QStringLiteral("说得很有道理"));
-    // The reload empties the comment section when it starts and fills it when it is back.
-    ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("qa/comment/list")) > lists && commentRows() == 20; }));
+    // The send's success counts the comment and empties the comment section for the reload;
+    // the section fills again when the reload is back.
+    ASSERT_TRUE(waitUntil([&] { return answer->answer()->comment_cnt == before + 1; }));
+    ASSERT_TRUE(waitUntil([this] { return commentRows() == 20; }));
     EXPECT_TRUE(hud->isShowingBox());
     EXPECT_EQ(hud->status(), QStringLiteral("发表评论成功"));
     EXPECT_TRUE(hud->overlayWindow() && hud->overlayWindow()->isVisible());
