@@ -170,6 +170,36 @@ TEST_F(Composer, CounterAndTheChecksBeforeTheHandOver)
     EXPECT_EQ(host.cancels, 1);
 }
 
+TEST_F(Composer, ThePicturesStayWholeOnScreenAfterTheOverLengthDialog)
+{
+    // With the keyboard up, as when the user has just typed: the pictures must still show
+    // after the dialog, each whole inside the window, and still take taps.
+    addPhotos(4);
+    ASSERT_TRUE(text()->becomeFirstResponder());
+    type(QString(141, QChar(u'字')));
+    composer->actionSend();
+    stage.settle();
+    ASSERT_TRUE(qobject_cast<ConfirmController *>(ViewControllerMask::maskViewController(navigation)));
+    ViewControllerMask::maskViewController(navigation)->closeMask();
+    stage.settle();
+    QWidget *window = Application::shared()->mainWidget();
+    CollectionView *collection = grid()->collectionView();
+    for (int item = 0; item < 4; ++item) {
+        auto *cell = qobject_cast<NewBlogPictureCell *>(collection->cellForItem(IndexPath{0, item}));
+        ASSERT_TRUE(cell) << item;
+        EXPECT_TRUE(cell->isVisible()) << item;
+        const QRect onWindow(cell->mapTo(window, QPoint()), cell->size());
+        EXPECT_TRUE(window->rect().contains(onWindow)) << item << " lies at " << onWindow.x() << "," << onWindow.y();
+        QWidget *shown = window->childAt(onWindow.center());
+        EXPECT_TRUE(shown && (shown == cell || cell->isAncestorOf(shown))) << item;
+    }
+    auto *fourth = qobject_cast<NewBlogPictureCell *>(collection->cellForItem(IndexPath{0, 3}));
+    ASSERT_TRUE(fourth);
+    stage.settle();
+    UiTest::clickOnScreen(fourth->btnDelete()->convertPointTo(fourth->btnDelete()->bounds().center(), nullptr));
+    EXPECT_EQ(grid()->arrayOfPictures().size(), 3);
+}
+
 TEST_F(Composer, PictureGridAndItsLimits)
 {
     TableView *table = composer->blogTextController()->tableView();

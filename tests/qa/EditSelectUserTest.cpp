@@ -175,6 +175,34 @@ TEST_F(Chooser, SearchTicksAreUndoneByCancelAndKeptByTheResultsButton)
     EXPECT_EQ(host.cancels, 1);
 }
 
+TEST_F(Chooser, SearchResultsAndTheirFooterSpanTheWindow)
+{
+    open({});
+    search(QStringLiteral("王"));
+    TableView *results = chooser->searchResultsTableView();
+    results->layoutIfNeeded();
+    QWidget *window = Application::shared()->mainWidget();
+    const QList<TableViewCell *> rows = results->visibleCells();
+    ASSERT_FALSE(rows.isEmpty());
+    for (TableViewCell *row : rows) {
+        const QRect onWindow(row->mapTo(window, QPoint()), row->size());
+        EXPECT_EQ(onWindow.left(), 0);
+        EXPECT_EQ(onWindow.width(), window->width());
+    }
+    View *footer = results->tableFooterView();
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->width(), window->width());
+    // The "确定" button sits in the middle, its margins alike on both sides.
+    results->setContentOffset(results->maximumContentOffset());
+    results->layoutIfNeeded();
+    Button *done = chooser->resultsDoneButton();
+    ASSERT_TRUE(done);
+    const QRect button(done->mapTo(window, QPoint()), done->size());
+    EXPECT_EQ(button.left(), window->width() - 1 - button.right());
+    QWidget *shown = window->childAt(button.center());
+    EXPECT_TRUE(shown == done || done->isAncestorOf(shown));
+}
+
 TEST_F(Chooser, ChangingTheTextDropsTheResults)
 {
     open({});

@@ -10,6 +10,7 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ControllerTestSupport.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -25,10 +26,12 @@
 #include "qa/screens/CommentAnswerCellObject.h"
 #include "qa/screens/CommentAnswerHeaderView.h"
 #include "qa/screens/QuestionDetailController.h"
+#include "qa/screens/RecommendCell.h"
 #include "qa/screens/RecommendController.h"
 #include "qa/screens/RecommendTableViewController.h"
 #include "qa/screens/RecommendTopCell.h"
 #include "qa/screens/RecommendTopCellObject.h"
+#include "qa/screens/TopicListController.h"
 #include "toolkit/dialog/WriteCommentController.h"
 #include "toolkit/image/ImageLoader.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
@@ -208,6 +211,69 @@ TEST_F(HotAndAnswer, ThreeRankedListsLoadAtOnceAndFailTogetherWithOneMessage)
     EXPECT_EQ(opened->questionID, QStringLiteral("1003")) << "the hottest question of the day";
 }
 
+TEST_F(HotAndAnswer, ATapOnAQuestionsTextOpensTheQuestionUnlessItHitsATopic)
+{
+    RecommendController *hot = openHotLists();
+    RecommendTableViewController *day = hot->lists().at(0);
+    ASSERT_TRUE(waitUntil([day] { return day->tableView()->numberOfRows(0) == 5; }));
+    stage.settle(0.5);
+    const QString topical = QStringLiteral("#入职# 第一周学什么");
+    day->showRows({qaHot(35, QStringLiteral("新员工培训有哪些课程"), QStringLiteral("看课程中心"), 3),
+                   qaHot(20, topical, QStringLiteral("先学制度"), 1)});
+    TableView *table = day->tableView();
+    table->layoutIfNeeded();
+    stage.settle(0.5);
+
+    // A point on the text: the first glyph, or just past the topic.
+    const auto onText = [](LinkLabel *label, bool afterLink) {
+        if (!afterLink)
+            return QPointF(4, 8);
+        double x = 0;
+        while (x < label->bounds().width() && !label->linkAtPoint(QPointF(x, 8)))
+            ++x;
+        while (x < label->bounds().width() && label->linkAtPoint(QPointF(x, 8)))
+            ++x;
+        return QPointF(x + 6, 8);
+    };
+    const auto linkPoint = [](LinkLabel *label) {
+        double x = 0;
+        while (x < label->bounds().width() && !label->linkAtPoint(QPointF(x, 8)))
+            ++x;
+        return QPointF(x + 4, 8);
+    };
+    struct Case
+    {
+        const char *what;
+        int row;
+        std::function<QPointF(LinkLabel *)> point;
+        bool opensQuestion;
+    };
+    const Case cases[] = {
+        {"a text without a topic", 0, [&](LinkLabel *label) { return onText(label, false); }, true},
+        {"a text beside its topic", 1, [&](LinkLabel *label) { return onText(label, true); }, true},
+        {"the topic", 1, linkPoint, false},
+    };
+    for (const Case &c : cases) {
+        auto *cell = qobject_cast<RecommendCell *>(table->cellForRow(IndexPath::forRow(c.row, 0)));
+        ASSERT_TRUE(cell) << c.what;
+        LinkLabel *label = cell->lblQuestion();
+        const QPointF point = c.point(label);
+        ASSERT_EQ(bool(label->linkAtPoint(point)), !c.opensQuestion) << c.what;
+        stage.settle(1);
+        UiTest::clickOnScreen(label->convertPointTo(point, nullptr));
+        stage.settle(0.5);
+        ViewController *opened = navigation->topViewController();
+        if (c.opensQuestion)
+            EXPECT_TRUE(qobject_cast<QuestionDetailController *>(opened)) << c.what;
+        else
+            EXPECT_TRUE(qobject_cast<TopicListController *>(opened)) << c.what;
+        if (opened != hot) {
+            navigation->popViewControllerAnimated(false);
+            stage.settle(0.5);
+        }
+    }
+}
+
 TEST_F(HotAndAnswer, TheQuestionPanelOpensAndClosesOnTheViewClock)
 {
     openAnswer(firstAnswerOf(1004), 1004);
@@ -310,6 +376,43 @@ TEST_F(HotAndAnswer, RepliesNameTheirCommentAndDeletesFindTheirRowAfterAReload)
     EXPECT_EQ(commentRows(), 19);
     EXPECT_EQ(rowOfComment(neighbour), own);
     EXPECT_EQ(lastQuery(QStringLiteral("qa/comment/delete")).queryItemValue(QStringLiteral("comment_id")), QString::number(ownId));
+}
+
+TEST_F(HotAndAnswer, ASentCommentShowsItsSuccessForItsWholeTime)
+{
+    // The real message box on the test clock: the comments that reload after the send must
+    // not take the success away before its time.
+    ProgressHUDView::install();
+    ProgressHUDView *hud = ProgressHUDView::sharedView();
+    // Whatever happens here, no box is left over the screens of later tests.
+    struct BoxAway
+    {
+        Stage &stage;
+        ~BoxAway()
+        {
+            ProgressHUDView::sharedView()->dismiss();
+            stage.settle(1);
+        }
+    } away{stage};
+    openAnswer(firstAnswerOf(1004), 1004);
+    ASSERT_TRUE(waitUntil([this] { return !answer->contentTableView()->isHidden() && commentRows() == 20; }));
+    answer->openCommentBox();
+    stage.settle(0.5);
+    WriteCommentController *box = answer->commentWriter();
+    ASSERT_TRUE(box);
+    const quint64 before = answer->answer()->comment_cnt;
+    answer->writeCommentController(box, QStringLiteral("说得很有道理"));
+    // The send's success counts the comment and empties the comment section for the reload;
+    // the section fills again when the reload is back.
+    ASSERT_TRUE(waitUntil([&] { return answer->answer()->comment_cnt == before + 1; }));
+    ASSERT_TRUE(waitUntil([this] { return commentRows() == 20; }));
+    EXPECT_TRUE(hud->isShowingBox());
+    EXPECT_EQ(hud->status(), QStringLiteral("发表评论成功"));
+    EXPECT_TRUE(hud->overlayWindow() && hud->overlayWindow()->isVisible());
+    stage.clock().advance(ProgressHUDView::displayDurationForString(QStringLiteral("发表评论成功")) - 0.1);
+    EXPECT_TRUE(hud->isShowingBox());
+    stage.clock().advance(0.2 + ProgressHUDView::fadeDuration);
+    EXPECT_FALSE(hud->isShowingBox());
 }
 
 TEST_F(HotAndAnswer, BothRecordsFailingShowOneBoxAndCloseOnce)

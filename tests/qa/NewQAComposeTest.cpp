@@ -1,5 +1,6 @@
 #include "qa/QAFixture.h"
 
+#include "blog/screens/NewBlogPictureCell.h"
 #include "blog/screens/NewBlogPictureController.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -7,7 +8,9 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/table/CollectionView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/UiTestSupport.h"
 #include "qa/screens/NewQAController.h"
@@ -188,6 +191,38 @@ TEST_F(Compose, PicturesAtMostNine)
     screen->actionSend();
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最多只能上传9张图片"));
     EXPECT_EQ(host.sent.size(), 1);
+}
+
+TEST_F(Compose, ThePictureGridStaysWholeOnScreenAfterASend)
+{
+    // A send whose post then fails leaves the screen as it was: the pictures must still show,
+    // each whole inside the window, and still take taps.
+    NewQAController *screen = open();
+    addPictures(screen, 4);
+    type(screen, QStringLiteral("这台机器怎么调试？"));
+    ASSERT_TRUE(text(screen)->becomeFirstResponder());
+    screen->actionSend();
+    ASSERT_EQ(host.sent.size(), 1);
+    stage.settle();
+    QWidget *window = Application::shared()->mainWidget();
+    CollectionView *grid = screen->blogPictureController()->collectionView();
+    for (int item = 0; item < 4; ++item) {
+        auto *cell = qobject_cast<NewBlogPictureCell *>(grid->cellForItem(IndexPath{0, item}));
+        ASSERT_TRUE(cell) << item;
+        EXPECT_TRUE(cell->isVisible()) << item;
+        const QRect onWindow(cell->mapTo(window, QPoint()), cell->size());
+        EXPECT_TRUE(window->rect().contains(onWindow)) << item << " lies at " << onWindow.x() << "," << onWindow.y()
+                                                       << " " << onWindow.width() << "x" << onWindow.height();
+        QWidget *shown = window->childAt(onWindow.center());
+        EXPECT_TRUE(shown && (shown == cell || cell->isAncestorOf(shown))) << item;
+    }
+    // The fourth picture's delete button, tapped where it shows, takes it away.
+    auto *fourth = qobject_cast<NewBlogPictureCell *>(grid->cellForItem(IndexPath{0, 3}));
+    ASSERT_TRUE(fourth);
+    Button *remove = fourth->btnDelete();
+    stage.settle();
+    UiTest::clickOnScreen(remove->convertPointTo(remove->bounds().center(), nullptr));
+    EXPECT_EQ(screen->blogPictureController()->arrayOfPictures().size(), 3);
 }
 
 TEST_F(Compose, RefusedWordsAreMaskedWordAfterWord)

@@ -135,6 +135,39 @@ TEST_F(QAPeopleScreens, HomePagesOwnAndOthersAndTheNoticesOnlyTheOwnHears)
     EXPECT_TRUE(other->ivPhoto()->image() == otherPhoto);
 }
 
+TEST_F(QAPeopleScreens, HomePageNameIsCentredUnderThePhoto)
+{
+    // The painted name: the white columns of the name's line left of the level, on the
+    // green header. Their middle is the photo's middle.
+    for (const char *account : {"10001", "30002"}) {
+        PersonalHomePageViewController *home = openHome(QString::fromLatin1(account));
+        QWidget *window = Application::shared()->mainWidget();
+        const QImage shot = window->grab().toImage();
+        const double scale = shot.devicePixelRatio();
+        const QRect name(home->lblName()->mapTo(window, QPoint()), home->lblName()->size());
+        const int levelLeft = home->lblLevel()->mapTo(window, QPoint()).x();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < levelLeft; ++x) {
+            for (int y = name.top(); y <= name.bottom(); ++y) {
+                const QColor pixel = shot.pixelColor(int(x * scale), int(y * scale));
+                if (pixel.red() > 200 && pixel.green() > 200 && pixel.blue() > 200) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << account;
+        const QRect photo(home->ivPhoto()->mapTo(window, QPoint()), home->ivPhoto()->size());
+        EXPECT_NEAR((first + last) / 2.0, photo.left() + photo.width() / 2.0, 3) << account;
+        EXPECT_GT(levelLeft, last) << account;
+        navigation->popViewControllerAnimated(false);
+        stage.settle();
+    }
+}
+
 TEST_F(QAPeopleScreens, HomePageOpensTheListsTheDetailsAndTheEditorAndKeepsItsFaceOnFailure)
 {
     PersonalHomePageViewController *home = openHome(QStringLiteral("10001"));

@@ -41,7 +41,9 @@ void NewBlogTextController::viewDidLoad()
     m_pictureCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     View *grid = m_blogPictureController->view();
     grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    grid->setFrame(QRectF(0, 0, 375, 100));
+    // Laid over the whole row as it stands now, so that the row's resizing keeps it as wide
+    // as the row: a grid wider than its row spreads its items past the row's right edge.
+    grid->setFrame(m_pictureCell->contentView()->bounds());
     m_pictureCell->contentView()->addSubview(grid);
 }
 
@@ -64,7 +66,13 @@ void NewBlogTextController::atSomeOne(const StaffModel::Ptr &staff)
 
 void NewBlogTextController::adjustLayout()
 {
-    tableView()->reloadData();
+    // The rows take their new heights in place. A reload would hide every row for a moment:
+    // the text view would give up the keyboard, and what that moves (the tool bar, the
+    // table's frame) would lay the table out again in the middle of the reload, leaving the
+    // picture row hidden.
+    TableView *table = tableView();
+    table->beginUpdates();
+    table->endUpdates();
 }
 
 void NewBlogTextController::updateCounter()

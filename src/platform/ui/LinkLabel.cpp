@@ -1,6 +1,10 @@
 #include "platform/ui/LinkLabel.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <algorithm>
+#include <utility>
 
 LinkLabel::LinkLabel(const QRectF &frame)
     : Label(frame)
@@ -103,4 +107,77 @@ void LinkLabel::touchesCancelled(const Touch &touch)
     m_pressed.reset();
     if (!pressed)
         Label::touchesCancelled(touch);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_passing = false;
+    m_passedTo = nullptr;
+    if (event->button() != Qt::LeftButton) {
+        Label::mousePressEvent(event);
+        return;
+    }
+    const double scale = bounds().width() > 0 && width() > 0 ? width() / bounds().width() : 1.0;
+    if (linkAtPoint(event->position() / scale + bounds().topLeft())) {
+        Label::mousePressEvent(event);
+        return;
+    }
+    // Only a link keeps the press: the label's text lies over the row or button it belongs
+    // to, and a tap on the text is a tap on that. The label stays out of the way while the
+    // press is handed on, so that labels lying over each other pass it down, not around.
+    m_passing = true;
+    QWidget *top = window();
+    const bool transparent = testAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    QWidget *below = top->childAt(mapTo(top, event->position()).toPoint());
+    m_passedTo = below ? below : top;
+    const QPointer<LinkLabel> self(this);
+    passOn(event, m_passedTo);
+    if (self)
+        setAttribute(Qt::WA_TransparentForMouseEvents, transparent);
+}
+
+void LinkLabel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_passing)
+        passOn(event, m_passedTo);
+    else
+        Label::mouseMoveEvent(event);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_passing) {
+        Label::mouseReleaseEvent(event);
+        return;
+    }
+    // The press is over before the release is handed on: what the release does may delete
+    // the label or start a new press.
+    m_passing = false;
+    const QPointer<QWidget> target = std::exchange(m_passedTo, nullptr);
+    passOn(event, target);
+}
+
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (m_passing)
+        passOn(event, m_passedTo);
+    else
+        Label::mouseDoubleClickEvent(event);
+}
+
+void LinkLabel::passOn(QMouseEvent *event, QWidget *target) const
+{
+    event->accept();
+    if (!target)
+        return;
+    QWidget *top = window();
+    const QPointF inTop = mapTo(top, event->position());
+    const QPointF local = target == top ? inTop : target->mapFrom(top, inTop);
+    // The same event for the rest of the application: same time and place on the screen, so
+    // the touch that began on the label is not counted twice.
+    QMouseEvent copy(event->type(), local, event->scenePosition(), event->globalPosition(), event->button(),
+                     event->buttons(), event->modifiers(), event->pointingDevice());
+    copy.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(target, &copy);
 }

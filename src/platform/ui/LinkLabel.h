@@ -4,12 +4,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextRange.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 
+class QMouseEvent;
+
 // A label whose text carries links over ranges: they are drawn with the link attributes and
-// a tap on one is reported to the delegate. The text is always plain text; nothing in it is
-// read as markup.
+// a tap on one is reported to the delegate. A press that hits no link goes on to whatever
+// lies below the label in the window (the button or row under the text), as if the label
+// were not there. The text is always plain text; nothing in it is read as markup.
 class LinkLabel : public Label
 {
     Q_OBJECT
@@ -60,10 +65,20 @@ public:
 
 protected:
     AttributedString textForDrawing() const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // Hands a copy of the event to `target`, at the same place of the window.
+    void passOn(QMouseEvent *event, QWidget *target) const;
+
     QList<Link> m_links;
     AttributedString::Attributes m_linkAttributes;
     std::optional<Link> m_pressed;
+    // The press under way hit no link: it and the rest of it go to the widget below.
+    bool m_passing = false;
+    QPointer<QWidget> m_passedTo;
     GuardedDelegate<Delegate> m_delegate;
 };

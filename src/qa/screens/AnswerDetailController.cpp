@@ -290,7 +290,7 @@ void AnswerDetailController::refresh()
     loadComments();
 }
 
-void AnswerDetailController::loadComments()
+void AnswerDetailController::loadComments(bool closesBox)
 {
     if (KWMutableTableViewModelKv::sectionCount(model()) > 1) {
         model()->removeSectionAtIndex(1);
@@ -299,9 +299,9 @@ void AnswerDetailController::loadComments()
     const quint64 generation = ++m_commentsGeneration;
     const QPointer<AnswerDetailController> self(this);
     m_commentManager->getQACommentListOnSuccessBlock(
-        [self, generation](RequestOperation *, const QList<QACommentModel::Ptr> &comments) {
+        [self, generation, closesBox](RequestOperation *, const QList<QACommentModel::Ptr> &comments) {
             if (self && generation == self->m_commentsGeneration)
-                self->showComments(comments, true);
+                self->showComments(comments, true, closesBox);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             if (self && generation == self->m_commentsGeneration)
@@ -316,7 +316,7 @@ void AnswerDetailController::loadMoreComments()
     m_commentManager->getMoreQACommentListOnScuucessBlock(
         [self, generation](RequestOperation *, const QList<QACommentModel::Ptr> &comments) {
             if (self && generation == self->m_commentsGeneration)
-                self->showComments(comments, false);
+                self->showComments(comments, false, false);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
             if (self && generation == self->m_commentsGeneration)
@@ -324,7 +324,7 @@ void AnswerDetailController::loadMoreComments()
         });
 }
 
-void AnswerDetailController::showComments(const QList<QACommentModel::Ptr> &comments, bool firstPage)
+void AnswerDetailController::showComments(const QList<QACommentModel::Ptr> &comments, bool firstPage, bool closesBox)
 {
     if (firstPage) {
         if (KWMutableTableViewModelKv::sectionCount(model()) > 1)
@@ -343,7 +343,7 @@ void AnswerDetailController::showComments(const QList<QACommentModel::Ptr> &comm
     TableViewHelper::showNoDataFooterViewWithImage(table, Image::named(QStringLiteral("cry_icon")),
                                                    QStringLiteral("还没有人评论这个回答 \n马上成为第一个评论的人吧"), 1);
     ScrollViewRefresh::setFooterHidden(table, !m_commentManager->hasMoreData);
-    if (firstPage)
+    if (firstPage && closesBox)
         VXProgressHUD::dismiss();
 }
 
@@ -568,7 +568,7 @@ void AnswerDetailController::writeCommentController(WriteCommentController *writ
         if (!self)
             return;
         self->m_sending = false;
-        self->loadComments();
+        self->loadComments(false);
     };
     auto onError = [self, box](RequestOperation *, const ErrorInfoPtr &error) {
         if (self)

@@ -65,7 +65,9 @@ public:
     TableView *contentTableView() { return tableView(); }
 
     void loadRecords();
-    void loadComments();
+    // The first page of comments. Its arrival closes the message box on screen, unless
+    // `closesBox` is false: the reload after a sent comment leaves the success box its time.
+    void loadComments(bool closesBox = true);
     void loadMoreComments();
     void fillQuestionPanel();
     void actionShowQuestionDetail();
@@ -95,7 +97,7 @@ protected:
 private:
     void refresh();
     void failRecords(const QString &message);
-    void showComments(const QList<QACommentModel::Ptr> &comments, bool firstPage);
+    void showComments(const QList<QACommentModel::Ptr> &comments, bool firstPage, bool closesBox);
     void placePanel(bool expanded);
     void resetTopView();
     WriteCommentController *makeWriter(const QString &placeholder);

@@ -207,11 +207,13 @@ void EditSelectUserController::setResults(const QList<StaffModel::Ptr> &results)
         m_results->setTableFooterView(nullptr);
         m_resultsDone = nullptr;
     } else if (!m_resultsDone) {
-        auto *footer = new View(QRectF(0, 0, 320, 50));
-        auto *line = new View(QRectF(0, 0, 320, 1));
+        // As wide as the results, the button keeping its margins on both sides.
+        const double width = m_results->bounds().width();
+        auto *footer = new View(QRectF(0, 0, width, 50));
+        auto *line = new View(QRectF(0, 0, width, 1));
         line->setBackgroundColor(QColor(227, 227, 227));
         footer->addSubview(line);
-        m_resultsDone = new Button(QRectF(20, 5, 280, 44));
+        m_resultsDone = new Button(QRectF(20, 5, width - 40, 44));
         m_resultsDone->setBackgroundColor(AppColor::navBgGreenColor());
         m_resultsDone->setBorderColor(Qt::white);
         m_resultsDone->setBorderWidth(1);

@@ -64,14 +64,17 @@ void NewQATextController::viewDidLoad()
     m_pictureCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     View *grid = m_blogPictureController->view();
     grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    grid->setFrame(QRectF(0, 0, 375, 100));
+    // Laid over the whole row as it stands now, so that the row's resizing keeps it as wide
+    // as the row: a grid wider than its row spreads its items past the row's right edge.
+    grid->setFrame(m_pictureCell->contentView()->bounds());
     m_pictureCell->contentView()->addSubview(grid);
 
     m_usersCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("NewQAUsersRow"));
     m_usersCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
     View *users = m_selectUserController->view();
     users->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    users->setFrame(QRectF(0, 0, 375, 44));
+    // As wide as its row, as the picture grid.
+    users->setFrame(m_usersCell->contentView()->bounds());
     m_usersCell->contentView()->addSubview(users);
 }
 
@@ -125,7 +128,13 @@ void NewQATextController::textDidChange()
 
 void NewQATextController::adjustLayout()
 {
-    tableView()->reloadData();
+    // The rows take their new heights in place. A reload would hide every row for a moment:
+    // the text view would give up the keyboard, and what that moves (the tool bar, the
+    // table's frame) would lay the table out again in the middle of the reload, leaving the
+    // picture row hidden.
+    TableView *table = tableView();
+    table->beginUpdates();
+    table->endUpdates();
 }
 
 int NewQATextController::numberOfRows(TableView *, int)

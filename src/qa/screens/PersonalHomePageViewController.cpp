@@ -23,9 +23,12 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
+#include "toolkit/view/ViewMetrics.h"
 #include "toolkit/view/ViewRoundCorner.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,7 +124,7 @@ View *PersonalHomePageViewController::buildHeader()
             self->actionUserDetail();
     });
     top->addSubview(details);
-    m_lblName = homePageLabel(top, QRectF(0, 130, 260, 22), 16, Qt::white, Qt::AlignRight | Qt::AlignVCenter);
+    m_lblName = homePageLabel(top, QRectF(0, 130, 375, 22), 16, Qt::white);
     m_lblName->setFont(Font::boldSystemFont(16));
     m_lblLevel = homePageLabel(top, QRectF(268, 132, 100, 18), 12, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
     m_btnSign = new Button(QRectF(20, 152, 335, 24));
@@ -240,6 +243,7 @@ void PersonalHomePageViewController::showHomePageInfo(const HomePageModel &info)
 {
     m_lblName->setText(info.person_name);
     m_lblLevel->setText(info.level_name);
+    placeNameAndLevel();
     m_lblAnswerCount->setText(homePageCountText(info.answer_count));
     m_lblLikeCount->setText(homePageCountText(info.liked_count));
     m_lblMyQuestionCount->setText(homePageCountText(info.my_question_count));
@@ -250,6 +254,24 @@ void PersonalHomePageViewController::showHomePageInfo(const HomePageModel &info)
     sign = info.personal_signature;
     showSign();
     m_btnSign->setEnabled(isOwnPage());
+}
+
+void PersonalHomePageViewController::placeNameAndLevel()
+{
+    // The name is centred under the photo whatever its length; the level follows it on the
+    // right and is cut at the edge before it would push the name aside.
+    constexpr double edge = 10;
+    constexpr double gap = 8;
+    const double centre = ViewMetrics::left(m_ivPhoto) + ViewMetrics::width(m_ivPhoto) / 2;
+    const double nameRoom = 2 * (centre - edge);
+    const double nameWidth =
+        std::min(nameRoom, m_lblName->sizeThatFits(QSizeF(1e6, ViewMetrics::height(m_lblName))).width());
+    ViewMetrics::setWidth(m_lblName, nameWidth);
+    ViewMetrics::setLeft(m_lblName, centre - nameWidth / 2);
+    const double levelLeft = ViewMetrics::right(m_lblName) + gap;
+    const double levelWidth = m_lblLevel->sizeThatFits(QSizeF(1e6, ViewMetrics::height(m_lblLevel))).width();
+    ViewMetrics::setLeft(m_lblLevel, levelLeft);
+    ViewMetrics::setWidth(m_lblLevel, std::max(0.0, std::min(levelWidth, 375 - edge - levelLeft)));
 }
 
 void PersonalHomePageViewController::showSign()

@@ -75,6 +75,7 @@ private:
     void showHomePageInfo(const HomePageModel &info);
     // The signature, else what an empty one reads as on this page.
     void showSign();
+    void placeNameAndLevel();
 
     QPointer<ImageView> m_ivPhoto;
     QPointer<Label> m_lblName;

@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/ui/AnimatedProgressBar.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Font.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/KeyboardAvoidingScrollView.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,68 @@ TEST(LinkLabel, ReportsTapsOnLinksAndDrawsThemAsLinks)
 
     label->setText(QStringLiteral("plain"));
     EXPECT_TRUE(label->links().isEmpty());
+}
+
+TEST(LinkLabel, APressThatHitsNoLinkReachesWhatLiesBelow)
+{
+    // A label over a button that covers the whole row, as the Q&A rows lay them out; the
+    // clicks go to the window, which finds the widget under the pointer as for a real click.
+    ScopedManualClock clock;
+    Window window;
+    window.setBackgroundColor(Qt::white);
+    auto *row = new Button(QRectF(0, 100, 375, 120));
+    window.addSubview(row);
+    auto *label = new LinkLabel(QRectF(20, 120, 300, 60));
+    label->setFont(Font::systemFont(20));
+    label->setNumberOfLines(0);
+    label->setVerticalAlignment(LinkLabel::VerticalAlignment::Top);
+    window.addSubview(label);
+    window.makeKeyAndVisible();
+
+    int rowTaps = 0;
+    row->addTarget(&window, Control::TouchUpInside, [&](Control *) { ++rowTaps; });
+    QStringList links;
+    QObject owner;
+    label->setDelegate(&owner, {[&](LinkLabel *, const QString &url) { links.append(url); }});
+
+    struct Case
+    {
+        const char *what;
+        QString text;
+        bool linked;
+        QPointF point; // in the label
+        int rowTaps;
+        QStringList links;
+    };
+    // "学习" comes before the link, whose "#" starts past the first two glyphs.
+    const Case cases[] = {
+        {"the text of a label without links", QStringLiteral("学习管理的心得"), false, QPointF(5, 10), 1, {}},
+        {"the plain text of a label with a link", QStringLiteral("学习#MBA#的心得"), true, QPointF(5, 10), 1, {}},
+        {"the label beside its text", QStringLiteral("学习#MBA#的心得"), true, QPointF(280, 50), 1, {}},
+        {"the link", QStringLiteral("学习#MBA#的心得"), true, QPointF(-1, -1), 0, {QStringLiteral("MBA/0")}},
+    };
+    for (const Case &c : cases) {
+        label->setText(c.text);
+        if (c.linked)
+            label->addLink(QStringLiteral("MBA/0"), TextRange{2, 5});
+        QPointF point = c.point;
+        if (point.x() < 0) {
+            for (double x = 0; x < 300 && point.x() < 0; x += 1) {
+                if (label->linkAtPoint(QPointF(x, 10)))
+                    point = QPointF(x + 3, 10);
+            }
+            ASSERT_TRUE(label->linkAtPoint(point)) << c.what;
+        } else {
+            ASSERT_FALSE(label->linkAtPoint(point)) << c.what;
+        }
+        rowTaps = 0;
+        links.clear();
+        clock.advance(1);
+        UiTest::clickOnScreen(label->convertPointTo(point, nullptr));
+        EXPECT_EQ(rowTaps, c.rowTaps) << c.what;
+        EXPECT_EQ(links, c.links) << c.what;
+        EXPECT_FALSE(row->isHighlighted()) << c.what;
+    }
 }
 
 TEST(AnimatedProgressBar, MovesByTimerAndReportsArrival)
