@@ -785,7 +785,8 @@ void VQPhotoBrowser::setControlsHidden(bool hidden, bool animated, bool permanen
         self->m_navigationBarHiddenWithControls = true;
         stack->setNavigationBarHidden(true, false);
     };
-    Animator::animate(animated ? controlsAnimationDuration : 0, changes, hidden && bar ? Animator::Completion(takeBarAway) : Animator::Completion());
+    Animator::animate(animated ? controlsAnimationDuration : 0, changes,
+                      hidden && bar ? Animator::Completion(takeBarAway) : Animator::Completion());
     if (!permanent)
         hideControlsAfterDelay();
 }
