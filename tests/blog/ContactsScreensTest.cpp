@@ -121,7 +121,7 @@ TEST_F(ContactsScreens, TreeOpensDepartmentsOnceWithStaffFirst)
     const auto *cell = qobject_cast<DepartmentCell *>(view->cellForItem(tree->data().at(1)));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->expended());
-    EXPECT_TRUE(cell->vIndicator()->transform().isIdentity());
+    EXPECT_EQ(cell->arrowAngle(), 0.0) << "an open department's arrow points down";
     auto *staffCell = qobject_cast<PersonnelCell *>(view->tableView()->cellForRow(IndexPath::forRow(2, 0)));
     ASSERT_TRUE(staffCell);
     EXPECT_EQ(staffCell->lblDeptName()->text(), QStringLiteral("研发中心"));

@@ -7,6 +7,8 @@
 #include "coursescreens/screens/CourseBaseInfoController.h"
 #include "coursescreens/screens/CourseChaptersController.h"
 #include "coursescreens/screens/CourseDetailController.h"
+#include "coursescreens/screens/CourseEvaluateController.h"
+#include "coursescreens/screens/CourseEvaluateListController.h"
 #include "coursescreens/screens/CourseHeader.h"
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "coursescreens/screens/CourseTaskCell2.h"
@@ -16,17 +18,21 @@
 #include "coursescreens/screens/CourseTaskDoingView2.h"
 #include "coursescreens/screens/CurrentChapterCell.h"
 #include "coursescreens/screens/CurrentChapterCellObj.h"
+#include "coursescreens/screens/EvaluateEntrance.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "player/screens/ElearningBrowserController.h"
+#include "toolkit/hud/SimpleHud.h"
 #include "toolkit/list/KWTitleCellObject.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
+#include "toolkit/widget/VRStarRatingView.h"
 
 #include <QJsonObject>
 
@@ -146,6 +152,43 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
         if (navigation()->viewControllers().size() > 1)
             back();
     }
+}
+
+// A passed course asks for an evaluation in one whole line beside its stars, until the learner
+// has evaluated it, whichever way the composer was reached.
+TEST_F(CourseDetailScreen, ThePassedCoursesEvaluationHintReadsWholeAndGoesOnceEvaluated)
+{
+    auto *detail = openDetail(107);
+    CourseBaseInfoController *info = detail->baseInfoController();
+    Label *hint = info->lblEvaluationState();
+    ASSERT_FALSE(hint->isHidden());
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_LE(hint->sizeThatFits(QSizeF()).width(), hint->bounds().width()) << "cut off";
+    EXPECT_TRUE(OnWindow::insideWindow(hint));
+    EXPECT_FALSE(OnWindow::areaOf(hint).intersects(OnWindow::areaOf(info->vStarRating())));
+
+    // Evaluated from the prompt a passed challenge brings up, then back on the detail.
+    EvaluateEntrance::enterWithCourse(detail->course(), detail);
+    stage().settle();
+    ASSERT_TRUE(SimpleHud::current());
+    SimpleHud::current()->onConfirm();
+    SimpleHud::current()->close();
+    stage().settle();
+    auto *composer = qobject_cast<CourseEvaluateController *>(navigation()->topViewController());
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitUntil([&] { return !composer->arrDimensions().isEmpty(); }));
+    composer->ActionSubmit();
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<CourseEvaluateListController *>(navigation()->topViewController()); }));
+    stage().settle();
+    closeAlerts();
+    const int before = trainingCount(QStringLiteral("chapter/list"));
+    qobject_cast<CourseEvaluateListController *>(navigation()->topViewController())->actionAutoBack(nullptr);
+    stage().settle();
+    ASSERT_EQ(navigation()->topViewController(), detail);
+    ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("chapter/list")) > before && loaded(detail); }));
+    stage().settle();
+    EXPECT_TRUE(detail->course()->evaluation_state);
+    EXPECT_FALSE(hint->isVisible()) << "the hint stays after the evaluation";
 }
 
 TEST_F(CourseDetailScreen, FailedOfflineAndEmptyCoursesKeepThePassWaySectionEmpty)

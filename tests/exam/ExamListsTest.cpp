@@ -16,6 +16,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
@@ -122,6 +123,15 @@ TEST_F(ExamTest, OpenExamsPageWithPullAndLoadMore)
     ASSERT_TRUE(open && closed);
     EXPECT_EQ(tabs->sgmTab()->titleForSegment(0), QStringLiteral("未截止"));
     EXPECT_EQ(tabs->sgmTab()->titleForSegment(1), QStringLiteral("已截止"));
+    // Both titles stand out on the bar, chosen or not.
+    ASSERT_TRUE(OnWindow::shown(tabs->sgmTab()));
+    for (int chosen : {0, 1}) {
+        tabs->sgmTab()->setSelectedSegmentIndex(chosen);
+        const QList<double> contrasts = OnWindow::columnTextContrasts(tabs->sgmTab(), 2);
+        EXPECT_GE(contrasts.at(0), 3.0) << "未截止, with " << chosen << " chosen";
+        EXPECT_GE(contrasts.at(1), 3.0) << "已截止, with " << chosen << " chosen";
+    }
+    tabs->sgmTab()->setSelectedSegmentIndex(0);
     TableView *table = open->tableView();
     ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 20; }));
     stage.settle();

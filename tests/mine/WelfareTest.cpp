@@ -1,6 +1,7 @@
 #include "MineFixture.h"
 
 #include "../platform/controllers/ControllerTestSupport.h"
+#include "../platform/ui/OnWindow.h"
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
@@ -280,6 +281,25 @@ TEST_F(WelfareTest, TakingAnUntakenRewardShowsItsDialogAndTheLastOneTellsTheWelf
     auto *cell = qobject_cast<TakeRewardCell *>(rowAt(rewards->myTableView(), 0));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->labDate()->text(), QStringLiteral("03-08  09:30"));
+    // The stamp's ring shows whole on the window: as wide as tall, centred on the button.
+    stage.settle();
+    Button *stamp = cell->btnGetReward();
+    ASSERT_TRUE(OnWindow::shown(stamp));
+    const QRect area = OnWindow::areaOf(stamp);
+    EXPECT_EQ(area.size(), QSize(60, 60));
+    const QImage drawn = OnWindow::windowPicture(stamp);
+    QRect ink;
+    for (int y = area.top() - 4; y <= area.bottom() + 4; ++y) {
+        for (int x = area.left() - 4; x <= area.right() + 4; ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 160 && pixel.blue() < 150)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_GE(ink.width(), 59);
+    EXPECT_GE(ink.height(), 59);
+    EXPECT_LE(std::abs(ink.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(ink.center().y() - area.center().y()), 1);
     UiTest::click(cell->btnGetReward());
     UiTest::click(cell->btnGetReward());
     ASSERT_TRUE(waitUntil([&] { return rewards->staffArray().size() == 2; }));

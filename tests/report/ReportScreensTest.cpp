@@ -9,7 +9,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
@@ -34,6 +36,7 @@
 #include "toolkit/dialog/MaskController.h"
 #include "toolkit/tree/TZTreeView.h"
 
+#include <QTransform>
 #include <QWidget>
 
 using ControllerTest::Stage;
@@ -174,6 +177,24 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     auto *open = qobject_cast<DepartmentCell *>(rowCell(tree->tableView(), int(rows(tree).indexOf(QStringLiteral("研发中心")))));
     ASSERT_TRUE(open);
     EXPECT_TRUE(open->expended());
+    // As drawn: a closed department's arrow is the open one's turned a quarter anticlockwise.
+    auto *closed = qobject_cast<DepartmentCell *>(rowCell(tree->tableView(), int(rows(tree).indexOf(QStringLiteral("市场部")))));
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(closed->expended());
+    EXPECT_TRUE(OnWindow::shown(open) && OnWindow::shown(closed));
+    const QImage openArrow = open->vIndicator()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage closedArrow = closed->vIndicator()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto difference = [](const QImage &a, const QImage &b) {
+        double sum = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+        return sum;
+    };
+    const QImage turned = openArrow.transformed(QTransform().rotate(-90));
+    EXPECT_GT(difference(openArrow, closedArrow), 0.0) << "open and closed look alike";
+    EXPECT_LT(difference(turned, closedArrow), difference(openArrow, closedArrow) / 4);
 
     // An empty staff answer opens onto nothing and is not asked again.
     tapRow(stage, tree, QStringLiteral("筹备组"));

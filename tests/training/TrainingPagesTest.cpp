@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/table/CollectionView.h"
@@ -381,6 +382,16 @@ TEST_F(TrainingTest, SignInRecordShowsEachSlotOrTheEmptyHint)
     }
     EXPECT_EQ(qobject_cast<TrainingSignHistoryCell *>(history->tableView()->cellForRow(IndexPath{0, 1}))->lblTime()->text(),
               QStringLiteral("2026-12-13 08:30~2026-12-13 09:00"));
+    // The whole window of each slot reads on the row, beside its state and inside the window.
+    for (int i = 0; i < 3; ++i) {
+        auto *cell = qobject_cast<TrainingSignHistoryCell *>(history->tableView()->cellForRow(IndexPath{0, i}));
+        Label *time = cell->lblTime();
+        EXPECT_LE(time->sizeThatFits(QSizeF()).width(), time->bounds().width()) << qPrintable(time->text());
+        EXPECT_TRUE(OnWindow::insideWindow(time));
+        EXPECT_TRUE(OnWindow::insideWindow(cell->lblStatus()));
+        EXPECT_FALSE(OnWindow::areaOf(time).intersects(OnWindow::areaOf(cell->lblStatus())));
+        EXPECT_TRUE(OnWindow::shown(cell));
+    }
 
     auto *none = TrainingSignHistoryController::loadFromSB();
     none->trainingId = 301;

@@ -8,14 +8,54 @@
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 
-#include <QTransform>
+#include <QPainter>
+#include <QPointer>
 
 namespace {
 
 // A closed department's arrow points right: a quarter turn anticlockwise from pointing down.
-QTransform arrowTransform(bool opened)
+double turnFor(bool opened)
 {
-    return opened ? QTransform() : QTransform().rotate(-90);
+    return opened ? 0.0 : -90.0;
+}
+
+// The expand arrow, drawn turned by its angle about its centre. A view's transform only moves
+// and scales it, so the turn is painted here.
+class TurningArrowView final : public ImageView
+{
+public:
+    explicit TurningArrowView(const QRectF &frame)
+        : ImageView(frame)
+    {
+    }
+
+    double angle() const { return m_angle; }
+    void setAngle(double degrees)
+    {
+        if (degrees == m_angle)
+            return;
+        m_angle = degrees;
+        setNeedsDisplay();
+    }
+
+    void drawRect(QPainter &painter, const QRectF &rect) override
+    {
+        const QPointF centre = bounds().center();
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(m_angle);
+        painter.translate(-centre);
+        ImageView::drawRect(painter, rect);
+        painter.restore();
+    }
+
+private:
+    double m_angle = 0;
+};
+
+TurningArrowView *turningArrow(ImageView *view)
+{
+    return static_cast<TurningArrowView *>(view);
 }
 
 } // namespace
@@ -25,7 +65,7 @@ DepartmentCell::DepartmentCell(CellStyle style, const QString &reuseIdentifier)
 {
     auto *root = new View(QRectF(0, 0, 375, rowHeight()));
     root->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    m_vIndicator = new ImageView(QRectF(12, 11, 14, 14));
+    m_vIndicator = new TurningArrowView(QRectF(12, 11, 14, 14));
     m_vIndicator->setImage(Image::named(QStringLiteral("address_arrow_down")));
     m_lblDepartmentName = new Label(QRectF(34, 0, 260, rowHeight()));
     m_lblDepartmentName->setFont(Font::systemFont(15));
@@ -66,9 +106,18 @@ void DepartmentCell::didChangeExpendInDepartmentObj(DepartmentObj *department)
     if (!department)
         return;
     m_expended = department->expended();
-    const QTransform target = arrowTransform(m_expended);
-    ImageView *arrow = m_vIndicator;
-    Animator::animate(arrowDuration, [arrow, target] { arrow->setTransform(target); });
+    TurningArrowView *arrow = turningArrow(m_vIndicator);
+    Animator::removeAllAnimations(arrow);
+    const QPointer<TurningArrowView> guard(arrow);
+    Animator::animateValue(arrow, arrowDuration, arrow->angle(), turnFor(m_expended), [guard](double degrees) {
+        if (guard)
+            guard->setAngle(degrees);
+    });
+}
+
+double DepartmentCell::arrowAngle() const
+{
+    return turningArrow(m_vIndicator)->angle();
 }
 
 void DepartmentCell::viewStaff()
@@ -85,5 +134,6 @@ void DepartmentCell::prepareForReuse()
 
 void DepartmentCell::setArrowAtOnce()
 {
-    m_vIndicator->setTransform(arrowTransform(m_expended));
+    Animator::removeAllAnimations(m_vIndicator);
+    turningArrow(m_vIndicator)->setAngle(turnFor(m_expended));
 }

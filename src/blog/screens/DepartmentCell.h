@@ -47,6 +47,8 @@ public:
     ModelPtr data() const { return m_data; }
     void setData(const ModelPtr &data) { m_data = data; }
 
+    // The arrow's turn in degrees as drawn now: 0 open (pointing down), -90 closed.
+    double arrowAngle() const;
     // Takes the item's flag and turns the arrow to it.
     void didChangeExpendInDepartmentObj(DepartmentObj *department) override;
     void viewStaff();

@@ -57,7 +57,9 @@ void CourseBaseInfoController::loadView()
         label->setTextColor(AppColor::colorWithHexString(QStringLiteral("#888888")));
     }
     m_vStarRating = new VRStarRatingView(QRectF(column, 85, 80, 16));
-    m_lblEvaluationState = new Label(QRectF(column + 86, 84, columnWidth - 86, 18));
+    // The hint reaches to the page's edge, whole beside the stars.
+    const double hintLeft = column + 84;
+    m_lblEvaluationState = new Label(QRectF(hintLeft, 84, kBaseInfoPageWidth - hintLeft - 4, 18));
     m_lblEvaluationState->setText(QStringLiteral("课程已通过，快去评价吧"));
     m_lblEvaluationState->setAccessibilityLabel(m_lblEvaluationState->text());
     m_lblEvaluationState->setFont(Font::systemFont(12));

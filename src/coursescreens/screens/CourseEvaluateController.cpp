@@ -220,7 +220,11 @@ void CourseEvaluateController::ActionSubmit()
     QPointer<CourseEvaluateController> self(this);
     course->addEvaluateContent(
         comment, m_arrDimensions,
-        [self](RequestOperation *, const ResponseObject &object) {
+        [self, evaluated = std::weak_ptr<CourseModel>(course)](RequestOperation *, const ResponseObject &object) {
+            // The course counts as evaluated wherever the composer was opened from, so that
+            // no screen keeps asking for the evaluation just given.
+            if (const CourseModel::Ptr done = evaluated.lock())
+                done->evaluation_state = true;
             if (!self)
                 return;
             self->m_delegate.tell(&CourseEvaluateDelegate::courseEvaluateControllerDidSubmit, self.data());

@@ -8,9 +8,49 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/foundation/DateFormat.h"
 
-#include <QTransform>
+#include <QPainter>
+#include <QtMath>
 
 #include <numbers>
+
+namespace {
+
+const QColor kStampRed(241, 90, 74);
+
+// The take button as a round stamp pressed on slightly askew: its ring and "领取" are drawn
+// turned by a sixteenth of a half turn about the centre. A view's transform only moves and
+// scales it, so the turn is painted here, inside the button's own square.
+class RewardStamp final : public Button
+{
+public:
+    explicit RewardStamp(const QRectF &frame)
+        : Button(frame)
+    {
+        setAccessibilityLabel(QStringLiteral("领取"));
+    }
+
+    void drawRect(QPainter &painter, const QRectF &) override
+    {
+        const QRectF box = bounds();
+        const QPointF centre = box.center();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        if (isHighlighted())
+            painter.setOpacity(0.5);
+        painter.setPen(QPen(kStampRed, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+        painter.translate(centre);
+        painter.rotate(qRadiansToDegrees(std::numbers::pi / 16));
+        painter.translate(-centre);
+        painter.setFont(Font::boldSystemFont(15));
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("领取"));
+        painter.restore();
+    }
+};
+
+} // namespace
 
 void TakeRewardCell::prepareTable(TableView *table, const QString &name)
 {
@@ -38,16 +78,7 @@ TakeRewardCell::TakeRewardCell(CellStyle style, const QString &reuseIdentifier)
     m_labJinbi = MineParts::label(QRectF(149, 38, 60, 18), 13, QColor(253, 144, 11));
     m_labSender = MineParts::label(QRectF(15, 64, 150, 18), 12, QColor(0x99, 0x99, 0x99));
     m_labDate = MineParts::label(QRectF(165, 64, 100, 18), 12, QColor(0x99, 0x99, 0x99));
-    m_btnGetReward = new Button(QRectF(275, 16, 60, 60));
-    m_btnGetReward->setTitle(QStringLiteral("领取"));
-    m_btnGetReward->setTitleColor(QColor(241, 90, 74));
-    m_btnGetReward->titleLabel()->setFont(Font::boldSystemFont(15));
-    m_btnGetReward->setBorderColor(QColor(241, 90, 74));
-    m_btnGetReward->setBorderWidth(2);
-    m_btnGetReward->setAccessibilityLabel(QStringLiteral("领取"));
-    // A tilted round stamp.
-    m_btnGetReward->setTransform(QTransform().rotateRadians(std::numbers::pi / 16));
-    m_btnGetReward->setCornerRadius(30);
+    m_btnGetReward = new RewardStamp(QRectF(275, 16, 60, 60));
     m_btnGetReward->addTarget(this, Control::TouchUpInside, [this](Control *) { actionGetReward(); });
     for (View *view : {static_cast<View *>(m_labTitle), static_cast<View *>(expCaption), static_cast<View *>(m_labEXP),
                        static_cast<View *>(goldCaption), static_cast<View *>(m_labJinbi),

@@ -7,7 +7,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StringTable.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +49,36 @@ QStringList picturesIn(const QString &folder)
     return result;
 }
 
+// A line of the empty library's notice; its text comes from the string table, the text being
+// its own key.
+Label *noticeLabel(const QString &key, const QFont &font, double width)
+{
+    const QString text = StringTable::localizedString(key);
+    auto *label = new Label;
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(QColor(153, 153, 153));
+    label->setTextAlignment(Qt::AlignHCenter);
+    label->setNumberOfLines(5);
+    label->setFrame(QRectF(QPointF(0, 0), label->sizeThatFits(QSizeF(width, 0))));
+    label->setAccessibilityLabel(text);
+    return label;
+}
+
+// What an empty library shows in place of the grid, as the multi-picker's album list does.
+void showNoPhotosNotice(View *root)
+{
+    const double width = root->bounds().width() - 40;
+    const QPointF middle = root->bounds().center();
+    Label *title = noticeLabel(QStringLiteral("No Photos or Videos"), Font::systemFont(26), width);
+    title->setCenter(QPointF(middle.x(), middle.y() - 10 - title->bounds().height() / 2));
+    root->addSubview(title);
+    Label *message = noticeLabel(QStringLiteral("You can sync photos and videos onto your iPhone using iTunes."),
+                                 Font::systemFont(18), width);
+    message->setCenter(QPointF(middle.x(), middle.y() + 10 + message->bounds().height() / 2));
+    root->addSubview(message);
+}
+
 // The grid of pictures: a tap on one picks it.
 class PhotoGrid final : public ViewController
 {
@@ -60,6 +93,10 @@ protected:
     {
         View *root = view();
         const QStringList paths = m_picker ? m_picker->photoPaths() : QStringList();
+        if (paths.isEmpty()) {
+            showNoPhotosNotice(root);
+            return;
+        }
         const double side = (root->bounds().width() - gap * (columns - 1)) / columns;
         for (int i = 0; i < paths.size(); ++i) {
             const QRectF frame((i % columns) * (side + gap), (i / columns) * (side + gap), side, side);
@@ -198,8 +235,9 @@ bool ImagePicker::isSourceTypeAvailable(SourceType type)
 {
     if (type == SourceType::Camera)
         return !standInCameraPicture().isNull() || !QMediaDevices::videoInputs().isEmpty();
-    const QString folder = photoLibraryFolder();
-    return !folder.isEmpty() && QDir(folder).exists();
+    // The library is there even before anything was put in it: a missing folder is an empty
+    // library, which the picker shows as such.
+    return !photoLibraryFolder().isEmpty();
 }
 
 QString ImagePicker::photoLibraryFolder()

@@ -37,7 +37,7 @@ public:
     };
 
     // The camera while the machine has a video input (or a stand-in camera is set); the
-    // library and the saved photos while their folder exists.
+    // library and the saved photos always, empty while their folder is missing.
     static bool isSourceTypeAvailable(SourceType type);
     // A stand-in camera that "takes" this picture, so that the camera paths run on machines
     // without one; a null picture takes the stand-in away again.

@@ -43,6 +43,15 @@ private:
     QPointer<NavigationBar> m_bar;
 };
 
+// Where a screen's view goes: below the status strip and the bar, or under both for a screen
+// that lays itself out full-screen (a photo viewer, whose bars float over the photo).
+QRectF frameForScreen(ViewController *screen, const QRectF &content, const View *stackView)
+{
+    if (screen && screen->wantsFullScreenLayout() && stackView)
+        return stackView->bounds();
+    return content;
+}
+
 void translate(View *view, double x)
 {
     if (view)
@@ -276,11 +285,11 @@ void NavigationController::layoutContent()
     const QRectF content = contentFrame();
     if (ViewController *top = topViewController()) {
         if (View *topView = top->viewIfLoaded(); topView && topView->superview() == view)
-            topView->setFrame(content);
+            topView->setFrame(frameForScreen(top, content, view));
     }
     if (m_transition && m_transition->from) {
         if (View *fromView = m_transition->from->viewIfLoaded(); fromView && fromView->superview() == view)
-            fromView->setFrame(content);
+            fromView->setFrame(frameForScreen(m_transition->from, content, view));
     }
 }
 
@@ -302,7 +311,7 @@ void NavigationController::showOnlyTopView()
             view->insertSubviewBelow(topView, m_statusBackdrop);
         translate(topView, 0);
         topView->setHidden(false);
-        topView->setFrame(contentFrame());
+        topView->setFrame(frameForScreen(top, contentFrame(), view));
     }
 }
 
@@ -425,7 +434,7 @@ void NavigationController::changeStack(const QList<ViewController *> &requested,
             view->insertSubviewBelow(toView, fromView);
         else
             view->insertSubviewBelow(toView, m_statusBackdrop);
-        toView->setFrame(contentFrame());
+        toView->setFrame(frameForScreen(to, contentFrame(), view));
     }
 
     if (animated && delegate && delegate->animationControllerForOperation)

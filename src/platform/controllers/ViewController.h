@@ -70,6 +70,7 @@ public:
     void setExtendedLayoutIncludesOpaqueBars(bool includes) { m_extendedLayoutIncludesOpaqueBars = includes; }
     bool automaticallyAdjustsScrollViewInsets() const { return m_automaticallyAdjustsScrollViewInsets; }
     void setAutomaticallyAdjustsScrollViewInsets(bool adjusts) { m_automaticallyAdjustsScrollViewInsets = adjusts; }
+    // A navigation stack lays such a screen out under its status strip and bar.
     bool wantsFullScreenLayout() const { return m_wantsFullScreenLayout; }
     void setWantsFullScreenLayout(bool wants) { m_wantsFullScreenLayout = wants; }
     virtual unsigned supportedInterfaceOrientations() const;

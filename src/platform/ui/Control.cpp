@@ -1,5 +1,7 @@
 #include "platform/ui/Control.h"
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -99,7 +101,24 @@ void Control::paintEvent(QPaintEvent *event)
 
 void Control::focusInEvent(QFocusEvent *event)
 {
-    m_ringsFocus = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::MouseFocusReason;
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MouseFocusReason:
+        m_ringsFocus = false;
+        break;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        // Qt says Tab too when it hands the focus on by itself, off a tapped list leaving the
+        // window with its page: only a real Tab rings.
+        m_ringsFocus = KeyboardFocus::isMovingByKey();
+        break;
+    case Qt::PopupFocusReason:
+        // Back from an overlay: ringed as it was when the overlay took the focus.
+        break;
+    default:
+        m_ringsFocus = true;
+        break;
+    }
     View::focusInEvent(event);
 }
 

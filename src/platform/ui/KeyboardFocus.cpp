@@ -46,6 +46,8 @@ QList<QWidget *> candidatesIn(Window *window)
     return found;
 }
 
+bool movingByKey = false;
+
 bool isTabKey(const QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -107,8 +109,20 @@ bool KeyboardFocus::moveFocus(bool forward)
         next = forward ? 0 : widgets.size() - 1;
     else
         next = (at + (forward ? 1 : widgets.size() - 1)) % widgets.size();
-    widgets.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget *target = widgets.at(next);
+    // Tab onto the control that has the focus already (the only one, or one Qt handed the focus
+    // to unseen) focuses it anew, so that it shows.
+    if (target == current)
+        target->clearFocus();
+    movingByKey = true;
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    movingByKey = false;
     return true;
+}
+
+bool KeyboardFocus::isMovingByKey()
+{
+    return movingByKey;
 }
 
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)

@@ -27,6 +27,9 @@ public:
     static QList<QWidget *> chain();
     // Moves the focus to the next (or previous) control of the chain; false when it is empty.
     static bool moveFocus(bool forward);
+    // Whether the focus is being moved by Tab or Shift+Tab right now. Qt gives the same
+    // reasons when it hands the focus on by itself, off a widget being hidden.
+    static bool isMovingByKey();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 };

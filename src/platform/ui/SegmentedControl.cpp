@@ -1,13 +1,57 @@
 #include "platform/ui/SegmentedControl.h"
 
+#include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Font.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Relative luminance of a colour, as contrast ratios for legible text are reckoned.
+double luminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The one opaque colour a view covers its bounds with, when it does; invalid when it is
+// see-through or patterned. A bar paints its own background, sampled here.
+QColor solidFillOf(const View *view)
+{
+    QColor color;
+    if (const auto *bar = qobject_cast<const NavigationBar *>(view)) {
+        QImage sample(1, 1, QImage::Format_ARGB32);
+        sample.fill(Qt::transparent);
+        QPainter painter(&sample);
+        bar->drawBackground(painter, QRectF(0, 0, 1, 1));
+        painter.end();
+        color = sample.pixelColor(0, 0);
+    } else if (view->backgroundPattern().isNull()) {
+        color = view->backgroundColor();
+    }
+    return color.isValid() && color.alpha() == 255 ? color : QColor();
+}
+
+// Large-text legibility: what a 13-point title on a filled segment needs at least.
+constexpr double kLegibleContrast = 3.0;
+
+} // namespace
 
 SegmentedControl::SegmentedControl(const QStringList &titles)
     : Control(QRectF())
@@ -116,9 +160,28 @@ void SegmentedControl::keyPressEvent(QKeyEvent *event)
     sendActionsForControlEvents(ValueChanged);
 }
 
+QColor SegmentedControl::selectedTitleColor() const
+{
+    // The chosen segment is filled with the tint, so its title is cut out of the fill in the
+    // colour the control sits on, as the segments of a bar read: a white tint on a green bar
+    // writes the chosen title green. Where that colour is unknown or too close to the tint, the
+    // title takes black or white, whichever stands out more.
+    const QColor tint = tintColor();
+    for (const View *view = this; view; view = view->superview()) {
+        const QColor behind = solidFillOf(view);
+        if (!behind.isValid())
+            continue;
+        if (contrast(behind, tint) >= kLegibleContrast)
+            return behind;
+        break;
+    }
+    return contrast(Qt::black, tint) >= contrast(Qt::white, tint) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void SegmentedControl::drawRect(QPainter &painter, const QRectF &rect)
 {
     const QColor tint = tintColor();
+    const QColor selectedTitle = selectedTitleColor();
     const QRectF edge = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
     outline.addRoundedRect(edge, 4, 4);
@@ -139,7 +202,7 @@ void SegmentedControl::drawRect(QPainter &painter, const QRectF &rect)
         }
         if (i > 0)
             painter.drawLine(QPointF(segment.left(), rect.top()), QPointF(segment.left(), rect.bottom()));
-        painter.setPen(i == m_selected ? QColor(Qt::white) : tint);
+        painter.setPen(i == m_selected ? selectedTitle : tint);
         painter.drawText(segment, Qt::AlignCenter, m_titles.at(i));
         painter.setPen(QPen(tint, 1));
     }

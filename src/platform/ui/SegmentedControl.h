@@ -34,6 +34,9 @@ public:
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
 
+    // The colour the chosen segment's title is written in over the tint.
+    QColor selectedTitleColor() const;
+
     QSizeF sizeThatFits(const QSizeF &size) const override;
     void touchesEnded(const Touch &touch) override;
     void drawRect(QPainter &painter, const QRectF &rect) override;

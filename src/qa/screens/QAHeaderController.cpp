@@ -77,9 +77,8 @@ void QAHeaderController::actionKnowledge()
     NavigationController *stack = navigationController();
     if (!stack)
         return;
-    KnowledgeController *knowledge = KnowledgeController::loadFromSB();
-    knowledge->setHidesBottomBarWhenPushed(true);
-    stack->pushViewController(knowledge, true);
+    // The knowledge page keeps the tab bar, unlike the other two.
+    stack->pushViewController(KnowledgeController::loadFromSB(), true);
 }
 
 void QAHeaderController::actionINdividualCenter()

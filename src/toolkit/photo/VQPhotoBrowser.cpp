@@ -73,6 +73,8 @@ VQPhotoBrowser::VQPhotoBrowser()
 {
     setHidesBottomBarWhenPushed(true);
     setAutomaticallyAdjustsScrollViewInsets(false);
+    // The photo fills the screen; the bars float over it and fade away.
+    setWantsFullScreenLayout(true);
     NotificationCenter::defaultCenter()->observe(this, VQPhoto::loadingDidEndNotification,
                                                  [this](const Notification &n) { handlePhotoLoadingDidEnd(n); });
 }
@@ -747,8 +749,17 @@ void VQPhotoBrowser::setControlsHidden(bool hidden, bool animated, bool permanen
         for (View *caption : captions)
             caption->setFrame(caption->frame().translated(0, barSlide));
     }
-    NavigationBar *bar = navigationController() ? navigationController()->navigationBar() : nullptr;
+    NavigationController *navigation = navigationController();
+    NavigationBar *bar = navigation ? navigation->navigationBar() : nullptr;
     const double alpha = hidden ? 0 : 1;
+    if (!hidden && m_navigationBarHiddenWithControls) {
+        // Back in place, still transparent, to fade in with the toolbar.
+        m_navigationBarHiddenWithControls = false;
+        if (navigation) {
+            bar->setAlpha(0);
+            navigation->setNavigationBarHidden(false, false);
+        }
+    }
     auto changes = [&] {
         if (bar)
             bar->setAlpha(alpha);
@@ -763,7 +774,19 @@ void VQPhotoBrowser::setControlsHidden(bool hidden, bool animated, bool permanen
         for (const auto &[tick, index] : ticks)
             tick->setFrame(frameForSelectedButton(tick, index));
     };
-    Animator::animate(animated ? controlsAnimationDuration : 0, changes);
+    // Faded out, the bar leaves the stack: the strip behind the status bar goes with it, and
+    // the photo, laid out under both, is shown whole.
+    QPointer<VQPhotoBrowser> self(this);
+    QPointer<NavigationController> stack(navigation);
+    const auto takeBarAway = [self, stack](bool) {
+        if (!self || !stack || !self->m_controlsHidden || self->navigationController() != stack
+            || stack->isNavigationBarHidden())
+            return;
+        self->m_navigationBarHiddenWithControls = true;
+        stack->setNavigationBarHidden(true, false);
+    };
+    Animator::animate(animated ? controlsAnimationDuration : 0, changes,
+                      hidden && bar ? Animator::Completion(takeBarAway) : Animator::Completion());
     if (!permanent)
         hideControlsAfterDelay();
 }
@@ -856,6 +879,7 @@ void VQPhotoBrowser::viewWillDisappear(bool animated)
             bar->setBackgroundImage(look.compactBackground, NavigationBar::BarMetrics::Compact);
             bar->setShadowImage(look.shadow);
             look.navigation->setNavigationBarHidden(look.hidden, animated);
+            m_navigationBarHiddenWithControls = false;
         }
         m_savedBarLook.reset();
     }

@@ -242,4 +242,6 @@ private:
     bool m_viewIsActive = false;
     bool m_viewHasAppearedInitially = false;
     bool m_controlsHidden = false;
+    // The navigation bar was taken away with the other bars, and comes back with them.
+    bool m_navigationBarHiddenWithControls = false;
 };

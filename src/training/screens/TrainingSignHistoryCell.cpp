@@ -9,9 +9,15 @@ TrainingSignHistoryCell::TrainingSignHistoryCell(CellStyle style, const QString 
 {
     setFrame(QRectF(0, 0, 375, rowHeight));
     setSelectionStyle(SelectionStyle::None);
-    m_lblTime = TrainingCellParts::label(QRectF(15, 22, 270, 20), 15, QColor(0x33, 0x33, 0x33));
+    // The state takes what its longest text needs at the right; the slot's window, two full
+    // dates and times, has the rest of the row.
+    constexpr double statusWidth = 48;
+    constexpr double margin = 15;
+    const double statusLeft = 375 - margin - statusWidth;
+    m_lblTime = TrainingCellParts::label(QRectF(margin, 22, statusLeft - 6 - margin, 20), 15, QColor(0x33, 0x33, 0x33));
+    m_lblTime->setAutoresizingMask(View::FlexibleWidth);
     contentView()->addSubview(m_lblTime);
-    m_lblStatus = TrainingCellParts::label(QRectF(290, 22, 70, 20), 15, QColor(0x28, 0x9b, 0x62));
+    m_lblStatus = TrainingCellParts::label(QRectF(statusLeft, 22, statusWidth, 20), 15, QColor(0x28, 0x9b, 0x62));
     m_lblStatus->setAutoresizingMask(View::FlexibleLeftMargin);
     m_lblStatus->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     contentView()->addSubview(m_lblStatus);

@@ -8,6 +8,7 @@
 #include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/Window.h"
 
@@ -190,11 +191,44 @@ TEST(ActionSheet, ShownFromABarItem)
     EXPECT_TRUE(sheet.isNull());
 }
 
+// An empty library, or one whose folder was never made, still opens: the picker says that
+// there is nothing to choose.
+TEST(ImagePicker, AnEmptyLibraryOpensOntoItsNotice)
+{
+    QTemporaryDir pictures;
+    for (const QString &folder : {pictures.filePath(QStringLiteral("missing")), pictures.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        ImagePicker::setPhotoLibraryFolder(folder);
+        EXPECT_TRUE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::PhotoLibrary));
+        Stage stage;
+        stage.setRoot(new ViewController);
+        auto *picker = new ImagePicker;
+        picker->setSourceType(ImagePicker::SourceType::PhotoLibrary);
+        int cancelled = 0;
+        ImagePicker::Delegate delegate;
+        delegate.didCancel = [&](ImagePicker *) { ++cancelled; };
+        picker->setDelegate(nullptr, delegate);
+        ViewController::rootViewController(stage.window())->presentViewController(picker, false);
+        stage.settle();
+        EXPECT_TRUE(picker->photoPaths().isEmpty());
+        QStringList notice;
+        for (Label *label : picker->topViewController()->view()->findChildren<Label *>()) {
+            if (OnWindow::insideWindow(label) && label->isVisible())
+                notice << label->text();
+        }
+        EXPECT_EQ(notice, (QStringList{QStringLiteral("No Photos or Videos"),
+                                       QStringLiteral("You can sync photos and videos onto your iPhone using iTunes.")}));
+        EXPECT_TRUE(OnWindow::shown(picker->navigationBar()));
+        picker->cancel();
+        EXPECT_EQ(cancelled, 1);
+        picker->dismissViewControllerAnimated(false);
+    }
+    ImagePicker::setPhotoLibraryFolder(QString());
+}
+
 TEST(ImagePicker, OffersTheLibraryFolderAndNeverACamera)
 {
     QTemporaryDir pictures;
-    ImagePicker::setPhotoLibraryFolder(pictures.filePath(QStringLiteral("missing")));
-    EXPECT_FALSE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::PhotoLibrary));
     ImagePicker::setPhotoLibraryFolder(pictures.path());
     EXPECT_FALSE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::Camera));
     EXPECT_TRUE(ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::PhotoLibrary));

@@ -2,12 +2,16 @@
 
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/TableView.h"
 
 #include <QApplication>
 #include <QTest>
@@ -208,4 +212,48 @@ TEST(Keyboard, AnAlertTakesTheKeyboardWhileItIsUp)
     press(Qt::Key_Space);
     stage.settle();
     EXPECT_EQ(clicked, QList<int>{0});
+}
+
+// Pointer taps never ring a control: when a tapped list leaves the window with its page, the
+// focus Qt hands on to the next control (the bar's back button) is not drawn; Tab still is.
+TEST(Keyboard, TheFocusATapLeavesBehindIsNotRinged)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    auto *navigation = new NavigationController(new ViewController);
+    stage.setRoot(navigation);
+    stage.settle();
+    navigation->pushViewController(new ViewController, false);
+    stage.settle();
+    auto *page = new ViewController;
+    auto *list = new TableView(page->view()->bounds());
+    page->view()->addSubview(list);
+    navigation->pushViewController(page, false);
+    stage.settle();
+
+    const auto rings = [] {
+        const QImage shot = Application::shared()->mainWidget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixelColor(x, y) == QColor(0, 122, 255);
+        }
+        return count;
+    };
+    UiTest::clickOnScreen(OnWindow::areaOf(list).center());
+    stage.settle();
+    ASSERT_EQ(QApplication::focusWidget(), list) << "a tapped list takes the keys for scrolling";
+    Button *back = navigation->navigationBar()->backButton();
+    ASSERT_TRUE(back && OnWindow::shown(back));
+    UiTest::clickOnScreen(OnWindow::areaOf(back).center());
+    stage.settle();
+    nextTurn();
+    ASSERT_EQ(navigation->viewControllers().size(), 2);
+    EXPECT_EQ(rings(), 0) << "a ring shows after taps alone";
+
+    // The back button is the one control left: Tab lands on it again, and rings it now.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), navigation->navigationBar()->backButton())
+        << QApplication::focusWidget()->metaObject()->className();
+    EXPECT_GT(rings(), 0) << "Tab rings what it focuses";
 }

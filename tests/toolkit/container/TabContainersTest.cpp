@@ -1,10 +1,12 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/UiTestSupport.h"
@@ -254,6 +256,40 @@ TEST_F(TabFixture, SegmentsSwitchPagesAndFollowSwipes)
     segments->view()->setFrame(segments->view()->frame());
     strip->setNeedsLayout();
     EXPECT_EQ(strip->subviews().size(), 3);
+}
+
+// Every title of the segments on the bar stands out from its segment, the chosen one included,
+// on the app's green bar with its white tint as on a light bar with a green tint.
+TEST_F(TabFixture, SegmentTitlesReadOnTheBarWhicheverIsChosen)
+{
+    const struct
+    {
+        QColor bar;
+        QColor tint;
+    } looks[] = {
+        {QColor(40, 155, 98), Qt::white},
+        {QColor(247, 247, 247), QColor(40, 155, 98)},
+        {QColor(30, 30, 30), QColor(255, 200, 0)},
+    };
+    for (const auto &look : looks) {
+        auto *segments = new TopSegController;
+        segments->setViewControllers({page(QStringLiteral("学习任务")), page(QStringLiteral("考试任务")), page(QStringLiteral("培训班"))});
+        auto *navigation = new NavigationController(segments);
+        navigation->navigationBar()->setBarTintColor(look.bar);
+        navigation->navigationBar()->setTintColor(look.tint);
+        stage.setRoot(navigation);
+        stage.settle();
+        SegmentedControl *control = segments->sgmTab();
+        ASSERT_TRUE(OnWindow::shown(control));
+        for (int chosen = 0; chosen < control->numberOfSegments(); ++chosen) {
+            control->setSelectedSegmentIndex(chosen);
+            const QList<double> contrasts = OnWindow::columnTextContrasts(control, control->numberOfSegments());
+            for (int i = 0; i < contrasts.size(); ++i) {
+                EXPECT_GE(contrasts.at(i), 3.0) << qPrintable(look.bar.name()) << " segment " << i << " with "
+                                                << chosen << " chosen";
+            }
+        }
+    }
 }
 
 TEST_F(TabFixture, PictureOfATabContainer)

@@ -9,6 +9,7 @@
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/UiTestSupport.h"
 #include "toolkit/photo/BrowserPhotoBrowserController.h"
@@ -334,6 +335,45 @@ TEST(VQPhotoBrowser, BarsFadeAfterFiveSecondsAndATapBringsThemBack)
     browser->pageDisplayedAtIndex(0)->handleSingleTap(QPointF(10, 10));
     viewing.stage.settle(1);
     EXPECT_FALSE(browser->areControlsHidden());
+}
+
+// With the bars gone the photo has the screen to itself: nothing of the bars, the strip behind
+// the status bar or the stack's white stays over its top, and the photo does not move.
+TEST(VQPhotoBrowser, HiddenBarsLeaveThePhotoAloneOnBlack)
+{
+    PhotoTest::Viewing viewing;
+    auto *browser = PhotoBrowserController::browserWithPhotos({picture(300, 200, QColor(200, 30, 30))});
+    NavigationController *navigation = viewing.push(browser);
+    ASSERT_TRUE(waitUntil([&] { return pageShowsPicture(browser, 0); }));
+    viewing.stage.settle();
+    ImageView *photo = browser->pageDisplayedAtIndex(0)->photoImageView();
+    const QRect placed = OnWindow::areaOf(photo);
+    EXPECT_TRUE(OnWindow::shown(navigation->navigationBar()));
+
+    browser->hideControlsAfterDelay();
+    viewing.stage.settle(6);
+    ASSERT_TRUE(browser->areControlsHidden());
+    viewing.stage.settle();
+    EXPECT_FALSE(OnWindow::shown(navigation->navigationBar()));
+    EXPECT_EQ(OnWindow::areaOf(photo), placed);
+    const QImage shown = OnWindow::windowPicture(photo);
+    EXPECT_TRUE(shown.save(UiTest::screenFile(QStringLiteral("photo_viewer_bars_hidden.png"))));
+    int stray = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != qRgb(0, 0, 0))
+                ++stray;
+        }
+    }
+    EXPECT_EQ(stray, 0) << "the top of the screen above the photo is not all black";
+
+    // A tap brings the bars back, in their place, over the photo that stayed where it was.
+    browser->pageDisplayedAtIndex(0)->handleSingleTap(QPointF(10, 10));
+    viewing.stage.settle(1);
+    EXPECT_FALSE(browser->areControlsHidden());
+    EXPECT_TRUE(OnWindow::shown(navigation->navigationBar()));
+    EXPECT_EQ(OnWindow::areaOf(navigation->navigationBar()).top(), 20);
+    EXPECT_EQ(OnWindow::areaOf(photo), placed);
 }
 
 TEST(VQPhotoBrowser, SharesBySavingToTheAlbumOrCopying)
