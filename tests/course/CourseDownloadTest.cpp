@@ -167,6 +167,11 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
               QCryptographicHash::hash(PackageStore::sampleEntries(kCourse, 1).at(3).content, QCryptographicHash::Sha256));
     EXPECT_FALSE(QFile::exists(resume.localPath)) << "the partial file became the archive";
     Q_UNUSED(expected);
+    // Only the transfer that failed on its own tells the learner; the interruptions the user or
+    // the app made say nothing more.
+    EXPECT_EQ(events.filter(QStringLiteral("error:")),
+              GetParam() == Interruption::LostNetwork ? QStringList{QStringLiteral("error:请求失败，请检查网络后重试")}
+                                                      : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, CourseDownloadInterruption,

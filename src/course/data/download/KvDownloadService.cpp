@@ -199,9 +199,11 @@ void KvDownloadService::ifIOError(int error, const CDDownloadTask::Ptr &task)
         task->removeResumeData();
 }
 
-void KvDownloadService::notifyTask(const QString &name, const CDDownloadTask::Ptr &task)
+void KvDownloadService::notifyTask(const QString &name, const CDDownloadTask::Ptr &task, int error)
 {
     QVariantMap info{{QStringLiteral("kUrl"), task->linkDownload}};
+    if (error != 0)
+        info.insert(kUrlDownloadError, error);
     if (const auto course = std::dynamic_pointer_cast<CourseResDownloadTask>(task))
         info.insert(QStringLiteral("kCourseId"), course->course_id);
     NotificationCenter::defaultCenter()->post(name, nullptr, info);
@@ -254,7 +256,7 @@ void KvDownloadService::onFinish(DownloadTransfer *transfer, const QString &loca
     QFile::remove(destination);
     if (!QFile::rename(location, destination)) {
         // Nothing arrived: report it as the error it is, never as a finished file.
-        notifyTask(QZNotiUrlDownloadTerminal, task);
+        notifyTask(QZNotiUrlDownloadTerminal, task, kCannotWriteToFile);
         task->setDownloadComplete(false);
         task->setIsDownloading(false);
         task->removeResumeData();
@@ -284,7 +286,7 @@ void KvDownloadService::onComplete(DownloadTransfer *transfer, int error, const 
         task->removeResumeData();
         return;
     }
-    notifyTask(QZNotiUrlDownloadTerminal, task);
+    notifyTask(QZNotiUrlDownloadTerminal, task, error);
     task->setDownloadComplete(false);
     task->setIsDownloading(false);
     if (error != kCancelled && !resumeData.isEmpty()) {

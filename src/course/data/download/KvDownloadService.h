@@ -16,6 +16,9 @@ class KvDownloadDelegate;
 class QTimer;
 
 inline const QString QZNotiUrlDownloadTerminal = QStringLiteral("QZNotiCourseTerminal");
+// The terminal notice's userInfo key for the transfer's error code: the cancellation code for a
+// pause or stop, another code for a transfer that failed.
+inline const QString kUrlDownloadError = QStringLiteral("kError");
 
 // The process's one download service: starts, resumes and pauses transfers for task records,
 // keeps their progress and flags, moves each finished file to its record's destination, keeps
@@ -65,7 +68,7 @@ private:
     void onResumeData(DownloadTransfer *transfer, const QByteArray &data);
     void onFinish(DownloadTransfer *transfer, const QString &location);
     void onComplete(DownloadTransfer *transfer, int error, const QByteArray &resumeData);
-    void notifyTask(const QString &name, const CDDownloadTask::Ptr &task);
+    void notifyTask(const QString &name, const CDDownloadTask::Ptr &task, int error = 0);
     QList<std::shared_ptr<KvDownloadDelegate>> observers();
     void saveSoon();
 
