@@ -208,8 +208,18 @@ TEST_F(DownloadTabs, TheDownloadedTabOffersUpdatesAndRefusesInvalidCourses)
     AppConfig::sharedConfig()->setIsReachAble(false);
     downloaded->didSelectRow(downloaded->tableView(), IndexPath{0, 2});
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<CourseDetailController *>(navigation->topViewController()); }));
-    EXPECT_EQ(qobject_cast<CourseDetailController *>(navigation->topViewController())->course(),
-              CourseManager::shareCourseManager()->downloadedCourseForCourseid(108));
+    auto *detail = qobject_cast<CourseDetailController *>(navigation->topViewController());
+    EXPECT_EQ(detail->course(), CourseManager::shareCourseManager()->downloadedCourseForCourseid(108));
+    // The detail of a course with a download record offers no way to its file list: that page
+    // belongs to the download pages.
+    m_stage->settle();
+    EXPECT_FALSE(detail->navigationItem()->rightBarButtonItem());
+    QStringList shownButtons;
+    for (Button *button : m_stage->window()->findChildren<Button *>()) {
+        if (button->isVisibleTo(m_stage->window()))
+            shownButtons << button->title();
+    }
+    EXPECT_FALSE(shownButtons.contains(QStringLiteral("Downloads"))) << shownButtons.join(u',').toStdString();
     navigation->popViewControllerAnimated(false);
     m_stage->settle();
     AppConfig::sharedConfig()->setIsReachAble(true);
