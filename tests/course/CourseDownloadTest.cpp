@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlQuery>
 #include <QThreadPool>
 
@@ -397,4 +398,31 @@ TEST_F(CourseDownloadTest, AnArrivedPackageIsUnpackedAfterARestartAndBadVersions
     ASSERT_TRUE(waitUntil([&] { return *failed == 1; }));
     EXPECT_FALSE(manager->isCourseDownloading(courseWithId(105)));
     data().course(105)->info.insert(QStringLiteral("course_version"), QStringLiteral("1"));
+}
+
+// A second window of the app on the same documents folder leaves the first one's partial
+// files alone: only the process holding the session sweeps files that no record names.
+TEST_F(CourseDownloadTest, OnlyTheSessionsHolderSweepsStrayPartialFiles)
+{
+    KvDownloadService::dropShared();
+    QDir().mkpath(m_home.file(QStringLiteral("KvSession")));
+    const QString part = m_home.file(QStringLiteral("KvSession/other-window.part"));
+    auto writePart = [&part] {
+        QFile file(part);
+        return file.open(QIODevice::WriteOnly) && file.write("bytes of a running transfer") > 0;
+    };
+    ASSERT_TRUE(writePart());
+    {
+        QLockFile firstWindow(m_home.file(QStringLiteral("KvSession.lock")));
+        ASSERT_TRUE(firstWindow.tryLock(0));
+        KvDownloadService::shareDownloadService()->setupSession();
+        EXPECT_TRUE(QFile::exists(part)) << "another window's transfer keeps its file";
+        KvDownloadService::dropShared();
+    }
+    KvDownloadService::shareDownloadService()->setupSession();
+    EXPECT_FALSE(QFile::exists(part)) << "alone on the folder, the process sweeps what nobody continues";
+    // Held by the process now: the next service of another window leaves files alone again.
+    ASSERT_TRUE(writePart());
+    QLockFile secondWindow(m_home.file(QStringLiteral("KvSession.lock")));
+    EXPECT_FALSE(secondWindow.tryLock(0));
 }

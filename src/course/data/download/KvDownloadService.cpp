@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTimer>
 
 namespace {
@@ -99,7 +100,13 @@ DownloadSession *KvDownloadService::session()
     connect(m_session, &DownloadSession::didProduceResumeData, this, &KvDownloadService::onResumeData);
     connect(m_session, &DownloadSession::didFinishDownloading, this, &KvDownloadService::onFinish);
     connect(m_session, &DownloadSession::didComplete, this, &KvDownloadService::onComplete);
-    // Partial files no record's resume data names are left from transfers nobody can continue.
+    // Partial files no record's resume data names are left from transfers nobody can continue,
+    // unless another window of the app on the same documents folder is writing them: only the
+    // process holding the lock sweeps. The lock ages for as long as its holder runs.
+    m_sessionLock = std::make_unique<QLockFile>(AppPaths::documentsFile(QStringLiteral("KvSession.lock")));
+    m_sessionLock->setStaleLockTime(0);
+    if (!m_sessionLock->tryLock(0))
+        return m_session;
     // Every user's resume files count, also of users not logged in now.
     QStringList resumeFiles;
     for (const CDDownloadTask::Ptr &task : m_taskManager->arrDownloadTask())

@@ -13,6 +13,7 @@ class CDDownloadTaskManager;
 class DownloadSession;
 class DownloadTransfer;
 class KvDownloadDelegate;
+class QLockFile;
 class QTimer;
 
 inline const QString QZNotiUrlDownloadTerminal = QStringLiteral("QZNotiCourseTerminal");
@@ -78,6 +79,9 @@ private:
     QList<std::weak_ptr<KvDownloadDelegate>> m_observers;
     std::function<void()> m_backgroundCompletionHandler;
     DownloadSession *m_session = nullptr;
+    // Held while this process owns the documents folder's partial files; another window of
+    // the app on the same folder leaves them alone.
+    std::unique_ptr<QLockFile> m_sessionLock;
     bool m_invalidated = false;
     // Transfers whose file was handed over (or failed to be): their records let go of them,
     // and the end the session reports later changes nothing more.
