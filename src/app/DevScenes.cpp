@@ -13,9 +13,12 @@ const QString kCourseFileList = QStringLiteral("课程文件列表");
 
 // The course whose download record is the newest (the manager keeps the ids of the courses
 // asked for newest first), as the manager holds it; an empty course when none has a record.
+// The user's manager is only read: a scene made before a login must not make one.
 CourseModel::Ptr courseWithNewestRecord()
 {
-    const auto manager = CourseManager::shareCourseManager();
+    const auto manager = CourseManager::existingManager();
+    if (!manager)
+        return CourseModel::create();
     for (const QVariant &id : std::as_const(manager->arrCoursesDownload)) {
         if (!DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(id))
             continue;
