@@ -2,7 +2,12 @@
 
 #include "app/DevScenes.h"
 #include "app/PlaceholderScreens.h"
+#include "core/hooks/CourseHooks.h"
 #include "core/hooks/PlaceholderRows.h"
+#include "core/session/SessionHooks.h"
+#include "course/data/CourseManager.h"
+#include "course/data/CourseStartup.h"
+#include "course/screens/KvDownloadsController.h"
 #include "exam/screens/ExamTabController.h"
 #include "home/screens/MyHomeController.h"
 #include "platform/controllers/NavigationController.h"
@@ -20,6 +25,23 @@ class SceneVariable
 public:
     explicit SceneVariable(const QByteArray &value) { qputenv("LUMORA_SCENE", value); }
     ~SceneVariable() { qunsetenv("LUMORA_SCENE"); }
+};
+
+// The course engine's hooks, which main() installs before the app launches, for the life of
+// the object: downloads need them.
+class CourseEngineHooks
+{
+public:
+    CourseEngineHooks() { installCourseHooks(); }
+    ~CourseEngineHooks()
+    {
+        CourseHooks::shared() = m_course;
+        SessionHooks::shared() = m_session;
+    }
+
+private:
+    CourseHooks m_course = CourseHooks::shared();
+    SessionHooks m_session = SessionHooks::shared();
 };
 
 NavigationController *homeStack(AppDelegate *app)
@@ -75,4 +97,45 @@ TEST_F(DevScenesTest, OneSceneOpensByItsClassOrItsTitle)
     ASSERT_TRUE(stack);
     ASSERT_TRUE(qobject_cast<ExamTabController *>(stack->topViewController()));
     EXPECT_TRUE(stack->topViewController()->hidesBottomBarWhenPushed());
+}
+
+// The per-course file list, which only the download pages could open, is a row of the list:
+// it shows the records of the course whose download was asked for last.
+TEST_F(DevScenesTest, TheFileListRowShowsTheNewestDownloadsRecords)
+{
+    SceneVariable scene("list");
+    CourseEngineHooks hooks;
+    AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    NavigationController *stack = homeStack(app);
+    ASSERT_TRUE(stack);
+    auto *list = qobject_cast<PlaceholderListController *>(stack->topViewController());
+    ASSERT_TRUE(list);
+
+    const auto manager = CourseManager::shareCourseManager();
+    for (const qint64 id : {104, 103}) {
+        auto course = CourseModel::create();
+        course->course_id = id;
+        manager->downloadCourse(course, false, nullptr, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return manager->downloadedCourseForCourseid(id) != nullptr; }, 30000)) << id;
+    }
+
+    const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
+    int fileListRow = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).title == QStringLiteral("课程文件列表"))
+            fileListRow = i;
+    }
+    ASSERT_GE(fileListRow, 0);
+    list->tableView()->reloadData();
+    list->tableView()->layoutIfNeeded();
+    list->tableView()->scrollToRow(IndexPath::forRow(fileListRow, 0), TableView::ScrollPosition::None, false);
+    list->tableView()->layoutIfNeeded();
+    list->tableView()->cellForRow(IndexPath::forRow(fileListRow, 0))->tap();
+    auto *files = qobject_cast<KvDownloadsController *>(stack->topViewController());
+    ASSERT_TRUE(files);
+    settle();
+    EXPECT_EQ(files->course()->course_id.toLongLong(), 103);
+    EXPECT_EQ(files->tableView()->numberOfRows(0), 1);
+    EXPECT_TRUE(files->hidesBottomBarWhenPushed());
 }

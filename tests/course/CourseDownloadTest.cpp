@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlQuery>
 #include <QThreadPool>
 
@@ -167,6 +168,11 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
               QCryptographicHash::hash(PackageStore::sampleEntries(kCourse, 1).at(3).content, QCryptographicHash::Sha256));
     EXPECT_FALSE(QFile::exists(resume.localPath)) << "the partial file became the archive";
     Q_UNUSED(expected);
+    // Only the transfer that failed on its own tells the learner; the interruptions the user or
+    // the app made say nothing more.
+    EXPECT_EQ(events.filter(QStringLiteral("error:")),
+              GetParam() == Interruption::LostNetwork ? QStringList{QStringLiteral("error:请求失败，请检查网络后重试")}
+                                                      : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, CourseDownloadInterruption,
@@ -392,4 +398,31 @@ TEST_F(CourseDownloadTest, AnArrivedPackageIsUnpackedAfterARestartAndBadVersions
     ASSERT_TRUE(waitUntil([&] { return *failed == 1; }));
     EXPECT_FALSE(manager->isCourseDownloading(courseWithId(105)));
     data().course(105)->info.insert(QStringLiteral("course_version"), QStringLiteral("1"));
+}
+
+// A second window of the app on the same documents folder leaves the first one's partial
+// files alone: only the process holding the session sweeps files that no record names.
+TEST_F(CourseDownloadTest, OnlyTheSessionsHolderSweepsStrayPartialFiles)
+{
+    KvDownloadService::dropShared();
+    QDir().mkpath(m_home.file(QStringLiteral("KvSession")));
+    const QString part = m_home.file(QStringLiteral("KvSession/other-window.part"));
+    auto writePart = [&part] {
+        QFile file(part);
+        return file.open(QIODevice::WriteOnly) && file.write("bytes of a running transfer") > 0;
+    };
+    ASSERT_TRUE(writePart());
+    {
+        QLockFile firstWindow(m_home.file(QStringLiteral("KvSession.lock")));
+        ASSERT_TRUE(firstWindow.tryLock(0));
+        KvDownloadService::shareDownloadService()->setupSession();
+        EXPECT_TRUE(QFile::exists(part)) << "another window's transfer keeps its file";
+        KvDownloadService::dropShared();
+    }
+    KvDownloadService::shareDownloadService()->setupSession();
+    EXPECT_FALSE(QFile::exists(part)) << "alone on the folder, the process sweeps what nobody continues";
+    // Held by the process now: the next service of another window leaves files alone again.
+    ASSERT_TRUE(writePart());
+    QLockFile secondWindow(m_home.file(QStringLiteral("KvSession.lock")));
+    EXPECT_FALSE(secondWindow.tryLock(0));
 }

@@ -292,6 +292,29 @@ TEST_F(CourseSearchScreen, ResultRowsDownloadPauseAndResume)
     EXPECT_EQ(row->downloadStatus(), CourseSearchResultCell::Downloading);
 }
 
+// A course without a package is downloaded as soon as it is asked for: its row shows it
+// downloaded, as the course manager holds it, and never a transfer to pause.
+TEST_F(CourseSearchScreen, ACourseWithoutAPackageShowsDownloadedAtOnce)
+{
+    loginLi();
+    open();
+    searchFor(QStringLiteral("时间管理实战"));
+    auto *row = rowAt<CourseSearchResultCell>(0, 0);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->course()->course_id.toLongLong(), 102);
+    const auto manager = CourseManager::shareCourseManager();
+    events.clear();
+    UiTest::click(row->btnDownload());
+    ASSERT_TRUE(waitUntil([&] { return manager->downloadedCourseForCourseid(102) != nullptr; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return events.contains(QStringLiteral("success:已添加至下载管理")); }));
+    EXPECT_TRUE(events.contains(QStringLiteral("banner: 课程下载成功！")));
+    EXPECT_FALSE(manager->downloadingCourseForCourseid(102));
+    row = rowAt<CourseSearchResultCell>(0, 0);
+    EXPECT_EQ(row->downloadStatus(), CourseSearchResultCell::Downloaded);
+    EXPECT_FALSE(row->btnDownloaded()->isHidden());
+    EXPECT_TRUE(row->btnPause()->isHidden());
+}
+
 TEST_F(CourseSearchScreen, ResultRowsFollowTheirOwnCourseOnly)
 {
     loginLi();

@@ -5,10 +5,12 @@
 #include "course/data/CourseNotifications.h"
 #include "course/data/download/CourseResDownloadTask.h"
 #include "course/data/download/DownloadTaskManager.h"
+#include "course/screens/KvDownloadsController.h"
 #include "downloads/screens/DownloadController.h"
 #include "downloads/screens/DownloadSectionCells.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
@@ -247,6 +249,25 @@ TEST_F(DownloadSections, DeletingADownloadedCourseRemovesItsPackage)
     EXPECT_FALSE(manager->isCourseDownloaded(downloaded));
     EXPECT_FALSE(QDir(files).exists());
     EXPECT_TRUE(pageNotices.contains(QStringLiteral("QZNotiDownloadDelete:108")));
+}
+
+// The page pushes a course's file list, which lists that course's download record.
+TEST_F(DownloadSections, ShowsTheFileListOfACourse)
+{
+    loginLi();
+    downloadFully(108);
+    const auto manager = CourseManager::shareCourseManager();
+    const CourseModel::Ptr downloaded = manager->downloadedCourseForCourseid(108);
+    ASSERT_TRUE(downloaded);
+    open({}, manager->arrCoursesDownloaded);
+    page->showDownloadListForCourse(downloaded);
+    m_stage->settle();
+    auto *files = qobject_cast<KvDownloadsController *>(page->navigationController()->topViewController());
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->course(), downloaded);
+    EXPECT_EQ(files->tableView()->numberOfRows(0), 1);
+    EXPECT_TRUE(files->view()->isVisibleTo(m_stage->window()));
+    EXPECT_FALSE(page->view()->isVisibleTo(m_stage->window()));
 }
 
 // Download-all with nothing to download and no downloading list says so; with an empty list

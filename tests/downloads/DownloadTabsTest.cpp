@@ -3,6 +3,8 @@
 #include "DevServer.h"
 #include "core/config/AppConfig.h"
 #include "coursescreens/screens/CourseDetailController.h"
+#include "downloads/data/DownloadRowRules.h"
+#include "downloads/data/DownloadingEditModel.h"
 #include "downloads/screens/DownloadTabController.h"
 #include "downloads/screens/DownloadedCell2.h"
 #include "downloads/screens/DownloadedController.h"
@@ -208,8 +210,18 @@ TEST_F(DownloadTabs, TheDownloadedTabOffersUpdatesAndRefusesInvalidCourses)
     AppConfig::sharedConfig()->setIsReachAble(false);
     downloaded->didSelectRow(downloaded->tableView(), IndexPath{0, 2});
     ASSERT_TRUE(waitUntil([&] { return qobject_cast<CourseDetailController *>(navigation->topViewController()); }));
-    EXPECT_EQ(qobject_cast<CourseDetailController *>(navigation->topViewController())->course(),
-              CourseManager::shareCourseManager()->downloadedCourseForCourseid(108));
+    auto *detail = qobject_cast<CourseDetailController *>(navigation->topViewController());
+    EXPECT_EQ(detail->course(), CourseManager::shareCourseManager()->downloadedCourseForCourseid(108));
+    // The detail of a course with a download record offers no way to its file list: that page
+    // belongs to the download pages.
+    m_stage->settle();
+    EXPECT_FALSE(detail->navigationItem()->rightBarButtonItem());
+    QStringList shownButtons;
+    for (Button *button : m_stage->window()->findChildren<Button *>()) {
+        if (button->isVisibleTo(m_stage->window()))
+            shownButtons << button->title();
+    }
+    EXPECT_FALSE(shownButtons.contains(QStringLiteral("Downloads"))) << shownButtons.join(u',').toStdString();
     navigation->popViewControllerAnimated(false);
     m_stage->settle();
     AppConfig::sharedConfig()->setIsReachAble(true);
@@ -258,7 +270,7 @@ TEST_F(DownloadTabs, EditScreensTickAndDelete)
     packages().switches.bytesPerSecond = 32 * 1024;
     startUpdate(104);
     openTabs();
-    ASSERT_TRUE(waitUntil([&] { return downloaded->updateInfos().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return downloaded->updateInfos().has_value(); }, 20000));
     tick();
 
     auto *edit = openEdit<DownloadedEditController>();
@@ -319,7 +331,15 @@ TEST_F(DownloadTabs, EditScreensTickAndDelete)
     auto *row = cellAt<DownloadingEditCell>(downloadingEdit->tableView(), 0);
     ASSERT_TRUE(row);
     const QString progressAtOpening = row->lblProgress()->text();
-    ASSERT_TRUE(waitUntil([&] { return progressOf(111) > 0.3f; }, 20000));
+    // Waits for the transfer to move far enough that a row made now would read otherwise; the
+    // throttled transfer's pace follows how busy the machine is, so the cap is only a guard.
+    const auto snapshot = std::dynamic_pointer_cast<DownloadingEditModel>(downloadingEdit->downloads().at(0));
+    ASSERT_TRUE(snapshot);
+    const auto arrivedNow = [&] {
+        const qint64 arrived = DownloadRowRules::downloadedBytes(snapshot->totalSize, progressOf(111));
+        return DownloadRowRules::megabytes(arrived) + QLatin1Char('/') + DownloadRowRules::megabytes(snapshot->totalSize);
+    };
+    ASSERT_TRUE(waitUntil([&] { return arrivedNow() != progressAtOpening; }, 120000)) << progressAtOpening.toStdString();
     tick();
     EXPECT_EQ(cellAt<DownloadingEditCell>(downloadingEdit->tableView(), 0)->lblProgress()->text(), progressAtOpening);
     savePicture(QStringLiteral("download-edit-downloading.png"));

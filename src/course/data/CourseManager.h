@@ -151,7 +151,9 @@ public:
     void systemPauseCourse(const CourseModel::Ptr &course);
     void systemPauseAllCourse();
     void stopCourse(const CourseModel::Ptr &course);
-    void terminateUrl(const QString &url);
+    // A transfer ended: a pause or stop (the cancellation) or, with `failed`, an error, which
+    // the learner is told of when the course was running.
+    void terminateUrl(const QString &url, bool failed = false);
     void deleteCourse(const QVariant &courseId, const QVariant &version);
     void copyDownloadedCourse(const CourseModel::Ptr &local, const CourseModel::Ptr &remote);
     void notifyCourseDownloaded(const CourseModel::Ptr &course);

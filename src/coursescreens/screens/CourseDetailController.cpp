@@ -21,7 +21,6 @@
 #include "coursescreens/screens/TaskCellOperation.h"
 #include "player/screens/EBCatalogViewController.h"
 #include "player/screens/ElearningBrowserController.h"
-#include "player/screens/OfflineCourseEntries.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
@@ -212,7 +211,6 @@ void CourseDetailController::viewWillAppear(bool animated)
 {
     EasyTableViewController::viewWillAppear(animated);
     loadCourseData();
-    OfflineCourseEntries::offerDownloadRecords(this, m_course);
 }
 
 void CourseDetailController::viewDidDisappear(bool animated)

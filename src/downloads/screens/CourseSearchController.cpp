@@ -445,10 +445,18 @@ void CourseSearchController::wireResultRow(CourseSearchResultCell *cell)
                 guard->setDownloadStatus(status);
         };
     };
-    cell->setDownloadBock([self, settle](CourseSearchResultCell *row) {
-        if (self && row->course())
-            self->courseMgr()->startCourseRule(row->course(), nullptr, nullptr,
-                                               settle(row, CourseSearchResultCell::Downloading), nullptr, nullptr);
+    cell->setDownloadBock([self](CourseSearchResultCell *row) {
+        if (!self || !row->course())
+            return;
+        // The start callback follows the course's addition; a course without a package is
+        // downloaded by then, so the row reads where the course stands instead of assuming a
+        // transfer runs.
+        QPointer<CourseSearchResultCell> guard(row);
+        const std::shared_ptr<CourseModel> course = row->course();
+        self->courseMgr()->startCourseRule(course, nullptr, nullptr, [guard, course] {
+            if (guard && guard->course() == course)
+                guard->getDownloadStateOfCourse(course);
+        }, nullptr, nullptr);
     });
     cell->setPauseBlock([self](CourseSearchResultCell *row) {
         if (!self || !row->course())

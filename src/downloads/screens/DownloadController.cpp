@@ -10,9 +10,11 @@
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "course/data/requests/ChapterDownloadModel.h"
+#include "course/screens/KvDownloadsController.h"
 #include "downloads/screens/DownloadSectionCells.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/table/TableView.h"
@@ -537,6 +539,16 @@ void DownloadController::saveCourseList()
     manager->arrCoursesDownloading = m_arrDownloading;
     manager->arrCoursesDownloaded = m_arrDownloaded;
     manager->saveToFile();
+}
+
+void DownloadController::showDownloadListForCourse(const std::shared_ptr<CourseModel> &course)
+{
+    NavigationController *navigation = navigationController();
+    if (!navigation)
+        return;
+    auto *list = new KvDownloadsController;
+    list->setCourse(course);
+    navigation->pushViewController(list, true);
 }
 
 void DownloadController::startUIRefreshTimer()

@@ -52,6 +52,8 @@ public:
     void updateCourseListToLocal(const CourseList &courses);
     void updateCourseDownloadState();
     void saveCourseList();
+    // Pushes the per-course file list of the course's download records.
+    void showDownloadListForCourse(const std::shared_ptr<CourseModel> &course);
     void startUIRefreshTimer();
     void freshCourseDownloadState();
     void allStartToDownloadTasks();

@@ -30,6 +30,8 @@ const QString kDownloadedBanner = QStringLiteral(" 课程下载成功！");
 const QString kStartBanner = QStringLiteral(" 课程开始下载！");
 const QString kPauseBanner = QStringLiteral(" 课程暂停下载！");
 const QString kArrivalFailed = QStringLiteral("课程包解压失败，请重新下载");
+// What the learner hears when the network takes a download down.
+const QString kTransferFailed = QStringLiteral("请求失败，请检查网络后重试");
 
 void postCourseNotice(const QString &name, const QVariant &courseId)
 {
@@ -283,7 +285,7 @@ void CourseManager::stopCourse(const CourseModel::Ptr &course)
     arrCoursesDownloading.removeIf([&downloading](const CourseModel::Ptr &entry) { return entry == downloading; });
 }
 
-void CourseManager::terminateUrl(const QString &url)
+void CourseManager::terminateUrl(const QString &url, bool failed)
 {
     const QString courseId = DownloadTaskManager::shareDownloadMgr()->courseIdForFileUrl(url);
     if (courseId.isEmpty())
@@ -292,8 +294,13 @@ void CourseManager::terminateUrl(const QString &url)
     // An arriving package is being unpacked: its transfer's end is no failure.
     if (!downloading || downloading->downloadState == 3 || isArriving(courseId))
         return;
+    // A course the system paused has had its word already; one that was running stops here
+    // for good until the learner resumes it, so the learner is told.
+    const bool wasRunning = downloading->downloadState == 2;
     CourseDownloadStates::set(downloading, 3);
     postCourseNotice(QZNotiCourseDownloadTerminal, downloading->course_id);
+    if (failed && wasRunning)
+        CourseDownloadPresenter::shared().errorNow(kTransferFailed);
 }
 
 void CourseManager::deleteCourse(const QVariant &courseId, const QVariant &version)

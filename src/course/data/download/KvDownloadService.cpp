@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTimer>
 
 namespace {
@@ -99,7 +100,13 @@ DownloadSession *KvDownloadService::session()
     connect(m_session, &DownloadSession::didProduceResumeData, this, &KvDownloadService::onResumeData);
     connect(m_session, &DownloadSession::didFinishDownloading, this, &KvDownloadService::onFinish);
     connect(m_session, &DownloadSession::didComplete, this, &KvDownloadService::onComplete);
-    // Partial files no record's resume data names are left from transfers nobody can continue.
+    // Partial files no record's resume data names are left from transfers nobody can continue,
+    // unless another window of the app on the same documents folder is writing them: only the
+    // process holding the lock sweeps. The lock ages for as long as its holder runs.
+    m_sessionLock = std::make_unique<QLockFile>(AppPaths::documentsFile(QStringLiteral("KvSession.lock")));
+    m_sessionLock->setStaleLockTime(0);
+    if (!m_sessionLock->tryLock(0))
+        return m_session;
     // Every user's resume files count, also of users not logged in now.
     QStringList resumeFiles;
     for (const CDDownloadTask::Ptr &task : m_taskManager->arrDownloadTask())
@@ -199,9 +206,11 @@ void KvDownloadService::ifIOError(int error, const CDDownloadTask::Ptr &task)
         task->removeResumeData();
 }
 
-void KvDownloadService::notifyTask(const QString &name, const CDDownloadTask::Ptr &task)
+void KvDownloadService::notifyTask(const QString &name, const CDDownloadTask::Ptr &task, int error)
 {
     QVariantMap info{{QStringLiteral("kUrl"), task->linkDownload}};
+    if (error != 0)
+        info.insert(kUrlDownloadError, error);
     if (const auto course = std::dynamic_pointer_cast<CourseResDownloadTask>(task))
         info.insert(QStringLiteral("kCourseId"), course->course_id);
     NotificationCenter::defaultCenter()->post(name, nullptr, info);
@@ -254,7 +263,7 @@ void KvDownloadService::onFinish(DownloadTransfer *transfer, const QString &loca
     QFile::remove(destination);
     if (!QFile::rename(location, destination)) {
         // Nothing arrived: report it as the error it is, never as a finished file.
-        notifyTask(QZNotiUrlDownloadTerminal, task);
+        notifyTask(QZNotiUrlDownloadTerminal, task, kCannotWriteToFile);
         task->setDownloadComplete(false);
         task->setIsDownloading(false);
         task->removeResumeData();
@@ -284,7 +293,7 @@ void KvDownloadService::onComplete(DownloadTransfer *transfer, int error, const 
         task->removeResumeData();
         return;
     }
-    notifyTask(QZNotiUrlDownloadTerminal, task);
+    notifyTask(QZNotiUrlDownloadTerminal, task, error);
     task->setDownloadComplete(false);
     task->setIsDownloading(false);
     if (error != kCancelled && !resumeData.isEmpty()) {

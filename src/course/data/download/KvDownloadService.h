@@ -13,9 +13,13 @@ class CDDownloadTaskManager;
 class DownloadSession;
 class DownloadTransfer;
 class KvDownloadDelegate;
+class QLockFile;
 class QTimer;
 
 inline const QString QZNotiUrlDownloadTerminal = QStringLiteral("QZNotiCourseTerminal");
+// The terminal notice's userInfo key for the transfer's error code: the cancellation code for a
+// pause or stop, another code for a transfer that failed.
+inline const QString kUrlDownloadError = QStringLiteral("kError");
 
 // The process's one download service: starts, resumes and pauses transfers for task records,
 // keeps their progress and flags, moves each finished file to its record's destination, keeps
@@ -65,7 +69,7 @@ private:
     void onResumeData(DownloadTransfer *transfer, const QByteArray &data);
     void onFinish(DownloadTransfer *transfer, const QString &location);
     void onComplete(DownloadTransfer *transfer, int error, const QByteArray &resumeData);
-    void notifyTask(const QString &name, const CDDownloadTask::Ptr &task);
+    void notifyTask(const QString &name, const CDDownloadTask::Ptr &task, int error = 0);
     QList<std::shared_ptr<KvDownloadDelegate>> observers();
     void saveSoon();
 
@@ -75,6 +79,9 @@ private:
     QList<std::weak_ptr<KvDownloadDelegate>> m_observers;
     std::function<void()> m_backgroundCompletionHandler;
     DownloadSession *m_session = nullptr;
+    // Held while this process owns the documents folder's partial files; another window of
+    // the app on the same folder leaves them alone.
+    std::unique_ptr<QLockFile> m_sessionLock;
     bool m_invalidated = false;
     // Transfers whose file was handed over (or failed to be): their records let go of them,
     // and the end the session reports later changes nothing more.
