@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
+#include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread or writer starts: what the app writes is the user's alone.
+    AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);

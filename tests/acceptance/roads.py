@@ -3,6 +3,7 @@ before left the window. The offline road comes last: it stops the back end, whic
 sessions, so the app meets a login again."""
 
 import roads_course
+import roads_files
 import roads_log
 import roads_offline
 import roads_personal
@@ -30,4 +31,5 @@ ROADS = [
     roads_personal.logout,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
+    roads_files.documents_owner_only,
 ]

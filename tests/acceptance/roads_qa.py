@@ -32,7 +32,7 @@ def qa_ask_with_picture(screen):
     screen.press("the album with the sample photos", role="list item", contains="相机胶卷")
     to_page(screen, "相机胶卷", "照片")
     # The picker's photos offer no accessible action yet: a tap picks one.
-    photos = screen.wait_until(lambda: on_window(screen, contains="Photo, "), "the album's photos")
+    photos = screen.wait_until(lambda: on_window(screen, contains="照片, "), "the album's photos")
     screen.click(wait_still(screen, photos[0], "the first photo"))
     screen.press("one photo picked", role="button", name="1/9 确认")
     to_page(screen, "发布问题", "相机胶卷")

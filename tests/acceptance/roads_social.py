@@ -32,7 +32,7 @@ def post_with_two_pictures(screen):
     screen.press(screen.wait("the camera roll", role="list item", contains="相机胶卷"))
     to_page(screen, "相机胶卷", "照片")
     # The picker's photos offer no accessible action yet: a tap picks one.
-    photos = screen.wait_until(lambda: len(on_window(screen, contains="Photo, ")) >= 2 and on_window(screen, contains="Photo, "),
+    photos = screen.wait_until(lambda: len(on_window(screen, contains="照片, ")) >= 2 and on_window(screen, contains="照片, "),
                                "two photos in the picker")
     for photo in photos[:2]:
         screen.click(wait_still(screen, photo, "a photo"))

@@ -1,3 +1,4 @@
+#include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/web/WebEngineSetup.h"
 
@@ -13,6 +14,8 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the app: what the code under test writes is the user's alone.
+    AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());

@@ -1,5 +1,6 @@
 #include "toolkit/photo/PhotoAlbum.h"
 
+#include "platform/AppPaths.h"
 #include "platform/controllers/ImagePicker.h"
 #include "platform/Dispatch.h"
 
@@ -31,8 +32,9 @@ namespace PhotoAlbum {
 
 QString folder()
 {
+    // The album is the user's own place, not the app's keeping: it gets the user's usual modes.
     const QString path = ImagePicker::photoLibraryFolder();
-    QDir().mkpath(path);
+    AppPaths::makeUsualFolder(path);
     return path;
 }
 
@@ -46,7 +48,8 @@ void saveImage(const QImage &image, QObject *context, std::function<void(const Q
             path = freeFileName(target);
             // The file appears whole or not at all.
             QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+            if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(AppPaths::usualFilePermissions())
+                || !image.save(&file, "PNG") || !file.commit())
                 path.clear();
         }
         Dispatch::postToMain([guard, done, path] {

@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,17 @@ struct PickerStage
             TableViewCell *cell = table->cellForRow(IndexPath::forRow(row, 0));
             rows << cell->textLabel()->text() + QLatin1Char(' ') + cell->detailTextLabel()->text();
         }
+        return rows;
+    }
+
+    // What the rows of the album list say to a reader of the screen.
+    QStringList spokenAlbumRows()
+    {
+        albumRows();
+        TableView *table = albums()->tableView();
+        QStringList rows;
+        for (int row = 0; row < table->numberOfRows(0); ++row)
+            rows << table->cellForRow(IndexPath::forRow(row, 0))->accessibilityLabel();
         return rows;
     }
 
@@ -146,6 +158,8 @@ TEST(AssetsPicker, ListsAlbumsWithAssetsUnderTheFilterAndLeavesOutWhatIsNotAPict
     {
         PickerStage all;
         EXPECT_EQ(all.albumRows(), (QStringList{QStringLiteral("相机胶卷 3"), QStringLiteral("录像 1"), QStringLiteral("旅行 1")}));
+        EXPECT_EQ(all.spokenAlbumRows(),
+                  (QStringList{QStringLiteral("相机胶卷 3 张照片"), QStringLiteral("录像 1 张照片"), QStringLiteral("旅行 1 张照片")}));
         EXPECT_EQ(all.albums()->title(), QStringLiteral("照片"));
         EXPECT_FALSE(all.albums()->showsNoPhotosNotice());
 
@@ -202,8 +216,8 @@ TEST(AssetsPicker, ChoiceIsNumberedRenumberedAndStopsAtTheMaximum)
         }
         return true;
     }));
-    EXPECT_EQ(cellAt(grid, 4)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("Photo, Landscape"));
-    EXPECT_EQ(cellAt(grid, 1)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("Photo, Portrait"));
+    EXPECT_EQ(cellAt(grid, 4)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("照片, 横向"));
+    EXPECT_EQ(cellAt(grid, 1)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("照片, 竖向"));
     p.stage.window()->layoutIfNeeded();
     EXPECT_TRUE(p.stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("photo_picker_grid.png"))));
 
@@ -277,5 +291,10 @@ TEST(AssetsPicker, RefusedAccessShowsItsNoticeAndAnEmptyLibraryItsOwn)
     PickerStage empty;
     EXPECT_TRUE(empty.albumRows().isEmpty());
     EXPECT_TRUE(empty.albums()->showsNoPhotosNotice());
+    // The notice speaks the app's language.
+    const QList<Label *> notice = empty.albums()->tableView()->tableHeaderView()->findChildren<Label *>();
+    ASSERT_EQ(notice.size(), 2);
+    for (const Label *label : notice)
+        EXPECT_FALSE(label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << label->text().toStdString();
     EXPECT_FALSE(empty.albums()->showsAccessNotice());
 }
