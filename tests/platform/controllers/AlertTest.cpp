@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OnWindow.h"
+#include "platform/ui/StringTable.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/Window.h"
 
@@ -216,8 +217,8 @@ TEST(ImagePicker, AnEmptyLibraryOpensOntoItsNotice)
             if (OnWindow::insideWindow(label) && label->isVisible())
                 notice << label->text();
         }
-        EXPECT_EQ(notice, (QStringList{QStringLiteral("No Photos or Videos"),
-                                       QStringLiteral("You can sync photos and videos onto your iPhone using iTunes.")}));
+        EXPECT_EQ(notice, (QStringList{StringTable::localizedString(QStringLiteral("No Photos or Videos")),
+                                       StringTable::localizedString(QStringLiteral("You can sync photos and videos onto your iPhone using iTunes."))}));
         EXPECT_TRUE(OnWindow::shown(picker->navigationBar()));
         picker->cancel();
         EXPECT_EQ(cancelled, 1);
