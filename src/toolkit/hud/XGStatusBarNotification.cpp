@@ -1,5 +1,7 @@
 #include "toolkit/hud/XGStatusBarNotification.h"
 
+#include "platform/AccessibleViews.h"
+
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
@@ -177,6 +179,7 @@ XGStatusBarView *XGStatusBarNotification::showWithStatus(const QString &status, 
     label->setText(status);
     label->setAccessibilityLabel(status);
     strip->setAccessibilityLabel(status);
+    AccessibleViews::markAsNotification(strip);
 
     setProgress(0);
     if (strip->hasActivityIndicator())
@@ -197,6 +200,7 @@ XGStatusBarView *XGStatusBarNotification::showWithStatus(const QString &status, 
         });
         break;
     }
+    AccessibleViews::announce(strip);
     return strip;
 }
 
