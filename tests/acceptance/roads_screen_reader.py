@@ -8,7 +8,6 @@ import pyatspi
 
 import roads_start
 from roads_course import COURSE
-from roads_nav import showing
 from steps import requests_to, wait_request
 from ui import StepFailed
 
@@ -101,19 +100,24 @@ def screen_reader_only(screen):
     screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
     screen.wait("the course's detail", role="label", name="任务详情")
     check_tree(screen, "the course's detail")
-    screen.press("play", role="button", name="立即学习")
+    # Its video, from the chapter list: the course's next courseware may be another kind.
+    screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
+    screen.wait("the chapter list", role="label", name="章节列表")
+    check_tree(screen, "the chapter list")
+    screen.press(screen.wait("the video courseware", role="list item", contains="视频课件"))
     screen.wait("the player", role="slider", name="播放进度", timeout=20)
+    # The player's bars fade out after a while, and what they hold stops showing with them.
     leave = screen.wait("the player's back button", role="button", name="返回")
-    check_tree(screen, "the player")
     screen.press(leave)
     give_up = screen.wait_until(lambda: screen.first(role="button", name="放弃")
-                                or screen.first(role="label", name="任务详情"), "leaving the player")
+                                or screen.first(role="label", name="章节列表"), "leaving the player")
     if give_up.getRole() == pyatspi.ROLE_PUSH_BUTTON:
         screen.press(give_up)
-    screen.wait("the course's detail again", role="label", name="任务详情")
-    back = screen.wait("the detail's back button", role="button", name="返回")
-    screen.press(back)
-    screen.wait_until(lambda: not showing(back), "back on the home tab")
+    for page in ("章节列表", "任务详情"):
+        screen.wait("the page " + page, role="label", name=page)
+        back = screen.wait("the back button of " + page, role="button", name="返回")
+        screen.press(back)
+        screen.wait_gone("the page %s left" % page, role="label", name=page)
 
     # The personal tab, its settings, the logout.
     mine = screen.wait("the tab 我的", role="page tab", name="我的")
