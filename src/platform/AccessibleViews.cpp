@@ -500,6 +500,15 @@ public:
             text = labelTexts(widget());
         return text;
     }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ViewAccessible::state();
+        // A row of no height (one a screen folds away) shows nothing of itself.
+        if (widget()->width() <= 0 || widget()->height() <= 0)
+            state.offscreen = true;
+        return state;
+    }
 };
 
 class RowAccessible : public ItemAccessible

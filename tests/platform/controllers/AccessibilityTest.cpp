@@ -61,8 +61,14 @@ QList<QAccessibleInterface *> descendants(QAccessibleInterface *iface)
 struct AccessibleRows : TableViewDataSource, TableViewDelegate
 {
     QList<IndexPath> selected;
+    // A row the screen folds away to no height.
+    int foldedRow = -1;
 
     int numberOfRows(TableView *, int) override { return 3; }
+    std::optional<double> heightForRow(TableView *, const IndexPath &path) override
+    {
+        return path.row == foldedRow ? std::optional<double>(0) : std::nullopt;
+    }
     TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
     {
         TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("Row"));
@@ -191,6 +197,19 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
     press(second);
     EXPECT_EQ(rows.selected, QList<IndexPath>{(IndexPath{0, 1})});
     EXPECT_TRUE(second->state().selected);
+    EXPECT_FALSE(second->state().offscreen);
+
+    // A row folded away to no height is on the list but not showing.
+    rows.foldedRow = 2;
+    table->reloadData();
+    stage.settle();
+    QAccessibleInterface *folded = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("课程 3")))
+            folded = list->child(i);
+    }
+    ASSERT_NE(folded, nullptr);
+    EXPECT_TRUE(folded->state().offscreen);
     table->setDataSource(nullptr);
     table->setDelegate(nullptr);
 }
