@@ -19,9 +19,10 @@ namespace AccessibleViews {
 void ensureInstalled();
 
 // A view drawn as a dialog's panel (not an `AlertView`) is told to assistive tools as an alert,
-// named after its first label. Call before the view is shown.
+// named after its first label. Call when the view is made, as for a notification.
 void markAsAlert(QWidget *panel);
-// A banner sliding over the screen is told as a notification, named by its text.
+// A banner sliding over the screen is told as a notification, named by its text. Call when
+// the view is made: assistive tools keep what they were told a view is.
 void markAsNotification(QWidget *banner);
 
 // Tells assistive tools that `view` (an alert, a message box, a banner) shows a message to

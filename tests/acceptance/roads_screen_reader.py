@@ -59,8 +59,16 @@ def unusable(screen):
 
 
 def check_tree(screen, where):
-    faults = unusable(screen)
-    if faults:
+    """Walks the screen once it has settled: rows being laid out have no size or text yet."""
+    faults = []
+
+    def usable():
+        faults[:] = unusable(screen)
+        return not faults
+
+    try:
+        screen.wait_until(usable, where, timeout=5)
+    except StepFailed:
         raise StepFailed("%s: %s" % (where, "; ".join(faults[:8])))
 
 

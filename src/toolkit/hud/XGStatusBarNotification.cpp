@@ -179,7 +179,6 @@ XGStatusBarView *XGStatusBarNotification::showWithStatus(const QString &status, 
     label->setText(status);
     label->setAccessibilityLabel(status);
     strip->setAccessibilityLabel(status);
-    AccessibleViews::markAsNotification(strip);
 
     setProgress(0);
     if (strip->hasActivityIndicator())
