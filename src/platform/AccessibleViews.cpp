@@ -2,17 +2,24 @@
 
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/ControllerView.h"
+#include "platform/controllers/ProgressBoxView.h"
+#include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/table/CollectionView.h"
+#include "platform/ui/table/CollectionViewCell.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewCell.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -35,14 +42,134 @@ QString labelTexts(const QWidget *view)
     return texts.join(QLatin1Char(' '));
 }
 
+constexpr char kAccessibleAlertProperty[] = "accessibleAlertPanel";
+constexpr char kAccessibleNotificationProperty[] = "accessibleNotification";
+constexpr char kAccessibleExpandedProperty[] = "accessibleExpanded";
+
+// Whether a person can see nothing of the view: it or a view around it is hidden or faded
+// out. A view kept on screen only for a transition counts as hidden, as it is for its screen.
+bool fadedOut(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->isVisible())
+            return true;
+        if (const auto *view = qobject_cast<const View *>(w); view && (view->isHidden() || view->alpha() <= 0.01))
+            return true;
+    }
+    return false;
+}
+
+// Whether a person sees something of the view under an opaque sibling of it (or of a view
+// around it) stacked above: a screen presented over the screen it is on, a page over another.
+bool coveredWhole(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    const QRect box(widget->mapTo(window, QPoint()), widget->size());
+    if (box.isEmpty())
+        return false;
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList &siblings = w->parentWidget()->children();
+        // Children are kept in stacking order: those after `w` are drawn over it.
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
+            const auto *above = qobject_cast<const View *>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisible() || above->isHidden() || above->alpha() < 1.0)
+                continue;
+            // A screen's view without a colour of its own is filled by its content; one with a
+            // see-through colour is a dialog's dimming, under which the screen still shows.
+            const QColor background = above->backgroundColor();
+            const bool opaque = background.isValid() ? background.alpha() == 255
+                                                     : qobject_cast<const ControllerView *>(above) != nullptr;
+            if (opaque && QRect(above->mapTo(window, QPoint()), above->size()).contains(box))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The view's own tap, when one tap of a finger makes it.
+GestureRecognizer *singleTap(const QWidget *widget)
+{
+    const auto *view = qobject_cast<const View *>(widget);
+    if (!view || !view->isUserInteractionEnabled())
+        return nullptr;
+    for (GestureRecognizer *recognizer : view->gestureRecognizers()) {
+        if (recognizer->isEnabled() && recognizer->isSingleTap())
+            return recognizer;
+    }
+    return nullptr;
+}
+
+// The interface of every view: the states a person sees (showing, expanded) and, where the
+// view has a tap of its own, a press that taps it.
+class ViewAccessible : public QAccessibleWidget
+{
+public:
+    explicit ViewAccessible(QWidget *view, QAccessible::Role role = QAccessible::Client)
+        : QAccessibleWidget(view, role)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        // A picture or a panel a tap acts on reads as a button, once it has a name to read.
+        if (QAccessibleWidget::role() == QAccessible::Client && tappable())
+            return QAccessible::Button;
+        return QAccessibleWidget::role();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (fadedOut(widget())) {
+            state.invisible = true;
+            state.offscreen = true;
+        } else if (coveredWhole(widget())) {
+            state.offscreen = true;
+        }
+        const QVariant expanded = widget()->property(kAccessibleExpandedProperty);
+        if (expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !expanded.toBool();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (tappable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            if (GestureRecognizer *tap = singleTap(widget()))
+                tap->recognizeTap();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+protected:
+    // A view's tap is offered to assistive tools once the view says what it is: an unnamed
+    // tap is a background that takes the keyboard away or closes a panel.
+    virtual bool tappable() const
+    {
+        return singleTap(widget()) && !text(QAccessible::Name).trimmed().isEmpty();
+    }
+};
+
 // A button or another tappable control; a press taps it. Interfaces may be made while a
 // view is being built (a name set in its constructor is announced), so what depends on
 // where the view is, is worked out when asked.
-class ControlAccessible : public QAccessibleWidget
+class ControlAccessible : public ViewAccessible
 {
 public:
     explicit ControlAccessible(Control *control)
-        : QAccessibleWidget(control, QAccessible::Button)
+        : ViewAccessible(control, QAccessible::Button)
     {
     }
 
@@ -64,7 +191,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = ViewAccessible::text(t);
         if (t == QAccessible::Name && text.isEmpty()) {
             if (auto *button = qobject_cast<Button *>(control()))
                 text = button->currentTitle();
@@ -74,14 +201,14 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ViewAccessible::state();
         state.pressed = control()->isHighlighted();
         if (!control()->isActionable())
             state.disabled = true;
-        if (role() == QAccessible::PageTab) {
+        // A tab, or a toggle such as a course's favourite, in its selected look.
+        state.selected = control()->isSelected();
+        if (role() == QAccessible::PageTab)
             state.selectable = true;
-            state.selected = control()->isSelected();
-        }
         if (auto *toggle = qobject_cast<Switch *>(control())) {
             state.checkable = true;
             state.checked = toggle->isOn();
@@ -113,13 +240,68 @@ public:
     }
 };
 
-// A one-line text input: named by its label, else its placeholder. The line edit inside is
-// what takes the focus; Qt describes it, with the same name.
-class TextFieldAccessible : public QAccessibleWidget
+// The views inside a text input that assistive tools see: its buttons and side views, not the
+// editor, whose text and caret the input itself offers.
+QList<QWidget *> inputChildren(const QWidget *input, const QWidget *editor)
+{
+    QList<QWidget *> children;
+    for (QObject *object : input->children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (child && child != editor && !child->isWindow())
+            children.append(child);
+    }
+    return children;
+}
+
+// A text input and its editor are one object: the input, with the editor's text, caret and
+// editing. The editor stays out of the tree, so a field is never told twice.
+class TextInputAccessible : public ViewAccessible
+{
+public:
+    TextInputAccessible(QWidget *input, QWidget *editor)
+        : ViewAccessible(input, QAccessible::EditableText)
+        , m_editor(editor)
+    {
+    }
+
+    int childCount() const override { return int(inputChildren(widget(), m_editor).size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = inputChildren(widget(), m_editor);
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(inputChildren(widget(), m_editor).indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        // Reading and editing the text go to the editor, which keeps a password to itself.
+        if (type == QAccessible::TextInterface || type == QAccessible::EditableTextInterface) {
+            QAccessibleInterface *editor = m_editor ? QAccessible::queryAccessibleInterface(m_editor) : nullptr;
+            return editor ? editor->interface_cast(type) : nullptr;
+        }
+        return ViewAccessible::interface_cast(type);
+    }
+
+protected:
+    bool tappable() const override { return false; }
+
+    QPointer<QWidget> m_editor;
+};
+
+// A one-line text input: named by its label, else its placeholder.
+class TextFieldAccessible : public TextInputAccessible
 {
 public:
     explicit TextFieldAccessible(TextField *field)
-        : QAccessibleWidget(field, QAccessible::EditableText)
+        : TextInputAccessible(field, field->editorWidget())
     {
     }
 
@@ -129,7 +311,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name: {
-            const QString name = QAccessibleWidget::text(t);
+            const QString name = ViewAccessible::text(t);
             return name.isEmpty() ? field()->placeholder() : name;
         }
         case QAccessible::Value:
@@ -138,13 +320,13 @@ public:
         case QAccessible::Description:
             return field()->placeholder();
         default:
-            return QAccessibleWidget::text(t);
+            return ViewAccessible::text(t);
         }
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ViewAccessible::state();
         state.editable = field()->isEnabled();
         state.focusable = field()->isEnabled();
         state.focused = field()->editorWidget()->hasFocus();
@@ -157,7 +339,7 @@ public:
         if (action == setFocusAction())
             field()->becomeFirstResponder();
         else
-            QAccessibleWidget::doAction(action);
+            ViewAccessible::doAction(action);
     }
 
     QStringList actionNames() const override
@@ -166,11 +348,12 @@ public:
     }
 };
 
-class TextViewAccessible : public QAccessibleWidget
+// A multi-line text input; a press puts the caret in it, as a tap does, when it can be edited.
+class TextViewAccessible : public TextInputAccessible
 {
 public:
     explicit TextViewAccessible(TextView *view)
-        : QAccessibleWidget(view, QAccessible::EditableText)
+        : TextInputAccessible(view, view->editorWidget())
     {
     }
 
@@ -180,39 +363,58 @@ public:
     {
         switch (t) {
         case QAccessible::Name: {
-            const QString name = QAccessibleWidget::text(t);
+            const QString name = ViewAccessible::text(t);
             return name.isEmpty() ? textView()->placeholder() : name;
         }
         case QAccessible::Value:
             return textView()->text();
         default:
-            return QAccessibleWidget::text(t);
+            return ViewAccessible::text(t);
         }
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ViewAccessible::state();
         state.multiLine = true;
         state.editable = textView()->isEditable();
         state.readOnly = !textView()->isEditable();
+        state.focusable = textView()->isEditable();
         state.focused = textView()->editorWidget()->hasFocus();
         return state;
     }
+
+    QStringList actionNames() const override
+    {
+        if (!textView()->isEditable())
+            return ViewAccessible::actionNames();
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (textView()->isEditable() && (action == pressAction() || action == setFocusAction()))
+            textView()->becomeFirstResponder();
+        else
+            ViewAccessible::doAction(action);
+    }
+
+protected:
+    bool tappable() const override { return singleTap(widget()) != nullptr; }
 };
 
-// Drawn text: its name is the text unless a name was given.
-class LabelAccessible : public QAccessibleWidget
+// Drawn text: its name is the text unless a name was given; a tap of its own is a press.
+class LabelAccessible : public ViewAccessible
 {
 public:
     explicit LabelAccessible(Label *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : ViewAccessible(label, QAccessible::StaticText)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = ViewAccessible::text(t);
         if (text.isEmpty() && (t == QAccessible::Name || t == QAccessible::Value))
             text = static_cast<Label *>(widget())->text();
         return text;
@@ -247,11 +449,11 @@ QList<QWidget *> tableChildren(TableView *table)
     return children;
 }
 
-class TableAccessible : public QAccessibleWidget
+class TableAccessible : public ViewAccessible
 {
 public:
     explicit TableAccessible(TableView *table)
-        : QAccessibleWidget(table, QAccessible::List)
+        : ViewAccessible(table, QAccessible::List)
     {
     }
 
@@ -275,18 +477,45 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ViewAccessible::state();
         state.readOnly = true;
         return state;
     }
 };
 
-// A row of a table: named by what its labels say; a press taps it, as a finger would.
-class RowAccessible : public QAccessibleWidget
+// A row of a table or an item of a collection: named by what its labels say; a press taps
+// it, as a finger would.
+class ItemAccessible : public ViewAccessible
+{
+public:
+    explicit ItemAccessible(QWidget *item)
+        : ViewAccessible(item, QAccessible::ListItem)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = ViewAccessible::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = labelTexts(widget());
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ViewAccessible::state();
+        // A row of no height (one a screen folds away) shows nothing of itself.
+        if (widget()->width() <= 0 || widget()->height() <= 0)
+            state.offscreen = true;
+        return state;
+    }
+};
+
+class RowAccessible : public ItemAccessible
 {
 public:
     explicit RowAccessible(TableViewCell *cell)
-        : QAccessibleWidget(cell, QAccessible::ListItem)
+        : ItemAccessible(cell)
     {
     }
 
@@ -296,20 +525,12 @@ public:
     {
         if (TableView *table = cell()->tableView())
             return QAccessible::queryAccessibleInterface(table);
-        return QAccessibleWidget::parent();
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = labelTexts(cell());
-        return text;
+        return ItemAccessible::parent();
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ItemAccessible::state();
         state.selectable = true;
         state.selected = cell()->isSelected();
         return state;
@@ -327,21 +548,52 @@ public:
     }
 };
 
+// An item of a collection view (a photo of the picker): selected as a tap selects it.
+class CollectionItemAccessible : public ItemAccessible
+{
+public:
+    explicit CollectionItemAccessible(CollectionViewCell *cell)
+        : ItemAccessible(cell)
+    {
+    }
+
+    CollectionViewCell *cell() const { return static_cast<CollectionViewCell *>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ItemAccessible::state();
+        CollectionView *collection = cell()->collectionView();
+        state.selectable = collection && collection->allowsSelection();
+        state.multiSelectable = collection && collection->allowsMultipleSelection();
+        state.selected = cell()->isSelected();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return cell()->collectionView() ? QStringList(pressAction()) : QStringList();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            cell()->tap();
+    }
+};
+
 // An alert or an action sheet: named by its title, described by its message; its buttons
 // are among its children.
-constexpr char kAccessibleAlertProperty[] = "accessibleAlertPanel";
-
-class PanelAccessible : public QAccessibleWidget
+class PanelAccessible : public ViewAccessible
 {
 public:
     PanelAccessible(QWidget *panel, QAccessible::Role role)
-        : QAccessibleWidget(panel, role)
+        : ViewAccessible(panel, role)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = ViewAccessible::text(t);
         if (t == QAccessible::Name && text.isEmpty()) {
             if (auto *alert = qobject_cast<AlertView *>(widget()))
                 text = alert->title().isEmpty() ? alert->message() : alert->title();
@@ -359,10 +611,36 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ViewAccessible::state();
         state.modal = true;
         return state;
     }
+};
+
+// A message that shows for a while and goes (the message box, the busy box, a banner): one
+// object named by its text, so that its box and its label are not read twice.
+class MessageAccessible : public ViewAccessible
+{
+public:
+    MessageAccessible(QWidget *view, QAccessible::Role role)
+        : ViewAccessible(view, role)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = ViewAccessible::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = labelTexts(widget());
+        return text;
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+protected:
+    bool tappable() const override { return false; }
 };
 
 QAccessibleInterface *viewInterface(const QString &className, QObject *object)
@@ -371,6 +649,7 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
     // here so that subclasses without an interface of their own get their base's.
     if (className != QLatin1String("View") || !object || !object->isWidgetType())
         return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
     if (auto *field = qobject_cast<TextField *>(object))
         return new TextFieldAccessible(field);
     if (auto *control = qobject_cast<Control *>(object))
@@ -383,15 +662,23 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
         return new TableAccessible(table);
     if (auto *cell = qobject_cast<TableViewCell *>(object))
         return new RowAccessible(cell);
+    if (qobject_cast<CollectionView *>(object))
+        return new ViewAccessible(widget, QAccessible::List);
+    if (auto *item = qobject_cast<CollectionViewCell *>(object))
+        return new CollectionItemAccessible(item);
     if (auto *alert = qobject_cast<AlertView *>(object))
         return new PanelAccessible(alert, QAccessible::AlertMessage);
     if (auto *sheet = qobject_cast<ActionSheet *>(object))
         return new PanelAccessible(sheet, QAccessible::Dialog);
     if (auto *bar = qobject_cast<TabBar *>(object))
-        return new QAccessibleWidget(bar, QAccessible::PageTabList);
+        return new ViewAccessible(bar, QAccessible::PageTabList);
+    if (qobject_cast<ProgressHUDView *>(object))
+        return new MessageAccessible(widget, QAccessible::AlertMessage);
+    if (qobject_cast<ProgressBoxView *>(object) || object->property(kAccessibleNotificationProperty).toBool())
+        return new MessageAccessible(widget, QAccessible::Notification);
     if (object->property(kAccessibleAlertProperty).toBool())
-        return new PanelAccessible(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    return nullptr;
+        return new PanelAccessible(widget, QAccessible::AlertMessage);
+    return new ViewAccessible(widget);
 }
 
 } // namespace
@@ -410,6 +697,55 @@ void ensureInstalled()
 void markAsAlert(QWidget *panel)
 {
     panel->setProperty(kAccessibleAlertProperty, true);
+}
+
+void markAsNotification(QWidget *banner)
+{
+    banner->setProperty(kAccessibleNotificationProperty, true);
+}
+
+void announce(QWidget *view)
+{
+    if (!view || !QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(view, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent alert(view, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void setExpanded(QWidget *view, bool expanded)
+{
+    const QVariant before = view->property(kAccessibleExpandedProperty);
+    view->setProperty(kAccessibleExpandedProperty, expanded);
+    if (QAccessible::isActive() && before != QVariant(expanded)) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(view, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void clearExpanded(QWidget *view)
+{
+    view->setProperty(kAccessibleExpandedProperty, QVariant());
+}
+
+void editorFocused(QWidget *input)
+{
+    if (!input || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(input, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void fadedInOrOut(QWidget *view, bool showing)
+{
+    if (!view || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(view, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace AccessibleViews

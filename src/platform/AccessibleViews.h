@@ -4,16 +4,42 @@ class QWidget;
 
 // What assistive tools (screen readers) are told about the platform's views: each kind of
 // view reports the role of what it is, its text as its name and, where it can be tapped, a
-// press action that taps it. Buttons are push buttons, text fields editable texts (a
-// password field never gives its text away), labels static texts, table views lists of
-// rows, alerts alert messages and action sheets dialogs, the tab bar a list of page tabs.
+// press action that taps it. Buttons are push buttons, text fields editable texts (one object
+// each, the line edit inside is not told apart; a password field never gives its text away),
+// labels static texts, table and collection views lists of rows and items, alerts alert
+// messages and action sheets dialogs, the tab bar a list of page tabs, the message box an
+// alert and banners notifications. A view with a tap of its own and a name is a button.
+//
+// A view is told as showing only while a person can see it: not while it or a view around it
+// is hidden or faded out, nor while an opaque sibling above (a screen presented over it)
+// covers it whole.
 namespace AccessibleViews {
 
 // Registers the views' accessibility factory with Qt once; views call it when made.
 void ensureInstalled();
 
 // A view drawn as a dialog's panel (not an `AlertView`) is told to assistive tools as an alert,
-// named after its first label. Call before the view is shown.
+// named after its first label. Call when the view is made, as for a notification.
 void markAsAlert(QWidget *panel);
+// A banner sliding over the screen is told as a notification, named by its text. Call when
+// the view is made: assistive tools keep what they were told a view is.
+void markAsNotification(QWidget *banner);
+
+// Tells assistive tools that `view` (an alert, a message box, a banner) shows a message to
+// be read out now.
+void announce(QWidget *view);
+
+// A row or a header whose tap opens or closes what is under it: told as expandable and as
+// expanded or collapsed.
+void setExpanded(QWidget *view, bool expanded);
+// Neither expandable nor expanded any more (a reused row that now shows a leaf).
+void clearExpanded(QWidget *view);
+
+// The editor inside a text input took the keyboard focus: assistive tools are told that the
+// input, the one object they know, has it.
+void editorFocused(QWidget *input);
+
+// A view was faded in from nothing or out to nothing.
+void fadedInOrOut(QWidget *view, bool showing);
 
 } // namespace AccessibleViews

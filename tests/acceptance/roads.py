@@ -9,6 +9,7 @@ import roads_offline
 import roads_personal
 import roads_qa
 import roads_rewards
+import roads_screen_reader
 import roads_social
 import roads_start
 
@@ -29,6 +30,7 @@ ROADS = [
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
     roads_personal.logout,
+    roads_screen_reader.screen_reader_only,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
     roads_files.documents_owner_only,

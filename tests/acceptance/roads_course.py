@@ -15,10 +15,10 @@ TIME_TEXT = re.compile(r"^\d\d:\d\d/\d\d:\d\d$")
 
 
 def show_player_bars(screen):
-    """The player's bars hide after a while; a tap on the picture brings them back."""
-    video = screen.first(role="slider", name="播放进度")
-    if video is not None and screen.first(role="button", name="返回") is None:
-        screen.tap_at(screen.centre(video)[0], 240)
+    """The player's bars fade out after a while, and with them what they show (the back button,
+    the time, the progress); a tap on the picture brings them back."""
+    if screen.first(role="button", name="返回") is None:
+        screen.tap_at(187, 240)
 
 
 def course_video_to_completion(screen):
@@ -29,6 +29,7 @@ def course_video_to_completion(screen):
     screen.press("play", role="button", name="立即学习")
 
     def duration_known():
+        show_player_bars(screen)
         label = next((n for n in screen.all(role="label") if TIME_TEXT.match(n.name or "")), None)
         return label if label is not None and label.name[-5:] != "00:00" else None
 

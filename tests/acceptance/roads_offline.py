@@ -35,10 +35,16 @@ def download_and_open_offline(screen):
         screen.press(screen.wait("a video courseware", role="list item", contains="视频课件"))
         screen.wait("the player", role="slider", name="播放进度", timeout=15)
         # The packaged video plays: its duration shows, or it has already reached its first
-        # in-video practice (at 2 s), which covers the bar.
-        screen.wait_until(lambda: screen.first(role="label", name="练习") or any(
-            TIME_TEXT.match(n.name or "") for n in screen.all(role="label")),
-                          "the packaged video playing", timeout=20)
+        # in-video practice (at 2 s), which covers the bar. A bar faded out is tapped back.
+        def playing():
+            if screen.first(role="label", name="练习") or any(
+                    TIME_TEXT.match(n.name or "") for n in screen.all(role="label")):
+                return True
+            if screen.first(role="button", name="关闭") is None:
+                screen.tap_at(187, 330)
+            return False
+
+        screen.wait_until(playing, "the packaged video playing", timeout=20)
         answer_practice(screen)
         leave_landscape_player(screen)
     finally:

@@ -1,5 +1,6 @@
 #include "coursescreens/screens/CourseHeader.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
@@ -19,6 +20,7 @@ CourseHeader::CourseHeader(const QRectF &frame)
     addSubview(mark);
     addSubview(m_lblSectionTitle);
     ViewTap::addTapCallBack(this, [this] { handleTap(); });
+    AccessibleViews::setExpanded(this, !m_isCollapsed);
 }
 
 CourseHeader::~CourseHeader() = default;
@@ -29,6 +31,12 @@ CourseHeader *CourseHeader::sectionHeaderWithTitle(const QString &title)
     header->m_lblSectionTitle->setText(title);
     header->setAccessibilityLabel(title);
     return header;
+}
+
+void CourseHeader::setIsCollapsed(bool collapsed)
+{
+    m_isCollapsed = collapsed;
+    AccessibleViews::setExpanded(this, !collapsed);
 }
 
 void CourseHeader::switchCollapse()

@@ -24,9 +24,9 @@ public:
 
     Label *lblSectionTitle() const { return m_lblSectionTitle; }
     bool isCollapsed() const { return m_isCollapsed; }
-    void setIsCollapsed(bool collapsed) { m_isCollapsed = collapsed; }
-    void collapse() { m_isCollapsed = true; }
-    void uncollapse() { m_isCollapsed = false; }
+    void setIsCollapsed(bool collapsed);
+    void collapse() { setIsCollapsed(true); }
+    void uncollapse() { setIsCollapsed(false); }
     void switchCollapse();
     ClickBlock onClick() const { return m_onClick; }
     void setOnClick(ClickBlock block) { m_onClick = std::move(block); }

@@ -1,5 +1,6 @@
 #include "platform/controllers/OverlayPanel.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/controllers/AlertOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -84,6 +85,7 @@ void OverlayPanel::showEvent(QShowEvent *event)
     View::showEvent(event);
     if (m_state != State::Shown)
         return;
+    AccessibleViews::announce(this);
     QWidget *focus = QApplication::focusWidget();
     if (focus && focus != this && !isAncestorOf(focus))
         m_focusBefore = focus;

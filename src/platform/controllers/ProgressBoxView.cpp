@@ -1,5 +1,6 @@
 #include "platform/controllers/ProgressBoxView.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
@@ -95,6 +96,7 @@ void ProgressBoxView::show(bool animated)
     m_shownAt = Clock::current()->now();
     setHidden(false);
     layoutSubviews();
+    AccessibleViews::announce(this);
     if (animated) {
         setAlpha(0);
         Animator::animate(animationDuration, [this] { setAlpha(1); });

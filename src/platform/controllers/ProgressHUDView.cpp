@@ -1,5 +1,6 @@
 #include "platform/controllers/ProgressHUDView.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
@@ -214,6 +215,8 @@ void ProgressHUDView::present(const QString &status, const Image &image, bool sp
         else
             Application::shared()->windowCameForward(window);
     }
+    if (!status.isEmpty())
+        AccessibleViews::announce(this);
     if (closesItself) {
         QPointer<ProgressHUDView> self(this);
         m_dismissTimer = Clock::current()->schedule(displayDurationForString(status), this, [self] {

@@ -88,6 +88,30 @@ bool GestureRecognizer::canBegin()
     return true;
 }
 
+bool GestureRecognizer::isSingleTap() const
+{
+    return false;
+}
+
+bool GestureRecognizer::recognizeTap()
+{
+    if (!m_enabled || !m_view || m_touching || m_state != State::Possible || !isSingleTap())
+        return false;
+    Touch touch;
+    touch.windowPoint = m_view->convertPointTo(m_view->bounds().center(), nullptr);
+    touch.previousWindowPoint = touch.windowPoint;
+    touch.view = m_view;
+    m_touch = touch;
+    const QPointer<GestureRecognizer> self(this);
+    const bool recognized = beginOrRecognize();
+    // No touch follows to end the sequence: the recognizer is ready for the next one now.
+    if (self && m_state != State::Possible) {
+        m_state = State::Possible;
+        reset();
+    }
+    return recognized;
+}
+
 bool GestureRecognizer::beginOrRecognize()
 {
     if (m_state != State::Possible)

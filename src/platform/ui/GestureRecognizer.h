@@ -52,6 +52,13 @@ public:
     // Switching off ends a gesture in progress as cancelled.
     void setEnabled(bool enabled);
 
+    // A tap from an assistive tool, at the middle of the view: a recognizer that one tap of
+    // one finger completes recognizes as for that tap; any other does nothing. True when it
+    // recognized.
+    bool recognizeTap();
+    // Whether one tap of one finger is the whole gesture.
+    virtual bool isSingleTap() const;
+
     // Where the touch is, in the view's coordinates (top-level ones for a null view).
     QPointF locationInView(const View *view) const;
     int numberOfTouches() const { return m_touching ? 1 : 0; }

@@ -19,6 +19,11 @@ bool TapGestureRecognizer::yieldsToControls() const
     return true;
 }
 
+bool TapGestureRecognizer::isSingleTap() const
+{
+    return m_tapsRequired == 1 && m_touchesRequired == 1;
+}
+
 void TapGestureRecognizer::touchBegan(const Touch &touch)
 {
     stopWaiting();

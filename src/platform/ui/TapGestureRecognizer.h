@@ -22,6 +22,7 @@ public:
     void setNumberOfTapsRequired(int taps) { m_tapsRequired = std::max(1, taps); }
     // A mouse gives one touch; more are recorded but never met.
     int numberOfTouchesRequired() const { return m_touchesRequired; }
+    bool isSingleTap() const override;
     void setNumberOfTouchesRequired(int touches) { m_touchesRequired = std::max(1, touches); }
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccessibleViews.h"
 #include "platform/GuardedDelegate.h"
 
 #include <QColor>
@@ -86,8 +87,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         Widget::focusInEvent(event);
-        if (!m_input->isFirstResponder() && !m_input->becomeFirstResponder())
+        if (!m_input->isFirstResponder() && !m_input->becomeFirstResponder()) {
             this->clearFocus();
+            return;
+        }
+        AccessibleViews::editorFocused(m_input);
     }
 
     void mousePressEvent(QMouseEvent *event) override

@@ -535,9 +535,12 @@ void View::setAlpha(double alpha)
     if (alpha == m_alpha)
         return;
     Animator::viewWillChange(this, Animator::Property::Alpha);
+    const bool wasFaded = m_alpha <= 0.01;
     m_alpha = alpha;
     updateOpacity();
     updateMouseTransparency();
+    if (wasFaded != (m_alpha <= 0.01) && isVisible())
+        AccessibleViews::fadedInOrOut(this, wasFaded);
 }
 
 void View::updateOpacity()

@@ -1,5 +1,7 @@
 #include "toolkit/hud/XGStatusBarNotification.h"
 
+#include "platform/AccessibleViews.h"
+
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
@@ -197,6 +199,7 @@ XGStatusBarView *XGStatusBarNotification::showWithStatus(const QString &status, 
         });
         break;
     }
+    AccessibleViews::announce(strip);
     return strip;
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/hud/XGStatusBarView.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -12,6 +13,8 @@
 XGStatusBarView::XGStatusBarView(const QRectF &frame)
     : View(frame)
 {
+    // Told before anything asks what the strip is: its kind is decided once.
+    AccessibleViews::markAsNotification(this);
 }
 
 XGStatusBarView::~XGStatusBarView() = default;

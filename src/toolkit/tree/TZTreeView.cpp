@@ -1,5 +1,7 @@
 #include "toolkit/tree/TZTreeView.h"
 
+#include "platform/AccessibleViews.h"
+
 #include "platform/ui/Delayed.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewDataSource.h"
@@ -71,7 +73,10 @@ public:
     {
         const auto node = nodeAt(indexPath);
         TZTreeViewDataSource *source = m_tree->dataSource();
-        return node && source ? source->cellForItem(m_tree, node->item(), node->treeNodeInfo()) : nullptr;
+        TableViewCell *cell = node && source ? source->cellForItem(m_tree, node->item(), node->treeNodeInfo()) : nullptr;
+        if (cell)
+            m_tree->tellExpansion(cell, node);
+        return cell;
     }
 
     bool canEditRow(TableView *, const IndexPath &indexPath) override
@@ -375,6 +380,8 @@ void TZTreeView::expandNode(const TZTreeNode::Ptr &node, TZTreeViewRowAnimation 
     node->expandWithAncestors();
     table->insertRows(rowsBetween(node->startIndex() + 1, node->endIndex()), tableAnimation(animation));
     table->endUpdates();
+    if (TableViewCell *cell = cellForItem(node->item()))
+        tellExpansion(cell, node);
     if (TZTreeViewDelegate *listener = delegate())
         listener->didExpandRowForItem(this, node->item(), node->treeNodeInfo());
 }
@@ -389,6 +396,8 @@ void TZTreeView::collapseNode(const TZTreeNode::Ptr &node, TZTreeViewRowAnimatio
     node->collapseWithDescendants();
     table->deleteRows(rows, tableAnimation(animation));
     table->endUpdates();
+    if (TableViewCell *cell = cellForItem(node->item()))
+        tellExpansion(cell, node);
     if (TZTreeViewDelegate *listener = delegate())
         listener->didCollapseRowForItem(this, node->item(), node->treeNodeInfo());
 }
@@ -455,6 +464,15 @@ void TZTreeView::rowTapped(qint64 row)
             listener->willExpandRowForItem(this, node->item(), node->treeNodeInfo());
         expandNode(node, m_expandingAnimation);
     }
+}
+
+void TZTreeView::tellExpansion(TableViewCell *cell, const TZTreeNode::Ptr &node)
+{
+    // Only a department opens and closes on a tap; a reused cell may have shown one before.
+    if (std::dynamic_pointer_cast<DepartmentObj>(node->item()))
+        AccessibleViews::setExpanded(cell, node->isExpanded());
+    else
+        AccessibleViews::clearExpanded(cell);
 }
 
 TableViewCell *TZTreeView::cellForItem(const TZItem &item) const

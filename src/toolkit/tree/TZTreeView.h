@@ -134,6 +134,8 @@ private:
     bool isVisibleRow(const TZTreeNode::Ptr &node) const;
     void expandNode(const TZTreeNode::Ptr &node, TZTreeViewRowAnimation animation);
     void collapseNode(const TZTreeNode::Ptr &node, TZTreeViewRowAnimation animation);
+    // Tells assistive tools whether the row of a department is open.
+    static void tellExpansion(TableViewCell *cell, const TZTreeNode::Ptr &node);
     void reloadBlockOf(const std::weak_ptr<TZTreeNode> &node, TZTreeViewRowAnimation animation);
     void rowTapped(qint64 row);
     void installScrollForwarding();

@@ -4,9 +4,14 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/controllers/TabBarItem.h"
+#include "platform/AccessibleViews.h"
+#include "platform/controllers/ControllerView.h"
+#include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewCell.h"
@@ -15,6 +20,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMap>
 
 #include <functional>
 
@@ -55,8 +61,14 @@ QList<QAccessibleInterface *> descendants(QAccessibleInterface *iface)
 struct AccessibleRows : TableViewDataSource, TableViewDelegate
 {
     QList<IndexPath> selected;
+    // A row the screen folds away to no height.
+    int foldedRow = -1;
 
     int numberOfRows(TableView *, int) override { return 3; }
+    std::optional<double> heightForRow(TableView *, const IndexPath &path) override
+    {
+        return path.row == foldedRow ? std::optional<double>(0) : std::nullopt;
+    }
     TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
     {
         TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("Row"));
@@ -185,6 +197,19 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
     press(second);
     EXPECT_EQ(rows.selected, QList<IndexPath>{(IndexPath{0, 1})});
     EXPECT_TRUE(second->state().selected);
+    EXPECT_FALSE(second->state().offscreen);
+
+    // A row folded away to no height is on the list but not showing.
+    rows.foldedRow = 2;
+    table->reloadData();
+    stage.settle();
+    QAccessibleInterface *folded = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("课程 3")))
+            folded = list->child(i);
+    }
+    ASSERT_NE(folded, nullptr);
+    EXPECT_TRUE(folded->state().offscreen);
     table->setDataSource(nullptr);
     table->setDelegate(nullptr);
 }
@@ -274,4 +299,168 @@ TEST(Accessibility, AlertsSheetsAndTheTabBarWithTheirButtons)
     EXPECT_FALSE(pages.at(1)->state().selected);
     press(pages.at(1));
     EXPECT_EQ(tapped, 1);
+}
+
+// A field and the line edit inside it are one object to a screen reader: the field, which
+// reads and edits the line edit's text.
+TEST(Accessibility, ATextFieldIsOneObjectThatEditsItsText)
+{
+    Stage stage;
+    auto *user = new TextField(QRectF(20, 100, 300, 44));
+    user->setPlaceholder(QStringLiteral("帐号"));
+    user->setText(QStringLiteral("li"));
+    stage.window()->addSubview(user);
+    auto *password = new TextField(QRectF(20, 160, 300, 44));
+    password->setPlaceholder(QStringLiteral("密码"));
+    password->setSecureTextEntry(true);
+    password->setText(QStringLiteral("s3cret"));
+    stage.window()->addSubview(password);
+    auto *note = new TextView(QRectF(20, 220, 300, 100));
+    note->setPlaceholder(QStringLiteral("签名内容"));
+    stage.window()->addSubview(note);
+    stage.settle();
+
+    QMap<QString, int> texts;
+    for (QAccessibleInterface *iface : descendants(accessible(stage.window()))) {
+        if (iface->role() == QAccessible::EditableText)
+            ++texts[iface->text(QAccessible::Name)];
+        EXPECT_NE(iface->object(), user->editorWidget());
+        EXPECT_NE(iface->object(), note->editorWidget());
+    }
+    EXPECT_EQ(texts, (QMap<QString, int>{{QStringLiteral("帐号"), 1}, {QStringLiteral("密码"), 1}, {QStringLiteral("签名内容"), 1}}));
+
+    QAccessibleInterface *field = accessible(user);
+    ASSERT_NE(field->textInterface(), nullptr);
+    EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), QStringLiteral("li"));
+    ASSERT_NE(field->editableTextInterface(), nullptr);
+    field->editableTextInterface()->insertText(2, QStringLiteral("u"));
+    EXPECT_EQ(user->text(), QStringLiteral("liu"));
+    QAccessibleTextInterface *secret = accessible(password)->textInterface();
+    ASSERT_NE(secret, nullptr);
+    EXPECT_FALSE(secret->text(0, secret->characterCount()).contains(QStringLiteral("s3cret")));
+
+    // A text view that can be edited takes the caret on a press, as on a tap.
+    EXPECT_TRUE(actionsOf(accessible(note)).contains(QAccessibleActionInterface::pressAction()));
+    press(accessible(note));
+    EXPECT_TRUE(note->isFirstResponder());
+}
+
+// A person sees a view only while it and the views around it are shown and not faded out,
+// and while no opaque screen above covers it.
+TEST(Accessibility, ViewsAreShowingOnlyWhileAPersonCanSeeThem)
+{
+    Stage stage;
+    View *root = stage.window();
+    const auto buttonIn = [](View *parent, const QRectF &frame) {
+        auto *button = new Button(frame);
+        button->setTitle(QStringLiteral("播放"));
+        parent->addSubview(button);
+        return button;
+    };
+    auto *faded = new View(QRectF(0, 0, 375, 100));
+    root->addSubview(faded);
+    Button *inFaded = buttonIn(faded, QRectF(10, 10, 60, 40));
+    auto *hidden = new View(QRectF(0, 100, 375, 100));
+    root->addSubview(hidden);
+    Button *inHidden = buttonIn(hidden, QRectF(10, 10, 60, 40));
+    Button *fadedItself = buttonIn(root, QRectF(100, 10, 60, 40));
+    Button *shown = buttonIn(root, QRectF(200, 10, 60, 40));
+    Button *underScreen = buttonIn(root, QRectF(10, 300, 60, 40));
+    Button *underMask = buttonIn(root, QRectF(10, 500, 60, 40));
+    Button *besideScreen = buttonIn(root, QRectF(300, 300, 60, 40));
+    auto *screen = new ControllerView(QRectF(0, 250, 200, 200));
+    root->addSubview(screen);
+    auto *mask = new View(QRectF(0, 450, 375, 150));
+    mask->setBackgroundColor(QColor(0, 0, 0, 100));
+    root->addSubview(mask);
+    stage.settle();
+    faded->setAlpha(0);
+    hidden->setHidden(true);
+    fadedItself->setAlpha(0);
+    stage.settle();
+
+    struct Case
+    {
+        const char *what;
+        Button *button;
+        bool showing;
+    };
+    const QList<Case> cases{
+        {"in a faded-out view", inFaded, false},
+        {"in a hidden view", inHidden, false},
+        {"faded out itself", fadedItself, false},
+        {"shown", shown, true},
+        {"under an opaque screen", underScreen, false},
+        {"under a see-through mask", underMask, true},
+        {"beside the screen above", besideScreen, true},
+    };
+    for (const Case &item : cases) {
+        const QAccessible::State state = accessible(item.button)->state();
+        EXPECT_EQ(!state.invisible && !state.offscreen, item.showing) << item.what;
+    }
+    faded->setAlpha(1);
+    EXPECT_FALSE(accessible(inFaded)->state().invisible) << "shown again once faded in";
+}
+
+// A view with a tap of its own and a name is a button whose press is the tap; a tap without
+// a name (a background that takes the keyboard away) is offered to no one.
+TEST(Accessibility, ATapOfAViewsOwnIsItsPress)
+{
+    Stage stage;
+    View *root = stage.window();
+    QStringList tapped;
+    const auto tappable = [&](View *view, const QString &name, int taps = 1) {
+        auto *tap = new TapGestureRecognizer(nullptr, [&tapped, name](GestureRecognizer *) { tapped << name; });
+        tap->setNumberOfTapsRequired(taps);
+        view->addGestureRecognizer(tap);
+        view->setUserInteractionEnabled(true);
+        root->addSubview(view);
+        return view;
+    };
+    View *header = tappable(new View(QRectF(0, 0, 375, 40)), QStringLiteral("课件学习"));
+    header->setAccessibilityLabel(QStringLiteral("课件学习"));
+    auto *label = new Label(QRectF(0, 50, 200, 20));
+    label->setText(QStringLiteral("暂无评价"));
+    tappable(label, QStringLiteral("暂无评价"));
+    View *background = tappable(new View(QRectF(0, 100, 375, 300)), QStringLiteral("background"));
+    View *twice = tappable(new View(QRectF(0, 420, 375, 40)), QStringLiteral("twice"), 2);
+    twice->setAccessibilityLabel(QStringLiteral("放大"));
+    stage.settle();
+
+    EXPECT_EQ(accessible(header)->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(label)->role(), QAccessible::StaticText);
+    EXPECT_NE(accessible(background)->role(), QAccessible::Button);
+    EXPECT_FALSE(actionsOf(accessible(background)).contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(actionsOf(accessible(twice)).contains(QAccessibleActionInterface::pressAction()));
+    press(accessible(header));
+    press(accessible(label));
+    press(accessible(header));
+    EXPECT_EQ(tapped, (QStringList{QStringLiteral("课件学习"), QStringLiteral("暂无评价"), QStringLiteral("课件学习")}));
+
+    // A header that opens what is under it says whether it is open.
+    EXPECT_FALSE(accessible(header)->state().expandable);
+    AccessibleViews::setExpanded(header, false);
+    EXPECT_TRUE(accessible(header)->state().expandable);
+    EXPECT_TRUE(accessible(header)->state().collapsed);
+    AccessibleViews::setExpanded(header, true);
+    EXPECT_TRUE(accessible(header)->state().expanded);
+    EXPECT_FALSE(accessible(header)->state().collapsed);
+}
+
+// The message box is an alert named by its text, read as one thing while it shows.
+TEST(Accessibility, TheMessageBoxIsAnAlertNamedByItsText)
+{
+    Stage stage;
+    ProgressHUDView::install();
+    ProgressHUDView *hud = ProgressHUDView::sharedView();
+    hud->showSuccessWithStatus(QStringLiteral("保存成功"));
+    stage.settle(0.1);
+    QAccessibleInterface *box = accessible(hud);
+    EXPECT_EQ(box->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("保存成功"));
+    EXPECT_EQ(box->childCount(), 0) << "its label is not read a second time";
+    EXPECT_FALSE(box->state().invisible);
+    hud->dismiss();
+    stage.settle(5);
+    EXPECT_TRUE(accessible(hud)->state().invisible) << "gone once dismissed";
 }

@@ -11,6 +11,8 @@
 #include "toolkit/hud/XGStatusBarNotification.h"
 #include "toolkit/hud/XGStatusBarView.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::nextTurn;
@@ -150,6 +152,12 @@ TEST_F(HudFixture, AnUnknownStyleShowsTheDefaultAndFadeRestartsFromClear)
     XGStatusBarNotification::showWithStatus(QStringLiteral("已同步"), QStringLiteral("fade"));
     EXPECT_EQ(strip->presentationAlpha(), 1.0);
     EXPECT_EQ(strip->accessibilityLabel(), QStringLiteral("已同步"));
+    // A screen reader hears the banner as one notification named by its text.
+    QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(strip);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->role(), QAccessible::Notification);
+    EXPECT_EQ(banner->text(QAccessible::Name), QStringLiteral("已同步"));
+    EXPECT_EQ(banner->childCount(), 0);
 }
 
 TEST_F(HudFixture, ANoticeShownWhileTheLastLeavesStays)

@@ -14,6 +14,7 @@
 #include "toolkit/picker/XPAssetsViewCell.h"
 #include "toolkit/picker/XPAssetsViewController.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -218,6 +219,22 @@ TEST(AssetsPicker, ChoiceIsNumberedRenumberedAndStopsAtTheMaximum)
     }));
     EXPECT_EQ(cellAt(grid, 4)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("照片, 横向"));
     EXPECT_EQ(cellAt(grid, 1)->accessibilityLabel().section(QStringLiteral(", "), 0, 1), QStringLiteral("照片, 竖向"));
+
+    // A screen reader finds each photo as an item named by that label, chosen or not, and
+    // its press is a tap.
+    QAccessibleInterface *photo = QAccessible::queryAccessibleInterface(cellAt(grid, 3));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->role(), QAccessible::ListItem);
+    EXPECT_EQ(photo->text(QAccessible::Name), cellAt(grid, 3)->accessibilityLabel());
+    EXPECT_TRUE(photo->state().selectable);
+    EXPECT_TRUE(photo->state().selected);
+    ASSERT_NE(photo->actionInterface(), nullptr);
+    photo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(badges(grid, 5), (QList<qint64>{1, 0, 2, 0, 0}));
+    EXPECT_FALSE(photo->state().selected);
+    photo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(badges(grid, 5), (QList<qint64>{1, 0, 2, 3, 0}));
+    EXPECT_TRUE(photo->state().selected);
     p.stage.window()->layoutIfNeeded();
     EXPECT_TRUE(p.stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("photo_picker_grid.png"))));
 

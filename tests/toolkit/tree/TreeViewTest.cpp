@@ -10,6 +10,8 @@
 #include "toolkit/tree/TZTreeView.h"
 #include "toolkit/tree/TZViewController.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::Stage;
@@ -107,6 +109,12 @@ void tapRow(TZTreeView *tree, int row)
     UiTest::click(tree->tableView()->cellForRow(IndexPath::forRow(row, 0)));
 }
 
+QAccessibleInterface *rowInterface(TZTreeView *tree, int row)
+{
+    tree->tableView()->layoutIfNeeded();
+    return QAccessible::queryAccessibleInterface(tree->tableView()->cellForRow(IndexPath::forRow(row, 0)));
+}
+
 struct TreeStage
 {
     explicit TreeStage(const QList<TZItem> &items)
@@ -132,9 +140,17 @@ TEST(TreeView, OpeningAndClosingInsertAndDeleteTheChildRows)
     EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(tree->treeNodeCollectionController()->indexForItem(b), 1);
 
-    tapRow(tree, 0);
+    // A screen reader hears a department's row as closed, and opens it with a press.
+    QAccessibleInterface *row = rowInterface(tree, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->state().expandable);
+    EXPECT_TRUE(row->state().collapsed);
+    ASSERT_NE(row->actionInterface(), nullptr);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     t.stage.settle();
     EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("A"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("B")}));
+    EXPECT_TRUE(rowInterface(tree, 0)->state().expanded);
+    EXPECT_FALSE(rowInterface(tree, 1)->state().expandable) << "a person's row opens nothing";
     EXPECT_EQ(tree->treeNodeCollectionController()->indexForItem(b), 3);
     EXPECT_EQ(t.screen->log, (QStringList{QStringLiteral("select A"), QStringLiteral("willExpand A"), QStringLiteral("didExpand A 1")}));
 
@@ -142,6 +158,7 @@ TEST(TreeView, OpeningAndClosingInsertAndDeleteTheChildRows)
     tapRow(tree, 0);
     t.stage.settle();
     EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_TRUE(rowInterface(tree, 0)->state().collapsed);
     EXPECT_EQ(t.screen->log, (QStringList{QStringLiteral("select A"), QStringLiteral("willCollapse A"), QStringLiteral("didCollapse A 0")}));
 
     // An empty department still opens and says so; a person row only reports the tap.

@@ -60,6 +60,16 @@ void CollectionViewCell::prepareForReuse()
     setSelected(false);
 }
 
+void CollectionViewCell::tap()
+{
+    if (!m_collectionView)
+        return;
+    const QPointer<CollectionViewCell> self(this);
+    m_collectionView->cellTouchBegan(this);
+    if (self && m_collectionView)
+        m_collectionView->cellTouchEnded(this, true);
+}
+
 void CollectionViewCell::touchesBegan(const Touch &touch)
 {
     if (m_collectionView) {

@@ -33,6 +33,10 @@ public:
 
     void prepareForReuse() override;
 
+    // A tap on the item from an assistive tool: the collection view highlights and selects
+    // (or deselects) it as for a finger.
+    void tap();
+
     void touchesBegan(const Touch &touch) override;
     void touchesMoved(const Touch &touch) override;
     void touchesEnded(const Touch &touch) override;

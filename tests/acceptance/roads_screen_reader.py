@@ -1,0 +1,141 @@
+"""A user who hears the app through a screen reader: logging in, a course played from the home
+tab, the personal tab's settings and the logout, each step found on the accessibility bus by
+role and name and done by its actions alone (press, focus, text insertion), never the pointer
+or the keyboard of the X server. On the way each screen's tree is walked for what such a user
+could not use: a pressable thing without a name or without its press, a field told twice."""
+
+import pyatspi
+
+import roads_start
+from roads_course import COURSE
+from steps import requests_to, wait_request
+from ui import StepFailed
+
+# What a finger can press, and so a screen reader user must be able to press.
+PRESSABLE_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_CHECK_BOX}
+PRESS_NAMES = ("Press", "press", "click", "activate")
+
+
+def _actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def _box(node):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+    except Exception:
+        return None
+
+
+def unusable(screen):
+    """What shows and a screen reader user could not use, each as a line of text."""
+    faults = []
+    fields = {}
+    for node in screen.all():
+        try:
+            role = node.getRole()
+            name = (node.name or "").strip()
+            states = node.getState()
+        except Exception:  # gone while walked
+            continue
+        actions = _actions(node)
+        pressable = any(a in actions for a in PRESS_NAMES)
+        what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
+        if pressable and not name:
+            faults.append("a pressable thing without a name: " + what)
+        if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
+            faults.append("without a press action: " + what)
+        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
+            key = (name, _box(node))
+            if key in fields:
+                faults.append("a field told twice: " + what)
+            fields[key] = node
+    return faults
+
+
+def check_tree(screen, where):
+    """Walks the screen once it has settled: rows being laid out have no size or text yet."""
+    faults = []
+
+    def usable():
+        faults[:] = unusable(screen)
+        return not faults
+
+    try:
+        screen.wait_until(usable, where, timeout=5)
+    except StepFailed:
+        raise StepFailed("%s: %s" % (where, "; ".join(faults[:8])))
+
+
+def fill(screen, name, text, role="text"):
+    """Focuses the field and replaces its text through its editable text."""
+    field = screen.wait("the field " + name, role=role, name=name)
+    screen.press(field)
+    editable = field.queryEditableText()
+    editable.deleteText(0, 1000)
+    editable.insertText(0, text, len(text))
+    return field
+
+
+def screen_reader_only(screen):
+    # After the logout road, on the login screen.
+    screen.wait("the login screen", role="text", name="企业ID", timeout=20)
+    check_tree(screen, "the login screen")
+    logins = len(requests_to(screen, "/account/certification/center/login", 200))
+    fill(screen, "企业ID", "T01")
+    fill(screen, "帐号", "li")
+    fill(screen, "密码", "123456", role="password text")
+    screen.press("the login button", role="button", name="登录")
+    wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
+    roads_start.startup_advertisement(screen)
+
+    # Every tab, each walked once.
+    tabs = [node.name for node in screen.all(role="page tab")]
+    for name in tabs:
+        tab = screen.wait("the tab " + name, role="page tab", name=name)
+        screen.press(tab)
+        screen.wait_until(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), "the tab %s selected" % name)
+        check_tree(screen, "the tab " + name)
+
+    # A course from the home tab, played and left.
+    home = screen.wait("the home tab", role="page tab", name="首页")
+    screen.press(home)
+    screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
+    screen.wait("the course's detail", role="label", name="任务详情")
+    check_tree(screen, "the course's detail")
+    # Its video, from the chapter list: the course's next courseware may be another kind.
+    screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
+    screen.wait("the chapter list", role="label", name="章节列表")
+    check_tree(screen, "the chapter list")
+    screen.press(screen.wait("the video courseware", role="list item", contains="视频课件"))
+    screen.wait("the player", role="slider", name="播放进度", timeout=20)
+    # The player's bars fade out after a while, and what they hold stops showing with them.
+    leave = screen.wait("the player's back button", role="button", name="返回")
+    screen.press(leave)
+    give_up = screen.wait_until(lambda: screen.first(role="button", name="放弃")
+                                or screen.first(role="label", name="章节列表"), "leaving the player")
+    if give_up.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        screen.press(give_up)
+    for page in ("章节列表", "任务详情"):
+        screen.wait("the page " + page, role="label", name=page)
+        back = screen.wait("the back button of " + page, role="button", name="返回")
+        screen.press(back)
+        screen.wait_gone("the page %s left" % page, role="label", name=page)
+
+    # The personal tab, its settings, the logout.
+    mine = screen.wait("the tab 我的", role="page tab", name="我的")
+    screen.press(mine)
+    screen.press("the settings button", role="button", name="设置")
+    screen.wait("the settings", role="label", name="设置")
+    check_tree(screen, "the settings")
+    screen.press("the logout", role="list item", name="退出登录")
+    question = screen.wait("the logout's question", role="alert", name="退出登录?")
+    screen.press("its confirmation", role="button", name="确定", within=question)
+    wait_request(screen, "/account/certification/center/logout", "the logout")
+    screen.wait("the login screen", role="text", name="企业ID", timeout=20)
+    screen.wait_gone("the main scene's tabs", role="page tab", name="我的")
