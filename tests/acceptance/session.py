@@ -6,6 +6,7 @@ import os
 import shutil
 import signal
 import subprocess
+import time
 import threading
 import urllib.request
 
@@ -45,6 +46,24 @@ class Session:
         self._spawn([launcher, "--launch-immediately"])
         # Everything that reads these (libatspi, Qt) reads them from the environment.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        self._wait_for_accessibility_registry()
+
+    def _wait_for_accessibility_registry(self):
+        """The app asks the session bus for the accessibility bus once, as it starts, and
+        registers with the registry there: started before either answers, it never shows."""
+        def ask(*argv):
+            return subprocess.run(["dbus-send", "--print-reply"] + list(argv), env=self.env,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            answer = ask("--session", "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+            address = answer.stdout.split('"')[1] if answer.returncode == 0 and '"' in answer.stdout else ""
+            if address and ask("--bus=" + address, "--dest=org.a11y.atspi.Registry",
+                               "/org/a11y/atspi/accessible/root",
+                               "org.freedesktop.DBus.Peer.Ping").returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the accessibility bus and its registry did not start")
 
     def start_server(self, fresh=True):
         env = dict(self.env)
