@@ -1,5 +1,7 @@
 #include "platform/ui/Control.h"
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -86,7 +88,7 @@ void Control::keyPressEvent(QKeyEvent *event)
 void Control::paintEvent(QPaintEvent *event)
 {
     View::paintEvent(event);
-    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus))
+    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus) || !KeyboardFocus::isFocusShown())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -28,5 +28,18 @@ public:
     // Moves the focus to the next (or previous) control of the chain; false when it is empty.
     static bool moveFocus(bool forward);
 
+    // Whether the focus is drawn now: from a key press on, until the next pointer press.
+    // A tap moves no focus, so a frame left on what the keyboard had reached would point
+    // at something the user is no longer on.
+    static bool isFocusShown();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void focusShownChanged(bool shown);
+
+private:
+    void setFocusShown(bool shown);
+
+    bool m_focusShown = true;
 };
