@@ -136,6 +136,8 @@ private:
     void collapseNode(const TZTreeNode::Ptr &node, TZTreeViewRowAnimation animation);
     void reloadBlockOf(const std::weak_ptr<TZTreeNode> &node, TZTreeViewRowAnimation animation);
     void rowTapped(qint64 row);
+    // Opens a closed department or closes an open one, as the delegate allows.
+    void toggleNode(const TZTreeNode::Ptr &node);
     void installScrollForwarding();
 
     std::unique_ptr<TableBridge> m_bridge;
