@@ -165,11 +165,14 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     setFocusShown(true);
-    if (!isTabKey(key))
-        return false;
     auto *widget = static_cast<QWidget *>(watched);
     Application *application = Application::existing();
     if (!application || widget->window() != application->mainWidget())
+        return false;
+    // Told once: a key the focused widget leaves comes by again on its way to the parents.
+    if (QWidget *focused = QApplication::focusWidget(); !focused || !widget->isAncestorOf(focused))
+        Q_EMIT keyPressed();
+    if (!isTabKey(key))
         return false;
     // A web page moves through its own fields and hands the focus back at its end.
     for (QWidget *up = widget; up; up = up->parentWidget()) {

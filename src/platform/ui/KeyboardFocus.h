@@ -37,6 +37,9 @@ public:
 
 Q_SIGNALS:
     void focusShownChanged(bool shown);
+    // A key was pressed in the application's window, before it moves the focus: a screen
+    // that hides its controls until a tap brings them back brings them back for a key too.
+    void keyPressed();
 
 private:
     void setFocusShown(bool shown);
