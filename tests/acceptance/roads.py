@@ -3,6 +3,7 @@ before left the window. The offline road comes last: it stops the back end, whic
 sessions, so the app meets a login again."""
 
 import roads_course
+import roads_keys
 import roads_log
 import roads_offline
 import roads_personal
@@ -28,6 +29,7 @@ ROADS = [
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
     roads_personal.logout,
+    roads_keys.keyboard_only,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
 ]
