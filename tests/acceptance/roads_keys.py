@@ -1,5 +1,5 @@
-"""A road walked with the keyboard alone: Tab and Shift+Tab to a control, Return or Space to
-press it, the arrows through a list's rows. The accessibility bus only tells what shows and
+"""A road walked with the keyboard alone: Tab to a control, Return or Space to press it, Home
+and the arrows through a list's rows. The accessibility bus only tells what shows and
 where the focus is; nothing is pressed through it and the pointer is not used."""
 
 import pyatspi
