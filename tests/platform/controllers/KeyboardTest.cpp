@@ -430,3 +430,26 @@ TEST(Keyboard, WhatLiesUnderAPanelIsNotReached)
     mask->setHidden(true);
     EXPECT_EQ(KeyboardFocus::chain(), (QList<QWidget *>{under, beside}));
 }
+
+TEST(Keyboard, HidingTheFocusedControlLetsTheFocusGoInsteadOfStartingAnEdit)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int taps = 0;
+    auto *page = new View(QRectF(0, 0, 375, 300));
+    root->addSubview(page);
+    Button *button = addButton(page, QRectF(20, 100, 120, 44), QStringLiteral("下一步"), &taps);
+    // Made after the button: next in the order of making, though lower on the window.
+    auto *field = new TextField(QRectF(20, 400, 300, 44));
+    root->addSubview(field);
+    stage.settle();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    page->setHidden(true);
+    EXPECT_FALSE(field->isFirstResponder()) << "the focus of a page going away starts no edit elsewhere";
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field->editorWidget());
+}
