@@ -4,6 +4,7 @@ sessions, so the app meets a login again."""
 
 import roads_course
 import roads_files
+import roads_keys
 import roads_log
 import roads_offline
 import roads_personal
@@ -31,6 +32,7 @@ ROADS = [
     roads_personal.signature_changed,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
+    roads_keys.keyboard_only,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
     roads_files.documents_owner_only,

@@ -9,6 +9,7 @@
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
@@ -111,6 +112,11 @@ TEST_F(CourseBrowser, PreviousAndNextFollowTheUnlockRule)
     tick(5.5);
     EXPECT_EQ(browser->hintUnlock()->alpha(), 0.0);
     EXPECT_FALSE(browser->barsVisible()) << "the bars hide 5 s after the report";
+    // A key brings them back as a tap on the picture does, so the keyboard reaches them.
+    QTest::keyClick(Application::shared()->mainWidget(), Qt::Key_Shift);
+    EXPECT_TRUE(browser->barsVisible()) << "a key shows the hidden bars";
+    tick(5.5);
+    EXPECT_FALSE(browser->barsVisible());
 
     // A document courseware opens in its reader; title and toolbar follow.
     tap(browser->toolbar()->btnNext());

@@ -88,7 +88,7 @@ void Control::keyPressEvent(QKeyEvent *event)
 void Control::paintEvent(QPaintEvent *event)
 {
     View::paintEvent(event);
-    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus))
+    if (!hasFocus() || !m_ringsFocus || !(focusPolicy() & Qt::TabFocus) || !KeyboardFocus::isFocusShown())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);

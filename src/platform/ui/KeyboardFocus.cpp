@@ -22,10 +22,31 @@ bool takesInput(QWidget *widget)
     return true;
 }
 
-bool isCandidate(QWidget *widget)
+// Whether a tap could reach the widget somewhere: what lies over it (a page pushed or
+// sliding over another, a mask, a panel) keeps the keyboard out as it keeps touches out.
+bool reachableByTap(QWidget *widget, Window *window)
+{
+    const QRect shown = widget->visibleRegion().boundingRect();
+    const QList<QPointF> fractions{{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+    for (const QPointF &fraction : fractions) {
+        const QPoint local(shown.left() + int(shown.width() * fraction.x()), shown.top() + int(shown.height() * fraction.y()));
+        if (!widget->visibleRegion().contains(local))
+            continue;
+        // A widget that lets touches through to its parent (a text field's editor) is reached
+        // by the parent's tap: there the parent is what the window finds.
+        QWidget *hit = window->childAt(widget->mapTo(window, local));
+        if (!hit)
+            hit = window;
+        if (hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
+bool isCandidate(QWidget *widget, Window *window)
 {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()
-        && !widget->visibleRegion().isEmpty() && takesInput(widget);
+        && !widget->visibleRegion().isEmpty() && takesInput(widget) && reachableByTap(widget, window);
 }
 
 QList<QWidget *> candidatesIn(Window *window)
@@ -33,7 +54,7 @@ QList<QWidget *> candidatesIn(Window *window)
     QList<QWidget *> found;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (isCandidate(widget))
+        if (isCandidate(widget, window))
             found.append(widget);
     }
     std::stable_sort(found.begin(), found.end(), [window](QWidget *a, QWidget *b) {
@@ -125,16 +146,47 @@ bool KeyboardFocus::isMovingByKey()
     return movingByKey;
 }
 
+bool KeyboardFocus::isFocusShown()
+{
+    KeyboardFocus *focus = QCoreApplication::instance() ? instance() : nullptr;
+    return !focus || focus->m_focusShown;
+}
+
+void KeyboardFocus::setFocusShown(bool shown)
+{
+    if (shown == m_focusShown)
+        return;
+    m_focusShown = shown;
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->update();
+    Q_EMIT focusShownChanged(shown);
+}
+
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        setFocusShown(false);
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (!watched->isWidgetType())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (!isTabKey(key))
-        return false;
+    setFocusShown(true);
     auto *widget = static_cast<QWidget *>(watched);
     Application *application = Application::existing();
     if (!application || widget->window() != application->mainWidget())
+        return false;
+    // Told once: a key the focused widget leaves comes by again on its way to the parents.
+    if (QWidget *focused = QApplication::focusWidget(); !focused || !widget->isAncestorOf(focused))
+        Q_EMIT keyPressed();
+    if (!isTabKey(key))
         return false;
     // A web page moves through its own fields and hands the focus back at its end.
     for (QWidget *up = widget; up; up = up->parentWidget()) {

@@ -31,5 +31,21 @@ public:
     // reasons when it hands the focus on by itself, off a widget being hidden.
     static bool isMovingByKey();
 
+    // Whether the focus is drawn now: from a key press on, until the next pointer press.
+    // A tap moves no focus, so a frame left on what the keyboard had reached would point
+    // at something the user is no longer on.
+    static bool isFocusShown();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void focusShownChanged(bool shown);
+    // A key was pressed in the application's window, before it moves the focus: a screen
+    // that hides its controls until a tap brings them back brings them back for a key too.
+    void keyPressed();
+
+private:
+    void setFocusShown(bool shown);
+
+    bool m_focusShown = true;
 };

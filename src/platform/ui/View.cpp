@@ -9,6 +9,7 @@
 #include "platform/ui/ViewDropShadow.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
@@ -827,6 +828,19 @@ void View::setNeedsDisplay()
 
 void View::drawRect(QPainter &, const QRectF &)
 {
+}
+
+bool View::focusNextPrevChild(bool next)
+{
+    // A view hidden with the focus inside would hand it to the next widget in the order the
+    // widgets were made: one in a screen underneath, or a text field that then starts
+    // editing. The focus is let go instead; the next Tab starts on the screen on top.
+    if (!isVisible()) {
+        if (QWidget *focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+            focused->clearFocus();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void View::paintEvent(QPaintEvent *)

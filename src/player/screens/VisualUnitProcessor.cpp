@@ -7,12 +7,19 @@
 #include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "platform/ui/Delayed.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "toolkit/alert/AlertViewBlock.h"
 
 VisualUnitProcessor::VisualUnitProcessor(QObject *parent)
     : BaseUnitProcessor(parent)
 {
+    // A key brings hidden bars back as a tap on the picture does, so that the keyboard
+    // reaches the back button and the controls too.
+    connect(KeyboardFocus::instance(), &KeyboardFocus::keyPressed, this, [this] {
+        if (barsHidden())
+            showBarsForSeconds();
+    });
 }
 
 VisualUnitProcessor::~VisualUnitProcessor()

@@ -124,6 +124,21 @@ public:
 
     void didSelectRow(TableView *, const IndexPath &indexPath) override { m_tree->rowTapped(indexPath.row); }
 
+    std::optional<bool> isRowExpanded(TableView *, const IndexPath &indexPath) override
+    {
+        const auto node = nodeAt(indexPath);
+        if (!node || !std::dynamic_pointer_cast<DepartmentObj>(node->item()))
+            return std::nullopt;
+        return node->isExpanded();
+    }
+
+    void setRowExpanded(TableView *, const IndexPath &indexPath, bool expanded) override
+    {
+        const auto node = nodeAt(indexPath);
+        if (node && node->isExpanded() != expanded)
+            m_tree->toggleNode(node);
+    }
+
     std::optional<IndexPath> willDeselectRow(TableView *, const IndexPath &indexPath) override
     {
         return substitute(indexPath, &TZTreeViewDelegate::willDeselectRowForItem);
@@ -448,9 +463,13 @@ void TZTreeView::rowTapped(qint64 row)
     TZTreeViewDelegate *listener = delegate();
     if (listener)
         listener->didSelectRowForItem(this, node->item(), node->treeNodeInfo());
-    if (!std::dynamic_pointer_cast<DepartmentObj>(node->item()))
-        return;
-    listener = delegate();
+    if (std::dynamic_pointer_cast<DepartmentObj>(node->item()))
+        toggleNode(node);
+}
+
+void TZTreeView::toggleNode(const TZTreeNode::Ptr &node)
+{
+    TZTreeViewDelegate *listener = delegate();
     if (node->isExpanded()) {
         if (listener && !listener->shouldCollapaseRowForItem(this, node->item(), node->treeNodeInfo()).value_or(true))
             return;

@@ -138,6 +138,8 @@ private:
     static void tellExpansion(TableViewCell *cell, const TZTreeNode::Ptr &node);
     void reloadBlockOf(const std::weak_ptr<TZTreeNode> &node, TZTreeViewRowAnimation animation);
     void rowTapped(qint64 row);
+    // Opens a closed department or closes an open one, as the delegate allows.
+    void toggleNode(const TZTreeNode::Ptr &node);
     void installScrollForwarding();
 
     std::unique_ptr<TableBridge> m_bridge;

@@ -11,7 +11,14 @@
 #include "platform/ui/OnWindow.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/CollectionView.h"
+#include "platform/ui/table/CollectionViewCell.h"
+#include "platform/ui/table/CollectionViewDataSource.h"
+#include "platform/ui/table/CollectionViewDelegate.h"
+#include "platform/ui/table/CollectionViewFlowLayout.h"
 #include "platform/ui/table/TableView.h"
+#include "platform/ui/table/TableViewDataSource.h"
+#include "platform/ui/table/TableViewDelegate.h"
 
 #include <QApplication>
 #include <QTest>
@@ -51,6 +58,62 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
         target = Application::shared()->mainWidget();
     QTest::keyClick(target, key, modifiers);
 }
+
+const QColor kFrame(0, 122, 255);
+
+// The colour on the window at a point of the view.
+QColor shownAt(QWidget *view, const QPoint &point)
+{
+    QWidget *main = Application::shared()->mainWidget();
+    return main->grab().toImage().pixelColor(view->mapTo(main, point));
+}
+
+// How many pixels of the view's area on the window are the focus colour.
+int framePixels(QWidget *view)
+{
+    QWidget *main = Application::shared()->mainWidget();
+    const QImage shot = main->grab(QRect(view->mapTo(main, QPoint(0, 0)), view->size())).toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            count += shot.pixelColor(x, y) == kFrame;
+    }
+    return count;
+}
+
+// Two sections of rows, writing down the rows tapped.
+struct KeyRows : TableViewDataSource, TableViewDelegate
+{
+    QList<IndexPath> tapped;
+
+    int numberOfSections(TableView *) override { return 2; }
+    int numberOfRows(TableView *, int section) override { return section == 0 ? 3 : 20; }
+    TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
+    {
+        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("Row"));
+        if (!cell)
+            cell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("Row"));
+        cell->textLabel()->setText(QStringLiteral("第 %1 组 %2").arg(path.section).arg(path.row));
+        return cell;
+    }
+    void didSelectRow(TableView *table, const IndexPath &path) override
+    {
+        tapped << path;
+        table->deselectRow(path, false);
+    }
+};
+
+// Ten squares, three to a line, any number chosen.
+struct KeyGrid : CollectionViewDataSource, CollectionViewDelegate
+{
+    int numberOfItems(CollectionView *, int) override { return 10; }
+    CollectionViewCell *cellForItem(CollectionView *grid, const IndexPath &path) override
+    {
+        CollectionViewCell *cell = grid->dequeueReusableCell(QStringLiteral("Square"), path);
+        cell->setBackgroundColor(QColor(200, 200, 200));
+        return cell;
+    }
+};
 
 } // namespace
 
@@ -256,4 +319,184 @@ TEST(Keyboard, TheFocusATapLeavesBehindIsNotRinged)
     EXPECT_EQ(QApplication::focusWidget(), navigation->navigationBar()->backButton())
         << QApplication::focusWidget()->metaObject()->className();
     EXPECT_GT(rings(), 0) << "Tab rings what it focuses";
+}
+
+TEST(Keyboard, APointerTapLeavesNoFrameBehindAndTheNextKeyShowsItAgain)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int backTaps = 0, otherTaps = 0;
+    Button *back = addButton(root, QRectF(10, 30, 80, 44), QStringLiteral("返回"), &backTaps);
+    Button *other = addButton(root, QRectF(20, 300, 120, 44), QStringLiteral("生日"), &otherTaps);
+    stage.settle();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), back);
+    EXPECT_EQ(shownAt(back, QPoint(1, 22)), kFrame);
+    UiTest::click(other);
+    EXPECT_EQ(otherTaps, 1);
+    EXPECT_EQ(shownAt(back, QPoint(1, 22)), QColor(40, 155, 98)) << "no frame stays on the button after a tap elsewhere";
+    EXPECT_EQ(shownAt(other, QPoint(1, 22)), QColor(40, 155, 98));
+    UiTest::click(back);
+    EXPECT_EQ(backTaps, 1);
+    EXPECT_EQ(shownAt(back, QPoint(1, 22)), QColor(40, 155, 98)) << "nor on the button tapped";
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(shownAt(other, QPoint(1, 22)), kFrame);
+    EXPECT_EQ(shownAt(back, QPoint(1, 22)), QColor(40, 155, 98));
+}
+
+TEST(Keyboard, ArrowsMoveThroughTheRowsOfAListAndReturnTapsTheRow)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int taps = 0;
+    Button *top = addButton(root, QRectF(20, 20, 120, 44), QStringLiteral("顶"), &taps);
+    KeyRows rows;
+    auto *table = new TableView(QRectF(0, 100, 375, 300));
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    root->addSubview(table);
+    table->reloadData();
+    stage.settle();
+
+    EXPECT_EQ(KeyboardFocus::chain(), (QList<QWidget *>{top, table}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    ASSERT_EQ(table->keyboardRow(), IndexPath::forRow(0, 0));
+    EXPECT_EQ(shownAt(table->cellForRow(IndexPath::forRow(0, 0)), QPoint(1, 20)), kFrame);
+
+    // Down goes on across sections; the frame moves along and none stays behind.
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    ASSERT_EQ(table->keyboardRow(), IndexPath::forRow(0, 1));
+    EXPECT_EQ(framePixels(table->cellForRow(IndexPath::forRow(0, 0))), 0);
+    EXPECT_EQ(shownAt(table->cellForRow(IndexPath::forRow(0, 1)), QPoint(1, 20)), kFrame);
+
+    // Rows below the screen are scrolled into view.
+    press(Qt::Key_End);
+    const IndexPath last = IndexPath::forRow(19, 1);
+    ASSERT_EQ(table->keyboardRow(), last);
+    TableViewCell *lastCell = table->cellForRow(last);
+    ASSERT_NE(lastCell, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), table->size()).contains(QRect(lastCell->mapTo(table, QPoint(0, 0)), lastCell->size())));
+    EXPECT_EQ(shownAt(lastCell, QPoint(1, 20)), kFrame);
+    press(Qt::Key_Return);
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    EXPECT_EQ(rows.tapped, (QList<IndexPath>{last, IndexPath::forRow(18, 1)}));
+
+    // A tap selects as before and leaves no frame; the keyboard goes on from the row tapped.
+    UiTest::click(table->cellForRow(IndexPath::forRow(16, 1)));
+    EXPECT_EQ(rows.tapped.last(), IndexPath::forRow(16, 1));
+    EXPECT_EQ(framePixels(table), 0);
+    press(Qt::Key_Down);
+    EXPECT_EQ(table->keyboardRow(), IndexPath::forRow(17, 1));
+    EXPECT_EQ(shownAt(table->cellForRow(IndexPath::forRow(17, 1)), QPoint(1, 20)), kFrame);
+
+    // Leaving by Tab takes the frame away.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), top);
+    EXPECT_EQ(framePixels(table), 0);
+    EXPECT_EQ(taps, 0);
+}
+
+TEST(Keyboard, ArrowsMoveThroughAGridAndSpaceChoosesTheItem)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    auto *layout = new CollectionViewFlowLayout;
+    layout->setItemSize(QSizeF(100, 100));
+    layout->setMinimumInteritemSpacing(10);
+    layout->setMinimumLineSpacing(10);
+    auto *grid = new CollectionView(QRectF(0, 0, 340, 500), layout);
+    grid->setAllowsMultipleSelection(true);
+    grid->registerNib([] { return new CollectionViewCell; }, QStringLiteral("Square"));
+    KeyGrid items;
+    grid->setDataSource(&items);
+    grid->setDelegate(&items);
+    stage.window()->addSubview(grid);
+    grid->reloadData();
+    stage.settle();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    ASSERT_EQ(grid->keyboardItem(), IndexPath::forItem(0, 0));
+    struct Step
+    {
+        Qt::Key key;
+        int item;
+    };
+    // Three to a line: 0 1 2 / 3 4 5 / 6 7 8 / 9.
+    const QList<Step> steps{{Qt::Key_Right, 1}, {Qt::Key_Down, 4}, {Qt::Key_Down, 7}, {Qt::Key_Down, 9},
+                            {Qt::Key_Down, 9},  {Qt::Key_Up, 6},   {Qt::Key_Left, 5}, {Qt::Key_Up, 2},
+                            {Qt::Key_Up, 2},    {Qt::Key_Right, 3}};
+    for (const Step &step : steps) {
+        const std::optional<IndexPath> from = grid->keyboardItem();
+        press(step.key);
+        EXPECT_EQ(grid->keyboardItem(), IndexPath::forItem(step.item, 0))
+            << "key " << step.key << " from " << (from ? from->item() : -1);
+    }
+    EXPECT_EQ(shownAt(grid->cellForItem(IndexPath::forItem(3, 0)), QPoint(1, 50)), kFrame);
+    EXPECT_EQ(framePixels(grid->cellForItem(IndexPath::forItem(2, 0))), 0);
+
+    press(Qt::Key_Space);
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->indexPathsForSelectedItems(), (QList<IndexPath>{IndexPath::forItem(3, 0), IndexPath::forItem(4, 0)}));
+    EXPECT_TRUE(grid->cellForItem(IndexPath::forItem(4, 0))->isSelected());
+    press(Qt::Key_Space);
+    EXPECT_EQ(grid->indexPathsForSelectedItems(), QList<IndexPath>{IndexPath::forItem(3, 0)}) << "a second press takes it back";
+    EXPECT_FALSE(grid->cellForItem(IndexPath::forItem(4, 0))->isSelected());
+}
+
+TEST(Keyboard, WhatLiesUnderAPanelIsNotReached)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int taps = 0;
+    Button *under = addButton(root, QRectF(20, 200, 120, 44), QStringLiteral("下面"), &taps);
+    Button *beside = addButton(root, QRectF(20, 600, 120, 44), QStringLiteral("旁边"), &taps);
+    // A mask over the upper part of the window, as a dialog lays over its page.
+    auto *mask = new View(QRectF(0, 0, 375, 500));
+    mask->setBackgroundColor(QColor(0, 0, 0, 120));
+    root->addSubview(mask);
+    Button *onMask = addButton(mask, QRectF(20, 300, 120, 44), QStringLiteral("确定"), &taps);
+    // A view that lets touches through covers nothing.
+    auto *glass = new View(QRectF(0, 550, 375, 117));
+    glass->setUserInteractionEnabled(false);
+    root->addSubview(glass);
+    stage.settle();
+
+    EXPECT_EQ(KeyboardFocus::chain(), (QList<QWidget *>{onMask, beside}));
+    mask->setHidden(true);
+    EXPECT_EQ(KeyboardFocus::chain(), (QList<QWidget *>{under, beside}));
+}
+
+TEST(Keyboard, HidingTheFocusedControlLetsTheFocusGoInsteadOfStartingAnEdit)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int taps = 0;
+    auto *page = new View(QRectF(0, 0, 375, 300));
+    root->addSubview(page);
+    Button *button = addButton(page, QRectF(20, 100, 120, 44), QStringLiteral("下一步"), &taps);
+    // Made after the button: next in the order of making, though lower on the window.
+    auto *field = new TextField(QRectF(20, 400, 300, 44));
+    root->addSubview(field);
+    stage.settle();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    page->setHidden(true);
+    EXPECT_FALSE(field->isFirstResponder()) << "the focus of a page going away starts no edit elsewhere";
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), field->editorWidget());
 }

@@ -321,10 +321,10 @@ TEST(RefreshKeys, KeysScrollAListClickedIntoFocusAndReachTheEnd)
     int footerCalls = 0;
     ScrollViewRefresh::addFooterWithCallback(table, [&footerCalls] { ++footerCalls; });
 
-    // A click on a row gives the list the focus; Tab order is left to the controls.
+    // A click on a row gives the list the focus, which Tab reaches as well.
     UiTest::clickOnScreen(table->convertPointTo(QPointF(100, 100), nullptr));
     ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == table; }));
-    EXPECT_FALSE(KeyboardFocus::chain().contains(table));
+    EXPECT_TRUE(KeyboardFocus::chain().contains(table));
 
     const double end = table->maximumContentOffset().y();
     auto press = [](Qt::Key key, int times = 1) {
@@ -336,17 +336,23 @@ TEST(RefreshKeys, KeysScrollAListClickedIntoFocusAndReachTheEnd)
         Qt::Key key;
         int times;
         double offset;
+        // The row the keyboard is on after the keys.
+        int row;
     };
+    // The arrows go from row to row (from the row clicked) and scroll only to show the row;
+    // the page keys scroll as in any scroll view.
     const Case steps[] = {
-        {Qt::Key_Down, 2, 2 * ScrollView::lineStep},
-        {Qt::Key_Up, 1, ScrollView::lineStep},
-        {Qt::Key_PageDown, 1, ScrollView::lineStep + 400 - ScrollView::lineStep},
-        {Qt::Key_PageUp, 1, ScrollView::lineStep},
-        {Qt::Key_Home, 1, 0},
+        {Qt::Key_Down, 2, 0, 4},
+        {Qt::Key_Up, 1, 0, 3},
+        {Qt::Key_Down, 6, 10 * TableViewCell::defaultHeight - 400, 9},
+        {Qt::Key_Home, 1, 0, 0},
+        {Qt::Key_PageDown, 1, 400 - ScrollView::lineStep, 16},
+        {Qt::Key_PageUp, 1, 0, 0},
     };
     for (const Case &step : steps) {
         press(step.key, step.times);
         EXPECT_EQ(table->contentOffset().y(), step.offset) << step.key;
+        EXPECT_EQ(table->keyboardRow(), IndexPath::forRow(step.row, 0)) << step.key;
     }
     ControllerTest::nextTurn();
     EXPECT_EQ(footerCalls, 0);

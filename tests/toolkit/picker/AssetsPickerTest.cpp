@@ -2,6 +2,7 @@
 
 #include "common/TestSupport.h"
 #include "platform/controllers/ControllerTestSupport.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,43 @@ TEST(AssetsPicker, ChoiceIsNumberedRenumberedAndStopsAtTheMaximum)
     EXPECT_TRUE(p.presentedWhenTold) << "told after the dismissal has started, not before";
     p.stage.settle();
     EXPECT_EQ(p.home->presentedViewController(), nullptr);
+}
+
+TEST(AssetsPicker, TheKeyboardMovesThroughThePhotosAndChoosesThem)
+{
+    PicturesFolder folder;
+    for (int i = 0; i < 6; ++i)
+        folder.photo(QStringLiteral("P%1.jpg").arg(i), day(20 - i), QSize(120, 90), QColor(40 * i, 90, 120));
+    PickerStage p(3);
+    XPAssetsViewController *grid = p.openAlbum(0);
+    ASSERT_NE(grid, nullptr);
+    CollectionView *photos = grid->collectionView();
+    QWidget *main = Application::shared()->mainWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    photos->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(photos->keyboardItem(), IndexPath::forItem(0, 0));
+
+    // Four to a line: Down from the first photo reaches the fifth.
+    QTest::keyClick(photos, Qt::Key_Space);
+    QTest::keyClick(photos, Qt::Key_Down);
+    EXPECT_EQ(photos->keyboardItem(), IndexPath::forItem(4, 0));
+    QTest::keyClick(photos, Qt::Key_Return);
+    QTest::keyClick(photos, Qt::Key_Left);
+    QTest::keyClick(photos, Qt::Key_Space);
+    EXPECT_EQ(badges(grid, 6), (QList<qint64>{1, 0, 0, 3, 2, 0}));
+    EXPECT_EQ(grid->confirmButton()->title(), QStringLiteral("3/3 确认"));
+    QTest::keyClick(photos, Qt::Key_Right);
+    QTest::keyClick(photos, Qt::Key_Right);
+    QTest::keyClick(photos, Qt::Key_Space);
+    EXPECT_EQ(badges(grid, 6), (QList<qint64>{1, 0, 0, 3, 2, 0})) << "the maximum holds for keys as for taps";
+    QTest::keyClick(photos, Qt::Key_Up);
+    EXPECT_EQ(photos->keyboardItem(), IndexPath::forItem(1, 0));
+    QTest::keyClick(photos, Qt::Key_Left);
+    QTest::keyClick(photos, Qt::Key_Left);
+    EXPECT_EQ(photos->keyboardItem(), IndexPath::forItem(0, 0));
+    QTest::keyClick(photos, Qt::Key_Space);
+    EXPECT_EQ(badges(grid, 6), (QList<qint64>{0, 0, 0, 2, 1, 0})) << "a chosen photo is let go";
 }
 
 TEST(AssetsPicker, ANegativeMaximumAllowsNothingAndCancelTellsOnlyTheCancel)

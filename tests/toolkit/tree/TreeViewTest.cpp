@@ -1,5 +1,6 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
@@ -11,6 +12,7 @@
 #include "toolkit/tree/TZViewController.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,51 @@ TEST(TreeView, TapsAskBeforeOpeningAndWillSelectMayNameAnotherRow)
     t.screen->willSelect = [a](const TZItem &) { return std::optional<TZItem>(a); };
     tapRow(tree, 1);
     EXPECT_EQ(tree->itemForSelectedRow(), a);
+}
+
+TEST(TreeView, RightOpensLeftClosesAndReturnTapsTheRowTheKeyboardIsOn)
+{
+    const TZItem a = dept(QStringLiteral("A"), {person(QStringLiteral("a1")), person(QStringLiteral("a2"))});
+    const TZItem b = dept(QStringLiteral("B"), {person(QStringLiteral("b1"))});
+    TreeStage t({a, b});
+    TZTreeView *tree = t.tree();
+    TableView *table = tree->tableView();
+    QWidget *main = Application::shared()->mainWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    table->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(table->keyboardRow(), IndexPath::forRow(0, 0));
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(table, k);
+        t.stage.settle();
+    };
+
+    struct Step
+    {
+        Qt::Key key;
+        QStringList rows;
+        int on;
+        QStringList log;
+    };
+    const QList<Step> steps{
+        {Qt::Key_Right, {"A", "a1", "a2", "B"}, 0, {"willExpand A", "didExpand A 1"}},
+        {Qt::Key_Right, {"A", "a1", "a2", "B"}, 0, {}},
+        {Qt::Key_Down, {"A", "a1", "a2", "B"}, 1, {}},
+        {Qt::Key_Left, {"A", "a1", "a2", "B"}, 1, {}},
+        {Qt::Key_Return, {"A", "a1", "a2", "B"}, 1, {"select a1"}},
+        {Qt::Key_Up, {"A", "a1", "a2", "B"}, 0, {}},
+        {Qt::Key_Left, {"A", "B"}, 0, {"willCollapse A", "didCollapse A 0"}},
+        {Qt::Key_End, {"A", "B"}, 1, {}},
+        {Qt::Key_Return, {"A", "B", "b1"}, 1, {"select B", "willExpand B", "didExpand B 1"}},
+        {Qt::Key_Space, {"A", "B"}, 1, {"select B", "willCollapse B", "didCollapse B 0"}},
+    };
+    for (const Step &step : steps) {
+        t.screen->log.clear();
+        key(step.key);
+        EXPECT_EQ(rows(tree), step.rows) << "key " << step.key;
+        EXPECT_EQ(table->keyboardRow(), IndexPath::forRow(step.on, 0)) << "key " << step.key;
+        EXPECT_EQ(t.screen->log, step.log) << "key " << step.key;
+    }
 }
 
 TEST(TreeView, LateChildrenOfAnOpenRowComeInAtTheEndAndTheBlockIsShownAgain)

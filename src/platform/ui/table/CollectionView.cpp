@@ -1,5 +1,7 @@
 #include "platform/ui/table/CollectionView.h"
 
+#include "platform/ui/FocusFrame.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/CollectionReusableView.h"
 #include "platform/ui/table/CollectionViewCell.h"
@@ -7,7 +9,11 @@
 #include "platform/ui/table/CollectionViewDelegate.h"
 #include "platform/ui/table/CollectionViewLayout.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 const QString CollectionView::elementKindSectionHeader = QStringLiteral("CollectionElementKindSectionHeader");
@@ -44,6 +50,9 @@ CollectionView::CollectionView(const QRectF &frame, CollectionViewLayout *layout
 {
     setBackgroundColor(Qt::black);
     setScrollsByKeyboard(true);
+    // The items are reached by Tab as one stop, and then by the arrows.
+    setFocusPolicy(Qt::TabFocus);
+    connect(KeyboardFocus::instance(), &KeyboardFocus::focusShownChanged, this, &CollectionView::placeFocusFrame);
     setCollectionViewLayout(layout);
 }
 
@@ -371,6 +380,7 @@ void CollectionView::layoutVisible()
     if (m_backgroundView)
         m_backgroundView->setFrame(bounds());
     m_layingOut = false;
+    placeFocusFrame();
 }
 
 void CollectionView::restack()
@@ -611,6 +621,14 @@ void CollectionView::cellTouchEnded(CollectionViewCell *cell, bool inside)
     cell->setHighlighted(false);
     if (!pressed || !inside)
         return;
+    // The keyboard goes on from the item last tapped.
+    m_keyItem = path;
+    tapItem(*path);
+}
+
+void CollectionView::tapItem(const IndexPath &tapped)
+{
+    const std::optional<IndexPath> path = tapped;
     const QPointer<CollectionView> self(this);
     if (m_allowsMultipleSelection && m_selected.count(*path)) {
         if (CollectionViewDelegate *d = delegate()) {
@@ -645,4 +663,136 @@ void CollectionView::cellTouchEnded(CollectionViewCell *cell, bool inside)
     setCellSelected(*path, true);
     if (CollectionViewDelegate *d = delegate())
         d->didSelectItem(this, *path);
+}
+
+// ---- keyboard ----
+
+std::optional<IndexPath> CollectionView::firstItem() const
+{
+    for (int section = 0; section < numberOfSections(); ++section) {
+        if (numberOfItems(section) > 0)
+            return IndexPath::forItem(0, section);
+    }
+    return std::nullopt;
+}
+
+std::optional<IndexPath> CollectionView::itemBeside(const IndexPath &from, int key) const
+{
+    const std::optional<CollectionViewLayoutAttributes> here = layoutAttributesForItem(from);
+    if (!here)
+        return firstItem();
+    std::optional<IndexPath> best;
+    double bestRow = 0, bestDistance = 0;
+    for (int section = 0; section < numberOfSections(); ++section) {
+        for (int item = 0; item < numberOfItems(section); ++item) {
+            const IndexPath path = IndexPath::forItem(item, section);
+            if (path == from)
+                continue;
+            if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                // Items in order: the one just before or after.
+                const bool wanted = key == Qt::Key_Right ? from < path && (!best || path < *best)
+                                                         : path < from && (!best || *best < path);
+                if (wanted)
+                    best = path;
+                continue;
+            }
+            const std::optional<CollectionViewLayoutAttributes> there = layoutAttributesForItem(path);
+            if (!there)
+                continue;
+            const QRectF a = here->frame;
+            const QRectF b = there->frame;
+            // Rows apart, measured from edge to edge, then the distance across.
+            const double rows = key == Qt::Key_Down ? b.top() - a.bottom() : a.top() - b.bottom();
+            if (rows < -0.5)
+                continue;
+            const double across = std::abs(b.center().x() - a.center().x());
+            if (!best || rows < bestRow - 0.5 || (std::abs(rows - bestRow) <= 0.5 && across < bestDistance)) {
+                best = path;
+                bestRow = rows;
+                bestDistance = across;
+            }
+        }
+    }
+    return best ? best : std::optional<IndexPath>(from);
+}
+
+void CollectionView::setKeyboardItem(const std::optional<IndexPath> &path)
+{
+    m_keyItem = path;
+    if (path)
+        scrollToItem(*path, ScrollPosition::None, false);
+    placeFocusFrame();
+}
+
+void CollectionView::placeFocusFrame()
+{
+    if (m_keyItem && !itemExists(*m_keyItem))
+        m_keyItem = firstItem();
+    const bool shown = hasFocus() && KeyboardFocus::isFocusShown() && m_keyItem;
+    FocusFrame::place(m_focusFrame, shown ? cellForItem(*m_keyItem) : nullptr);
+    const bool changed = m_framedShown != shown || m_framedPath != m_keyItem;
+    m_framedShown = shown;
+    m_framedPath = m_keyItem;
+    if (changed)
+        Q_EMIT keyboardItemChanged();
+}
+
+void CollectionView::focusInEvent(QFocusEvent *event)
+{
+    ScrollView::focusInEvent(event);
+    if (!m_keyItem || !itemExists(*m_keyItem)) {
+        const QList<IndexPath> shown = indexPathsForVisibleItems();
+        m_keyItem = shown.isEmpty() ? firstItem() : std::optional<IndexPath>(shown.first());
+    }
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setKeyboardItem(m_keyItem);
+    else
+        placeFocusFrame();
+}
+
+void CollectionView::focusOutEvent(QFocusEvent *event)
+{
+    ScrollView::focusOutEvent(event);
+    placeFocusFrame();
+}
+
+void CollectionView::keyPressEvent(QKeyEvent *event)
+{
+    ensureLoaded();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const std::optional<IndexPath> first = firstItem();
+    if (modifiers != Qt::NoModifier || !first) {
+        ScrollView::keyPressEvent(event);
+        return;
+    }
+    const bool wasOn = m_keyItem && itemExists(*m_keyItem);
+    const IndexPath at = wasOn ? *m_keyItem : *first;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // The first arrow shows where the keyboard is before it moves anything.
+        setKeyboardItem(wasOn ? itemBeside(at, event->key()) : at);
+        event->accept();
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        setKeyboardItem(at);
+        if (!m_allowsSelection)
+            return;
+        if (CollectionViewDelegate *d = delegate()) {
+            if (!d->shouldHighlightItem(this, at).value_or(true))
+                return;
+        }
+        tapItem(at);
+        return;
+    }
+    default:
+        ScrollView::keyPressEvent(event);
+    }
 }

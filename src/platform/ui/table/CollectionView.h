@@ -16,6 +16,7 @@
 #include <vector>
 
 class CollectionReusableView;
+class FocusFrame;
 class CollectionViewCell;
 class CollectionViewDataSource;
 class CollectionViewDelegate;
@@ -90,13 +91,23 @@ public:
     CollectionReusableView *supplementaryView(const QString &kind, const IndexPath &indexPath) const;
     QList<CollectionReusableView *> visibleDecorationViews(const QString &kind) const;
 
+    // The item the keyboard is on: the arrows move it through the grid, Return or Space taps
+    // it, and it is framed while the view has the keyboard focus. None before the view had
+    // the focus or when it has no items.
+    std::optional<IndexPath> keyboardItem() const { return m_keyItem; }
+
     void layoutSubviews() override;
 
 Q_SIGNALS:
     void contentSizeChanged();
+    // The keyboard moved to another item, or its frame was shown or taken away.
+    void keyboardItemChanged();
 
 protected:
     void boundsDidChange(const QRectF &old) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     friend class CollectionViewCell;
@@ -125,6 +136,17 @@ private:
     bool itemExists(const IndexPath &indexPath) const;
     void setCellSelected(const IndexPath &indexPath, bool selected);
 
+    // What a touch lifted inside the item does: select it, or deselect it where several
+    // items may be selected, asking and telling the delegate.
+    void tapItem(const IndexPath &path);
+    // Keyboard.
+    std::optional<IndexPath> firstItem() const;
+    // The next item in the direction of the arrow: in order for Left and Right, the nearest
+    // one on the row above or below for Up and Down.
+    std::optional<IndexPath> itemBeside(const IndexPath &from, int key) const;
+    void setKeyboardItem(const std::optional<IndexPath> &path);
+    void placeFocusFrame();
+
     void cellTouchBegan(CollectionViewCell *cell);
     void cellTouchEnded(CollectionViewCell *cell, bool inside);
     void cellTouchCancelled(CollectionViewCell *cell);
@@ -144,6 +166,11 @@ private:
     std::map<ElementKey, Element> m_visible;
     std::set<IndexPath> m_selected;
     std::optional<IndexPath> m_pressed;
+    std::optional<IndexPath> m_keyItem;
+    QPointer<FocusFrame> m_focusFrame;
+    // What the last change signal told.
+    bool m_framedShown = false;
+    std::optional<IndexPath> m_framedPath;
     bool m_allowsSelection = true;
     bool m_allowsMultipleSelection = false;
 };

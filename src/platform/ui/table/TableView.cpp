@@ -2,7 +2,9 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LongPressGestureRecognizer.h"
 #include "platform/ui/ViewSlot.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/table/TableViewDelegate.h"
 
 #include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <climits>
@@ -81,6 +85,9 @@ TableView::TableView(const QRectF &frame, Style style)
     setBackgroundColor(style == Style::Grouped ? QColor(239, 239, 244) : QColor(Qt::white));
     setAlwaysBounceVertical(true);
     setScrollsByKeyboard(true);
+    // The rows are reached by Tab as one stop, and then by the arrows.
+    setFocusPolicy(Qt::TabFocus);
+    connect(KeyboardFocus::instance(), &KeyboardFocus::focusShownChanged, this, &TableView::placeFocusFrame);
     if (style == Style::Grouped) {
         m_sectionHeaderHeight = 10;
         m_sectionFooterHeight = 10;
@@ -799,6 +806,7 @@ void TableView::layoutVisible()
     }
     placeChrome();
     m_layingOut = false;
+    placeFocusFrame();
 }
 
 View *TableView::makeSectionView(int section, bool header)
@@ -1226,7 +1234,14 @@ void TableView::cellTouchEnded(TableViewCell *cell, bool inside)
         d->didUnhighlightRow(this, path);
     if (!self || !inside)
         return;
+    // The keyboard goes on from the row last tapped.
+    m_keyRow = path;
+    tapRow(path);
+}
 
+void TableView::tapRow(const IndexPath &path)
+{
+    const QPointer<TableView> self(this);
     if (multipleSelectionNow() && m_selected.count(path)) {
         std::optional<IndexPath> target = path;
         if (TableViewDelegate *d = delegate())
@@ -1356,4 +1371,198 @@ void TableView::showMenu(const IndexPath &indexPath)
     });
     m_menu = menu;
     addSubview(menu);
+}
+
+// ---- keyboard ----
+
+std::optional<IndexPath> TableView::firstRow() const
+{
+    ensureLoaded();
+    for (size_t section = 0; section < m_sections.size(); ++section) {
+        if (m_sections[section].rows > 0)
+            return IndexPath{int(section), 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<IndexPath> TableView::lastRow() const
+{
+    ensureLoaded();
+    for (size_t section = m_sections.size(); section-- > 0;) {
+        if (m_sections[section].rows > 0)
+            return IndexPath{int(section), m_sections[section].rows - 1};
+    }
+    return std::nullopt;
+}
+
+std::optional<IndexPath> TableView::rowBeside(const IndexPath &from, int step) const
+{
+    ensureLoaded();
+    if (!rowExists(from))
+        return firstRow();
+    IndexPath at = from;
+    const int direction = step < 0 ? -1 : 1;
+    for (int left = std::abs(step); left > 0; --left) {
+        IndexPath next = at;
+        next.row += direction;
+        while (next.section >= 0 && next.section < int(m_sections.size())
+               && (next.row < 0 || next.row >= m_sections[size_t(next.section)].rows)) {
+            next.section += direction;
+            if (next.section >= 0 && next.section < int(m_sections.size()))
+                next.row = direction > 0 ? 0 : m_sections[size_t(next.section)].rows - 1;
+        }
+        if (next.section < 0 || next.section >= int(m_sections.size()))
+            break;
+        at = next;
+    }
+    return at;
+}
+
+std::optional<IndexPath> TableView::fullyShownRow(bool topmost) const
+{
+    const QRectF visible = bounds().marginsRemoved(contentInset());
+    QList<IndexPath> shown = indexPathsForVisibleRows();
+    if (!topmost)
+        std::reverse(shown.begin(), shown.end());
+    for (const IndexPath &path : shown) {
+        const QRectF rect = rectForRow(path);
+        if (rect.top() >= visible.top() - 0.5 && rect.bottom() <= visible.bottom() + 0.5)
+            return path;
+    }
+    return shown.isEmpty() ? std::nullopt : std::optional<IndexPath>(shown.first());
+}
+
+void TableView::setKeyboardRow(const std::optional<IndexPath> &path)
+{
+    m_keyRow = path;
+    if (path)
+        scrollToRow(*path, ScrollPosition::None, false);
+    placeFocusFrame();
+}
+
+bool TableView::rowTakesTaps(const IndexPath &path)
+{
+    if (!selectionAllowedNow())
+        return false;
+    if (TableViewDelegate *d = delegate())
+        return d->shouldHighlightRow(this, path).value_or(true);
+    return true;
+}
+
+void TableView::placeFocusFrame()
+{
+    if (m_keyRow && !rowExists(*m_keyRow))
+        m_keyRow = lastRow() && *lastRow() < *m_keyRow ? lastRow() : firstRow();
+    const bool shown = hasFocus() && KeyboardFocus::isFocusShown() && m_keyRow;
+    FocusFrame::place(m_focusFrame, shown ? cellForRow(*m_keyRow) : nullptr);
+    const bool changed = m_framedShown != shown || m_framedPath != m_keyRow;
+    m_framedShown = shown;
+    m_framedPath = m_keyRow;
+    if (changed)
+        Q_EMIT keyboardRowChanged();
+}
+
+void TableView::focusInEvent(QFocusEvent *event)
+{
+    ScrollView::focusInEvent(event);
+    if (!m_keyRow || !rowExists(*m_keyRow)) {
+        // Where the user is: the selected row, else the first row on screen.
+        std::optional<IndexPath> start = indexPathForSelectedRow();
+        if (!start || !cellForRow(*start)) {
+            const QList<IndexPath> shown = indexPathsForVisibleRows();
+            start = shown.isEmpty() ? firstRow() : std::optional<IndexPath>(shown.first());
+        }
+        m_keyRow = start;
+    }
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        setKeyboardRow(m_keyRow);
+    else
+        placeFocusFrame();
+}
+
+void TableView::focusOutEvent(QFocusEvent *event)
+{
+    ScrollView::focusOutEvent(event);
+    placeFocusFrame();
+}
+
+void TableView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const std::optional<IndexPath> first = firstRow();
+    if (modifiers != Qt::NoModifier || !first) {
+        ScrollView::keyPressEvent(event);
+        return;
+    }
+    const IndexPath at = m_keyRow && rowExists(*m_keyRow) ? *m_keyRow : *first;
+    const bool wasOn = m_keyRow && rowExists(*m_keyRow);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The first arrow shows where the keyboard is before it moves anything.
+        const std::optional<IndexPath> next = wasOn ? rowBeside(at, event->key() == Qt::Key_Up ? -1 : 1) : at;
+        if (wasOn && next == at) {
+            // Past the first or last row the list scrolls on, to what lies above or below
+            // its rows (a header, a footer that loads more).
+            ScrollView::keyPressEvent(event);
+            placeFocusFrame();
+            return;
+        }
+        setKeyboardRow(next);
+        event->accept();
+        return;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // These scroll as in any scroll view; the keyboard then stays on a row on screen.
+        ScrollView::keyPressEvent(event);
+        const QList<IndexPath> shown = indexPathsForVisibleRows();
+        if (event->key() == Qt::Key_Home)
+            m_keyRow = first;
+        else if (event->key() == Qt::Key_End)
+            m_keyRow = lastRow();
+        else if (!shown.isEmpty())
+            m_keyRow = fullyShownRow(event->key() == Qt::Key_PageUp);
+        placeFocusFrame();
+        return;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        TableViewDelegate *d = delegate();
+        const std::optional<bool> expanded = d ? d->isRowExpanded(this, at) : std::nullopt;
+        const bool opening = event->key() == Qt::Key_Right;
+        if (!expanded) {
+            ScrollView::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        setKeyboardRow(at);
+        if (*expanded != opening)
+            d->setRowExpanded(this, at, opening);
+        return;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        setKeyboardRow(at);
+        if (!rowTakesTaps(at))
+            return;
+        // As a touch does: highlighted, let go, then selected.
+        const QPointer<TableView> self(this);
+        if (TableViewDelegate *d = delegate())
+            d->didHighlightRow(this, at);
+        if (TableViewDelegate *d = self ? delegate() : nullptr)
+            d->didUnhighlightRow(this, at);
+        if (self && rowExists(at))
+            tapRow(at);
+        return;
+    }
+    default:
+        ScrollView::keyPressEvent(event);
+    }
 }

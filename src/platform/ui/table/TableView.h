@@ -17,6 +17,7 @@
 #include <set>
 #include <vector>
 
+class FocusFrame;
 class Label;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -175,14 +176,24 @@ public:
     void deselectRow(const IndexPath &indexPath, bool animated);
     void scrollToRow(const IndexPath &indexPath, ScrollPosition position, bool animated);
 
+    // The row the keyboard is on: the arrows move it, Return or Space taps it, and it is
+    // framed while the table has the keyboard focus. None before the table had the focus or
+    // when it has no rows.
+    std::optional<IndexPath> keyboardRow() const { return m_keyRow; }
+
     void layoutSubviews() override;
 
 Q_SIGNALS:
     // The content size changed (data loaded, rows changed, header views set).
     void contentSizeChanged();
+    // The keyboard moved to another row, or its frame was shown or taken away.
+    void keyboardRowChanged();
 
 protected:
     void boundsDidChange(const QRectF &old) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     friend class TableViewCell;
@@ -259,6 +270,21 @@ private:
     void clearDeleteConfirmation();
     bool selectionAllowedNow() const;
     bool multipleSelectionNow() const;
+    // What a touch lifted inside the row does: select it, or deselect it where several rows
+    // may be selected, asking and telling the delegate.
+    void tapRow(const IndexPath &path);
+
+    // Keyboard.
+    // The row `step` rows on in table order (across sections), kept at the first or last row.
+    std::optional<IndexPath> rowBeside(const IndexPath &from, int step) const;
+    std::optional<IndexPath> firstRow() const;
+    std::optional<IndexPath> lastRow() const;
+    // The first (or last) row wholly on screen, else the first one partly on screen.
+    std::optional<IndexPath> fullyShownRow(bool topmost) const;
+    void setKeyboardRow(const std::optional<IndexPath> &path);
+    // Whether the delegate lets the row be tapped now.
+    bool rowTakesTaps(const IndexPath &path);
+    void placeFocusFrame();
 
     // From the cells.
     void cellTouchBegan(TableViewCell *cell);
@@ -305,6 +331,11 @@ private:
     std::optional<IndexPath> m_pressed;
     std::optional<IndexPath> m_confirmingDelete;
     QPointer<View> m_menu;
+    std::optional<IndexPath> m_keyRow;
+    QPointer<FocusFrame> m_focusFrame;
+    // What the last change signal told.
+    bool m_framedShown = false;
+    std::optional<IndexPath> m_framedPath;
 
     int m_updateDepth = 0;
     Update m_pending;

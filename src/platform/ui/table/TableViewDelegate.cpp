@@ -109,3 +109,12 @@ void TableViewDelegate::didHighlightRow(TableView *, const IndexPath &)
 void TableViewDelegate::didUnhighlightRow(TableView *, const IndexPath &)
 {
 }
+
+std::optional<bool> TableViewDelegate::isRowExpanded(TableView *, const IndexPath &)
+{
+    return std::nullopt;
+}
+
+void TableViewDelegate::setRowExpanded(TableView *, const IndexPath &, bool)
+{
+}

@@ -38,6 +38,11 @@ public:
     virtual std::optional<IndexPath> willDeselectRow(TableView *tableView, const IndexPath &indexPath);
     virtual void didDeselectRow(TableView *tableView, const IndexPath &indexPath);
     virtual void accessoryButtonTapped(TableView *tableView, const IndexPath &indexPath);
+    // For rows that open and close (a tree's): whether the row is open; none for a row that
+    // does not. The keyboard's Right opens such a row and Left closes it through
+    // setRowExpanded.
+    virtual std::optional<bool> isRowExpanded(TableView *tableView, const IndexPath &indexPath);
+    virtual void setRowExpanded(TableView *tableView, const IndexPath &indexPath, bool expanded);
 
     // None: delete for a row that can be edited.
     virtual std::optional<TableViewCell::EditingStyle> editingStyleForRow(TableView *tableView,
