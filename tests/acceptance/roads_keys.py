@@ -85,7 +85,16 @@ def back_by_key(screen, watch, what):
 def _leave_player(screen, watch):
     """Back from the player to the course's detail; the question whether to go on learning
     is given up."""
-    for _ in range(6):
+    for attempt in range(6):
+        if attempt:
+            # After a back, the screen under the player (or the question) takes a moment to
+            # show; a 返回 seen meanwhile may be the detail's own, which would leave the course.
+            try:
+                screen.wait_until(lambda: screen.first(role="label", name="任务详情") is not None
+                                  or screen.first(role="button", name="放弃") is not None,
+                                  "the course's detail or the question", timeout=3)
+            except StepFailed:
+                pass
         if screen.first(role="label", name="任务详情") is not None:
             return
         give_up = screen.first(role="button", name="放弃")
