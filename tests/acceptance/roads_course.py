@@ -3,6 +3,7 @@ end) played to completion with its in-video practices answered, the read report 
 end, and the next courseware unlocked."""
 
 import re
+import time
 
 from roads_nav import to_tab
 from steps import requests_to
@@ -28,8 +29,16 @@ def course_video_to_completion(screen):
     reports = len(requests_to(screen, READ_REPORT, 200))
     screen.press("play", role="button", name="立即学习")
 
+    # The bars may fade before a slow machine knows the duration. One tap brings them back;
+    # taps every poll kept toggling them while the video loaded, which an instrumented build
+    # did not survive, so a tap waits for the one before it to take effect.
+    last_tap = [0.0]
+
     def duration_known():
-        show_player_bars(screen)
+        if time.monotonic() - last_tap[0] > 3 * screen.scale:
+            if screen.first(role="button", name="返回") is None:
+                last_tap[0] = time.monotonic()
+                show_player_bars(screen)
         label = next((n for n in screen.all(role="label") if TIME_TEXT.match(n.name or "")), None)
         return label if label is not None and label.name[-5:] != "00:00" else None
 

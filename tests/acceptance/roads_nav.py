@@ -27,6 +27,9 @@ def to_page(screen, title, left):
 
 def to_tab(screen, name, pages=8):
     """Goes back page by page to the main scene's tabs, then opens the tab `name`."""
+    # A message box ("发送成功") stays its time over the page and keeps the taps off it, as a
+    # user sees: wait for it to go.
+    screen.wait_gone("the message box", role="alert")
     for _ in range(pages):
         if screen.first(role="page tab", name=name) and not screen.first(role="button", name="返回"):
             break

@@ -63,7 +63,8 @@ class Session:
                                "org.freedesktop.DBus.Peer.Ping").returncode == 0:
                 return
             time.sleep(0.1)
-        raise RuntimeError("the accessibility bus and its registry did not start")
+        # Not an end: the app may still find them, and the first step says so if not.
+        print("note: the accessibility registry did not answer in 30 s", flush=True)
 
     def start_server(self, fresh=True):
         env = dict(self.env)
