@@ -5,9 +5,11 @@ where the focus is; nothing is pressed through it and the pointer is not used.""
 import pyatspi
 from gi.repository import GLib
 
+import roads_personal
+import roads_start
 from roads_course import COURSE
 from roads_nav import showing, to_page
-from steps import focused, wait_request
+from steps import focused
 from ui import StepFailed
 
 
@@ -123,13 +125,7 @@ def _walk(screen, watch):
     tenant = screen.wait("the login screen", role="text", name="企业ID", timeout=20)
     screen.activate_window()
     tab_to(screen, watch, "the tenant field", tenant)
-    screen.keys("ctrl+a")
-    screen.type("T01")
-    screen.keys("Tab", "ctrl+a")
-    screen.type("li")
-    screen.keys("Tab", "ctrl+a")
-    screen.type("123456")
-    screen.keys("Return")
+    roads_start.type_credentials(screen)
 
     # The start-up advertisement comes again after a login.
     close = press_by_key(screen, watch, "the start-up advertisement's close button", role="button", name="关闭")
@@ -152,6 +148,4 @@ def _walk(screen, watch):
     choose_row(screen, watch, "the logout", name="退出登录")
     question = screen.wait("the logout's question", role="alert", name="退出登录?")
     press_by_key(screen, watch, "its confirmation", key="space", role="button", name="确定", within=question)
-    wait_request(screen, "/account/certification/center/logout", "the logout")
-    screen.wait("the login screen", role="text", name="企业ID", timeout=20)
-    screen.wait_gone("the main scene's tabs", role="page tab", name="我的")
+    roads_personal.wait_logged_out(screen)

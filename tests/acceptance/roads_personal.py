@@ -84,6 +84,11 @@ def logout(screen):
     screen.press("the logout", role="list item", name="退出登录")
     question = screen.wait("the logout's question", role="alert", name="退出登录?")
     screen.press("its confirmation", role="button", name="确定", within=question)
+    wait_logged_out(screen)
+
+
+def wait_logged_out(screen):
+    """The logout reached the back end and the login screen took the main scene's place."""
     wait_request(screen, "/account/certification/center/logout", "the logout")
     screen.wait("the login screen", role="text", name="企业ID", timeout=20)
     screen.wait_gone("the main scene's tabs", role="page tab", name="我的")

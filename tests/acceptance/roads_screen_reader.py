@@ -6,6 +6,7 @@ could not use: a pressable thing without a name or without its press, a field to
 
 import pyatspi
 
+import roads_personal
 import roads_start
 from roads_course import COURSE
 from steps import requests_to, wait_request
@@ -136,6 +137,4 @@ def screen_reader_only(screen):
     screen.press("the logout", role="list item", name="退出登录")
     question = screen.wait("the logout's question", role="alert", name="退出登录?")
     screen.press("its confirmation", role="button", name="确定", within=question)
-    wait_request(screen, "/account/certification/center/logout", "the logout")
-    screen.wait("the login screen", role="text", name="企业ID", timeout=20)
-    screen.wait_gone("the main scene's tabs", role="page tab", name="我的")
+    roads_personal.wait_logged_out(screen)

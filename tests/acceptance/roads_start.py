@@ -10,7 +10,13 @@ def login_by_keyboard(screen):
     screen.activate_window()
     screen.press(tenant)
     screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
-    # The screen keeps the last tenant and account: each field's text is replaced.
+    type_credentials(screen)
+    wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
+
+
+def type_credentials(screen):
+    """From the focused tenant field: the sample user's tenant, account and password, each
+    field's text replaced (the screen keeps the last tenant and account), then Return."""
     screen.keys("ctrl+a")
     screen.type("T01")
     screen.keys("Tab", "ctrl+a")
@@ -18,7 +24,6 @@ def login_by_keyboard(screen):
     screen.keys("Tab", "ctrl+a")
     screen.type("123456")
     screen.keys("Return")
-    wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
 
 
 def startup_advertisement(screen):
