@@ -28,6 +28,9 @@ MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *pare
     m_hub = m_learning->addAction(QStringLiteral("应用"));
     m_menuBar->hide();
     Application::shared()->setMenuBar(m_menuBar);
+    // An item chosen without the menu's own keys or pointer (a screen reader's press) leaves
+    // the menu open over the screen it brought: it closes as after a click.
+    connect(m_learning, &QMenu::triggered, m_learning, &QMenu::hide);
 
     connect(m_examCentre, &QAction::triggered, this, [this] {
         pushUnlessOnTop([](ViewController *top) { return qobject_cast<ExamTabController *>(top) != nullptr; },

@@ -130,7 +130,12 @@ TEST_F(MainMenuBarTest, EachItemPushesItsScreenOnceOverTheShownTabWithoutTheBott
     NavigationController *home = shownStack(app);
     ASSERT_TRUE(home);
 
+    // Chosen while the menu is open, as a screen reader does, the item closes the menu.
+    menu->openMenu();
+    QMenu *learning = menu->menuBar()->actions().value(0)->menu();
+    ASSERT_TRUE(waitUntil([learning] { return learning->isVisible(); }));
     menu->examCentreAction()->trigger();
+    EXPECT_FALSE(learning->isVisible());
     menu->examCentreAction()->trigger();
     settle();
     menu->examCentreAction()->trigger();
