@@ -2,9 +2,7 @@
 opens, reached from the window by keyboard and by screen reader, and from the hub what only
 it opens."""
 
-import pyatspi
-
-from roads_nav import back, showing, to_page, to_tab
+from roads_nav import back, to_page, to_tab
 import roads_screen_reader
 from steps import wait_request
 
