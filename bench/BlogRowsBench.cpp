@@ -6,7 +6,7 @@
 #include "blog/data/BlogModel.h"
 #include "blog/data/CommentModel.h"
 #include "blog/screens/BlogDetailController.h"
-#include "blog/screens/BlogRowsPreviewController.h"
+#include "blogrows/BlogRowsPreviewController.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"

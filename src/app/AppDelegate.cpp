@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/DevScenes.h"
+#include "app/MainMenuBar.h"
 #include "app/PlaceholderScreens.h"
 
 #include "blog/data/BlogManager.h"
@@ -138,6 +139,7 @@ AppDelegate::~AppDelegate()
     // A main scene that never reached the window has no other owner.
     if (m_drawerController && !m_drawerController->parent())
         delete m_drawerController.data();
+    delete m_mainMenuBar.data();
     delete m_window.data();
 }
 
@@ -159,6 +161,11 @@ TabBarController *AppDelegate::centerTabVC() const
 KvDrawerController *AppDelegate::drawerController() const
 {
     return m_drawerController;
+}
+
+MainMenuBar *AppDelegate::mainMenuBar() const
+{
+    return m_mainMenuBar;
 }
 
 ViewController *AppDelegate::leftVC() const
@@ -562,6 +569,7 @@ void AppDelegate::showMain()
     if (!m_drawerController)
         setupMainScene();
     ViewController::setRootViewController(m_window, m_drawerController);
+    showMenuBarWithMainScene();
     setupDownloadService();
     loadUserData();
     sendOnLineTime();
@@ -574,13 +582,16 @@ void AppDelegate::showLogin()
 
 void AppDelegate::showLumoraLogin()
 {
-    if (qobject_cast<LumoraLoginController *>(ViewController::rootViewController(m_window)))
+    if (qobject_cast<LumoraLoginController *>(ViewController::rootViewController(m_window))) {
+        showMenuBarWithMainScene();
         return;
+    }
     LumoraLoginController *login = LumoraLoginController::loadFromSB();
     if (!login)
         return;
     login->setDelegate(this);
     ViewController::setRootViewController(m_window, login);
+    showMenuBarWithMainScene();
 }
 
 void AppDelegate::showAd()
@@ -590,6 +601,7 @@ void AppDelegate::showAd()
         return;
     ad->setDelegate(this);
     ViewController::setRootViewController(m_window, embedInNavi(ad));
+    showMenuBarWithMainScene();
 }
 
 void AppDelegate::enableDrawer()
@@ -620,6 +632,21 @@ void AppDelegate::dropMainScene()
     // In the window it goes when the window lets go of it; otherwise nothing else holds it.
     if (drawer && !drawer->parent())
         drawer->deleteLater();
+    showMenuBarWithMainScene();
+}
+
+void AppDelegate::showMenuBarWithMainScene()
+{
+    const bool mainShows = m_window && m_drawerController
+        && ViewController::rootViewController(m_window) == m_drawerController;
+    if (!m_mainMenuBar) {
+        if (!mainShows)
+            return;
+        m_mainMenuBar = new MainMenuBar([self = QPointer<AppDelegate>(this)]() -> TabBarController * {
+            return self ? self->centerTabVC() : nullptr;
+        }, this);
+    }
+    m_mainMenuBar->setShown(mainShows);
 }
 
 void AppDelegate::setupDownloadService()

@@ -12,6 +12,7 @@
 #include <functional>
 
 class KvDrawerController;
+class MainMenuBar;
 class NavigationController;
 class TabBarController;
 class ViewController;
@@ -125,6 +126,8 @@ public:
     Window *window() const;
     TabBarController *centerTabVC() const;
     KvDrawerController *drawerController() const;
+    // The window's menu bar, made when the main scene first shows; none before.
+    MainMenuBar *mainMenuBar() const;
     // Never set: the drawer has no side panel.
     ViewController *leftVC() const;
     // Start of the running online period in seconds since 1970; 0 while none runs.
@@ -149,11 +152,14 @@ private:
     void dropMainScene();
     // Whose crash a fatal signal reports.
     void noteCurrentUser();
+    // The menu bar shows while the main scene is the window's root, and only then.
+    void showMenuBarWithMainScene();
 
     QPointer<Window> m_window;
     QPointer<TabBarController> m_centerTabVC;
     QPointer<ViewController> m_leftVC;
     QPointer<KvDrawerController> m_drawerController;
+    QPointer<MainMenuBar> m_mainMenuBar;
     std::function<void()> m_backgroundCompletionHandler;
     ApplicationState m_applicationState = ApplicationState::Inactive;
     bool m_checkedUpdateThisProcess = false;

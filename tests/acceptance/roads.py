@@ -6,6 +6,7 @@ import roads_course
 import roads_files
 import roads_keys
 import roads_log
+import roads_menu
 import roads_offline
 import roads_personal
 import roads_qa
@@ -18,6 +19,8 @@ ROADS = [
     roads_start.login_by_keyboard,
     roads_start.startup_advertisement,
     roads_start.home_arrangement,
+    roads_menu.menu_by_keyboard,
+    roads_menu.menu_by_screen_reader,
     roads_course.course_video_to_completion,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,

@@ -23,6 +23,9 @@ ROLE = {
     "slider": pyatspi.ROLE_SLIDER,
     "window": pyatspi.ROLE_WINDOW,
     "frame": pyatspi.ROLE_FRAME,
+    "menu bar": pyatspi.ROLE_MENU_BAR,
+    "menu": pyatspi.ROLE_MENU,
+    "menu item": pyatspi.ROLE_MENU_ITEM,
 }
 
 
@@ -136,7 +139,8 @@ class Screen:
         node = node_or_what if not isinstance(node_or_what, str) else self.wait(node_or_what, **query)
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
-        for wanted in ("press", "Press", "click", "activate", "SetFocus", "setFocus"):
+        # A menu of a menu bar offers only to show its items.
+        for wanted in ("press", "Press", "click", "activate", "ShowMenu", "showMenu", "SetFocus", "setFocus"):
             if wanted in names:
                 action.doAction(names.index(wanted))
                 return node

@@ -1,11 +1,15 @@
 #include "app/PhotoPickerSampleController.h"
 #include "app/PlaceholderScreens.h"
 #include "app/TreeSampleController.h"
+#include "app/DevScenes.h"
+#include "app/WishDialogSampleController.h"
+#include "mine/screens/SendBlessController.h"
 #include "core/hooks/PlaceholderRows.h"
 #include "platform/controllers/ControllerTestSupport.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
@@ -90,4 +94,44 @@ TEST(SampleScreens, ThePickerOpensFromHome)
     picker->cancel();
     stage.settle();
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The built screens that no screen of the app opens are each a scene of the list, found by
+// their class as LUMORA_SCENE names them.
+TEST(SampleScreens, EveryScreenNothingOpensIsAScene)
+{
+    installPlaceholderRows();
+    for (const char *name : {"PDFBrowserController", "CourseBrowserController", "ViewController1", "ViewController2",
+                             "CourseTrainingController", "WishDialogSampleController"}) {
+        const std::unique_ptr<ViewController> screen(DevScenes::makeScene(QLatin1String(name)));
+        ASSERT_TRUE(screen) << name;
+        EXPECT_STREQ(screen->metaObject()->className(), name);
+    }
+}
+
+// The wish dialog needs a screen to lie over: its row opens one that lays it over itself for
+// a sample colleague, once.
+TEST(SampleScreens, TheWishDialogShowsOverItsRowsScreen)
+{
+    Stage stage;
+    auto *screen = qobject_cast<WishDialogSampleController *>(openRow(QStringLiteral("送祝福")));
+    ASSERT_NE(screen, nullptr);
+    auto *stack = new NavigationController(screen);
+    stage.setRoot(stack);
+    stage.settle();
+    SendBlessController *dialog = screen->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isViewLoaded());
+    EXPECT_TRUE(dialog->view()->isVisible());
+    EXPECT_TRUE(dialog->lblBlessTo()->text().contains(QStringLiteral("王芳")));
+    EXPECT_TRUE(SendBlessController::presetBlessings().contains(dialog->tvBlessContent()->text()));
+    const QPointer<SendBlessController> first(dialog);
+    // Coming on screen again while the dialog is up lays no second one over it.
+    stack->pushViewController(new ViewController, false);
+    stage.settle();
+    stack->popViewControllerAnimated(false);
+    stage.settle();
+    EXPECT_EQ(screen->dialog(), first.data());
+    stage.window()->layoutIfNeeded();
+    EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("wish_dialog.png"))));
 }

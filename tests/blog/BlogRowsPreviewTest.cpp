@@ -1,7 +1,7 @@
 #include "blog/BlogFixture.h"
 
 #include "blog/data/UniqueBlogModel.h"
-#include "blog/screens/BlogRowsPreviewController.h"
+#include "blogrows/BlogRowsPreviewController.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "platform/AppScoped.h"
 #include "platform/controllers/ControllerTestSupport.h"

@@ -7,8 +7,8 @@
 
 class ViewController;
 
-// One row per built screen that nothing in the product opens yet, so that a user can reach
-// every screen: the development scene list (LUMORA_SCENE=list) shows the home rows, and the
+// One row per built screen that no screen of the product opens (the window's menu bar opens
+// some of them too), so that a user can reach every screen: the development scene list (LUMORA_SCENE=list) shows the home rows, and the
 // personal tab's placeholder its own rows until the personal centre exists. The app fills the
 // rows at start-up; a row's `open` makes the screen to push.
 struct PlaceholderRow

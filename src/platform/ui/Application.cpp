@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,11 +55,33 @@ QWidget *Application::mainWidget()
 {
     if (!m_mainWidget) {
         m_mainWidget = new QWidget;
-        const QSizeF size = Device::screenBounds().size();
-        m_mainWidget->setFixedSize(int(size.width()), int(size.height()));
         m_mainWidget->setAttribute(Qt::WA_DeleteOnClose, false);
+        m_screenWidget = new QWidget(m_mainWidget);
+        const QSizeF size = Device::screenBounds().size();
+        m_screenWidget->setFixedSize(int(size.width()), int(size.height()));
+        // The window takes the size of what it holds: the screen, and a menu bar only while
+        // one shows, so the screen is never squeezed or cut.
+        auto *layout = new QVBoxLayout(m_mainWidget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(m_screenWidget);
+        m_mainWidget->setFixedSize(m_screenWidget->size());
     }
     return m_mainWidget;
+}
+
+QWidget *Application::screenWidget()
+{
+    mainWidget();
+    return m_screenWidget;
+}
+
+void Application::setMenuBar(QWidget *menuBar)
+{
+    auto *layout = qobject_cast<QVBoxLayout *>(mainWidget()->layout());
+    if (layout)
+        layout->setMenuBar(menuBar);
 }
 
 QList<Window *> Application::windows() const

@@ -33,6 +33,14 @@ public:
 
     // The top-level window; made on first use, shown when a window is made visible.
     QWidget *mainWidget();
+    // The area of the top-level window that every Window lies in: always the full 375 × 667
+    // points, below the menu bar while one shows. Views count their top-level coordinates
+    // from its corner.
+    QWidget *screenWidget();
+    QWidget *screenWidgetIfMade() const { return m_screenWidget; }
+    // Puts a menu bar across the top of the top-level window, above the screen; the window
+    // grows by the bar's height while the bar shows and shrinks back while it is hidden.
+    void setMenuBar(QWidget *menuBar);
 
     // Every window, back to front: by level, then by the order they came forward.
     QList<Window *> windows() const;
@@ -72,6 +80,7 @@ private:
     void postKeyboardNotice(bool show);
 
     QPointer<QWidget> m_mainWidget;
+    QPointer<QWidget> m_screenWidget;
     QList<QPointer<Window>> m_windows;
     QList<QPointer<Window>> m_keyHistory;
     QPointer<Window> m_delegateWindow;

@@ -758,6 +758,25 @@ QPointF View::pointFromSuperview(const QPointF &point) const
     return bounds().center() + (point - m_frame.center() - translation) / scale;
 }
 
+namespace {
+
+// Where a widget holding views lies in top-level coordinates. The application's windows count
+// them from the corner of the screen area, which a menu bar above it does not move, so that
+// the screen's points (a keyboard's frame, a touch) stay those of the 375 × 667 screen.
+QPoint topLevelOrigin(const QWidget *host)
+{
+    if (Application *application = Application::existing()) {
+        const QWidget *screen = application->screenWidgetIfMade();
+        if (screen && host == screen)
+            return QPoint();
+        if (screen && screen->isAncestorOf(host))
+            return host->mapTo(screen, QPoint(0, 0));
+    }
+    return host->mapTo(host->window(), QPoint(0, 0));
+}
+
+} // namespace
+
 QPointF View::pointToTopLevel(const QPointF &point) const
 {
     QPointF result = point;
@@ -769,7 +788,7 @@ QPointF View::pointToTopLevel(const QPointF &point) const
             continue;
         }
         if (QWidget *host = view->parentWidget())
-            result += QPointF(host->mapTo(host->window(), QPoint(0, 0)));
+            result += QPointF(topLevelOrigin(host));
         return result;
     }
 }
@@ -781,7 +800,7 @@ QPointF View::pointFromTopLevel(const QPointF &point) const
         chain.prepend(view);
     QPointF result = point;
     if (QWidget *host = chain.first()->parentWidget())
-        result -= QPointF(host->mapTo(host->window(), QPoint(0, 0)));
+        result -= QPointF(topLevelOrigin(host));
     for (const View *view : chain)
         result = view->pointFromSuperview(result);
     return result;

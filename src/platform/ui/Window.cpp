@@ -12,7 +12,7 @@ Window::Window(const QRectF &frame)
     : View(frame)
 {
     Application *application = Application::shared();
-    QWidget::setParent(application->mainWidget());
+    QWidget::setParent(application->screenWidget());
     setHidden(true);
     application->registerWindow(this);
     placeWidget();

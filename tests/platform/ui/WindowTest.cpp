@@ -52,7 +52,7 @@ TEST(Window, StacksByLevelThenByComingForward)
               (QList<Window *>{first.get(), second.get(), alert.get(), hud.get(), status.get()}));
     // The widgets stack the same way inside the top-level window.
     QList<Window *> stacked;
-    for (QObject *child : application->mainWidget()->children()) {
+    for (QObject *child : application->screenWidget()->children()) {
         if (auto *window = qobject_cast<Window *>(child); window && mine.contains(window))
             stacked.append(window);
     }

@@ -1,4 +1,4 @@
-#include "blog/screens/BlogRowsPreviewController.h"
+#include "blogrows/BlogRowsPreviewController.h"
 
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/ColleagueBlogCell.h"

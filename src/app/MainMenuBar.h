@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QShortcut;
+class TabBarController;
+class ViewController;
+
+// The desktop's own way into the screens that no screen of the app opens: the window's menu
+// bar with the menu "学习" ("考试中心", "应用"). It shows only while the main scene does. An
+// item pushes its screen onto the stack of the tab that is showing, as a row would, unless
+// that screen is already on top. F10 opens the menu, and so does Alt pressed and released
+// alone (where the style's own navigation takes Alt, into the bar, where Down opens the
+// menu); the arrows move and Return chooses.
+class MainMenuBar final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainMenuBar)
+
+public:
+    // `tabs` answers the main scene's tab container while there is one.
+    explicit MainMenuBar(std::function<TabBarController *()> tabs, QObject *parent = nullptr);
+    ~MainMenuBar() override;
+
+    QMenuBar *menuBar() const;
+    QAction *examCentreAction() const;
+    QAction *hubAction() const;
+
+    void setShown(bool shown);
+    // Opens the first menu, as F10 does.
+    void openMenu();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Pushes the screen `make` builds unless the top screen of the showing tab passes `isIt`.
+    void pushUnlessOnTop(const std::function<bool(ViewController *)> &isIt,
+                         const std::function<ViewController *()> &make);
+
+    std::function<TabBarController *()> m_tabs;
+    QPointer<QMenuBar> m_menuBar;
+    QPointer<QMenu> m_learning;
+    QPointer<QAction> m_examCentre;
+    QPointer<QAction> m_hub;
+    QPointer<QShortcut> m_f10;
+    // Alt went down with no other key or button since.
+    bool m_altAlone = false;
+};

@@ -1,0 +1,243 @@
+#include "app/AppTestSupport.h"
+
+#include "app/MainMenuBar.h"
+#include "core/session/UserModel.h"
+#include "downloads/screens/AppController.h"
+#include "exam/screens/ExamTabController.h"
+#include "home/screens/AdController.h"
+#include "home/screens/MyHomeController.h"
+#include "mine/screens/MyViewController.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/TabBar.h"
+#include "platform/controllers/TabBarController.h"
+#include "platform/ui/Application.h"
+#include "toolkit/controller/KvDrawerController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+using MainMenuBarTest = AppTest;
+
+// Notes whether the menu bar showed while the start-up advertisement was on screen.
+class AdWatcher : public AppDelegate
+{
+public:
+    bool menuShownOverAd = false;
+
+    void didCloseAd(AdController *controller) override
+    {
+        menuShownOverAd = mainMenuBar() && mainMenuBar()->menuBar()->isVisible();
+        AppDelegate::didCloseAd(controller);
+    }
+};
+
+bool menuShown(AppDelegate *app)
+{
+    return app->mainMenuBar() && app->mainMenuBar()->menuBar()->isVisible();
+}
+
+NavigationController *shownStack(AppDelegate *app)
+{
+    return qobject_cast<NavigationController *>(app->centerTabVC()->selectedViewController());
+}
+
+// The window as laid out once its pending layout requests have run.
+QWidget *laidOutMain()
+{
+    QCoreApplication::processEvents();
+    QWidget *main = Application::shared()->mainWidget();
+    if (QLayout *layout = main->layout())
+        layout->activate();
+    return main;
+}
+
+// Whether what a person sees at the middle of the widget is the widget (or a child of it).
+bool onTop(QWidget *widget)
+{
+    QWidget *main = Application::shared()->mainWidget();
+    const QPoint middle = widget->mapTo(main, widget->rect().center());
+    QWidget *hit = main->childAt(middle);
+    return hit && (hit == widget || widget->isAncestorOf(hit));
+}
+
+} // namespace
+
+// The bar belongs to the main scene: not at the login screen, not over the advertisement,
+// not after the logout; while it shows the window grows by its height and the phone-size
+// screen keeps its full size below it.
+TEST_F(MainMenuBarTest, ShowsOnlyWithTheMainSceneAboveTheFullScreen)
+{
+    auto *app = launchAs<AdWatcher>();
+    ASSERT_NE(rootAs<LumoraLoginController>(), nullptr);
+    EXPECT_FALSE(menuShown(app)) << "at the login screen";
+    EXPECT_EQ(laidOutMain()->size(), QSize(375, 667));
+
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    EXPECT_FALSE(app->menuShownOverAd) << "over the start-up advertisement";
+    ASSERT_TRUE(menuShown(app));
+    QMenuBar *bar = app->mainMenuBar()->menuBar();
+    QStringList menus;
+    for (QAction *action : bar->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, QStringList({QStringLiteral("学习")}));
+    QStringList items;
+    for (QAction *action : bar->actions().value(0)->menu()->actions())
+        items << action->text();
+    EXPECT_EQ(items, QStringList({QStringLiteral("考试中心"), QStringLiteral("应用")}));
+
+    QWidget *main = laidOutMain();
+    QWidget *screen = Application::shared()->screenWidget();
+    ASSERT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 375, bar->height()));
+    EXPECT_EQ(screen->geometry(), QRect(0, bar->height(), 375, 667));
+    EXPECT_EQ(main->size(), QSize(375, 667 + bar->height()));
+    EXPECT_TRUE(onTop(bar));
+    // The bottom bar is still whole at the window's lower edge, and it is what shows there.
+    TabBar *tabs = app->centerTabVC()->tabBar();
+    const QRect tabsOnMain(tabs->mapTo(main, QPoint(0, 0)), tabs->size());
+    EXPECT_EQ(tabsOnMain.bottom(), main->height() - 1);
+    EXPECT_EQ(tabsOnMain.width(), 375);
+    EXPECT_TRUE(onTop(tabs));
+    // A point of the screen is the same point for the views below the bar.
+    EXPECT_EQ(tabs->convertPointTo(QPointF(0, 0), nullptr), QPointF(0, 667 - TabBar::height));
+    settle();
+    EXPECT_TRUE(main->grab().save(UiTest::screenFile(QStringLiteral("main_menu_bar.png"))));
+
+    UserModel::currentUser()->logoutOnSucc(nullptr, nullptr);
+    ASSERT_NE(rootAs<LumoraLoginController>(), nullptr);
+    EXPECT_FALSE(menuShown(app)) << "after the logout";
+    EXPECT_EQ(laidOutMain()->size(), QSize(375, 667));
+    EXPECT_EQ(screen->geometry(), QRect(0, 0, 375, 667));
+
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    EXPECT_TRUE(menuShown(app)) << "with the fresh main scene";
+}
+
+// Each item pushes its screen onto the tab that shows, as a row does, once: an item whose
+// screen is on top already changes nothing.
+TEST_F(MainMenuBarTest, EachItemPushesItsScreenOnceOverTheShownTabWithoutTheBottomBar)
+{
+    AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    MainMenuBar *menu = app->mainMenuBar();
+    ASSERT_TRUE(menu);
+    NavigationController *home = shownStack(app);
+    ASSERT_TRUE(home);
+
+    // Chosen while the menu is open, as a screen reader does, the item closes the menu.
+    menu->openMenu();
+    QMenu *learning = menu->menuBar()->actions().value(0)->menu();
+    ASSERT_TRUE(waitUntil([learning] { return learning->isVisible(); }));
+    menu->examCentreAction()->trigger();
+    EXPECT_FALSE(learning->isVisible());
+    menu->examCentreAction()->trigger();
+    settle();
+    menu->examCentreAction()->trigger();
+    settle();
+    ASSERT_EQ(home->viewControllers().size(), 2);
+    auto *exams = qobject_cast<ExamTabController *>(home->topViewController());
+    ASSERT_TRUE(exams);
+    EXPECT_TRUE(exams->hidesBottomBarWhenPushed());
+    EXPECT_TRUE(app->centerTabVC()->isTabBarHidden());
+    EXPECT_FALSE(app->centerTabVC()->tabBar()->isVisible());
+    EXPECT_TRUE(onTop(exams->view()));
+
+    // The other item goes over it; back at the root the bottom bar returns.
+    menu->hubAction()->trigger();
+    settle();
+    ASSERT_EQ(home->viewControllers().size(), 3);
+    EXPECT_TRUE(qobject_cast<AppController *>(home->topViewController()));
+    home->popToRootViewControllerAnimated(false);
+    settle();
+    EXPECT_FALSE(app->centerTabVC()->isTabBarHidden());
+
+    // On another tab the screen goes onto that tab's stack.
+    app->centerTabVC()->setSelectedIndex(2);
+    NavigationController *mine = shownStack(app);
+    ASSERT_NE(mine, home);
+    menu->hubAction()->trigger();
+    menu->hubAction()->trigger();
+    settle();
+    ASSERT_EQ(mine->viewControllers().size(), 2);
+    EXPECT_TRUE(qobject_cast<MyViewController *>(mine->viewControllers().first()));
+    EXPECT_TRUE(qobject_cast<AppController *>(mine->topViewController()));
+    EXPECT_TRUE(app->centerTabVC()->isTabBarHidden());
+    EXPECT_EQ(home->viewControllers().size(), 1);
+}
+
+// F10 opens the menu, Alt pressed and released alone goes into it; the arrows move, Return
+// chooses.
+TEST_F(MainMenuBarTest, TheKeyboardOpensTheMenuAndChoosesAnItem)
+{
+    AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    QWidget *main = Application::shared()->mainWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QMenuBar *bar = app->mainMenuBar()->menuBar();
+    QMenu *learning = bar->actions().value(0)->menu();
+    ASSERT_TRUE(learning);
+    NavigationController *home = shownStack(app);
+    // What has the keyboard in the window (a closed menu may still be the application's focus).
+    const auto focused = [main] { return main->focusWidget() ? main->focusWidget() : main; };
+
+    // Where the menu is open, the key goes to it; before, to the window.
+    const auto press = [focused](Qt::Key key) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : focused(), key);
+    };
+    const struct
+    {
+        const char *name;
+        // Comes to the menu's first item, "考试中心".
+        std::function<void()> toFirstItem;
+        bool toHub;
+    } cases[] = {
+        // The menu opens with no item chosen.
+        {"F10", [&] {
+             press(Qt::Key_F10);
+             ASSERT_TRUE(waitUntil([learning] { return learning->isVisible(); }));
+             press(Qt::Key_Down);
+         }, false},
+        // Alt goes into the menu: Down comes to the first item, opening the menu where Alt
+        // only marked its title.
+        {"Alt", [&] {
+             QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+             ASSERT_TRUE(waitUntil([&] { return bar->activeAction() == learning->menuAction(); }));
+             press(Qt::Key_Down);
+         }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        home->popToRootViewControllerAnimated(false);
+        settle();
+        c.toFirstItem();
+        ASSERT_TRUE(waitUntil([learning] { return learning->isVisible(); }));
+        EXPECT_EQ(learning->activeAction(), app->mainMenuBar()->examCentreAction());
+        if (c.toHub)
+            press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([learning] { return !learning->isVisible(); }));
+        settle();
+        ASSERT_TRUE(home->topViewController());
+        const QMetaObject &screen = c.toHub ? AppController::staticMetaObject : ExamTabController::staticMetaObject;
+        EXPECT_STREQ(home->topViewController()->metaObject()->className(), screen.className());
+    }
+
+    // Alt with another key between opens nothing.
+    home->popToRootViewControllerAnimated(false);
+    settle();
+    QTest::keyPress(focused(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(focused(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(focused(), Qt::Key_Alt, Qt::NoModifier);
+    settle();
+    EXPECT_FALSE(learning->isVisible());
+    EXPECT_EQ(home->viewControllers().size(), 1);
+}
