@@ -6,7 +6,9 @@
 #include "course/data/cipher/CipheredMediaDevice.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -44,7 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static QTemporaryDir dir;
+    // The cipher syncs every step to disk, as it must; in a memory-backed folder a sync costs
+    // nothing and the run tries inputs instead of waiting on the disk.
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/lumora-cipher-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/lumora-cipher-fuzz-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("video.mp4"));
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QFile file(path);

@@ -8,6 +8,7 @@ import pyatspi
 
 import roads_personal
 import roads_start
+import words
 from roads_course import COURSE
 from steps import requests_to, wait_request
 from ui import StepFailed
@@ -47,6 +48,7 @@ def unusable(screen):
         actions = _actions(node)
         pressable = any(a in actions for a in PRESS_NAMES)
         what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
+        faults += words.english(node, role, name)
         if pressable and not name:
             faults.append("a pressable thing without a name: " + what)
         if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):

@@ -121,6 +121,7 @@ TEST_F(MineTest, TheCalendarMarksSignedDaysAndSlidesBetweenMonthsIgnoringTapsOnT
     host->view()->addSubview(calendar.view());
     ASSERT_TRUE(waitUntil([&] { return !calendar.lblSiginDes()->text().isEmpty(); }));
     EXPECT_EQ(calendar.lblSiginDes()->text(), QStringLiteral("  当月满勤签到即可获得额外奖励!"));
+    EXPECT_EQ(calendar.title(), QStringLiteral("日历"));
     const QDate today = QDate::currentDate();
     EXPECT_EQ(calendar.calendarView()->shownMonth().month(), today.month());
     EXPECT_TRUE(markedDays(calendar.calendarView()).contains(today.day())) << "signed in today";

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/StringTable.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool sameCalendarMonth(const QDate &a, const QDate &b)
 CalendarViewController::CalendarViewController(QObject *parent)
     : ViewController(parent)
 {
-    setTitle(QStringLiteral("Calendar"));
+    setTitle(StringTable::localizedString(QStringLiteral("Calendar")));
 }
 
 CalendarViewController::~CalendarViewController()

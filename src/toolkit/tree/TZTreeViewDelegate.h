@@ -42,7 +42,7 @@ public:
                                                          const TZTreeNodeInfo::Ptr &info);
     virtual void didDeselectRowForItem(TZTreeView *treeView, const TZItem &item, const TZTreeNodeInfo::Ptr &info);
 
-    // Editing; none: delete, "Delete", yes.
+    // Editing; none: delete, the table's own "删除", yes.
     virtual std::optional<TableViewCell::EditingStyle> editingStyleForRowForItem(TZTreeView *treeView,
                                                                                  const TZItem &item,
                                                                                  const TZTreeNodeInfo::Ptr &info);

@@ -97,9 +97,11 @@ struct Rows : TableViewDataSource, TableViewDelegate
     {
         log.append(QStringLiteral("deselect ") + pathText(path));
     }
+    // Unset: the table's own word.
+    std::optional<QString> deleteTitle = QStringLiteral("删掉");
     std::optional<QString> titleForDeleteConfirmationButton(TableView *, const IndexPath &) override
     {
-        return QStringLiteral("删除");
+        return deleteTitle;
     }
     void willBeginEditingRow(TableView *, const IndexPath &path) override
     {
@@ -348,7 +350,7 @@ TEST_F(TableFixture, EditingOffersDeleteOnRowsThatCanBeEdited)
     TableViewCell *cell = table->cellForRow(IndexPath{0, 2});
     UiTest::click(cell->deleteControl());
     ASSERT_NE(cell->deleteConfirmationButton(), nullptr);
-    EXPECT_EQ(cell->deleteConfirmationButton()->title(), QStringLiteral("删除"));
+    EXPECT_EQ(cell->deleteConfirmationButton()->title(), QStringLiteral("删掉"));
     EXPECT_EQ(cell->deleteConfirmationButton()->frame().right(), 320);
     UiTest::click(cell->deleteConfirmationButton());
     EXPECT_EQ(rows.committed, QList<IndexPath>{(IndexPath{0, 2})});
@@ -357,6 +359,17 @@ TEST_F(TableFixture, EditingOffersDeleteOnRowsThatCanBeEdited)
     table->setEditing(false);
     EXPECT_EQ(table->cellForRow(IndexPath{0, 1})->deleteControl(), nullptr);
     EXPECT_EQ(table->cellForRow(IndexPath{0, 1})->contentView()->frame().left(), 0);
+}
+
+TEST_F(TableFixture, TheDeleteButtonsOwnWordIsChinese)
+{
+    rows.editable = {IndexPath{0, 1}};
+    rows.deleteTitle.reset();
+    table->setEditing(true);
+    TableViewCell *cell = table->cellForRow(IndexPath{0, 1});
+    UiTest::click(cell->deleteControl());
+    ASSERT_NE(cell->deleteConfirmationButton(), nullptr);
+    EXPECT_EQ(cell->deleteConfirmationButton()->title(), QStringLiteral("删除"));
 }
 
 TEST_F(TableFixture, EstimatedRowsAreMeasuredNearTheScreenFirstAndTheRestLater)

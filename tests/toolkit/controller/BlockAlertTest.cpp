@@ -86,8 +86,8 @@ TEST(BlockAlert, AbsentTitleAndCallbacksAndTheOneButtonNotice)
     QPointer<AlertView> plain = AlertViewBlock::alertViewWithTitle(QString(), QStringLiteral("m"));
     EXPECT_TRUE(plain->title().isEmpty());
     EXPECT_FALSE(plain->title().isNull()) << "an absent title becomes an empty one";
-    EXPECT_EQ(plain->buttonTitleAtIndex(plain->cancelButtonIndex()), QStringLiteral("Dismiss"))
-        << "the key itself when the string table lacks it";
+    EXPECT_EQ(plain->buttonTitleAtIndex(plain->cancelButtonIndex()), QStringLiteral("确定"))
+        << "the bundle's string table words the one button";
     f.tap(plain, 0);
 
     QPointer<AlertView> silent =

@@ -4,6 +4,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertOverlay.h"
+#include "platform/controllers/ImagePicker.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/ProgressBoxView.h"
@@ -24,6 +25,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -86,13 +88,13 @@ TEST(VQPhotoBrowser, TitlesThePhotoShownAndClampsTheIndex)
     auto *browser = PhotoBrowserController::browserWithPhotos(images(7));
     browser->setCurrentPhotoIndex(2);
     viewing.push(browser);
-    EXPECT_EQ(browser->title(), QStringLiteral("3 of 7"));
-    EXPECT_EQ(browser->navigationItem()->title(), QStringLiteral("3 of 7"));
+    EXPECT_EQ(browser->title(), QStringLiteral("3 / 7"));
+    EXPECT_EQ(browser->navigationItem()->title(), QStringLiteral("3 / 7"));
 
     browser->setCurrentPhotoIndex(99);
     viewing.stage.settle();
     EXPECT_EQ(browser->currentIndex(), 6);
-    EXPECT_EQ(browser->title(), QStringLiteral("7 of 7"));
+    EXPECT_EQ(browser->title(), QStringLiteral("7 / 7"));
 
     browser->openPhotos(images(1));
     browser->reloadData();
@@ -107,7 +109,7 @@ TEST(VQPhotoBrowser, ReloadingAtAnIndexLaysOutThatPageAloneBeforeOrAfterTheViewL
     browser->reloadDataAtIndex(4);
     viewing.push(browser);
     EXPECT_EQ(browser->currentIndex(), 4) << "the first layout is made at the index";
-    EXPECT_EQ(browser->title(), QStringLiteral("5 of 7"));
+    EXPECT_EQ(browser->title(), QStringLiteral("5 / 7"));
     ASSERT_EQ(browser->visiblePages().size(), 1);
     EXPECT_TRUE(waitUntil([browser] { return pageShowsPicture(browser, 4); }));
 
@@ -122,7 +124,7 @@ TEST(VQPhotoBrowser, ReloadingAtAnIndexLaysOutThatPageAloneBeforeOrAfterTheViewL
         browser->reloadDataAtIndex(c.asked);
         viewing.stage.settle();
         EXPECT_EQ(browser->currentIndex(), c.shown) << c.asked;
-        EXPECT_EQ(browser->title(), QStringLiteral("%1 of 9").arg(c.shown + 1)) << c.asked;
+        EXPECT_EQ(browser->title(), QStringLiteral("%1 / 9").arg(c.shown + 1)) << c.asked;
         ASSERT_EQ(browser->visiblePages().size(), 1) << c.asked;
         EXPECT_TRUE(waitUntil([&] { return pageShowsPicture(browser, c.shown); })) << c.asked;
     }
@@ -418,4 +420,48 @@ TEST(VQPhotoBrowser, SharesBySavingToTheAlbumOrCopying)
     EXPECT_TRUE(copied.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
     EXPECT_EQ(copied.size(), QSize(3000, 2000));
     EXPECT_FALSE(browser->progressHUD()->isShown()) << "copying through the chooser shows nothing";
+}
+
+// The viewer's own words come from the bundle's string table: a phone set to Chinese shows no
+// English in the bars or the progress box.
+TEST(VQPhotoBrowser, FirstOfItsStackItsDoneCounterAndProgressWordsAreChinese)
+{
+    PhotoTest::Viewing viewing;
+    auto *browser = PhotoBrowserController::browserWithPhotos(images(2));
+    viewing.showAsRoot(new NavigationController(browser));
+    ASSERT_TRUE(browser->doneButton());
+    EXPECT_EQ(browser->navigationItem()->rightBarButtonItem(), browser->doneButton());
+    EXPECT_EQ(browser->doneButton()->title(), QStringLiteral("完成"));
+    EXPECT_EQ(browser->title(), QStringLiteral("1 / 2"));
+    ASSERT_TRUE(waitUntil([&] { return browser->actionButton()->isEnabled(); }));
+
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile(notAFolder).open(QIODevice::WriteOnly));
+    const struct
+    {
+        const char *what;
+        QString album; // empty: the usual one
+        void (VQPhotoBrowser::*act)();
+        QString busy;
+        QString done;
+    } cases[] = {
+        {"save", QString(), &VQPhotoBrowser::savePhoto, QStringLiteral("正在保存…"), QStringLiteral("已保存")},
+        {"save into a folder that cannot be made", notAFolder + QStringLiteral("/album"), &VQPhotoBrowser::savePhoto,
+         QStringLiteral("正在保存…"), QStringLiteral("失败")},
+        {"copy", QString(), &VQPhotoBrowser::copyPhoto, QStringLiteral("正在拷贝…"), QStringLiteral("已拷贝")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ImagePicker::setPhotoLibraryFolder(c.album);
+        (browser->*c.act)();
+        ASSERT_TRUE(browser->progressHUD());
+        EXPECT_EQ(browser->progressHUD()->labelText(), c.busy);
+        viewing.stage.settle(0.1);
+        EXPECT_TRUE(waitUntil([&] { return browser->progressHUD()->labelText() == c.done; }))
+            << browser->progressHUD()->labelText().toStdString();
+        viewing.stage.settle(3);
+        EXPECT_FALSE(browser->progressHUD()->isShown());
+    }
+    ImagePicker::setPhotoLibraryFolder(QString());
 }

@@ -10,11 +10,14 @@
 #include <unzip.h>
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
 
 constexpr qint64 kReadSize = 256 * 1024;
+constexpr qint64 kMinReadSize = 4 * 1024;
 constexpr unsigned long kUtf8NameFlag = 1UL << 11;
 constexpr unsigned long kEncryptedFlag = 1UL << 0;
 constexpr unsigned long kUnixFileTypeMask = 0170000;
@@ -25,6 +28,113 @@ struct ArchiveCloser
     void operator()(void *archive) const { unzClose(archive); }
 };
 using Archive = std::unique_ptr<void, ArchiveCloser>;
+
+// The archive as minizip reads it, through one block kept in memory. minizip reads the
+// directory a few bytes at a time and seeks before each read; through the C library every such
+// seek drops the buffer and costs two system calls, and a damaged directory (an extra field
+// declared 64 KB long at the end of the file) makes tens of thousands of them for one entry.
+// Here a read inside the block is a copy, and a read past the end answers nothing at once.
+class ArchiveReader final
+{
+public:
+    bool open(const QString &path)
+    {
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
+        m_size = qMax<qint64>(0, m_file.size());
+        return true;
+    }
+
+    uLong read(void *buffer, uLong size)
+    {
+        auto *out = static_cast<char *>(buffer);
+        uLong done = 0;
+        while (done < size && m_position < m_size) {
+            if (m_position < m_blockStart || m_position >= m_blockStart + m_block.size()) {
+                if (!fill())
+                    break;
+            }
+            const qint64 offset = m_position - m_blockStart;
+            const qint64 length = qMin<qint64>(qint64(size - done), m_block.size() - offset);
+            std::memcpy(out + done, m_block.constData() + offset, size_t(length));
+            done += uLong(length);
+            m_position += length;
+        }
+        return done;
+    }
+
+    long seek(ZPOS64_T offset, int origin)
+    {
+        qint64 base = 0;
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+            base = m_position;
+        else if (origin == ZLIB_FILEFUNC_SEEK_END)
+            base = m_size;
+        else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+            return -1;
+        if (offset > ZPOS64_T(std::numeric_limits<qint64>::max() - base))
+            return -1;
+        m_position = base + qint64(offset);
+        return 0;
+    }
+
+    ZPOS64_T tell() const { return ZPOS64_T(m_position); }
+    bool failed() const { return m_failed; }
+
+private:
+    static constexpr qint64 kBlockSize = 64 * 1024;
+
+    bool fill()
+    {
+        m_blockStart = m_position - m_position % kBlockSize;
+        m_block.resize(qMin(kBlockSize, m_size - m_blockStart));
+        const qint64 read = m_file.seek(m_blockStart) ? m_file.read(m_block.data(), m_block.size()) : -1;
+        if (read <= 0) {
+            m_failed = true;
+            m_block.clear();
+            return false;
+        }
+        m_block.resize(read);
+        return true;
+    }
+
+    QFile m_file;
+    qint64 m_size = 0;
+    qint64 m_position = 0;
+    QByteArray m_block;
+    qint64 m_blockStart = 0;
+    bool m_failed = false;
+};
+
+Archive openArchive(const QString &path)
+{
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = [](voidpf, const void *name, int mode) -> voidpf {
+        if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ)
+            return nullptr;
+        auto reader = std::make_unique<ArchiveReader>();
+        return reader->open(*static_cast<const QString *>(name)) ? reader.release() : nullptr;
+    };
+    functions.zread_file = [](voidpf, voidpf stream, void *buffer, uLong size) -> uLong {
+        return static_cast<ArchiveReader *>(stream)->read(buffer, size);
+    };
+    functions.zwrite_file = [](voidpf, voidpf, const void *, uLong) -> uLong { return 0; };
+    functions.ztell64_file = [](voidpf, voidpf stream) -> ZPOS64_T {
+        return static_cast<ArchiveReader *>(stream)->tell();
+    };
+    functions.zseek64_file = [](voidpf, voidpf stream, ZPOS64_T offset, int origin) -> long {
+        return static_cast<ArchiveReader *>(stream)->seek(offset, origin);
+    };
+    functions.zclose_file = [](voidpf, voidpf stream) -> int {
+        delete static_cast<ArchiveReader *>(stream);
+        return 0;
+    };
+    functions.zerror_file = [](voidpf, voidpf stream) -> int {
+        return static_cast<ArchiveReader *>(stream)->failed() ? 1 : 0;
+    };
+    return Archive(unzOpen2_64(&path, &functions));
+}
 
 struct Entry
 {
@@ -126,6 +236,10 @@ bool writeCurrentEntry(unzFile archive, const Entry &entry, const QString &path,
 {
     if (unzOpenCurrentFile(archive) != UNZ_OK)
         return false;
+    // The buffer grows with the entries: most files of a package are small.
+    const qint64 wanted = qint64(qBound<quint64>(kMinReadSize, entry.info.uncompressed_size, kReadSize));
+    if (buffer.size() < wanted)
+        buffer.resize(wanted);
     QFile file;
     if (!openTemporary(path, file)) {
         unzCloseCurrentFile(archive);
@@ -205,14 +319,14 @@ bool PackageUnzipper::unzip(const QString &archivePath, const QString &targetDir
 {
     if (archivePath.isEmpty() || targetDir.isEmpty())
         return false;
-    const Archive archive(unzOpen64(QFile::encodeName(archivePath).constData()));
+    const Archive archive = openArchive(archivePath);
     if (!archive)
         return false;
     if (!fitsFreeSpace(archive.get(), targetDir) || !QDir().mkpath(targetDir))
         return false;
 
     FolderGuard folders(targetDir);
-    QByteArray buffer(kReadSize, Qt::Uninitialized);
+    QByteArray buffer;
     bool ok = true;
     int status = unzGoToFirstFile(archive.get());
     for (; status == UNZ_OK; status = unzGoToNextFile(archive.get())) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString defaultDeleteTitle = QStringLiteral("Delete");
+const QString defaultDeleteTitle = QStringLiteral("删除");
 const QString copyAction = QStringLiteral("copy");
 // A grouped section's title needs this much room above its rows.
 constexpr double groupedTitleHeight = 38;

@@ -47,7 +47,7 @@ public:
     // None: delete for a row that can be edited.
     virtual std::optional<TableViewCell::EditingStyle> editingStyleForRow(TableView *tableView,
                                                                           const IndexPath &indexPath);
-    // None: "Delete".
+    // None: "删除".
     virtual std::optional<QString> titleForDeleteConfirmationButton(TableView *tableView, const IndexPath &indexPath);
     // None: yes.
     virtual std::optional<bool> shouldIndentWhileEditingRow(TableView *tableView, const IndexPath &indexPath);
