@@ -415,3 +415,4 @@ TEST_F(PdfReader, TheToolbarCutsLongNamesAndFadesOnlyFromTheStateItIsIn)
     EXPECT_TRUE(ReaderPaging::urlToOpen(QUrl(QStringLiteral("file:///etc/hosts"))).isEmpty());
     EXPECT_TRUE(ReaderPaging::urlToOpen(QUrl(QStringLiteral("mailto:a@b.example.com"))).isValid());
 }
+
