@@ -581,6 +581,12 @@ public:
         state.focused = framedByKeyboard(widget());
         return state;
     }
+
+protected:
+    // As for any view, a press is offered once the row says what it is: a row that says
+    // nothing holds a field or a grid (a composer's text, its pictures), which are reached
+    // themselves.
+    bool named() const { return !text(QAccessible::Name).trimmed().isEmpty(); }
 };
 
 class RowAccessible : public ItemAccessible
@@ -610,7 +616,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return cell()->tableView() ? QStringList(pressAction()) : QStringList();
+        return cell()->tableView() && named() ? QStringList(pressAction()) : QStringList();
     }
 
     void doAction(const QString &action) override
@@ -643,7 +649,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return cell()->collectionView() ? QStringList(pressAction()) : QStringList();
+        return cell()->collectionView() && named() ? QStringList(pressAction()) : QStringList();
     }
 
     void doAction(const QString &action) override
