@@ -7,6 +7,7 @@
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
@@ -20,6 +21,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -99,6 +101,30 @@ GestureRecognizer *singleTap(const QWidget *widget)
     return nullptr;
 }
 
+// Whether the keyboard's frame is on the row or item: the frame lives inside what it frames
+// and shows only while the list has the focus and the focus is drawn.
+bool framedByKeyboard(const QWidget *item)
+{
+    const auto *frame = item->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
+    return frame && frame->isVisible();
+}
+
+// The row or item of the list that the keyboard's frame is on, if any: one of the list's own,
+// not of a list inside one of its rows.
+QWidget *framedItemOf(const QWidget *list)
+{
+    for (const FocusFrame *frame : list->findChildren<FocusFrame *>()) {
+        QWidget *item = frame->parentWidget();
+        if (!frame->isVisible() || !item)
+            continue;
+        const auto *row = qobject_cast<const TableViewCell *>(item);
+        const auto *cell = qobject_cast<const CollectionViewCell *>(item);
+        if ((row && row->tableView() == list) || (cell && cell->collectionView() == list))
+            return item;
+    }
+    return nullptr;
+}
+
 // The interface of every view: the states a person sees (showing, expanded) and, where the
 // view has a tap of its own, a press that taps it.
 class ViewAccessible : public QAccessibleWidget
@@ -107,6 +133,19 @@ public:
     explicit ViewAccessible(QWidget *view, QAccessible::Role role = QAccessible::Client)
         : QAccessibleWidget(view, role)
     {
+    }
+
+    int childCount() const override { return int(toldChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = toldChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(toldChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
     QAccessible::Role role() const override
@@ -154,6 +193,19 @@ public:
     }
 
 protected:
+    // The children Qt finds, but the keyboard's frame: a drawing over a row, not a thing of
+    // its own.
+    QList<QAccessibleInterface *> toldChildren() const
+    {
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !qobject_cast<FocusFrame *>(child->object()))
+                children.append(child);
+        }
+        return children;
+    }
+
     // A view's tap is offered to assistive tools once the view says what it is: an unnamed
     // tap is a background that takes the keyboard away or closes a panel.
     virtual bool tappable() const
@@ -449,11 +501,28 @@ QList<QWidget *> tableChildren(TableView *table)
     return children;
 }
 
-class TableAccessible : public ViewAccessible
+// A table or a grid: a list whose row or item the keyboard is on holds the focus.
+class ListAccessible : public ViewAccessible
+{
+public:
+    explicit ListAccessible(QWidget *list)
+        : ViewAccessible(list, QAccessible::List)
+    {
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        if (QWidget *item = framedItemOf(widget()))
+            return QAccessible::queryAccessibleInterface(item);
+        return ViewAccessible::focusChild();
+    }
+};
+
+class TableAccessible : public ListAccessible
 {
 public:
     explicit TableAccessible(TableView *table)
-        : ViewAccessible(table, QAccessible::List)
+        : ListAccessible(table)
     {
     }
 
@@ -477,7 +546,7 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = ViewAccessible::state();
+        QAccessible::State state = ListAccessible::state();
         state.readOnly = true;
         return state;
     }
@@ -507,8 +576,17 @@ public:
         // A row of no height (one a screen folds away) shows nothing of itself.
         if (widget()->width() <= 0 || widget()->height() <= 0)
             state.offscreen = true;
+        // The arrows reach every row; the one they are on has the focus.
+        state.focusable = true;
+        state.focused = framedByKeyboard(widget());
         return state;
     }
+
+protected:
+    // As for any view, a press is offered once the row says what it is: a row that says
+    // nothing holds a field or a grid (a composer's text, its pictures), which are reached
+    // themselves.
+    bool named() const { return !text(QAccessible::Name).trimmed().isEmpty(); }
 };
 
 class RowAccessible : public ItemAccessible
@@ -538,7 +616,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return cell()->tableView() ? QStringList(pressAction()) : QStringList();
+        return cell()->tableView() && named() ? QStringList(pressAction()) : QStringList();
     }
 
     void doAction(const QString &action) override
@@ -571,7 +649,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return cell()->collectionView() ? QStringList(pressAction()) : QStringList();
+        return cell()->collectionView() && named() ? QStringList(pressAction()) : QStringList();
     }
 
     void doAction(const QString &action) override
@@ -663,7 +741,7 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
     if (auto *cell = qobject_cast<TableViewCell *>(object))
         return new RowAccessible(cell);
     if (qobject_cast<CollectionView *>(object))
-        return new ViewAccessible(widget, QAccessible::List);
+        return new ListAccessible(widget);
     if (auto *item = qobject_cast<CollectionViewCell *>(object))
         return new CollectionItemAccessible(item);
     if (auto *alert = qobject_cast<AlertView *>(object))
@@ -738,6 +816,22 @@ void editorFocused(QWidget *input)
         return;
     QAccessibleEvent event(input, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
+}
+
+void itemFocused(QWidget *item)
+{
+    if (!item)
+        return;
+    // Qt tells of a list's own focus after its focus-in, where the frame is placed: the row's
+    // comes after that, and only while the frame is still on it. A move of the keyboard is
+    // rare enough to be told whether or not a reader is known to listen.
+    const QPointer<QWidget> framed(item);
+    QTimer::singleShot(0, item, [framed] {
+        if (!framed || !framedByKeyboard(framed))
+            return;
+        QAccessibleEvent event(framed.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void fadedInOrOut(QWidget *view, bool showing)

@@ -39,6 +39,11 @@ void clearExpanded(QWidget *view);
 // input, the one object they know, has it.
 void editorFocused(QWidget *input);
 
+// The keyboard's frame moved onto a row of a list or an item of a grid (`item`, which holds
+// the frame): assistive tools are told that the row has the focus, after the list's own
+// focus when the list has just taken it.
+void itemFocused(QWidget *item);
+
 // A view was faded in from nothing or out to nothing.
 void fadedInOrOut(QWidget *view, bool showing);
 

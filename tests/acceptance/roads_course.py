@@ -5,6 +5,7 @@ end, and the next courseware unlocked."""
 import re
 import time
 
+from accessible_tree import check_tree
 from roads_nav import to_tab
 from steps import requests_to
 from ui import StepFailed
@@ -43,6 +44,7 @@ def course_video_to_completion(screen):
         return label if label is not None and label.name[-5:] != "00:00" else None
 
     screen.wait_until(duration_known, "the player's time text with the video's duration", timeout=20)
+    check_tree(screen, "the player")
 
     def reported():
         # An in-video practice stops the video; it is answered as a learner would.
@@ -61,6 +63,7 @@ def course_video_to_completion(screen):
     screen.press(screen.wait("the next courseware", role="list item", name=NEXT))
     screen.wait_gone("the chapter list leaving for the next courseware", role="label", name="章节列表")
     screen.wait("the next courseware open", role="label", name=NEXT)
+    check_tree(screen, "the document reader")
     screen.press("back", role="button", name="返回")
     giving_up = screen.first(role="button", name="放弃")
     if giving_up is not None:
@@ -87,5 +90,6 @@ def answer_practice(screen):
         return
     done = screen.first(role="button", name="确定")
     if done is not None:
+        check_tree(screen, "the in-video practice")
         screen.press(done)
         screen.wait_gone("the practice closing", role="label", name="练习")

@@ -2,6 +2,7 @@
 is gone: its coursewares come from the unpacked package."""
 
 import roads_start
+from accessible_tree import check_tree
 from roads_course import TIME_TEXT, answer_practice
 from roads_nav import to_tab
 from ui import StepFailed
@@ -21,17 +22,20 @@ def download_and_open_offline(screen):
                       "the recommended elective " + COURSE, timeout=30)
     screen.press("the elective", role="button", name=COURSE)
     screen.wait("the course's detail", role="label", name="课程详情")
+    check_tree(screen, "the elective's detail")
     screen.press("download", role="button", name="下载")
     to_tab(screen, "我的")
     screen.press("the download manager", role="list item", name="下载管理")
     screen.wait("the downloaded course", role="list item", contains=COURSE)
     # The package is on the device once the row stops showing a progress.
     screen.wait_until(lambda: not screen.all(role="progress bar"), "the download finished", timeout=30)
+    check_tree(screen, "the download manager")
 
     screen.session.stop_server()
     try:
         screen.press(screen.wait("the downloaded course", role="list item", contains=COURSE))
         screen.wait("the offline detail", role="label", name="详情")
+        check_tree(screen, "the downloaded course's files")
         screen.press(screen.wait("a video courseware", role="list item", contains="视频课件"))
         screen.wait("the player", role="slider", name="播放进度", timeout=15)
         # The packaged video plays: its duration shows, or it has already reached its first
@@ -45,6 +49,7 @@ def download_and_open_offline(screen):
             return False
 
         screen.wait_until(playing, "the packaged video playing", timeout=20)
+        check_tree(screen, "the downloaded course's player")
         answer_practice(screen)
         leave_landscape_player(screen)
     finally:

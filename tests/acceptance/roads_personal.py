@@ -2,6 +2,7 @@
 
 import pyatspi
 
+from accessible_tree import check_tree
 from roads_nav import back, on_window, to_page, to_tab, wait_still
 from steps import focused, requests_to, wait_request
 
@@ -13,9 +14,11 @@ def learning_reminder(screen):
     to_tab(screen, "首页")
     screen.press("the message button", role="button", name="消息")
     screen.wait("the message centre", role="label", name="消息中心")
+    check_tree(screen, "the message centre")
     screen.press("the system messages", role="list item", name="系统消息")
     messages = screen.wait("the system messages' list", role="list", name="系统消息")
     screen.wait_gone("the message centre under the messages", role="label", name="消息中心")
+    check_tree(screen, "the system messages")
     screen.press("the message about reminders", role="list item", contains="学习提醒", within=messages)
     screen.wait("the learning reminders", role="label", name="学习提醒")
     screen.wait_gone("the messages under the reminders", role="list", name="系统消息")
@@ -23,12 +26,15 @@ def learning_reminder(screen):
     # Each row reads "course date time".
     reminded = {row.name.rsplit(" ", 2)[0]
                 for row in screen.wait_until(lambda: _rows(screen), "the reminders' rows")}
+    check_tree(screen, "the learning reminders")
 
     screen.press("the add button", role="button", name="添加")
     to_page(screen, "添加学习提醒", "学习提醒")
+    check_tree(screen, "the new reminder")
     screen.press("the course choice", role="list item", contains="学习任务")
     to_page(screen, "选择学习任务", "添加学习提醒")
     courses = screen.wait_until(lambda: _rows(screen), "the courses to choose from")
+    check_tree(screen, "the courses to choose from")
     course = next((row for row in courses if row.name not in reminded), courses[-1])
     name = course.name
     screen.press(course)
@@ -59,6 +65,7 @@ def signature_changed(screen):
     screen.press("the signature", role="button", name="签名")
     to_page(screen, "签名内容", "详细信息")
     field = screen.wait("the signature's text", role="text", name="签名内容")
+    check_tree(screen, "the signature page")
     screen.click(wait_still(screen, field, "the signature's text"))
     screen.keys("ctrl+a", "BackSpace")
     screen.type(SIGNATURE)
@@ -75,6 +82,7 @@ def signature_changed(screen):
     _open_profile(screen)
     wait_request(screen, "/account/account/getHomePageDetailInfo", "the profile read again", count=asked + 1)
     screen.wait("the new signature in the profile read again", role="list item", name="签名 " + SIGNATURE)
+    check_tree(screen, "the profile")
 
 
 def logout(screen):

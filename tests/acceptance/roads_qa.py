@@ -1,6 +1,7 @@
 """The Q&A tab's roads: its question list paged by the wheel, a question asked with a picture
 from the album, an answer to it and a comment on that answer."""
 
+from accessible_tree import check_tree
 from roads_lists import page_with_wheel
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
 from steps import requests_to, wait_pictures, wait_request
@@ -17,6 +18,7 @@ def qa_question_list_pages(screen):
     to_tab(screen, "问答")
     questions = screen.wait("the question list", role="list", name="问答列表", timeout=20)
     screen.wait("the question list's rows", role="list item", within=questions, timeout=20)
+    check_tree(screen, "the Q&A board")
     page_with_wheel(screen, questions, QUESTION_LIST, lambda path: "last_item_id=0&" in path, "the question list")
 
 
@@ -25,8 +27,11 @@ def qa_ask_with_picture(screen):
     screen.press("the ask button", role="button", name="提问")
     to_page(screen, "发布问题", "问答")
     type_text(screen, screen.wait("the question's text", role="text", name="内容"), QUESTION)
+    check_tree(screen, "the question's composer")
 
     screen.press("the picture button", role="button", name="图片")
+    screen.wait("the picture's choices", role="button", name="从手机相册选择")
+    check_tree(screen, "the picture's choices")
     screen.press("the album choice", role="button", name="从手机相册选择")
     screen.wait("the albums", role="label", name="照片")
     screen.press("the album with the sample photos", role="list item", contains="相机胶卷")
@@ -49,6 +54,7 @@ def qa_ask_with_picture(screen):
     screen.press(row)
     _wait_question_page(screen)
     wait_pictures(screen, "/training/question/image/", "the question's picture on its page")
+    check_tree(screen, "the question's page")
 
 
 def qa_answer(screen):
@@ -60,6 +66,7 @@ def qa_answer(screen):
     screen.press("the answer button on the question's page", role="button", name="添加答案")
     to_page(screen, "添加答案", "问题详情")
     type_text(screen, screen.wait("the answer's text", role="text", name="内容"), ANSWER)
+    check_tree(screen, "the answer's composer")
     screen.press("the send button", role="button", name="确定")
     wait_request(screen, "/training/qa/answer/add", "the answer sent", count=answers + 1)
     to_page(screen, "问题详情", "添加答案")
@@ -76,17 +83,21 @@ def open_own_qa_space(screen):
 def qa_comment_on_answer(screen):
     # The user's footprints lead to the answer's own page, where comments are written.
     open_own_qa_space(screen)
+    check_tree(screen, "the user's own Q&A space")
     screen.press("the user's footprints", role="list item", name="我的足迹")
     to_page(screen, "我的足迹", "个人空间")
     answered = screen.wait("the answered question among the footprints", role="list item",
                            contains="回答了该问题 " + QUESTION)
+    check_tree(screen, "the footprints")
     screen.press("the answer's details", role="button", name="查看详情", within=answered)
     to_page(screen, "回答详情", "我的足迹")
     screen.wait("the answer on its page", role="list item", contains=ANSWER)
+    check_tree(screen, "the answer's page")
 
     comments = len(requests_to(screen, "/training/qa/comment/add", 200))
     screen.press("the comment button", role="button", name="写评论")
     type_text(screen, screen.wait("the comment's text", role="text", name="评论内容"), COMMENT)
+    check_tree(screen, "the comment's composer")
     screen.press("the send button", role="button", name="发送")
     wait_request(screen, "/training/qa/comment/add", "the comment sent", count=comments + 1)
     screen.wait("the comment under the answer", role="list item", contains=COMMENT)

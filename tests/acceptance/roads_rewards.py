@@ -3,6 +3,7 @@ exchange in the coin store."""
 
 import re
 
+from accessible_tree import check_tree
 from roads_lists import page_with_wheel
 from roads_nav import back, to_page, to_tab
 from roads_qa import open_own_qa_space
@@ -14,10 +15,12 @@ def welfare_sign_in(screen):
     _open_welfare(screen)
     coins = _read(screen, lambda: _welfare_coins(screen), "the coins on the welfare page")
     task = screen.wait("the sign-in task", role="list item", contains="每日签到")
+    check_tree(screen, "the welfare page")
     screen.press("its sign-in button", role="button", name="签到", within=task)
     wait_request(screen, "/account/account/signin", "the sign-in")
     reward = screen.wait("the sign-in's reward", role="alert", name="完成任务")
     gold = _number(r"金币\s*(\d+)", reward.description, "the sign-in's coins")
+    check_tree(screen, "the sign-in's reward")
     screen.press("its confirmation", role="button", name="确定", within=reward)
     screen.wait_gone("the sign-in's reward", role="alert", name="完成任务")
     screen.wait_gone("the sign-in button, once signed in", role="button", name="签到")
@@ -34,6 +37,7 @@ def welfare_take_reward(screen):
     row = screen.wait("an untaken reward", role="list item", within=rewards)
     title = screen.wait("the reward's name", role="label", within=row).name
     gold = _number(r"金币\s*(\d+)", row.name, "the reward's coins")
+    check_tree(screen, "the untaken rewards")
 
     taken = len(requests_to(screen, "/account/wel/getSpeUntakeWel", 200))
     screen.press("the reward's take button", role="button", name="领取", within=row)
@@ -43,6 +47,7 @@ def welfare_take_reward(screen):
     screen.wait("the reward's name in its dialog", role="label", name=title)
     if gold:
         screen.wait("the reward's coins in its dialog", role="label", contains="金币%d" % gold)
+    check_tree(screen, "the reward dialog")
     screen.press("the dialog's confirmation", role="button", name="确定")
     screen.wait_gone("the reward dialog", role="label", name="领取成功")
     screen.wait_gone("the taken reward's row", role="list item", name=row.name)
@@ -61,6 +66,7 @@ def coin_store_exchange(screen):
     goods = screen.wait("the goods", role="list", name="兑换商品")
     wait_pictures(screen, "/account/mall/pictures/", "the goods' pictures", count=3)
     balance = _read(screen, lambda: _store_balance(screen, goods), "the balance in the store")
+    check_tree(screen, "the coin store")
 
     row = screen.wait_until(lambda: _affordable(screen, goods, balance), "goods the balance %d buys" % balance)
     name = screen.wait("the goods' name", role="label", within=row).name
@@ -69,16 +75,19 @@ def coin_store_exchange(screen):
     to_page(screen, "商品详情", "金币商城")
     screen.wait("the product's name", role="label", name=name)
     wait_pictures(screen, "/account/mall/pictures/", "the product's picture")
+    check_tree(screen, "the product's page")
 
     screen.press("the exchange button", role="button", name="立即兑换")
     dialog = screen.wait("the exchange dialog", role="alert", name="兑换数量")
     screen.wait("the balance in the dialog", role="label", name="我的金币:%d" % balance, within=dialog)
+    check_tree(screen, "the exchange dialog")
     exchanged = len(requests_to(screen, "/account/mall/exchange?", 200))
     screen.press("the exchange's confirmation", role="button", name="确定", within=dialog)
     wait_request(screen, "/account/mall/exchange?", "the exchange", count=exchanged + 1)
     to_page(screen, "兑换成功", "商品详情")
     screen.wait("the success message", name="恭喜您，兑换成功！")
     screen.wait("the exchanged product on the success screen", role="label", name=name)
+    check_tree(screen, "the exchange's success")
 
     back(screen, "the product's page")
     to_page(screen, "商品详情", "兑换成功")

@@ -8,72 +8,9 @@ import pyatspi
 
 import roads_personal
 import roads_start
-import words
+from accessible_tree import check_tree
 from roads_course import COURSE
 from steps import requests_to, wait_request
-from ui import StepFailed
-
-# What a finger can press, and so a screen reader user must be able to press.
-PRESSABLE_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_CHECK_BOX}
-PRESS_NAMES = ("Press", "press", "click", "activate")
-
-
-def _actions(node):
-    try:
-        action = node.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def _box(node):
-    try:
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return (box.x, box.y, box.width, box.height)
-    except Exception:
-        return None
-
-
-def unusable(screen):
-    """What shows and a screen reader user could not use, each as a line of text."""
-    faults = []
-    fields = {}
-    for node in screen.all():
-        try:
-            role = node.getRole()
-            name = (node.name or "").strip()
-            states = node.getState()
-        except Exception:  # gone while walked
-            continue
-        actions = _actions(node)
-        pressable = any(a in actions for a in PRESS_NAMES)
-        what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
-        faults += words.english(node, role, name)
-        if pressable and not name:
-            faults.append("a pressable thing without a name: " + what)
-        if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
-            faults.append("without a press action: " + what)
-        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
-            key = (name, _box(node))
-            if key in fields:
-                faults.append("a field told twice: " + what)
-            fields[key] = node
-    return faults
-
-
-def check_tree(screen, where):
-    """Walks the screen once it has settled: rows being laid out have no size or text yet."""
-    faults = []
-
-    def usable():
-        faults[:] = unusable(screen)
-        return not faults
-
-    try:
-        screen.wait_until(usable, where, timeout=5)
-    except StepFailed:
-        raise StepFailed("%s: %s" % (where, "; ".join(faults[:8])))
-
 
 def fill(screen, name, text, role="text"):
     """Focuses the field and replaces its text through its editable text."""
@@ -117,7 +54,14 @@ def screen_reader_only(screen):
     check_tree(screen, "the chapter list")
     screen.press(screen.wait("the video courseware", role="list item", contains="视频课件"))
     screen.wait("the player", role="slider", name="播放进度", timeout=20)
-    # The player's bars fade out after a while, and what they hold stops showing with them.
+    # The player's bars fade out after a while, and what they hold stops showing with them;
+    # the picture, named after the courseware, is then what is left to press, and its press
+    # brings them back as a tap does. It is pressed away and back here.
+    picture = screen.wait("the video's picture", role="button", contains="视频课件")
+    if screen.first(role="button", name="返回") is not None:
+        screen.press(picture)
+        screen.wait_gone("the bars faded by a press on the picture", role="button", name="返回")
+    screen.press(picture)
     leave = screen.wait("the player's back button", role="button", name="返回")
     screen.press(leave)
     give_up = screen.wait_until(lambda: screen.first(role="button", name="放弃")

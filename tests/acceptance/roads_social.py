@@ -1,6 +1,7 @@
 """The colleague timeline: its pictures, a post with two pictures from the album, and its
 second page reached with the wheel."""
 
+from accessible_tree import check_tree
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
 from steps import requests_to, wait_pictures, wait_request, wheel_until_second_page
 from ui import StepFailed
@@ -18,6 +19,7 @@ def colleague_timeline(screen):
     timeline = screen.wait("the timeline", role="list", name="同事圈")
     wait_request(screen, FIRST_PAGE, "the timeline's first page")
     wait_pictures(screen, "/circle/", "the timeline's pictures")
+    check_tree(screen, "the colleague timeline")
     wheel_until_second_page(screen, timeline, MORE, 0, "the timeline")
     first_pages = len(requests_to(screen, FIRST_PAGE))
     if first_pages != 1:
@@ -27,18 +29,22 @@ def colleague_timeline(screen):
 def post_with_two_pictures(screen):
     screen.press("the composer", role="button", name="发微博")
     type_text(screen, screen.wait("the post's text", role="text", name="微博内容"), POST_TEXT + POST_TAIL)
+    check_tree(screen, "the post's composer")
     screen.press("the album", role="button", name="相册")
     screen.wait("the albums", role="label", name="照片")
+    check_tree(screen, "the albums")
     screen.press(screen.wait("the camera roll", role="list item", contains="相机胶卷"))
     to_page(screen, "相机胶卷", "照片")
     # The picker's photos offer no accessible action yet: a tap picks one.
     photos = screen.wait_until(lambda: len(on_window(screen, contains="照片, ")) >= 2 and on_window(screen, contains="照片, "),
                                "two photos in the picker")
+    check_tree(screen, "the photo picker")
     for photo in photos[:2]:
         screen.click(wait_still(screen, photo, "a photo"))
     screen.press("the picker's confirmation", role="button", name="2/9 确认")
     screen.wait_gone("the picker closing", role="label", name="相机胶卷")
     screen.wait_until(lambda: len(screen.all(role="button", name="删除图片")) == 2, "two pictures in the composer")
+    check_tree(screen, "the post's composer with its pictures")
     uploads = len(requests_to(screen, "/circle/microblog/uploadImage", 200))
     screen.press("send", role="button", name="发送")
     wait_request(screen, "/circle/microblog/uploadImage", "the two pictures uploaded", count=uploads + 2)

@@ -21,6 +21,8 @@
 #include "player/screens/QZ_MediaPlayerController.h"
 #include "player/screens/VideoUnitProcessor.h"
 
+#include <QAccessible>
+
 namespace {
 
 class MediaPlayerScreen : public PlayerTest
@@ -221,4 +223,42 @@ TEST_F(MediaPlayerScreen, NoNetworkShowsTheErrorPageWhoseRefreshRetries)
     page->refreshButton()->activate();
     auto *video = qobject_cast<VideoUnitProcessor *>(processor());
     ASSERT_TRUE(waitUntil([&] { return video->player() != nullptr; }));
+}
+
+// Once the bars have faded, a screen reader finds only the picture: it is named after the
+// courseware, and its press does what a tap does, bringing the bars and their controls back.
+TEST_F(MediaPlayerScreen, ThePictureIsNamedAndItsPressBringsTheFadedBarsBack)
+{
+    auto course = courseWithChapters(101);
+    auto *browser = openBrowser(course, QStringLiteral("10101"));
+    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
+    QZ_MediaPlayerController *screen = video->player();
+    FakeMediaBackend::last()->makeReady(100);
+    stage().settle();
+    PlayerControlView *bar = screen->customPlayerView()->playerControlView();
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(screen->view());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->text(QAccessible::Name), wareOf(course, QStringLiteral("10101"))->courseware_name);
+    EXPECT_EQ(picture->role(), QAccessible::Button);
+    QAccessibleActionInterface *actions = picture->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    const auto barShowing = [bar] {
+        return !QAccessible::queryAccessibleInterface(bar->playButton())->state().invisible;
+    };
+    stage().settle(PlayerControlView::kAutoHideSeconds + 1);
+    ASSERT_TRUE(bar->hideControlView()) << "the bars fade by themselves";
+    ASSERT_FALSE(browser->barsVisible());
+    ASSERT_FALSE(barShowing());
+    EXPECT_FALSE(picture->state().invisible) << "the picture still shows";
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    stage().settle(1);
+    EXPECT_FALSE(bar->hideControlView());
+    EXPECT_TRUE(browser->barsVisible());
+    EXPECT_TRUE(barShowing()) << "the play button is told as showing again";
+    EXPECT_EQ(bar->bottomMenuView()->alpha(), 1.0);
 }

@@ -23,6 +23,7 @@
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/photo/WXCircularProgressView.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -414,4 +415,36 @@ TEST_F(PdfReader, TheToolbarCutsLongNamesAndFadesOnlyFromTheStateItIsIn)
               QStringLiteral("http://www.example.com"));
     EXPECT_TRUE(ReaderPaging::urlToOpen(QUrl(QStringLiteral("file:///etc/hosts"))).isEmpty());
     EXPECT_TRUE(ReaderPaging::urlToOpen(QUrl(QStringLiteral("mailto:a@b.example.com"))).isValid());
+}
+
+// Once the bars have faded, a screen reader finds only the page: it is named after the
+// courseware, and its press does what a tap in its middle does, bringing the bars back. The
+// bars fade here before the slow download of the document ends.
+TEST_F(PdfReader, ThePageIsNamedAndItsPressBringsTheFadedBarsBack)
+{
+    packages().switches.bytesPerSecond = 200 * 1024;
+    auto course = courseWithChapters(101);
+    openBrowser(course, kPdfNode);
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    stage().settle(VisualUnitProcessor::kBarSeconds + 1);
+    ASSERT_FALSE(m_browser->barsVisible()) << "the bars fade by themselves";
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }));
+    BrowserReaderViewController *reader = unit->reader();
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(reader->view());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text(QAccessible::Name), wareOf(course, kPdfNode)->courseware_name);
+    EXPECT_EQ(page->role(), QAccessible::Button);
+    EXPECT_FALSE(page->state().invisible) << "the page shows";
+    QAccessibleActionInterface *actions = page->actionInterface();
+    ASSERT_TRUE(actions);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    stage().settle(1);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    stage().settle(1);
+    EXPECT_TRUE(m_browser->barsVisible());
 }

@@ -17,6 +17,7 @@ BrowserReaderViewControllerDelegate *BrowserReaderViewController::browserDelegat
 
 void BrowserReaderViewController::refactMe_SyncBarVisible(bool visible)
 {
+    m_barsVisible = visible;
     if (!mainToolbar() || !mainPagebar())
         return;
     mainPagebar()->setAlpha(visible ? 1 : 0);
@@ -25,6 +26,7 @@ void BrowserReaderViewController::refactMe_SyncBarVisible(bool visible)
 
 void BrowserReaderViewController::showBars()
 {
+    m_barsVisible = true;
     mainToolbar()->setAlpha(1);
     mainPagebar()->setAlpha(1);
     if (BrowserReaderViewControllerDelegate *d = browserDelegate())
@@ -33,6 +35,7 @@ void BrowserReaderViewController::showBars()
 
 void BrowserReaderViewController::hideBars()
 {
+    m_barsVisible = false;
     mainToolbar()->setAlpha(0);
     mainPagebar()->setAlpha(0);
     if (BrowserReaderViewControllerDelegate *d = browserDelegate())
@@ -56,6 +59,9 @@ void BrowserReaderViewController::updateDocumentAtIndex(int page)
     const PdfFileDocument::Ptr opened = document();
     setupData(opened, page);
     setupUI();
+    // The browser's bars may have faded while the file came: a tap on the page brings them
+    // back only when its own bars know they are gone.
+    refactMe_SyncBarVisible(m_barsVisible);
     refitAfterSize();
     showDocumentSoon();
 }

@@ -51,4 +51,8 @@ protected:
     void hideBars() override;
     void downloadDidFinish() override;
     void downloadDidFail() override;
+
+private:
+    // The state the browser's bars are in: bars made once a download ends take it.
+    bool m_barsVisible = true;
 };

@@ -133,6 +133,9 @@ void QZ_MediaPlayerController::viewDidLoad()
             if (self && self->m_customPlayerView)
                 self->m_customPlayerView->playerControlView()->autoHideMenu();
         }));
+        // Once the bars have faded, the picture is all a screen reader finds: named, it is
+        // pressed as it is tapped, which brings them back.
+        root->setAccessibilityLabel(!title().isEmpty() ? title() : m_course ? m_course->course_name : QString());
     }
     m_barVisiable = true;
     NotificationCenter::defaultCenter()->observe(this, QZNotiRequestTicketInvaild, [self](const Notification &) {

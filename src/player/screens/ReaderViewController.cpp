@@ -248,6 +248,9 @@ void ReaderViewController::setupUI()
                                       });
         root->addGestureRecognizer(recognizer);
     }
+    // Once the bars have faded, the page is all a screen reader finds: named, it is pressed
+    // as it is tapped in its middle, which brings them back.
+    root->setAccessibilityLabel(m_fileName);
 
     m_contentViews.clear();
     m_lastHideTime = Clock::current()->now();

@@ -98,6 +98,7 @@ void VideoUnitProcessor::openWithNode(const std::shared_ptr<CourseNodeResourceRe
     const double played = record ? record->getVideoPlayedSecondsWithNodeID(ware->node_id) : 0;
 
     auto *screen = new QZ_MediaPlayerController;
+    screen->setTitle(ware->courseware_name);
     screen->setUrl(address);
     screen->setDelegate(this);
     screen->setCourse(owner);

@@ -214,6 +214,46 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
     table->setDelegate(nullptr);
 }
 
+// A composer lays its text out as a row of a table: the text is what a screen reader uses,
+// and the row around it, which says nothing, offers no press of its own.
+TEST(Accessibility, ARowThatSaysNothingOffersNoPressButWhatItHoldsIsReached)
+{
+    Stage stage;
+    struct InputRows : TableViewDataSource
+    {
+        int numberOfRows(TableView *, int) override { return 2; }
+        TableViewCell *cellForRow(TableView *, const IndexPath &path) override
+        {
+            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, QString());
+            if (path.row == 0) {
+                auto *text = new TextView(QRectF(10, 0, 300, 40));
+                text->setPlaceholder(QStringLiteral("内容"));
+                cell->contentView()->addSubview(text);
+            } else {
+                cell->textLabel()->setText(QStringLiteral("相册"));
+            }
+            return cell;
+        }
+    } rows;
+    auto *table = new TableView(QRectF(0, 0, 375, 400));
+    table->setDataSource(&rows);
+    stage.window()->addSubview(table);
+    table->reloadData();
+    stage.settle();
+
+    QAccessibleInterface *list = accessible(table);
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface *holder = list->child(0);
+    EXPECT_TRUE(holder->text(QAccessible::Name).isEmpty());
+    EXPECT_FALSE(actionsOf(holder).contains(QAccessibleActionInterface::pressAction()));
+    bool fieldReached = false;
+    for (QAccessibleInterface *inside : descendants(holder))
+        fieldReached |= inside->role() == QAccessible::EditableText && inside->text(QAccessible::Name) == QStringLiteral("内容");
+    EXPECT_TRUE(fieldReached);
+    EXPECT_TRUE(actionsOf(list->child(1)).contains(QAccessibleActionInterface::pressAction())) << "a row that says what it is";
+    table->setDataSource(nullptr);
+}
+
 // A table's header and footer views hold controls of their own (a course's download button);
 // a screen reader reaches them as the rows, in their order on screen.
 TEST(Accessibility, TablesShowTheirHeaderAndFooterViewsAroundTheRows)

@@ -20,6 +20,7 @@
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -114,6 +115,33 @@ struct KeyGrid : CollectionViewDataSource, CollectionViewDelegate
         return cell;
     }
 };
+
+// Whether the accessible object of `item` says it has the focus, and its list says so of it.
+::testing::AssertionResult heardAsFocused(QWidget *list, QWidget *item)
+{
+    QAccessibleInterface *listFace = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface *itemFace = QAccessible::queryAccessibleInterface(item);
+    if (!itemFace || !itemFace->state().focused)
+        return ::testing::AssertionFailure() << "the item's state is not focused";
+    if (!listFace || listFace->focusChild() != itemFace)
+        return ::testing::AssertionFailure() << "the list's focus child is another";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether any object below `iface` is the keyboard's frame.
+bool treeHoldsFrame(QAccessibleInterface *iface)
+{
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child)
+            continue;
+        if (child->object() && child->object()->inherits("FocusFrame"))
+            return true;
+        if (treeHoldsFrame(child))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -499,4 +527,56 @@ TEST(Keyboard, HidingTheFocusedControlLetsTheFocusGoInsteadOfStartingAnEdit)
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), field->editorWidget());
+}
+
+TEST(Keyboard, ScreenReadersHearTheRowOrItemTheArrowsMoveTo)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    KeyRows rows;
+    auto *table = new TableView(QRectF(0, 0, 375, 300));
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    root->addSubview(table);
+    table->reloadData();
+    auto *layout = new CollectionViewFlowLayout;
+    layout->setItemSize(QSizeF(100, 100));
+    auto *grid = new CollectionView(QRectF(0, 320, 340, 300), layout);
+    grid->registerNib([] { return new CollectionViewCell; }, QStringLiteral("Square"));
+    KeyGrid items;
+    grid->setDataSource(&items);
+    grid->setDelegate(&items);
+    root->addSubview(grid);
+    grid->reloadData();
+    stage.settle();
+
+    const auto row = [table](int r, int section) { return table->cellForRow(IndexPath::forRow(r, section)); };
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    EXPECT_TRUE(heardAsFocused(table, row(0, 0)));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(row(1, 0))->state().focused);
+    // The frame is a drawing: no object of its own in the tree.
+    EXPECT_FALSE(treeHoldsFrame(QAccessible::queryAccessibleInterface(table)));
+
+    press(Qt::Key_Down);
+    EXPECT_TRUE(heardAsFocused(table, row(1, 0)));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(row(0, 0))->state().focused) << "the row left is no longer focused";
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_TRUE(heardAsFocused(table, row(0, 1)));
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    const auto item = [grid](int i) { return grid->cellForItem(IndexPath::forItem(i, 0)); };
+    EXPECT_TRUE(heardAsFocused(grid, item(0)));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(row(0, 1))->state().focused) << "the list left keeps no focused row";
+    press(Qt::Key_Right);
+    EXPECT_TRUE(heardAsFocused(grid, item(1)));
+    EXPECT_FALSE(treeHoldsFrame(QAccessible::queryAccessibleInterface(grid)));
+
+    // A pointer press takes the frame away, and with it the row's focus.
+    UiTest::click(item(2));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(item(1))->state().focused);
+    EXPECT_NE(QAccessible::queryAccessibleInterface(grid)->focusChild(), QAccessible::queryAccessibleInterface(item(1)));
 }

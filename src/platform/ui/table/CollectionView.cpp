@@ -1,6 +1,5 @@
 #include "platform/ui/table/CollectionView.h"
 
-#include "platform/ui/FocusFrame.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ViewSlot.h"
 #include "platform/ui/table/CollectionReusableView.h"
@@ -728,23 +727,16 @@ void CollectionView::placeFocusFrame()
 {
     if (m_keyItem && !itemExists(*m_keyItem))
         m_keyItem = firstItem();
-    const bool shown = hasFocus() && KeyboardFocus::isFocusShown() && m_keyItem;
-    FocusFrame::place(m_focusFrame, shown ? cellForItem(*m_keyItem) : nullptr);
-    const bool changed = m_framedShown != shown || m_framedPath != m_keyItem;
-    m_framedShown = shown;
-    m_framedPath = m_keyItem;
-    if (changed)
+    if (m_keyCursor.place(this, m_keyItem, m_keyItem ? cellForItem(*m_keyItem) : nullptr))
         Q_EMIT keyboardItemChanged();
 }
 
 void CollectionView::focusInEvent(QFocusEvent *event)
 {
     ScrollView::focusInEvent(event);
-    if (!m_keyItem || !itemExists(*m_keyItem)) {
-        const QList<IndexPath> shown = indexPathsForVisibleItems();
-        m_keyItem = shown.isEmpty() ? firstItem() : std::optional<IndexPath>(shown.first());
-    }
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    if (!m_keyItem || !itemExists(*m_keyItem))
+        m_keyItem = KeyboardCursor::start(std::nullopt, false, indexPathsForVisibleItems(), firstItem());
+    if (KeyboardCursor::byKey(event))
         setKeyboardItem(m_keyItem);
     else
         placeFocusFrame();

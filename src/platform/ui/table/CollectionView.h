@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GuardedRef.h"
+#include "platform/ui/KeyboardCursor.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/table/CollectionViewLayoutAttributes.h"
 #include "platform/ui/table/IndexPath.h"
@@ -16,7 +17,6 @@
 #include <vector>
 
 class CollectionReusableView;
-class FocusFrame;
 class CollectionViewCell;
 class CollectionViewDataSource;
 class CollectionViewDelegate;
@@ -167,10 +167,7 @@ private:
     std::set<IndexPath> m_selected;
     std::optional<IndexPath> m_pressed;
     std::optional<IndexPath> m_keyItem;
-    QPointer<FocusFrame> m_focusFrame;
-    // What the last change signal told.
-    bool m_framedShown = false;
-    std::optional<IndexPath> m_framedPath;
+    KeyboardCursor m_keyCursor;
     bool m_allowsSelection = true;
     bool m_allowsMultipleSelection = false;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FocusFrame.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
@@ -1453,12 +1452,7 @@ void TableView::placeFocusFrame()
 {
     if (m_keyRow && !rowExists(*m_keyRow))
         m_keyRow = lastRow() && *lastRow() < *m_keyRow ? lastRow() : firstRow();
-    const bool shown = hasFocus() && KeyboardFocus::isFocusShown() && m_keyRow;
-    FocusFrame::place(m_focusFrame, shown ? cellForRow(*m_keyRow) : nullptr);
-    const bool changed = m_framedShown != shown || m_framedPath != m_keyRow;
-    m_framedShown = shown;
-    m_framedPath = m_keyRow;
-    if (changed)
+    if (m_keyCursor.place(this, m_keyRow, m_keyRow ? cellForRow(*m_keyRow) : nullptr))
         Q_EMIT keyboardRowChanged();
 }
 
@@ -1466,15 +1460,12 @@ void TableView::focusInEvent(QFocusEvent *event)
 {
     ScrollView::focusInEvent(event);
     if (!m_keyRow || !rowExists(*m_keyRow)) {
-        // Where the user is: the selected row, else the first row on screen.
-        std::optional<IndexPath> start = indexPathForSelectedRow();
-        if (!start || !cellForRow(*start)) {
-            const QList<IndexPath> shown = indexPathsForVisibleRows();
-            start = shown.isEmpty() ? firstRow() : std::optional<IndexPath>(shown.first());
-        }
-        m_keyRow = start;
+        // Where the user is: the selected row.
+        const std::optional<IndexPath> selected = indexPathForSelectedRow();
+        m_keyRow = KeyboardCursor::start(selected, selected && cellForRow(*selected), indexPathsForVisibleRows(),
+                                         firstRow());
     }
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    if (KeyboardCursor::byKey(event))
         setKeyboardRow(m_keyRow);
     else
         placeFocusFrame();

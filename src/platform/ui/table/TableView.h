@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GuardedRef.h"
+#include "platform/ui/KeyboardCursor.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/table/IndexPath.h"
 #include "platform/ui/table/TableViewCell.h"
@@ -17,7 +18,6 @@
 #include <set>
 #include <vector>
 
-class FocusFrame;
 class Label;
 class TableViewDataSource;
 class TableViewDelegate;
@@ -332,10 +332,7 @@ private:
     std::optional<IndexPath> m_confirmingDelete;
     QPointer<View> m_menu;
     std::optional<IndexPath> m_keyRow;
-    QPointer<FocusFrame> m_focusFrame;
-    // What the last change signal told.
-    bool m_framedShown = false;
-    std::optional<IndexPath> m_framedPath;
+    KeyboardCursor m_keyCursor;
 
     int m_updateDepth = 0;
     Update m_pending;

@@ -1,0 +1,69 @@
+"""What a screen reader user could not use on the screen that shows: the walk every road makes
+of each screen it opens, once the screen has settled."""
+
+import pyatspi
+
+import words
+
+from ui import StepFailed
+
+# What a finger can press, and so a screen reader user must be able to press.
+PRESSABLE_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_CHECK_BOX}
+PRESS_NAMES = ("Press", "press", "click", "activate")
+
+
+def _actions(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def _box(node):
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (box.x, box.y, box.width, box.height)
+    except Exception:
+        return None
+
+
+def unusable(screen):
+    """What shows and a screen reader user could not use, each as a line of text."""
+    faults = []
+    fields = {}
+    for node in screen.all():
+        try:
+            role = node.getRole()
+            name = (node.name or "").strip()
+            states = node.getState()
+        except Exception:  # gone while walked
+            continue
+        actions = _actions(node)
+        pressable = any(a in actions for a in PRESS_NAMES)
+        what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
+        faults += words.english(node, role, name)
+        if pressable and not name:
+            faults.append("a pressable thing without a name: " + what)
+        if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
+            faults.append("without a press action: " + what)
+        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
+            key = (name, _box(node))
+            if key in fields:
+                faults.append("a field told twice: " + what)
+            fields[key] = node
+    return faults
+
+
+def check_tree(screen, where):
+    """Walks the screen once it has settled: rows being laid out have no size or text yet."""
+    faults = []
+
+    def usable():
+        faults[:] = unusable(screen)
+        return not faults
+
+    try:
+        screen.wait_until(usable, where, timeout=5)
+    except StepFailed:
+        raise StepFailed("%s: %s" % (where, "; ".join(faults[:8])))
