@@ -27,6 +27,9 @@
 //       BenchMain::addRow(BenchMain::Row::limit("resident at login", oursMiB, 100, "MiB"));
 //       return BenchMain::finishRows();
 //
+//   - A program that works out a row from figures of its own after the runs adds it from
+//     BenchMain::beforeRows([] { BenchMain::addRow(...); }), called before it runs them.
+//
 // The rows go to standard output as a small table; when LUMORA_BENCH_ROWS names a file, each
 // row is also appended to it as one line of JSON: {"row", "ours", "peer", "ratio", "goal",
 // "unit", "kind", "met"} ("peer" and "ratio" are null for a limit row; "ours" is null when the
@@ -51,6 +54,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,6 +132,12 @@ inline std::vector<DeclaredRow> &declaredRows()
 {
     static std::vector<DeclaredRow> rows;
     return rows;
+}
+
+inline std::vector<std::function<void()>> &beforeRowsWork()
+{
+    static std::vector<std::function<void()>> work;
+    return work;
 }
 
 inline std::vector<Row> &rows()
@@ -249,10 +259,19 @@ inline void addRow(Row row)
     detail::rows().push_back(std::move(row));
 }
 
+// Runs `work` after the benchmarks, before the rows are printed: for rows a program works
+// out from figures of its own (medians of alternated runs, say).
+inline void beforeRows(std::function<void()> work)
+{
+    detail::beforeRowsWork().push_back(std::move(work));
+}
+
 // Prints the declared rows, then those added; returns the program's exit code (0: the rows
 // are not the program's success, bench/run judges them).
 inline int finishRows(FILE *out = stdout)
 {
+    for (const std::function<void()> &work : detail::beforeRowsWork())
+        work();
     std::vector<Row> all;
     for (const detail::DeclaredRow &declared : detail::declaredRows()) {
         Row row{declared.name, declared.kind, detail::valueOf(declared.ours), std::nullopt, declared.goal, declared.unit};

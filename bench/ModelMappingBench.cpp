@@ -70,6 +70,9 @@ void ParseAndMap(benchmark::State &state)
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseAndMap)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("parse and map", BenchMain::timeOf("ParseAndMap"), BenchMain::timeOf("ParseOnly"), 3.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::run<QCoreApplication>(argc, argv);
