@@ -65,9 +65,10 @@ inline QStringList albumFiles()
 
 // Both sides work on the same threads, so that the figures compare the work done per picture
 // and not how many cores each side keeps busy: the application's pool of background threads
-// (where the grid prepares its pictures) is held to one thread while a side runs, and the
-// main thread waits in its event loop. Qt's own helpers (the smooth scale's threads) serve both
-// alike. The result is the wall-clock time per picture, in ms.
+// (where the grid prepares its pictures, and where Qt splits a large smooth scale or format
+// conversion, though never from a thread of that pool) is held to one thread while a side
+// runs, and the main thread waits in its event loop. The result is the wall-clock time per
+// picture, in ms.
 class OneBackgroundThread
 {
 public:
