@@ -18,10 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
-// The start-up advertisement from the moment it is shown to its first painted carousel frame,
-// with a stored list of ten advertisements whose pictures are in the picture loader's memory
+// The start-up advertisement from the moment its window is made to its first painted carousel
+// frame, with a stored list of ten advertisements whose pictures are in the picture loader's memory
 // and the account service refusing connections (so the stored list stands in), against a bare
-// window of the same size showing one of those pictures in a label, in the same run.
+// window of the same size, made and shown, with one of those pictures in a label, in the same
+// run.
 namespace {
 
 constexpr int adCount = 10;
@@ -86,7 +87,8 @@ bool ready(benchmark::State &state)
 }
 
 // What the application delegate's showAd does, on a window of its own; the screen reads the
-// stored list afresh, as at launch.
+// stored list afresh, as at launch. The window is made and shown inside the clock, as the
+// peer's is.
 void StartupAdFirstFrame(benchmark::State &state)
 {
     if (!ready(state))
@@ -94,11 +96,11 @@ void StartupAdFirstFrame(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         AdManager::dropShared();
+        state.ResumeTiming();
+
         auto *window = new Window(QRectF(QPointF(), QSizeF(screenSize)));
         window->makeKeyAndVisible();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
-
         AdController *screen = AdController::loadFromSB();
         ViewController::setRootViewController(window, new NavigationController(screen));
         while (screen->adView()->ads().isEmpty())
@@ -127,6 +129,7 @@ void BareWindowWithPicture(benchmark::State &state)
         label->setScaledContents(true);
         label->setPixmap(QPixmap::fromImage(ImageLoader::shared()->cachedImage(adPictures().first())));
         window->show();
+        QCoreApplication::processEvents();
         const QImage frame = window->grab().toImage();
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
@@ -140,6 +143,9 @@ void BareWindowWithPicture(benchmark::State &state)
 
 BENCHMARK(BareWindowWithPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupAdFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first carousel frame", BenchMain::timeOf("StartupAdFirstFrame"), BenchMain::timeOf("BareWindowWithPicture"), 1.5);
 
 int main(int argc, char **argv)
 {

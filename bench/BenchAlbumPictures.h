@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -62,23 +63,68 @@ inline QStringList albumFiles()
     return files;
 }
 
-// The peer: each file decoded with QImageReader, scaled to 640 and encoded once.
+// Both sides work on the same threads, so that the figures compare the work done per picture
+// and not how many cores each side keeps busy: the application's pool of background threads
+// (where the grid prepares its pictures, and where Qt splits a large smooth scale or format
+// conversion, though never from a thread of that pool) is held to one thread while a side
+// runs, and the main thread waits in its event loop. The result is the wall-clock time per
+// picture, in ms.
+class OneBackgroundThread
+{
+public:
+    OneBackgroundThread()
+        : m_kept(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~OneBackgroundThread()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_kept);
+    }
+
+private:
+    int m_kept;
+};
+
+inline void reportPerPicture(benchmark::State &state, qint64 totalNs)
+{
+    const double pictures = double(std::max<benchmark::IterationCount>(state.iterations(), 1)) * pictureCount;
+    state.counters["per_picture_ms"] = double(totalNs) / 1e6 / pictures;
+}
+
+// The peer: each file decoded with QImageReader, scaled to 640 and encoded once, one task a
+// picture on the background pool, the main thread waiting as it does for the grid.
 inline void decodeScaleAndOneEncode(benchmark::State &state)
 {
     const QStringList files = albumFiles();
+    OneBackgroundThread threads;
+    qint64 totalNs = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        auto left = std::make_shared<int>(int(files.size()));
         for (const QString &path : files) {
-            QImageReader reader(path);
-            const QImage scaled = reader.read().scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QByteArray data;
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            scaled.save(&buffer, "JPG", 90);
-            benchmark::DoNotOptimize(data.data());
+            QThreadPool::globalInstance()->start([path, left, &loop] {
+                QImageReader reader(path);
+                const QImage scaled = reader.read().scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                QByteArray data;
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                scaled.save(&buffer, "JPG", 90);
+                benchmark::DoNotOptimize(data.data());
+                QMetaObject::invokeMethod(&loop, [left, &loop] {
+                    if (--*left == 0)
+                        loop.quit();
+                });
+            });
         }
+        loop.exec();
+        totalNs += clock.nsecsElapsed();
     }
-    state.counters["per_picture_ms"] =
-        benchmark::Counter(double(pictureCount), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    reportPerPicture(state, totalNs);
 }
 
 // A composer's picture grid taking the nine photos, while a 5 ms timer measures the longest
@@ -89,11 +135,15 @@ void gridAddsNineAlbumPictures(benchmark::State &state)
     QList<XPAssetPtr> assets;
     for (const QString &path : albumFiles())
         assets << std::make_shared<XPAsset>(XPAsset::Type::Photo, path, QDateTime::currentDateTime(), QSize(4000, 3000), 0.0);
+    OneBackgroundThread threads;
     qint64 longestStallMs = 0;
+    qint64 totalNs = 0;
     for (auto _ : state) {
         Grid grid;
         grid.view();
         QEventLoop loop;
+        QElapsedTimer clock;
+        clock.start();
         QElapsedTimer probe;
         probe.start();
         QTimer ticker;
@@ -102,11 +152,13 @@ void gridAddsNineAlbumPictures(benchmark::State &state)
         ticker.start();
         grid.loadAssets(assets, [&] { loop.quit(); });
         loop.exec();
+        totalNs += clock.nsecsElapsed();
         ticker.stop();
         if (grid.arrayOfPictures().size() != pictureCount)
             state.SkipWithError("pictures missing");
     }
     state.counters["longest_stall_ms"] = double(longestStallMs);
+    reportPerPicture(state, totalNs);
 }
 
 } // namespace BenchAlbumPictures

@@ -212,6 +212,13 @@ BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DetailCommentsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("PostRowsFirstLayout/0"), BenchMain::timeOf("GenericRowsFirstLayout/0"), 2.0);
+BENCH_RATIO("first layout and its frame", BenchMain::timeOf("PostRowsFirstLayout/1"), BenchMain::timeOf("GenericRowsFirstLayout/1"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("PostRowsPerScrolledScreenful/0"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/0"), 2.0);
+BENCH_RATIO("per screenful and its frame", BenchMain::timeOf("PostRowsPerScrolledScreenful/1"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/1"), 2.0);
+BENCH_RATIO("detail comments per screenful", BenchMain::timeOf("DetailCommentsPerScrolledScreenful/1"), BenchMain::timeOf("PostRowsPerScrolledScreenful/1"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

@@ -134,6 +134,9 @@ void BookShelfPerScrolledScreenful(benchmark::State &state)
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(BookShelfPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("BookShelfPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     // The answer store lives in the documents folder: a fresh one for the run.

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchAlbumPictures.h"
 #include "platform/EventLoopChoice.h"
 #include "BenchBackEnd.h"
@@ -34,7 +35,8 @@
 
 // (1) Nine 4000 × 3000 album pictures added to the composer's grid (each compressed to at
 // most 204,800 bytes and 640 points a side, with its thumbnail), against a plain scale to 640
-// and one JPEG encode of each, in the same run; a 5 ms timer probes the longest stall of the
+// and one JPEG encode of each, per picture on the same one background thread, in the same
+// run; a 5 ms timer probes the longest stall of the
 // event loop while the grid works. (2) A post of nine pictures sent while the back end delays
 // every upload answer, against one upload alone.
 namespace {
@@ -129,6 +131,12 @@ BENCHMARK(ComposerGridAddsNineAlbumPictures)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(OneUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("per picture, on one background thread", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "per_picture_ms"),
+            BenchMain::counterOf("PlainScaleAndOneEncode", "per_picture_ms"), 2.0);
+BENCH_LIMIT("longest stall while the grid works", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "longest_stall_ms"), 16.0);
+BENCH_RATIO("send of nine against one upload", BenchMain::timeOf("SendOfNinePictures"), BenchMain::timeOf("OneUploadAlone"), 1.5);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -136,8 +144,5 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

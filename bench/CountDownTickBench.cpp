@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "core/config/AppConfig.h"
 #include "platform/EventLoopChoice.h"
 #include "course/data/records/ChapterModel.h"
@@ -135,6 +136,9 @@ void FullTableReload(benchmark::State &state)
 BENCHMARK(CountDownTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullTableReload)->Unit(benchmark::kMicrosecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("tick against a full reload", BenchMain::timeOf("CountDownTick"), BenchMain::timeOf("FullTableReload"), 0.2);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -143,10 +147,5 @@ int main(int argc, char **argv)
     qputenv("LUMORA_HOME", home.path().toUtf8());
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_tickNs > 0 && g_reloadNs > 0)
-        std::printf("count-down tick / full reload: %.3f (goal: at most 0.2)\n", g_tickNs / g_reloadNs);
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 // A course package download against curl, both from the development back end on loopback in
 // the same run: a 256 MiB file unthrottled (also as the readers' single-file operation fetches
 // a PDF), and the same file paused at about half and
@@ -233,14 +234,19 @@ BENCHMARK(BM_DownloadSession)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_PdfDownloadOperation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("download of 256 MiB", BenchMain::timeOf("BM_DownloadSession"), BenchMain::timeOf("BM_Curl"), 1.5);
+BENCH_RATIO("PDF fetch of 256 MiB", BenchMain::timeOf("BM_PdfDownloadOperation"), BenchMain::timeOf("BM_Curl"), 1.5);
+BENCH_LIMIT("bytes sent with a pause", BenchMain::counterOf("BM_DownloadSessionPausedAtHalf", "server_sent_per_file_size"), 1.05,
+            "x file");
+BENCH_LIMIT("stall while downloading", BenchMain::counterOf("BM_DownloadSession", "longest_main_stall_ms"), 16.0);
+BENCH_LIMIT("stall while a package arrives", BenchMain::counterOf("BM_PackageArrival", "longest_main_stall_ms"), 16.0);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     server();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // unpacking a package against the unzip program, enciphering and deciphering a video of any
 // size, and playing an enciphered file through the reading device against reading it plainly.
 // The data is made in a temporary folder at start and removed at the end.
+#include "BenchMain.h"
 #include "course/data/cipher/CipheredMediaDevice.h"
 #include "platform/EventLoopChoice.h"
 #include "course/data/cipher/QZFileCryptHelper.h"
@@ -264,30 +265,27 @@ int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     if (!workDir().isValid() || !makeArchive()) {
         fprintf(stderr, "The benchmark data could not be made\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    const auto ratio = [](const QString &ours, const QString &peer) {
-        const double peerTime = median(timings().value(peer));
-        return peerTime > 0 ? median(timings().value(ours)) / peerTime : 0.0;
-    };
-    printf("\nmedian unpack / unzip -o -qq: %.2fx (goal <= 1.0)\n", ratio(QStringLiteral("unpack"), QStringLiteral("unzip")));
-    // The cipher's time is mostly its syncs, which wait on whatever else the disk is doing:
-    // the fastest run shows its own cost, the median what the machine allowed.
-    for (const qint64 size : {qint64(1) << 20, qint64(100) << 20, qint64(1) << 30}) {
-        const QList<double> runs = timings().value(QStringLiteral("cipher %1").arg(size));
-        printf("Encode+Decode of %lld MB: median %.3f ms, fastest %.3f ms\n", size >> 20, median(runs) * 1e3,
-               runs.isEmpty() ? 0.0 : *std::min_element(runs.begin(), runs.end()) * 1e3);
-    }
-    printf("cipher 1 GB / 1 MB: %.2fx by median (goal <= 1.5)\n",
-           ratio(QStringLiteral("cipher %1").arg(qint64(1) << 30), QStringLiteral("cipher %1").arg(1 << 20)));
-    const double deviceRatio = ratio(QStringLiteral("device"), QStringLiteral("qfile"));
-    printf("device throughput / QFile: %.2fx (goal >= 0.9)\n", deviceRatio > 0 ? 1.0 / deviceRatio : 0.0);
+    BenchMain::beforeRows([] {
+        const auto ms = [](const QString &key) { return median(timings().value(key)) * 1e3; };
+        BenchMain::addRow(BenchMain::Row::ratio("unpack against unzip -o -qq", ms(QStringLiteral("unpack")), ms(QStringLiteral("unzip")), 1.0));
+        // The cipher's time is mostly its syncs, which wait on whatever else the disk is doing:
+        // the fastest run shows its own cost, the median what the machine allowed.
+        for (const qint64 size : {qint64(1) << 20, qint64(100) << 20, qint64(1) << 30}) {
+            const QList<double> runs = timings().value(QStringLiteral("cipher %1").arg(size));
+            printf("Encode+Decode of %lld MB: median %.3f ms, fastest %.3f ms\n", size >> 20, median(runs) * 1e3,
+                   runs.isEmpty() ? 0.0 : *std::min_element(runs.begin(), runs.end()) * 1e3);
+        }
+        // A video of any size is enciphered in about the time of a small one.
+        BenchMain::addRow(BenchMain::Row::ratio("cipher of 1 GB against 1 MB", ms(QStringLiteral("cipher %1").arg(qint64(1) << 30)),
+                                                ms(QStringLiteral("cipher %1").arg(1 << 20)), 1.5));
+        // At least 0.9 of QFile's throughput: at most 1 / 0.9 of its time.
+        BenchMain::addRow(BenchMain::Row::ratio("read through the device", ms(QStringLiteral("device")), ms(QStringLiteral("qfile")), 1.0 / 0.9));
+    });
+    const int result = BenchMain::runBenchmarks(argc, argv);
     workDir().remove();
-    return 0;
+    return result;
 }

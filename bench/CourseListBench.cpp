@@ -153,6 +153,10 @@ BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("CourseRowsFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("CourseRowsPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

@@ -155,6 +155,9 @@ BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveManager)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveManagerToDisk)->Unit(benchmark::kMillisecond);
 
+BENCH_RATIO("save to disk", BenchMain::timeOf("SaveManagerToDisk"), BenchMain::timeOf("BareSaveFile"), 2.0);
+BENCH_LIMIT("main thread's share", BenchMain::timeOf("SaveManager"), 16.0, "ms");
+
 int main(int argc, char **argv)
 {
     return BenchMain::run<QCoreApplication>(argc, argv);

@@ -230,6 +230,10 @@ void BareReloadOfTheSameRows(benchmark::State &state)
 BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareReloadOfTheSameRows)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("tap and staff answer", BenchMain::timeOf("OpenDepartmentOf500Staff/0"), BenchMain::timeOf("BareReloadOfTheSameRows"), 2.0);
+BENCH_RATIO("staff answer alone", BenchMain::timeOf("OpenDepartmentOf500Staff/1"), BenchMain::timeOf("BareReloadOfTheSameRows"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

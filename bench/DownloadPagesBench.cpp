@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 // The download manager page with 200 packages (100 downloading, 100 downloaded):
 // - one refresh (rows rebuilt from the course manager, table reloaded and laid out) against a
 //   bare reload and layout of the same table with the rows already built, in the same run;
@@ -172,6 +173,9 @@ void BM_DownloadWhilePageRefreshes(benchmark::State &state)
     page->pauseLoop();
     state.SetBytesProcessed(state.iterations() * kFileSize);
     state.counters["throughput_vs_curl"] = sessionTotal > 0 ? curlTotal / sessionTotal : 0;
+    const double fetches = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["session_ms"] = sessionTotal * 1e3 / fetches;
+    state.counters["curl_ms"] = curlTotal * 1e3 / fetches;
 }
 
 } // namespace
@@ -179,6 +183,11 @@ void BM_DownloadWhilePageRefreshes(benchmark::State &state)
 BENCHMARK(BM_BareReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshUI)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("refresh of 200 packages", BenchMain::timeOf("BM_RefreshUI"), BenchMain::timeOf("BM_BareReload"), 2.0);
+BENCH_RATIO("download while refreshing", BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "session_ms"),
+            BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "curl_ms"), 1.5);
 
 int main(int argc, char **argv)
 {
@@ -190,8 +199,5 @@ int main(int argc, char **argv)
     database.setDatabaseName(benchHome().filePath(QStringLiteral("HRB.sqlite")));
     database.open();
     packageServer();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

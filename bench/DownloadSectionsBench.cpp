@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 // The three-section download page with 100 downloading courses: its 1.5 s progress refresh
 // against a bare reload and layout of the same table, in the same run. The refresh sets only
 // the rows on screen, so "vs_bare_reload" (refresh time over reload time) should stay at or
@@ -86,11 +87,18 @@ void BM_SectionsProgressRefresh(benchmark::State &state)
         state.SetIterationTime(refresh);
     }
     state.counters["vs_bare_reload"] = reloadTotal > 0 ? refreshTotal / reloadTotal : 0;
+    const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["refresh_ms"] = refreshTotal * 1e3 / runs;
+    state.counters["reload_ms"] = reloadTotal * 1e3 / runs;
 }
 
 } // namespace
 
 BENCHMARK(BM_SectionsProgressRefresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("progress refresh", BenchMain::counterOf("BM_SectionsProgressRefresh", "refresh_ms"),
+            BenchMain::counterOf("BM_SectionsProgressRefresh", "reload_ms"), 0.5);
 
 int main(int argc, char **argv)
 {
@@ -101,8 +109,5 @@ int main(int argc, char **argv)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(sectionsBenchHome().filePath(QStringLiteral("HRB.sqlite")));
     database.open();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

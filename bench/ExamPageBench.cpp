@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "exam/screens/ExamStartController.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/controllers/NavigationController.h"
@@ -117,6 +118,10 @@ void ExamPageBesideBareView(benchmark::State &state)
 
 BENCHMARK(ExamPageBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("opening against a bare view", BenchMain::counterOf("ExamPageBesideBareView", "host_ms"),
+            BenchMain::counterOf("ExamPageBesideBareView", "bare_ms"), 1.3);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -128,12 +133,7 @@ int main(int argc, char **argv)
     // The engine's own start is the same for both; it is not what is measured.
     openBare(nullptr);
     openHost(nullptr);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_bareMs > 0 && g_hostMs > 0)
-        std::printf("exam page host / bare view (medians): %.2f (goal <= 1.30)\n", g_hostMs / g_bareMs);
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }
 
 #include "ExamPageBench.moc"

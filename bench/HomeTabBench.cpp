@@ -189,6 +189,10 @@ BENCHMARK(HomeTabOpenFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("HomeTabFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("HomeTabPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

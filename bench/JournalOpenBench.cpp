@@ -163,6 +163,9 @@ void JournalReaderOpenAtKeptPage(benchmark::State &state)
 BENCHMARK(PhotoViewerOpenAtPage)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(JournalReaderOpenAtKeptPage)->Unit(benchmark::kMillisecond)->Iterations(60);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("open at a kept page", BenchMain::timeOf("JournalReaderOpenAtKeptPage"), BenchMain::timeOf("PhotoViewerOpenAtPage"), 1.5);
+
 int main(int argc, char **argv)
 {
     QTemporaryDir home;

@@ -98,6 +98,9 @@ void ShelfFramePerCover(benchmark::State &state)
 
 BENCHMARK(ShelfFramePerCover)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_LIMIT("slowest frame", BenchMain::counterOf("ShelfFramePerCover", "slowest_frame_ms"), 16.0, "ms");
+
 int main(int argc, char **argv)
 {
     QTemporaryDir home;

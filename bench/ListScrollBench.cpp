@@ -49,6 +49,12 @@ BENCHMARK(TimeToFirstLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(TimeToMeasureEveryRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(TimePerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands. The generic rows are the peer of the other lists, so they are
+// held to the frame itself: the first screen laid out within a frame, and a whole screenful of
+// sixteen scroll steps within one frame too.
+BENCH_LIMIT("first layout", BenchMain::timeOf("TimeToFirstLayout"), 16.0);
+BENCH_LIMIT("screenful of 16 steps", BenchMain::timeOf("TimePerScrolledScreenful"), 16.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

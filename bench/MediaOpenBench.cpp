@@ -284,14 +284,15 @@ BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    const int result = BenchMain::runOffscreen<QApplication>(argc, argv);
-    const std::pair<QString, const char *> timed[] = {{QStringLiteral("first"), "first picture"},
-                                                      {QStringLiteral("seek"), "seek to the middle"}};
-    for (const auto &[key, label] : timed) {
-        const double plain = median(timings().value(QStringLiteral("plain ") + key));
-        const double device = median(timings().value(QStringLiteral("device ") + key));
-        printf("%s: median %.1f ms through the device, %.1f ms plain by path: %.2fx (goal <= 1.1)\n", label,
-               device * 1e3, plain * 1e3, plain > 0 ? device / plain : 0.0);
-    }
-    return result;
+    // The medians of the alternated runs, through the device against the plain file.
+    BenchMain::beforeRows([] {
+        const std::pair<QString, const char *> timed[] = {{QStringLiteral("first"), "first picture"},
+                                                          {QStringLiteral("seek"), "seek to the middle"}};
+        for (const auto &[key, label] : timed) {
+            const double plain = median(timings().value(QStringLiteral("plain ") + key));
+            const double device = median(timings().value(QStringLiteral("device ") + key));
+            BenchMain::addRow(BenchMain::Row::ratio(label, device * 1e3, plain * 1e3, 1.1));
+        }
+    });
+    return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

@@ -47,6 +47,9 @@ const QByteArray &bytes()
 // What reading an answer costs before any mapping: the baseline.
 void ParseOnly(benchmark::State &state)
 {
+    // The answer is made before the clock runs: made in the first iteration, it would be
+    // charged to the baseline alone.
+    bytes();
     for (auto _ : state) {
         QJsonDocument document = QJsonDocument::fromJson(bytes());
         benchmark::DoNotOptimize(document);
@@ -57,6 +60,7 @@ void ParseOnly(benchmark::State &state)
 // Reading plus mapping every record into models, as a list answer is delivered.
 void ParseAndMap(benchmark::State &state)
 {
+    bytes();
     for (auto _ : state) {
         const QJsonArray list = QJsonDocument::fromJson(bytes()).object().value("datas").toArray();
         ModelList models = JRNJSONAdapter::modelsOfClass(ModelClass::of<BenchCourse>(), list);
@@ -69,6 +73,9 @@ void ParseAndMap(benchmark::State &state)
 
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseAndMap)->Unit(benchmark::kMillisecond);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("parse and map", BenchMain::timeOf("ParseAndMap"), BenchMain::timeOf("ParseOnly"), 3.0);
 
 int main(int argc, char **argv)
 {

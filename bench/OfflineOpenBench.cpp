@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 // A tap on a document courseware of the offline course detail until the reader shows page 1
 // rendered, against loading the same package file with the PDF engine and rendering page 1
 // at the same size, in the same run.
@@ -136,14 +137,14 @@ void BM_OfflineDetailOpensPdf(benchmark::State &state)
 BENCHMARK(BM_EnginePageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OfflineDetailOpensPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("tap until page 1", BenchMain::timeOf("BM_OfflineDetailOpensPdf"), BenchMain::timeOf("BM_EnginePageOne"), 1.5);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LUMORA_HOME", offlineBenchHome().path().toUtf8());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

@@ -156,6 +156,10 @@ BENCHMARK(OpenCourseDetailFirstLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCourseDetailPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("OpenCourseDetailFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("OpenCourseDetailPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 // A page-curl turn drawn frame by frame at 375 × 667: thirty frames from a flat page to one
 // turned over, each drawn into a picture of the view's size. The slowest frame is reported
 // beside the mean; a frame must fit in 16 ms.
@@ -67,13 +68,13 @@ void BM_PageCurlFrame(benchmark::State &state)
 
 BENCHMARK(BM_PageCurlFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_LIMIT("slowest frame", BenchMain::counterOf("BM_PageCurlFrame", "slowest_frame_ms"), 16.0, "ms");
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

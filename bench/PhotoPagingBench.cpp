@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "platform/AppScoped.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/ui/Application.h"
@@ -137,6 +138,9 @@ void BM_PageTurn(benchmark::State &state)
 BENCHMARK(BM_DecodeOnePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->Iterations(photoCount * 2);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("page turn against a decode", BenchMain::timeOf("BM_PageTurn"), BenchMain::timeOf("BM_DecodeOnePhoto"), 0.25);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -145,8 +149,5 @@ int main(int argc, char **argv)
     qputenv("LUMORA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     writePhotos();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

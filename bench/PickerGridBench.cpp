@@ -16,9 +16,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -26,13 +29,18 @@
 #include <functional>
 #include <memory>
 
-// A pictures folder of 2,000 small photos: how long the multi-picker takes from being
-// presented to a grid whose first screenful shows its thumbnails, beside listing the folder
-// alone; and what a step of scrolling through the whole grid costs while thumbnails are
-// still being made.
+// A pictures folder of camera photos (4000 × 3000 JPEGs): how long the multi-picker takes
+// from being presented to a grid whose first screenful shows its thumbnails, against listing
+// the folder and decoding the first screenful's thumbnails straight to their size on as many
+// threads as the picker's loader has. A folder of 2,000 small photos: what a step of
+// scrolling through the whole grid costs while thumbnails are still being made. Both folders
+// are made once per run in a temporary folder.
 namespace {
 
 constexpr int photoCount = 2000;
+constexpr int cameraPhotoCount = 60;
+// Drawn ones; the others are copies of them, which cost the picker the same to show.
+constexpr int cameraPhotosDrawn = 6;
 
 QTemporaryDir &picturesFolder()
 {
@@ -56,8 +64,46 @@ QTemporaryDir &picturesFolder()
             file.open(QIODevice::ReadWrite);
             file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
         }
-        ImagePicker::setPhotoLibraryFolder(folder.path());
     }
+    ImagePicker::setPhotoLibraryFolder(folder.path());
+    return folder;
+}
+
+QTemporaryDir &cameraFolder()
+{
+    static QTemporaryDir folder;
+    static bool written = false;
+    if (!written) {
+        written = true;
+        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+        QStringList drawn;
+        for (int i = 0; i < cameraPhotoCount; ++i) {
+            const QString path = QDir(folder.path()).filePath(QStringLiteral("DSC_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+            if (i < cameraPhotosDrawn) {
+                // A gradient with fine noise, so that decoding does a photo's work.
+                QImage picture(4000, 3000, QImage::Format_RGB32);
+                QPainter painter(&picture);
+                QLinearGradient shade(0, 0, 4000, 3000);
+                shade.setColorAt(0, QColor::fromHsv((i * 37) % 360, 200, 220));
+                shade.setColorAt(1, QColor::fromHsv((i * 91) % 360, 160, 90));
+                painter.fillRect(picture.rect(), shade);
+                painter.end();
+                for (int y = 0; y < picture.height(); y += 3) {
+                    auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+                    for (int x = 0; x < picture.width(); ++x)
+                        line[x] ^= (x * 7 + y * 13 + i) & 15;
+                }
+                picture.save(path, "JPG", 90);
+                drawn << path;
+            } else {
+                QFile::copy(drawn.at(i % cameraPhotosDrawn), path);
+            }
+            QFile file(path);
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
+        }
+    }
+    ImagePicker::setPhotoLibraryFolder(folder.path());
     return folder;
 }
 
@@ -119,23 +165,67 @@ struct Stage
     }
 };
 
-// The peer: reading the folder's names alone.
-void ListFolderAlone(benchmark::State &state)
+// What the first screenful of the camera folder holds: its cells and their thumbnails' size
+// in pixels, as the grid shows them.
+struct FirstScreenful
 {
-    const QString path = picturesFolder().path();
+    int cells = 0;
+    int pixels = 0;
+};
+
+const FirstScreenful &firstScreenful()
+{
+    static const FirstScreenful measured = [] {
+        cameraFolder();
+        resetAppScoped<XPThumbnailLoader>();
+        Stage stage;
+        FirstScreenful found;
+        if (!stage.open())
+            return found;
+        const QList<CollectionViewCell *> cells = stage.grid->collectionView()->visibleCells();
+        found.cells = int(cells.size());
+        const QImage thumbnail = static_cast<XPAssetsViewCell *>(cells.first())->image();
+        found.pixels = std::max(thumbnail.width(), thumbnail.height());
+        return found;
+    }();
+    return measured;
+}
+
+// The peer: the folder listed, and the first screenful's photos decoded straight to their
+// thumbnail's size, as many at once as the picker's loader decodes.
+void ListAndDecodeFirstScreenful(benchmark::State &state)
+{
+    const FirstScreenful &screenful = firstScreenful();
+    if (screenful.cells == 0) {
+        state.SkipWithError("the grid did not open");
+        return;
+    }
+    const QString path = cameraFolder().path();
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     for (auto _ : state) {
         const QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
-        if (names.size() != photoCount)
+        if (names.size() != cameraPhotoCount)
             state.SkipWithError("the folder lost files");
-        benchmark::DoNotOptimize(names.size());
+        for (int i = 0; i < screenful.cells && i < names.size(); ++i) {
+            const QString file = QDir(path).filePath(names.at(i));
+            pool.start([file, pixels = screenful.pixels] {
+                QImageReader reader(file);
+                reader.setScaledSize(reader.size().scaled(QSize(pixels, pixels), Qt::KeepAspectRatioByExpanding));
+                const QImage thumbnail = reader.read();
+                benchmark::DoNotOptimize(thumbnail.constBits());
+            });
+        }
+        pool.waitForDone();
     }
 }
 
-// From presenting the picker to the grid's first screenful of thumbnails, with nothing kept
-// from earlier runs.
+// From presenting the picker on the camera folder to the grid's first screenful of
+// thumbnails, with nothing kept from earlier runs.
 void OpenGridFirstScreenful(benchmark::State &state)
 {
-    picturesFolder();
+    firstScreenful();
+    cameraFolder();
     for (auto _ : state) {
         state.PauseTiming();
         resetAppScoped<XPThumbnailLoader>();
@@ -190,9 +280,14 @@ void ScrollStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ListFolderAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListAndDecodeFirstScreenful)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first screenful of camera photos", BenchMain::timeOf("OpenGridFirstScreenful"),
+            BenchMain::timeOf("ListAndDecodeFirstScreenful"), 2.0);
+BENCH_LIMIT("slowest scroll step", BenchMain::counterOf("ScrollStep", "slowest step ms"), 16.0);
 
 int main(int argc, char **argv)
 {

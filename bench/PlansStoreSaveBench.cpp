@@ -108,6 +108,10 @@ BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStoreToDisk)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("save to disk", BenchMain::timeOf("SavePlansStoreToDisk"), BenchMain::timeOf("BareSaveFile"), 2.0);
+BENCH_LIMIT("main thread's share", BenchMain::timeOf("SavePlansStore"), 16.0, "ms");
+
 int main(int argc, char **argv)
 {
     return BenchMain::run<QCoreApplication>(argc, argv);

@@ -102,6 +102,12 @@ BENCHMARK(QuestionRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuestionRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("QuestionRowsFirstLayout/0"), BenchMain::timeOf("GenericRowsFirstLayout/0"), 2.0);
+BENCH_RATIO("first layout and its frame", BenchMain::timeOf("QuestionRowsFirstLayout/1"), BenchMain::timeOf("GenericRowsFirstLayout/1"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("QuestionRowsPerScrolledScreenful/0"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/0"), 2.0);
+BENCH_RATIO("per screenful and its frame", BenchMain::timeOf("QuestionRowsPerScrolledScreenful/1"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/1"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

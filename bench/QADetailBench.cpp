@@ -160,6 +160,10 @@ BENCHMARK(GenericRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnswerRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnswerRowsReloadAfterPraise)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("AnswerRowsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("AnswerRowsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

@@ -59,6 +59,10 @@ struct MessagesStage : RowsStage<MessagesBenchScreen>
 
 } // namespace
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("MessageRowsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("MessageRowsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     for (benchmark::internal::Benchmark *registered : {

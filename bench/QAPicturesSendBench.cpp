@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchBackEnd.h"
 #include "platform/EventLoopChoice.h"
 #include "DevServer.h"
@@ -154,6 +155,10 @@ void BoardSendOfNinePictures(benchmark::State &state)
 BENCHMARK(OneQAUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BoardSendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("nine pictures against one upload", BenchMain::timeOf("BoardSendOfNinePictures"), BenchMain::timeOf("OneQAUploadAlone"), 1.5);
+BENCH_LIMIT("longest stall", BenchMain::counterOf("BoardSendOfNinePictures", "longest_stall_ms"), 16.0, "ms");
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -161,8 +166,5 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

@@ -143,6 +143,12 @@ void scrolledScreenful(benchmark::State &state)
 
 } // namespace
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("questions first layout", BenchMain::timeOf("QuestionResultsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
+BENCH_RATIO("answers first layout", BenchMain::timeOf("AnswerResultsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
+BENCH_RATIO("questions per screenful", BenchMain::timeOf("QuestionResultsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("answers per screenful", BenchMain::timeOf("AnswerResultsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     for (benchmark::internal::Benchmark *registered : {

@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "BenchAlbumPictures.h"
 #include "platform/EventLoopChoice.h"
 #include "BenchBackEnd.h"
@@ -38,7 +39,8 @@
 
 // (1) Nine 4000 × 3000 album photos prepared for the scenario composer's grid (an upload copy
 // of at most 204,800 bytes and 640 points a side, and a thumbnail each), against decoding the
-// same files with QImageReader, scaling to 640 and one JPEG encode each, in the same run; a
+// same files with QImageReader, scaling to 640 and one JPEG encode each, per picture on the
+// same one background thread, in the same run; a
 // 5 ms timer probes the longest stall of the event loop while the grid works. (2) A record
 // of nine photos sent by the scenario list while the back end delays every upload answer,
 // against one upload alone: the uploads run together when the send takes about as long.
@@ -142,6 +144,12 @@ BENCHMARK(ScenarioGridAddsNineAlbumPhotos)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(OneUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ScenarioSendOfNinePhotos)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("per picture, on one background thread", BenchMain::counterOf("ScenarioGridAddsNineAlbumPhotos", "per_picture_ms"),
+            BenchMain::counterOf("DecodeScaleAndOneEncode", "per_picture_ms"), 2.0);
+BENCH_LIMIT("longest stall while the grid works", BenchMain::counterOf("ScenarioGridAddsNineAlbumPhotos", "longest_stall_ms"), 16.0);
+BENCH_RATIO("send of nine against one upload", BenchMain::timeOf("ScenarioSendOfNinePhotos"), BenchMain::timeOf("OneUploadAlone"), 1.5);
+
 int main(int argc, char **argv)
 {
     EventLoopChoice::prepareProcess();
@@ -149,8 +157,5 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("LUMORA_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

@@ -139,6 +139,10 @@ BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("first layout", BenchMain::timeOf("StoreRowsFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("StoreRowsPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+
 int main(int argc, char **argv)
 {
     // The answer store lives in the documents folder: a fresh one for the run.

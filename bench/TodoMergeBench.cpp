@@ -145,6 +145,9 @@ void MinuteMerge(benchmark::State &state)
 BENCHMARK(BareReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinuteMerge)->Unit(benchmark::kMillisecond);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("minute merge", BenchMain::timeOf("MinuteMerge"), BenchMain::timeOf("BareReload"), 2.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);

@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
+#include "BenchPlainRows.h"
 
 #include "training/data/StudentModel.h"
 #include "training/data/TrainingDetailModel.h"
@@ -16,7 +17,9 @@
 
 // Reloading a class detail in training with 30 attendance slots, 40 participants and a
 // description of 2,000 characters (every row measured on its prototype, the slots' pager
-// rebuilt), against as many of the lists benchmark's generic measured rows, in the same run.
+// rebuilt), against plain measured rows showing the same content (the 30 slots on a paging
+// strip, the description, the contacts, the 40 participants with their pictures), in the same
+// run.
 namespace {
 
 using namespace BenchNotes;
@@ -75,6 +78,7 @@ void timeReload(benchmark::State &state, RowsMaker makeRows)
     TableViewHelper::registerNibForClass<TrainingDetailDescCell>(screen->tableView());
     TableViewHelper::registerNibForClass<TrainingDetailContactsCell>(screen->tableView());
     TableViewHelper::registerNibForClass<TrainingDetailStudentCell>(screen->tableView());
+    TableViewHelper::registerNibForClass<BenchPlainRows::PlainRowCell>(screen->tableView());
     window->layoutIfNeeded();
     for (auto _ : state) {
         const QList<KWCellObjectPtr> rows = makeRows();
@@ -97,20 +101,47 @@ void TrainingDetailReload(benchmark::State &state)
     timeReload(state, [model] { return benchDetailRows(model); });
 }
 
-void GenericRowsReload(benchmark::State &state)
+// The same four rows, each a plain measured row with the same texts and items.
+QList<KWCellObjectPtr> plainDetailRows(const TrainingDetailModel::Ptr &model)
 {
-    timeReload(state, [] {
-        QList<KWCellObjectPtr> rows;
-        for (int i = 0; i < 4; ++i)
-            rows.append(std::make_shared<BenchNote>(i));
-        return rows;
-    });
+    using BenchPlainRows::PlainRow;
+    auto signIns = std::make_shared<PlainRow>();
+    signIns->title = QStringLiteral("签到");
+    signIns->itemLayout = PlainRow::Items::Pages;
+    signIns->itemHeight = 120;
+    for (const auto &slot : model->signings) {
+        signIns->items << QStringLiteral("%1 - %2 %3")
+                            .arg(slot->beginSignTime.toString(QStringLiteral("MM-dd hh:mm")),
+                                 slot->endSignTime.toString(QStringLiteral("hh:mm")),
+                                 slot->signStatus == 1 ? QStringLiteral("已签到") : QStringLiteral("签到"));
+    }
+    auto description = std::make_shared<PlainRow>();
+    description->title = model->training_name;
+    description->text = model->remark;
+    auto contacts = std::make_shared<PlainRow>();
+    contacts->title = QStringLiteral("联系人");
+    contacts->text = model->principal + QLatin1Char(' ') + model->principal_phone + QLatin1Char('\n') + model->address;
+    auto students = std::make_shared<PlainRow>();
+    students->title = QStringLiteral("已报名 (%1)").arg(model->apply_count);
+    students->itemPictures = true;
+    for (const auto &student : model->apply_students)
+        students->items << student->student_name;
+    return {signIns, description, contacts, students};
+}
+
+void PlainRowsReload(benchmark::State &state)
+{
+    const TrainingDetailModel::Ptr model = benchClass();
+    timeReload(state, [model] { return plainDetailRows(model); });
 }
 
 } // namespace
 
-BENCHMARK(GenericRowsReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainRowsReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(TrainingDetailReload)->Unit(benchmark::kMillisecond);
+
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("class detail reload", BenchMain::timeOf("TrainingDetailReload"), BenchMain::timeOf("PlainRowsReload"), 3.0);
 
 int main(int argc, char **argv)
 {

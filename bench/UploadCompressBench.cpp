@@ -75,6 +75,9 @@ void ImageWithScaledToLength307200(benchmark::State &state)
 BENCHMARK(OneJpegEncodeAtQuality80)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// Where this benchmark stands: ours against the peer, and the goal.
+BENCH_RATIO("compress to 300 KB", BenchMain::timeOf("ImageWithScaledToLength307200"), BenchMain::timeOf("OneJpegEncodeAtQuality80"), 3.0);
+
 int main(int argc, char **argv)
 {
     return BenchMain::runOffscreen<QApplication>(argc, argv);
