@@ -204,7 +204,47 @@ void PropertyListWriter::significantDigits(double value)
 void PropertyListWriter::date(const QDateTime &value)
 {
     put("<date>");
-    append(value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1());
+    // The UTC fields straight from the instant: a format string parsed and a UTC copy made
+    // for each of thousands of dates cost more than the rest of the record. Years outside
+    // four digits, and invalid dates, keep Qt's own text.
+    const qint64 msecs = value.toMSecsSinceEpoch();
+    constexpr qint64 msecsPerDay = 86400000;
+    const qint64 days = msecs >= 0 ? msecs / msecsPerDay : -((-msecs + msecsPerDay - 1) / msecsPerDay);
+    const qint64 secondOfDay = (msecs - days * msecsPerDay) / 1000;
+    // Days since 1970-01-01 to a proleptic Gregorian date.
+    const qint64 shifted = days + 719468;
+    const qint64 era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const qint64 dayOfEra = shifted - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthIndex = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    const int month = int(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (!value.isValid() || year < 1000 || year > 9999) {
+        append(value.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1());
+        put("</date>\n");
+        return;
+    }
+    char *out = room(20);
+    auto two = [&out](int number) {
+        *out++ = char('0' + number / 10);
+        *out++ = char('0' + number % 10);
+    };
+    two(int(year / 100));
+    two(int(year % 100));
+    *out++ = '-';
+    two(month);
+    *out++ = '-';
+    two(day);
+    *out++ = 'T';
+    two(int(secondOfDay / 3600));
+    *out++ = ':';
+    two(int(secondOfDay / 60 % 60));
+    *out++ = ':';
+    two(int(secondOfDay % 60));
+    *out++ = 'Z';
+    m_size += 20;
     put("</date>\n");
 }
 
@@ -249,6 +289,41 @@ void PropertyListWriter::text(const char *name, QStringView value)
     m_size += nameLength + 4;
 }
 
+bool PropertyListWriter::utf8Escaped(std::u16string_view units)
+{
+    char *const start = room(qsizetype(units.size()) * 5);
+    char *out = start;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            switch (c) {
+            case u'&': out = std::copy_n("&amp;", 5, out); break;
+            case u'<': out = std::copy_n("&lt;", 4, out); break;
+            case u'>': out = std::copy_n("&gt;", 4, out); break;
+            default: *out++ = char(c); break;
+            }
+        } else if (c < 0x800) {
+            *out++ = char(0xc0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0xd800 || c > 0xdfff) {
+            *out++ = char(0xe0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3f));
+            *out++ = char(0x80 | (c & 0x3f));
+        } else if (c <= 0xdbff && i + 1 < units.size() && units[i + 1] >= 0xdc00 && units[i + 1] <= 0xdfff) {
+            const char32_t point = 0x10000 + ((char32_t(c) - 0xd800) << 10) + (char32_t(units[i + 1]) - 0xdc00);
+            ++i;
+            *out++ = char(0xf0 | (point >> 18));
+            *out++ = char(0x80 | ((point >> 12) & 0x3f));
+            *out++ = char(0x80 | ((point >> 6) & 0x3f));
+            *out++ = char(0x80 | (point & 0x3f));
+        } else {
+            return false;
+        }
+    }
+    m_size += out - start;
+    return true;
+}
+
 void PropertyListWriter::escaped(QStringView value)
 {
     // Most texts (addresses, ids, file names) are ASCII: measured first, then copied in one go
@@ -275,6 +350,10 @@ void PropertyListWriter::escaped(QStringView value)
         }
         return;
     }
+    // Other texts are encoded straight into the buffer (at most three bytes a unit, escapes
+    // at most five); a lone surrogate takes Qt's own encoding below.
+    if (utf8Escaped(units))
+        return;
     const QByteArray utf8 = value.toUtf8();
     const char *data = utf8.constData();
     qsizetype plain = 0;

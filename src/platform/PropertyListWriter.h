@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <cstring>
+#include <string_view>
 
 class QDateTime;
 class QVariant;
@@ -77,6 +78,8 @@ private:
     void significantDigits(double value);
     void text(const char *name, QStringView value);
     void escaped(QStringView value);
+    // False, having written nothing, for a text with a lone surrogate.
+    bool utf8Escaped(std::u16string_view units);
     void dictionary(const QVariant &value, int depth);
 
     // The buffer runs ahead of the text: its size is the room taken, `m_size` the text's length.

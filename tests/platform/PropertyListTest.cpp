@@ -103,3 +103,45 @@ TEST(PropertyList, WritesRealsWithSeventeenDigitsAsBefore)
     const QByteArray special = PropertyList::toXml(QVariantList{qQNaN(), qInf(), -qInf()});
     EXPECT_TRUE(special.contains("<real>nan</real>\n<real>+infinity</real>\n<real>-infinity</real>"));
 }
+
+TEST(PropertyList, WritesDatesAsTheirUtcSecondsAsBefore)
+{
+    // Local, UTC and offset times, before 1970, at the turn of a day, a leap day, and years
+    // beyond four digits; milliseconds are dropped, as they always were.
+    const QDateTime dates[] = {
+        QDateTime(QDate(2026, 12, 14), QTime(9, 0)),
+        QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 999), QTimeZone::utc()),
+        QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), QTimeZone::utc()),
+        QDateTime(QDate(1900, 3, 1), QTime(0, 0), QTimeZone::utc()),
+        QDateTime(QDate(2000, 2, 29), QTime(23, 30), QTimeZone(-5 * 3600)),
+        QDateTime(QDate(2016, 3, 3), QTime(0, 30), QTimeZone(8 * 3600)),
+        QDateTime(QDate(1000, 1, 1), QTime(0, 0), QTimeZone::utc()),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), QTimeZone::utc()),
+        QDateTime(QDate(999, 12, 31), QTime(12, 0), QTimeZone::utc()),
+        QDateTime(QDate(12000, 6, 1), QTime(12, 0), QTimeZone::utc()),
+        QDateTime(QDate(-44, 3, 15), QTime(12, 0), QTimeZone::utc()),
+    };
+    for (const QDateTime &date : dates) {
+        const QByteArray expected = "<date>" + date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")).toLatin1()
+                                    + "</date>";
+        EXPECT_TRUE(PropertyList::toXml(QVariantList{date}).contains(expected)) << expected.constData();
+    }
+}
+
+TEST(PropertyList, WritesTextsAsTheirEscapedUtf8)
+{
+    const QString texts[] = {
+        QStringLiteral("plain & <simple>"),
+        QStringLiteral("本课程 <讲解> 沟通 & 协作"),
+        QStringLiteral("café ß ©"),
+        QString::fromUtf16(u"\U0001F600 smile \U00020BB7"),
+        QString(QChar(0xd800)) + QStringLiteral("lone 学"),
+        QStringLiteral("end ") + QChar(0xdfff),
+    };
+    for (const QString &text : texts) {
+        QByteArray escaped = text.toUtf8();
+        escaped.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+        EXPECT_TRUE(PropertyList::toXml(QVariantList{text}).contains("<string>" + escaped + "</string>"))
+            << escaped.constData();
+    }
+}

@@ -14,6 +14,7 @@
 #include "platform/ui/table/TableView.h"
 #include "training/data/TrainingNotifications.h"
 #include "training/screens/StudentListViewController.h"
+#include "training/screens/StudentView.h"
 #include "training/screens/TrainingDetailApplyCell.h"
 #include "training/screens/TrainingDetailAssignCell.h"
 #include "training/screens/TrainingDetailCellObj.h"
@@ -345,6 +346,16 @@ TEST(TrainingDetailRows, ParticipantsStripAndPhoneArea)
     EXPECT_FALSE(students.vStudent()->isHidden());
     EXPECT_TRUE(students.lblNoStudentTips()->isHidden());
     EXPECT_EQ(students.lblApplyCount()->text(), QStringLiteral("(5)"));
+    // Fewer participants in the same cell: only theirs are shown, each with its own name.
+    model->apply_students = model->apply_students.mid(3);
+    students.shouldUpdateCellWithObject(TrainingDetailCellObj::objectWithTrainingDetailStudent(model).get());
+    ASSERT_EQ(students.vStudent()->subviews().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto *badge = qobject_cast<StudentView *>(students.vStudent()->subviews().at(i));
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->lblName()->text(), QStringLiteral("学员%1").arg(i + 3));
+        EXPECT_DOUBLE_EQ(badge->frame().left(), i * width / 4);
+    }
     // Emptied and filled again in the same cell: the strip and the tip follow each record.
     model->apply_students.clear();
     students.shouldUpdateCellWithObject(TrainingDetailCellObj::objectWithTrainingDetailStudent(model).get());

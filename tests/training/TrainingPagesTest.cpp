@@ -86,6 +86,7 @@ TEST(TrainingSignPager, OpensOnTheFirstOpenSlotAndKeepsOnePagerThroughReloads)
         {{1, 2, 1}, 2, true},
         {{0}, 0, false},
         {{}, -1, false},
+        {{0, 1}, 0, true},
     };
     for (const auto &c : cases) {
         pager.setSignings(slotsIn(c.states));
@@ -96,6 +97,15 @@ TEST(TrainingSignPager, OpensOnTheFirstOpenSlotAndKeepsOnePagerThroughReloads)
         EXPECT_EQ(directChildren<PageControl>(&pager), c.indicator ? 1 : 0);
         if (c.opening >= 0) {
             EXPECT_DOUBLE_EQ(pager.scrollView()->contentOffset().x(), c.opening * pager.bounds().width());
+        }
+        // Each page shows its own slot's state, whatever slot it showed before.
+        const QList<TrainingSignItemView *> pages = pager.pages();
+        for (qsizetype i = 0; i < pages.size() && i < qsizetype(c.states.size()); ++i) {
+            const qint64 state = *(c.states.begin() + i);
+            const bool settled = state == 1 || state == 2;
+            EXPECT_EQ(pages.at(i)->btnSign()->isHidden(), settled) << i;
+            EXPECT_EQ(pages.at(i)->lblStatus()->isHidden(), !settled) << i;
+            EXPECT_DOUBLE_EQ(pages.at(i)->frame().left(), double(i) * pager.bounds().width());
         }
     }
     for (int i = 0; i < 5; ++i)

@@ -66,6 +66,7 @@ const ArchivedClass &archivedClass(const QMetaObject *meta)
         case QMetaType::ULongLong:
         case QMetaType::Int:
         case QMetaType::Double:
+        case QMetaType::QVariant:
             archived.typeId = property.metaType().id();
             archived.read = property.enclosingMetaObject()->d.static_metacall;
             archived.readIndex = property.relativePropertyIndex();
@@ -104,7 +105,7 @@ public:
             if (excluding && m_options.excludedKeys.contains(p.key))
                 continue;
             if (p.read) {
-                plainValue(p, model.gadget());
+                plainValue(p, model.gadget(), depth + 1);
                 continue;
             }
             const qsizetype before = m_writer.mark();
@@ -220,9 +221,17 @@ private:
     }
 
     // Written as the general path writes these types: a null text is left out.
-    void plainValue(const ArchivedProperty &p, const void *gadget)
+    void plainValue(const ArchivedProperty &p, const void *gadget, int depth)
     {
         switch (p.typeId) {
+        case QMetaType::QVariant: {
+            // Ids and counts the server sends as numbers or texts.
+            const qsizetype before = m_writer.mark();
+            m_writer.append(p.keyElement);
+            if (!value(readPlain<QVariant>(p, gadget), depth))
+                m_writer.rewind(before);
+            return;
+        }
         case QMetaType::QString: {
             const QString text = readPlain<QString>(p, gadget);
             if (text.isNull())

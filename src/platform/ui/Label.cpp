@@ -8,8 +8,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -339,11 +341,54 @@ QSizeF Label::sizeWithFont(const QString &text, const QFont &font, const QSizeF 
     return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
 }
 
+namespace {
+
+// The sizes of the last long texts measured. A list measures each row on its prototype and
+// again on the row shown, and again at every reload: for a long description the text's
+// layout is most of the row's cost, while the comparison is a fraction of it.
+struct MeasuredText
+{
+    AttributedString text;
+    QFont font;
+    double width = 0;
+    int lines = 0;
+    Label::LineBreakMode mode = Label::LineBreakMode::TruncateTail;
+    double spacing = 0;
+    QSizeF size;
+};
+
+constexpr qsizetype kLongText = 256;
+constexpr int kMeasuredTexts = 8;
+
+struct MeasuredTexts
+{
+    std::array<std::optional<MeasuredText>, kMeasuredTexts> entries;
+    int next = 0;
+};
+
+} // namespace
+
 QSizeF Label::sizeThatFits(const QSizeF &size) const
 {
-    const Block block = layOut(textForDrawing(), m_font, Qt::AlignLeft, size.width() > 0 ? size.width() : 0,
-                               m_numberOfLines, 0, m_lineBreakMode, LabelLineSpacing::lineSpacing(this));
-    return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
+    const AttributedString text = textForDrawing();
+    const double width = size.width() > 0 ? size.width() : 0;
+    const double spacing = LabelLineSpacing::lineSpacing(this);
+    const bool memo = text.length() >= kLongText;
+    thread_local MeasuredTexts measured;
+    if (memo) {
+        for (const std::optional<MeasuredText> &entry : measured.entries) {
+            if (entry && entry->width == width && entry->lines == m_numberOfLines && entry->mode == m_lineBreakMode
+                && entry->spacing == spacing && entry->font == m_font && entry->text == text)
+                return entry->size;
+        }
+    }
+    const Block block = layOut(text, m_font, Qt::AlignLeft, width, m_numberOfLines, 0, m_lineBreakMode, spacing);
+    const QSizeF fitted(std::ceil(block.size.width()), std::ceil(block.size.height()));
+    if (memo) {
+        measured.entries[size_t(measured.next)] = MeasuredText{text, m_font, width, m_numberOfLines, m_lineBreakMode, spacing, fitted};
+        measured.next = (measured.next + 1) % kMeasuredTexts;
+    }
+    return fitted;
 }
 
 void Label::drawRect(QPainter &painter, const QRectF &rect)

@@ -56,13 +56,22 @@ void TrainingDetailStudentCell::updateCellWithObject(KWCellObject *object)
     m_vLine->setBackgroundPattern(Image::named(QStringLiteral("dot_line")));
     m_lblApplyCount->setText(QStringLiteral("(%1)").arg(model->apply_count));
     const double width = m_vStudent->frame().width();
-    for (View *badge : m_vStudent->subviews())
-        badge->removeFromSuperviewAndRelease();
-    for (int i = 0; i < model->apply_students.size(); ++i) {
-        auto *badge = StudentView::viewFromDefaultXib();
-        badge->setFrame(QRectF(i * width / 4, 0, width / 4, 78));
+    // The badges already there are filled again: a reload of the detail rebuilds no views
+    // but those the participants outnumber.
+    const QList<View *> shown = m_vStudent->subviews();
+    const qsizetype count = model->apply_students.size();
+    for (qsizetype i = count; i < shown.size(); ++i)
+        shown.at(i)->removeFromSuperviewAndRelease();
+    for (qsizetype i = 0; i < count; ++i) {
+        auto *badge = i < shown.size() ? qobject_cast<StudentView *>(shown.at(i)) : nullptr;
+        if (!badge) {
+            if (i < shown.size())
+                shown.at(i)->removeFromSuperviewAndRelease();
+            badge = StudentView::viewFromDefaultXib();
+            m_vStudent->insertSubview(badge, int(i));
+        }
+        badge->setFrame(QRectF(double(i) * width / 4, 0, width / 4, 78));
         badge->fillContent(model->apply_students.at(i));
-        m_vStudent->addSubview(badge);
     }
     const bool none = model->apply_students.isEmpty();
     m_vStudent->setHidden(none);

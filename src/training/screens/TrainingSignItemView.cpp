@@ -56,13 +56,9 @@ void TrainingSignItemView::setSign(const std::shared_ptr<TrainingSignModel> &sig
 
 void TrainingSignItemView::showState()
 {
-    if (!m_sign)
-        return;
-    switch (m_sign->signStatus) {
-    case 0:
-        m_btnSign->setHidden(false);
-        m_lblStatus->setHidden(true);
-        break;
+    // A slot open or in no known state shows the button, as a new page does; a page given
+    // another slot shows that slot's state alone.
+    switch (m_sign ? m_sign->signStatus : 0) {
     case 1:
     case 2:
         m_btnSign->setHidden(true);
@@ -71,6 +67,8 @@ void TrainingSignItemView::showState()
         m_lblStatus->setTextColor(m_sign->signStatus == 1 ? QColor(0x28, 0x9b, 0x62) : QColor(0xd8, 0x26, 0x1c));
         break;
     default:
+        m_btnSign->setHidden(false);
+        m_lblStatus->setHidden(true);
         break;
     }
 }

@@ -23,54 +23,71 @@ TrainingSignView::~TrainingSignView()
 void TrainingSignView::setSignings(const QList<std::shared_ptr<TrainingSignModel>> &signings)
 {
     m_signings = signings;
-    // Pages going away may still get a sign-in answer; they tell nobody then.
-    for (TrainingSignItemView *page : pages())
-        page->delegate = nullptr;
-    if (m_scrollView)
-        m_scrollView->removeFromSuperviewAndRelease();
     const QRectF area = bounds();
-    m_scrollView = new ScrollView(area);
-    m_scrollView->setAutoresizingMask(View::FlexibleWidth);
-    m_scrollView->setPagingEnabled(true);
-    m_scrollView->setShowsHorizontalScrollIndicator(false);
-    m_scrollView->setShowsVerticalScrollIndicator(false);
-    m_scrollView->setAccessibilityLabel(QStringLiteral("签到"));
-    ScrollView::Delegate delegate;
     QPointer<TrainingSignView> self(this);
-    delegate.didEndDecelerating = [self](ScrollView *) {
-        if (self)
-            self->scrollViewDidEndDecelerating();
-    };
-    m_scrollView->setDelegate(this, delegate);
+    // One pager for the life of the view: a reload of the detail fills the pages it has again
+    // and makes only those the slots outnumber.
+    if (!m_scrollView) {
+        m_scrollView = new ScrollView(area);
+        m_scrollView->setAutoresizingMask(View::FlexibleWidth);
+        m_scrollView->setPagingEnabled(true);
+        m_scrollView->setShowsHorizontalScrollIndicator(false);
+        m_scrollView->setShowsVerticalScrollIndicator(false);
+        m_scrollView->setAccessibilityLabel(QStringLiteral("签到"));
+        ScrollView::Delegate delegate;
+        delegate.didEndDecelerating = [self](ScrollView *) {
+            if (self)
+                self->scrollViewDidEndDecelerating();
+        };
+        m_scrollView->setDelegate(this, delegate);
+        insertSubview(m_scrollView, 0);
+    } else {
+        m_scrollView->setFrame(area);
+    }
     const double width = area.width();
-    m_scrollView->setContentSize(QSizeF(signings.size() * width, area.height()));
+    m_scrollView->setContentSize(QSizeF(double(signings.size()) * width, area.height()));
+    const QList<TrainingSignItemView *> kept = pages();
+    // Pages going away may still get a sign-in answer; they tell nobody then.
+    for (qsizetype i = signings.size(); i < kept.size(); ++i) {
+        kept.at(i)->delegate = nullptr;
+        kept.at(i)->removeFromSuperviewAndRelease();
+    }
     m_openingPage = -1;
-    for (int i = 0; i < signings.size(); ++i) {
-        auto *page = new TrainingSignItemView(QRectF(i * width, 0, width, area.height()));
-        m_scrollView->addSubview(page);
+    for (qsizetype i = 0; i < signings.size(); ++i) {
+        const QRectF frame(double(i) * width, 0, width, area.height());
+        TrainingSignItemView *page = i < kept.size() ? kept.at(i) : nullptr;
+        if (page) {
+            page->setFrame(frame);
+        } else {
+            page = new TrainingSignItemView(frame);
+            m_scrollView->addSubview(page);
+        }
         page->trainId = trainId;
         page->setSign(signings.at(i));
         page->delegate = this;
         if (m_openingPage < 0 && signings.at(i) && signings.at(i)->signStatus == 0)
-            m_openingPage = i;
+            m_openingPage = int(i);
     }
-    addSubview(m_scrollView);
 
-    // The indicator is made again too, and shown only for two slots or more.
-    if (m_pageControl)
-        m_pageControl->removeFromSuperviewAndRelease();
-    m_pageControl = nullptr;
+    // The indicator is shown only for two slots or more.
     if (signings.size() >= 2) {
-        m_pageControl = new PageControl(QRectF(0, area.height() - 30, width, 20));
-        m_pageControl->setAutoresizingMask(View::FlexibleWidth);
-        m_pageControl->setPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#e6e6e6")));
-        m_pageControl->setCurrentPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#34b87f")));
+        if (!m_pageControl) {
+            m_pageControl = new PageControl(QRectF(0, area.height() - 30, width, 20));
+            m_pageControl->setAutoresizingMask(View::FlexibleWidth);
+            m_pageControl->setPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#e6e6e6")));
+            m_pageControl->setCurrentPageIndicatorTintColor(AppColor::colorWithHexString(QStringLiteral("#34b87f")));
+            m_pageControl->addTarget(this, Control::ValueChanged, [self](Control *) {
+                if (self)
+                    self->showPanelAtPageControl();
+            });
+            addSubview(m_pageControl);
+        } else {
+            m_pageControl->setFrame(QRectF(0, area.height() - 30, width, 20));
+        }
         m_pageControl->setNumberOfPages(int(signings.size()));
-        m_pageControl->addTarget(this, Control::ValueChanged, [self](Control *) {
-            if (self)
-                self->showPanelAtPageControl();
-        });
-        addSubview(m_pageControl);
+    } else if (m_pageControl) {
+        m_pageControl->removeFromSuperviewAndRelease();
+        m_pageControl = nullptr;
     }
     if (m_openingPage < 0)
         m_openingPage = int(signings.size()) - 1;
@@ -78,6 +95,8 @@ void TrainingSignView::setSignings(const QList<std::shared_ptr<TrainingSignModel
         if (m_pageControl)
             m_pageControl->setCurrentPage(m_openingPage);
         m_scrollView->setContentOffset(QPointF(m_openingPage * width, 0), false);
+    } else {
+        m_scrollView->setContentOffset(QPointF(0, 0), false);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     ~TrainingSignView() override;
 
     QList<std::shared_ptr<TrainingSignModel>> signings() const { return m_signings; }
-    // Rebuilds the pages; set trainId first, each page copies it.
+    // Shows one page per slot, the pages already made filled again; set trainId first, each
+    // page copies it.
     void setSignings(const QList<std::shared_ptr<TrainingSignModel>> &signings);
     qint64 trainId = 0;
 

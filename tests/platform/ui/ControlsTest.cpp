@@ -69,6 +69,43 @@ TEST(Label, MeasuresLinesInItsFont)
     EXPECT_EQ(label.sizeThatFits(QSizeF(200, 0)), Label::sizeWithFont(sentence, font, QSizeF(200, 0)));
 }
 
+TEST(Label, MeasuresALongTextAgainAfterEachChange)
+{
+    // Long texts measured again and again keep their sizes; every change of text, font,
+    // width, line count, break mode or attributes is measured afresh.
+    const QString text = QStringLiteral("本课程帮助学员掌握项目管理的核心方法，结合案例演练与小组讨论。").repeated(20);
+    Label label(QRectF(0, 0, 355, 20));
+    label.setFont(Font::systemFont(14));
+    label.setNumberOfLines(0);
+    label.setText(text);
+    const QSizeF first = label.sizeThatFits(QSizeF(355, 1e6));
+    EXPECT_EQ(label.sizeThatFits(QSizeF(355, 1e6)), first);
+    EXPECT_EQ(first, Label::sizeWithFont(text, label.font(), QSizeF(355, 0)));
+
+    // Measured without the label, so the answer is the text's own layout.
+    const auto fresh = [](const Label &shown, double width) {
+        return Label::sizeWithFont(shown.text(), shown.font(), QSizeF(width, 0));
+    };
+    label.setText(text + QStringLiteral("再多一行的文字再多一行的文字再多一行的文字再多一行的文字"));
+    EXPECT_GT(label.sizeThatFits(QSizeF(355, 1e6)).height(), first.height());
+    EXPECT_EQ(label.sizeThatFits(QSizeF(355, 1e6)), fresh(label, 355));
+    label.setText(text);
+    EXPECT_GT(label.sizeThatFits(QSizeF(200, 1e6)).height(), first.height());
+    EXPECT_EQ(label.sizeThatFits(QSizeF(355, 1e6)), first);
+    label.setFont(Font::systemFont(18));
+    EXPECT_GT(label.sizeThatFits(QSizeF(355, 1e6)).height(), first.height());
+    label.setFont(Font::systemFont(14));
+    label.setNumberOfLines(2);
+    EXPECT_LT(label.sizeThatFits(QSizeF(355, 1e6)).height(), first.height());
+    label.setNumberOfLines(0);
+    AttributedString bigger(text);
+    AttributedString::Attributes large;
+    large.font = Font::systemFont(24);
+    bigger.addAttributes(0, text.size(), large);
+    label.setAttributedText(bigger);
+    EXPECT_GT(label.sizeThatFits(QSizeF(355, 1e6)).height(), first.height());
+}
+
 TEST(Label, TruncatesTheTailAndShrinksToFit)
 {
     Label label(QRectF(0, 0, 120, 40));
