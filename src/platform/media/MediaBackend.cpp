@@ -1,6 +1,6 @@
 #include "platform/media/MediaBackend.h"
 
-#include "platform/media/QtMediaBackend.h"
+#include "platform/media/MediaModule.h"
 #include "platform/media/SystemVolume.h"
 
 #include <QCoreApplication>
@@ -26,7 +26,8 @@ MediaBackend *MediaBackend::create()
 {
     if (installedMediaFactory())
         return installedMediaFactory()();
-    return new QtMediaBackend;
+    MediaModule *media = MediaModule::shared();
+    return media ? media->createPlayer() : nullptr;
 }
 
 void MediaBackend::setFactory(Factory factory)
