@@ -3,9 +3,9 @@
 #include "platform/AppPaths.h"
 
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/media/MediaModule.h"
-#include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"

@@ -26,6 +26,7 @@ MediaBackend *MediaBackend::create()
 {
     if (installedMediaFactory())
         return installedMediaFactory()();
+    // The module is built with the program; without it there is no player to give.
     MediaModule *media = MediaModule::shared();
     return media ? media->createPlayer() : nullptr;
 }
