@@ -1,5 +1,6 @@
 #include "platform/media/MediaBackend.h"
 
+#include "platform/OpenGLSharing.h"
 #include "platform/media/MediaModule.h"
 #include "platform/media/SystemVolume.h"
 
@@ -26,6 +27,8 @@ MediaBackend *MediaBackend::create()
 {
     if (installedMediaFactory())
         return installedMediaFactory()();
+    // The framework's video path stalls after the first picture without shared contexts.
+    OpenGLSharing::share(true);
     // The module is built with the program; without it there is no player to give.
     MediaModule *media = MediaModule::shared();
     return media ? media->createPlayer() : nullptr;

@@ -1,7 +1,6 @@
 #include "platform/media/MediaModule.h"
 
 #include "platform/ModuleLoader.h"
-#include "platform/OpenGLSharing.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/media/DurationReader.h"
 
@@ -21,10 +20,6 @@ DurationReader::~DurationReader() = default;
 
 MediaModule *MediaModule::shared()
 {
-    static MediaModule *const module = [] {
-        // The framework's video path stalls after the first picture without shared contexts.
-        OpenGLSharing::share(true);
-        return ModuleLoader::load<MediaModule>("platform_media", "lumoraMediaModule");
-    }();
+    static MediaModule *const module = ModuleLoader::load<MediaModule>("platform_media", "lumoraMediaModule");
     return module;
 }
