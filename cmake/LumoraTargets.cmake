@@ -18,15 +18,20 @@ function(lumora_precompile target kind)
   endif()
 endfunction()
 
-# A layer: one shared library built from every source file below the given folders.
-# Shared, so that every model's self-registration is linked into each program.
+# A layer: one shared library built from every source file below the given folders, but for
+# the paths that match the regular expression EXCLUDE. Shared, so that every model's
+# self-registration is linked into each program. A module loaded on demand is built the same
+# way, so that tests may link it.
 function(lumora_layer target)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;LINKS" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   add_library(${target} SHARED ${sources})
   lumora_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -8,7 +8,6 @@
 #include "platform/web/WebView.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 
-#include <QWebEnginePage>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,7 @@ namespace {
 QVariant challengePageScript(WebView *webView, const QString &script)
 {
     auto result = std::make_shared<std::optional<QVariant>>();
-    webView->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    webView->runJavaScript(script, [result](const QVariant &value) { *result = value; });
     waitUntil([&] { return result->has_value(); }, 5000);
     return result->value_or(QVariant());
 }

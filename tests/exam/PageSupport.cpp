@@ -5,7 +5,6 @@
 #include "platform/web/WebView.h"
 
 #include <QDeadlineTimer>
-#include <QWebEnginePage>
 
 #include <memory>
 #include <optional>
@@ -14,11 +13,11 @@ namespace ExamPage {
 
 QVariant runScript(WebView *webView, const QString &script, int timeoutMs)
 {
-    if (!webView || !webView->page())
+    if (!webView || !webView->pageHost())
         return {};
     // Shared, so that an answer after the time-out has somewhere to go.
     auto result = std::make_shared<std::optional<QVariant>>();
-    webView->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    webView->runJavaScript(script, [result](const QVariant &value) { *result = value; });
     waitUntil([&] { return result->has_value(); }, timeoutMs);
     return result->value_or(QVariant());
 }

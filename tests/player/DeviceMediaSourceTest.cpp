@@ -1,6 +1,6 @@
 #include "common/TestSupport.h"
 
-#include "platform/media/DeviceMediaSource.h"
+#include "platform/media/engine/DeviceMediaSource.h"
 #include "platform/media/FakeMediaBackend.h"
 #include "platform/media/MediaBackend.h"
 

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
 
 AdErrorController::AdErrorController(QObject *parent)
     : HtmlBaseController(parent)
@@ -24,13 +22,8 @@ void AdErrorController::viewDidLoad()
 {
     HtmlBaseController::viewDidLoad();
     m_requestStatus.clear();
-    if (WebView *view = webView(); view && view->page()) {
-        QPointer<AdErrorController> self(this);
-        connect(view->page(), &QWebEnginePage::loadingChanged, this, [self](const QWebEngineLoadingInfo &info) {
-            if (self)
-                self->loadingChanged(info);
-        });
-    }
+    if (WebView *view = webView())
+        connect(view, &WebView::loadingChanged, this, &AdErrorController::loadingChanged);
 }
 
 void AdErrorController::viewWillAppear(bool animated)
@@ -156,20 +149,20 @@ void AdErrorController::loadFilePage(WebView *view)
         view->loadRequest(QUrl::fromLocalFile(QFileInfo(htmlPath()).absoluteFilePath()));
 }
 
-void AdErrorController::loadingChanged(const QWebEngineLoadingInfo &info)
+void AdErrorController::loadingChanged(const QUrl &url, WebPageHost::LoadStatus status)
 {
     // Only the remote page's loads count; the error page's own load is not an attempt.
     if (m_contentType != RemotePage)
         return;
-    const QString address = info.url().toString();
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
+    const QString address = url.toString();
+    switch (status) {
+    case WebPageHost::LoadStatus::Started:
         if (!address.isEmpty()) {
             m_requestStatus.insert(address, true);
             m_lastStarted = address;
         }
         break;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
+    case WebPageHost::LoadStatus::Failed:
         if (!address.isEmpty())
             m_requestStatus.insert(address, false);
         // A redirect may fail under another address than the one that started.

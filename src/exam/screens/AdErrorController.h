@@ -4,8 +4,6 @@
 
 #include <QVariantMap>
 
-class QWebEngineLoadingInfo;
-
 // The web page an advertisement links to. When every load of an attempt fails, the bundle's
 // error page takes its place, and its "refresh" tries the remote page again. The page calls
 // of the bridge are answered only while the bundle's own error page is shown: a remote page
@@ -45,7 +43,7 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    void loadingChanged(const QWebEngineLoadingInfo &info);
+    void loadingChanged(const QUrl &url, WebPageHost::LoadStatus status);
 
     QString m_htmlUrl;
     int m_contentType = RemotePage;

@@ -4,6 +4,8 @@
 
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/media/CameraFeed.h"
+#include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
@@ -15,13 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QCamera>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QStandardPaths>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <cmath>
 #include <optional>
@@ -151,8 +147,8 @@ public:
                 m_picker->finishPicking(standInCameraPicture(), QString());
             return;
         }
-        if (m_capture && m_capture->isReadyForCapture())
-            m_capture->capture();
+        if (m_camera && m_camera->isReadyForCapture())
+            m_camera->capture();
     }
 
 protected:
@@ -176,21 +172,15 @@ protected:
             m_viewfinder->setImage(Image(standInCameraPicture()));
             return;
         }
-        const QCameraDevice device = QMediaDevices::defaultVideoInput();
-        if (device.isNull())
+        MediaModule *media = MediaModule::shared();
+        m_camera = media ? media->createCamera(this) : nullptr;
+        if (!m_camera)
             return;
-        m_camera = new QCamera(device, this);
-        m_capture = new QImageCapture(this);
-        m_sink = new QVideoSink(this);
-        m_session = new QMediaCaptureSession(this);
-        m_session->setCamera(m_camera);
-        m_session->setImageCapture(m_capture);
-        m_session->setVideoSink(m_sink);
-        QObject::connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
+        QObject::connect(m_camera, &CameraFeed::frame, this, [this](const QImage &picture) {
             if (m_viewfinder)
-                m_viewfinder->setImage(Image(frame.toImage()));
+                m_viewfinder->setImage(Image(picture));
         });
-        QObject::connect(m_capture, &QImageCapture::imageCaptured, this, [this](int, const QImage &picture) {
+        QObject::connect(m_camera, &CameraFeed::captured, this, [this](const QImage &picture) {
             if (m_picker && !picture.isNull())
                 m_picker->finishPicking(picture, QString());
         });
@@ -213,10 +203,7 @@ protected:
 private:
     QPointer<ImagePicker> m_picker;
     QPointer<ImageView> m_viewfinder;
-    QCamera *m_camera = nullptr;
-    QImageCapture *m_capture = nullptr;
-    QVideoSink *m_sink = nullptr;
-    QMediaCaptureSession *m_session = nullptr;
+    CameraFeed *m_camera = nullptr;
 };
 
 } // namespace
@@ -233,8 +220,12 @@ QImage ImagePicker::standInCamera()
 
 bool ImagePicker::isSourceTypeAvailable(SourceType type)
 {
-    if (type == SourceType::Camera)
-        return !standInCameraPicture().isNull() || !QMediaDevices::videoInputs().isEmpty();
+    if (type == SourceType::Camera) {
+        if (!standInCameraPicture().isNull())
+            return true;
+        MediaModule *media = MediaModule::shared();
+        return media && media->hasCamera();
+    }
     // The library is there even before anything was put in it: a missing folder is an empty
     // library, which the picker shows as such.
     return !photoLibraryFolder().isEmpty();

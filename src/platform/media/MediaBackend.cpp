@@ -1,6 +1,7 @@
 #include "platform/media/MediaBackend.h"
 
-#include "platform/media/QtMediaBackend.h"
+#include "platform/OpenGLSharing.h"
+#include "platform/media/MediaModule.h"
 #include "platform/media/SystemVolume.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,11 @@ MediaBackend *MediaBackend::create()
 {
     if (installedMediaFactory())
         return installedMediaFactory()();
-    return new QtMediaBackend;
+    // The framework's video path stalls after the first picture without shared contexts.
+    OpenGLSharing::share(true);
+    // The module is built with the program; without it there is no player to give.
+    MediaModule *media = MediaModule::shared();
+    return media ? media->createPlayer() : nullptr;
 }
 
 void MediaBackend::setFactory(Factory factory)

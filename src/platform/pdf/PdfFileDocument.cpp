@@ -2,17 +2,14 @@
 
 #include "platform/AppPaths.h"
 #include "platform/PropertyList.h"
+#include "platform/pdf/PdfEngine.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 #include <QRect>
-#include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -35,17 +32,6 @@ QString digestOf(const QString &path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// The document goes on the thread it was made on, even when a worker's render held it last.
-void releaseOnItsThread(QPdfDocument *pdf)
-{
-    if (!pdf)
-        return;
-    if (QThread::currentThread() == pdf->thread() || !QCoreApplication::instance())
-        delete pdf;
-    else
-        pdf->deleteLater();
-}
-
 QVariantMap readAll()
 {
     const auto root = PropertyList::readFile(PdfFileDocument::metadataPath());
@@ -66,10 +52,9 @@ PdfFileDocument::Ptr PdfFileDocument::withDocumentFilePath(const QString &path, 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return nullptr;
-    std::shared_ptr<QPdfDocument> pdf(new QPdfDocument, releaseOnItsThread);
-    if (!password.isEmpty())
-        pdf->setPassword(password);
-    if (pdf->load(info.absoluteFilePath()) != QPdfDocument::Error::None || pdf->pageCount() < 1)
+    PdfEngine *engine = PdfEngine::shared();
+    std::shared_ptr<PdfPages> pdf = engine ? engine->open(info.absoluteFilePath(), password) : nullptr;
+    if (!pdf || pdf->pageCount() < 1)
         return nullptr;
     Ptr document(new PdfFileDocument);
     document->m_pdf = std::move(pdf);
@@ -148,10 +133,7 @@ QImage PdfFileDocument::renderPageTile(int page, const QSize &scaledSize, const 
     const QRect wanted = clip.intersected(QRect(QPoint(0, 0), scaledSize));
     if (wanted.isEmpty())
         return {};
-    QPdfDocumentRenderOptions options;
-    options.setScaledSize(scaledSize);
-    options.setScaledClipRect(wanted);
-    return m_pdf->render(page - 1, wanted.size(), options);
+    return m_pdf->renderTile(page - 1, scaledSize, wanted);
 }
 
 QImage PdfFileDocument::renderPage(int page, const QSize &pixels) const

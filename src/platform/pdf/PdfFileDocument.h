@@ -10,7 +10,7 @@
 
 class QImage;
 class QRect;
-class QPdfDocument;
+class PdfPages;
 class QSize;
 
 // One PDF file opened for reading: the file's facts, its pages, and what the reader keeps of
@@ -75,7 +75,7 @@ private:
     PdfFileDocument() = default;
     void loadMetadata();
 
-    std::shared_ptr<QPdfDocument> m_pdf;
+    std::shared_ptr<PdfPages> m_pdf;
     QString m_path;
     QString m_guid;
     QString m_password;

@@ -1,18 +1,10 @@
 #include "platform/web/WebEngineSetup.h"
 
-#include "platform/AppPaths.h"
-#include "platform/web/WebView.h"
-
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QWebEngineProfile>
 
 #include <unistd.h>
 
 namespace {
-
-QPointer<QWebEngineProfile> g_profile;
 
 bool runsOffscreen()
 {
@@ -33,25 +25,8 @@ void prepareProcess()
         }
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine lists its start parameters on every start; they say nothing to a user.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
-}
-
-QWebEngineProfile *profile()
-{
-    if (!g_profile) {
-        g_profile = new QWebEngineProfile(QStringLiteral("lumora"));
-        // Pages go before their profile, and both before the engine shuts down.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-            WebView::releaseAllPages();
-            delete g_profile.data();
-        });
-        g_profile->setPersistentStoragePath(AppPaths::documentsFile(QStringLiteral("WebEngine")));
-        g_profile->setCachePath(AppPaths::documentsFile(QStringLiteral("WebEngine/Cache")));
-    }
-    return g_profile;
 }
 
 } // namespace WebEngineSetup

@@ -7,12 +7,13 @@ namespace WebEngineSetup {
 
 // Call before the QApplication is made. Chromium refuses to run as root with its sandbox and
 // has no GPU on the offscreen platform, so then it gets "--no-sandbox --disable-gpu" (added
-// to any flags already set). Also shares OpenGL contexts, which web views need.
+// to any flags already set). Flags only: the engine itself, and the OpenGL context sharing its
+// widgets want, come with the first web view (WebEngineModule).
 void prepareProcess();
 
 // The profile of every web view: cache and storage in the documents folder. Made on first
-// use, which is what starts the web engine; programs that show no web page never start it.
-// Freed, after the pages of all web views, when the application quits.
+// use, which is what starts the web engine. Freed, after the pages of all web views, when the
+// application quits. Defined in the web engine module: link it (platform_web) to call this.
 QWebEngineProfile *profile();
 
 } // namespace WebEngineSetup

@@ -1,11 +1,9 @@
 #include "platform/web/WebView.h"
 
-#include "platform/web/WebEngineSetup.h"
+#include "platform/web/WebEngineModule.h"
 
-#include <QPointer>
 #include <QResizeEvent>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
 
 namespace {
 QList<QPointer<WebView>> g_webViews;
@@ -13,57 +11,66 @@ QList<QPointer<WebView>> g_webViews;
 
 WebView::WebView(const QRectF &frame)
     : View(frame)
-    , m_engineView(new QWebEngineView(this))
 {
     g_webViews.removeAll(nullptr);
     g_webViews.append(this);
-    m_engineView->setPage(new QWebEnginePage(WebEngineSetup::profile(), m_engineView));
-    m_engineView->setGeometry(rect());
-    connect(m_engineView, &QWebEngineView::loadStarted, this, [this] {
+    if (WebEngineModule *engine = WebEngineModule::shared())
+        m_host = engine->createPage(this);
+    if (!m_host)
+        return;
+    m_host->widget()->setGeometry(rect());
+    connect(m_host, &WebPageHost::loadStarted, this, [this] {
         m_loading = true;
         Q_EMIT didStartLoad();
     });
-    connect(m_engineView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    connect(m_host, &WebPageHost::loadFinished, this, [this](bool ok) {
         m_loading = false;
         Q_EMIT didFinishLoad(ok);
     });
+    connect(m_host, &WebPageHost::loadingChanged, this, &WebView::loadingChanged);
 }
 
 WebView::~WebView() = default;
 
-QWebEnginePage *WebView::page() const
+QWidget *WebView::pageWidget() const
 {
-    return m_engineView ? m_engineView->page() : nullptr;
+    return m_host ? m_host->widget() : nullptr;
 }
 
 void WebView::loadRequest(const QUrl &url)
 {
-    if (m_engineView)
-        m_engineView->load(url);
+    if (m_host)
+        m_host->load(url);
 }
 
 void WebView::loadData(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl)
 {
-    if (m_engineView)
-        m_engineView->setContent(data, mimeType, baseUrl);
+    if (m_host)
+        m_host->setContent(data, mimeType, baseUrl);
 }
 
 QUrl WebView::url() const
 {
-    return m_engineView ? m_engineView->url() : QUrl();
+    return m_host ? m_host->url() : QUrl();
+}
+
+void WebView::runJavaScript(const QString &script, WebPageHost::ScriptResult result)
+{
+    if (m_host)
+        m_host->runJavaScript(script, std::move(result));
 }
 
 void WebView::releaseAllPages()
 {
     for (const QPointer<WebView> &view : std::exchange(g_webViews, {})) {
         if (view)
-            delete std::exchange(view->m_engineView, nullptr);
+            delete view->m_host.data();
     }
 }
 
 void WebView::resizeEvent(QResizeEvent *event)
 {
     View::resizeEvent(event);
-    if (m_engineView)
-        m_engineView->setGeometry(QRect(QPoint(0, 0), event->size()));
+    if (QWidget *widget = pageWidget())
+        widget->setGeometry(QRect(QPoint(0, 0), event->size()));
 }

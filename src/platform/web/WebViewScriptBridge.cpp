@@ -2,20 +2,16 @@
 
 #include "platform/AppPaths.h"
 #include "platform/web/BridgeChannelObject.h"
+#include "platform/web/WebPageHost.h"
 #include "platform/web/WebView.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebChannel>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
 namespace {
 
-const QString kScriptName = QStringLiteral("lumora-bridge");
 const QString kChannelObjectName = QStringLiteral("lumoraNative");
 
 QString readText(const QString &path)
@@ -26,23 +22,6 @@ QString readText(const QString &path)
         return {};
     }
     return QString::fromUtf8(file.readAll());
-}
-
-// The channel's own client, then ours; put in before any script of the document runs, so a
-// page can register its handlers at once.
-void installScript(QWebEnginePage *page)
-{
-    QWebEngineScriptCollection &scripts = page->scripts();
-    if (!scripts.find(kScriptName).isEmpty())
-        return;
-    QWebEngineScript script;
-    script.setName(kScriptName);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(readText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n')
-                         + readText(AppPaths::bundleFile(WebViewScriptBridge::scriptPath())));
-    scripts.insert(script);
 }
 
 } // namespace
@@ -56,25 +35,23 @@ WebViewScriptBridge *WebViewScriptBridge::bridgeForWebView(WebView *webView, Han
 
 WebViewScriptBridge::WebViewScriptBridge(WebView *webView, Handler defaultHandler)
     : ScriptBridge(std::move(defaultHandler), webView)
-    , m_page(webView->page())
-    , m_channel(new QWebChannel(this))
+    , m_host(webView->pageHost())
     , m_object(new BridgeChannelObject(this))
 {
-    m_channel->registerObject(kChannelObjectName, m_object);
-    QWebEnginePage *page = webView->page();
-    installScript(page);
-    page->setWebChannel(m_channel);
     connect(m_object, &BridgeChannelObject::sent, this, &WebViewScriptBridge::onSent);
     connect(m_object, &BridgeChannelObject::responded, this, &WebViewScriptBridge::onResponded);
     connect(m_object, &BridgeChannelObject::pageReady, this, &WebViewScriptBridge::onPageReady);
+    if (!m_host)
+        return;
+    m_host->attachChannel(kChannelObjectName, m_object, readText(AppPaths::bundleFile(scriptPath())));
     // A new document has a new page side, which must report before it is called.
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_ready = false; });
+    connect(m_host, &WebPageHost::loadStarted, this, [this] { m_ready = false; });
 }
 
 WebViewScriptBridge::~WebViewScriptBridge()
 {
-    if (m_page)
-        m_page->setWebChannel(nullptr);
+    if (m_host)
+        m_host->detachChannel();
 }
 
 QString WebViewScriptBridge::scriptPath()

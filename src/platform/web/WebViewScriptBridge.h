@@ -6,8 +6,7 @@
 #include <QPointer>
 
 class BridgeChannelObject;
-class QWebChannel;
-class QWebEnginePage;
+class WebPageHost;
 class WebView;
 
 // The script bridge to the page of a web view, over a web channel. The bundle's bridge
@@ -53,8 +52,7 @@ private:
         int callbackId = 0;
     };
 
-    QPointer<QWebEnginePage> m_page;
-    QWebChannel *m_channel = nullptr;
+    QPointer<WebPageHost> m_host;
     BridgeChannelObject *m_object = nullptr;
     bool m_ready = false;
     QList<PendingCall> m_pending;

@@ -1,11 +1,11 @@
 #include "toolkit/picker/XPVideoDurationProbe.h"
 
+#include "platform/media/DurationReader.h"
+#include "platform/media/MediaModule.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 
 XPVideoDurationProbe::XPVideoDurationProbe(QObject *parent)
     : QObject(parent)
@@ -48,28 +48,20 @@ void XPVideoDurationProbe::next()
                 continue;
             }
             m_current = path;
-            // A player of its own for every file: one that met an error may carry it over
+            // A reader of its own for every file: one that met an error may carry it over
             // to the next file.
-            m_player = new QMediaPlayer(this);
-            QMediaPlayer *player = m_player;
-            connect(player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-                if (player != m_player || m_settling)
-                    return;
-                if (status == QMediaPlayer::LoadedMedia) {
-                    qint64 ms = player->duration();
-                    if (ms <= 0)
-                        ms = player->metaData().value(QMediaMetaData::Duration).toLongLong();
-                    settle(ms > 0 ? std::optional<double>(ms / 1000.0) : std::nullopt);
-                } else if (status == QMediaPlayer::InvalidMedia) {
-                    settle(std::nullopt);
-                }
-            });
-            connect(player, &QMediaPlayer::errorOccurred, this, [this, player] {
-                if (player == m_player && !m_settling)
-                    settle(std::nullopt);
+            MediaModule *media = MediaModule::shared();
+            m_reader = media ? media->readDuration(path, this) : nullptr;
+            if (!m_reader) {
+                settle(std::nullopt);
+                return;
+            }
+            DurationReader *reader = m_reader;
+            connect(reader, &DurationReader::settled, this, [this, reader](double seconds) {
+                if (reader == m_reader && !m_settling)
+                    settle(seconds > 0 ? std::optional<double>(seconds) : std::nullopt);
             });
             m_timeout->start();
-            m_player->setSource(QUrl::fromLocalFile(path));
             return;
         }
         Job finished = m_jobs.takeFirst();
@@ -89,12 +81,8 @@ void XPVideoDurationProbe::settle(const std::optional<double> &duration)
         [this, path, duration] {
             m_current.clear();
             m_settling = false;
-            if (m_player) {
-                m_player->disconnect(this);
-                m_player->setSource(QUrl());
-                m_player->deleteLater();
-                m_player = nullptr;
-            }
+            // Outside the reader's own signal: it can go at once.
+            delete std::exchange(m_reader, nullptr);
             m_memory.insert(memoryKey(path), duration);
             if (!m_jobs.isEmpty()) {
                 m_jobs.first().found.insert(path, duration);

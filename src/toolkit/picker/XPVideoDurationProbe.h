@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-class QMediaPlayer;
+class DurationReader;
 class QTimer;
 
 // Reads the durations of video files from their media metadata, one file at a time on the
@@ -45,7 +45,7 @@ private:
     static QString memoryKey(const QString &path);
 
     QList<Job> m_jobs;
-    QMediaPlayer *m_player = nullptr;
+    DurationReader *m_reader = nullptr;
     QTimer *m_timeout = nullptr;
     // The file being read; kept until the next one starts.
     QString m_current;

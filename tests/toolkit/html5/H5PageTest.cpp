@@ -14,7 +14,6 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "toolkit/hud/VXProgressHUDHook.h"
 
 #include <QDeadlineTimer>
-#include <QWebEnginePage>
 
 namespace H5Test {
 
@@ -29,7 +28,7 @@ QVariant runScript(WebView *webView, const QString &script, int timeoutMs)
 {
     // Shared, so that an answer after the time-out has somewhere to go.
     auto result = std::make_shared<std::optional<QVariant>>();
-    webView->page()->runJavaScript(script, [result](const QVariant &value) { *result = value; });
+    webView->runJavaScript(script, [result](const QVariant &value) { *result = value; });
     waitUntil([&] { return result->has_value(); }, timeoutMs);
     return result->value_or(QVariant());
 }

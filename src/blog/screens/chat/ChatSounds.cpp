@@ -1,11 +1,7 @@
 #include "blog/screens/chat/ChatSounds.h"
 
 #include "platform/AppPaths.h"
-
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/media/MediaModule.h"
 
 ChatSounds::ChatSounds(QObject *parent)
     : QObject(parent)
@@ -14,23 +10,12 @@ ChatSounds::ChatSounds(QObject *parent)
 
 ChatSounds::~ChatSounds() = default;
 
-QSoundEffect *ChatSounds::effect(Sound sound)
-{
-    QSoundEffect *&slot = sound == Sound::Sent ? m_sent : m_received;
-    if (!slot) {
-        slot = new QSoundEffect(this);
-        const QString file = sound == Sound::Sent ? QStringLiteral("sounds/message_sent.wav")
-                                                  : QStringLiteral("sounds/message_received.wav");
-        slot->setSource(QUrl::fromLocalFile(AppPaths::bundleFile(file)));
-    }
-    return slot;
-}
-
 void ChatSounds::play(Sound sound)
 {
     m_played.append(sound);
-    // No output device: nothing to sound on, and nothing to complain about.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    MediaModule *media = MediaModule::shared();
+    if (!media)
         return;
-    effect(sound)->play();
+    media->playSound(AppPaths::bundleFile(sound == Sound::Sent ? QStringLiteral("sounds/message_sent.wav")
+                                                               : QStringLiteral("sounds/message_received.wav")));
 }

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QSoundEffect;
-
 // The conversation's sent and received sounds, two short WAV files of the bundle. Where the
 // machine has no sound output they stay silent, without an error.
 class ChatSounds : public QObject
@@ -22,9 +20,5 @@ public:
     const QList<Sound> &played() const { return m_played; }
 
 private:
-    QSoundEffect *effect(Sound sound);
-
-    QSoundEffect *m_sent = nullptr;
-    QSoundEffect *m_received = nullptr;
     QList<Sound> m_played;
 };

@@ -1,6 +1,6 @@
-#include "platform/media/QtMediaBackend.h"
+#include "platform/media/engine/QtMediaBackend.h"
 
-#include "platform/media/DeviceMediaSource.h"
+#include "platform/media/engine/DeviceMediaSource.h"
 #include "platform/media/SystemVolume.h"
 
 #include <QAudioDevice>

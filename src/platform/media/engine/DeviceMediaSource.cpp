@@ -1,4 +1,4 @@
-#include "platform/media/DeviceMediaSource.h"
+#include "platform/media/engine/DeviceMediaSource.h"
 
 #include <QHash>
 #include <QIODevice>

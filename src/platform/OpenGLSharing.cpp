@@ -1,0 +1,40 @@
+#include "platform/OpenGLSharing.h"
+
+#include <QCoreApplication>
+#include <QOpenGLContext>
+
+// Qt's own, exported for the web engine and the media framework: the context every other
+// context shares with, which the application object makes only when the attribute is set
+// before it.
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+void dropLateAttributeWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void OpenGLSharing::share(bool makeContext)
+{
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        g_previousHandler = qInstallMessageHandler(dropLateAttributeWarning);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        qInstallMessageHandler(g_previousHandler);
+    }
+    if (!makeContext || qt_gl_global_share_context() || !QCoreApplication::instance())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    if (context->create())
+        qt_gl_set_global_share_context(context);
+    else
+        delete context;
+}

@@ -1,0 +1,26 @@
+#include "platform/web/WebEngineModule.h"
+
+#include "platform/ModuleLoader.h"
+#include "platform/OpenGLSharing.h"
+#include "platform/web/WebPageHost.h"
+
+#include <QByteArray>
+
+WebPageHost::WebPageHost(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WebPageHost::~WebPageHost() = default;
+
+WebEngineModule *WebEngineModule::shared()
+{
+    static WebEngineModule *const module = [] {
+        // The engine's widgets check, as they load, that contexts are shared. Its GPU process
+        // shares its pictures through the shared context; told to do without a GPU (as root
+        // or on the offscreen platform) it draws in software and needs none.
+        OpenGLSharing::share(!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains("--disable-gpu"));
+        return ModuleLoader::load<WebEngineModule>("platform_web", "lumoraWebEngineModule");
+    }();
+    return module;
+}

@@ -1,0 +1,127 @@
+#include "platform/web/engine/EnginePageHost.h"
+
+#include "platform/web/WebEngineSetup.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QWebChannel>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+namespace {
+
+const QString kScriptName = QStringLiteral("lumora-bridge");
+
+WebPageHost::LoadStatus statusOf(QWebEngineLoadingInfo::LoadStatus status)
+{
+    switch (status) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        return WebPageHost::LoadStatus::Started;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        return WebPageHost::LoadStatus::Stopped;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        return WebPageHost::LoadStatus::Succeeded;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        break;
+    }
+    return WebPageHost::LoadStatus::Failed;
+}
+
+QString channelClient()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "script bridge: the web channel's client is missing";
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+EnginePageHost::EnginePageHost(QWidget *parent)
+    : WebPageHost(parent)
+    , m_view(new QWebEngineView(parent))
+{
+    auto *page = new QWebEnginePage(WebEngineSetup::profile(), m_view);
+    m_view->setPage(page);
+    connect(m_view, &QWebEngineView::loadStarted, this, &WebPageHost::loadStarted);
+    connect(m_view, &QWebEngineView::loadFinished, this, &WebPageHost::loadFinished);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        Q_EMIT loadingChanged(info.url(), statusOf(info.status()));
+    });
+}
+
+EnginePageHost::~EnginePageHost()
+{
+    // The page, and the channel it holds, go with the view, which the engine wants before the
+    // profile.
+    delete m_view.data();
+}
+
+QWidget *EnginePageHost::widget() const
+{
+    return m_view;
+}
+
+void EnginePageHost::load(const QUrl &url)
+{
+    if (m_view)
+        m_view->load(url);
+}
+
+void EnginePageHost::setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl)
+{
+    if (m_view)
+        m_view->setContent(data, mimeType, baseUrl);
+}
+
+QUrl EnginePageHost::url() const
+{
+    return m_view ? m_view->url() : QUrl();
+}
+
+void EnginePageHost::runJavaScript(const QString &script, ScriptResult result)
+{
+    if (!m_view)
+        return;
+    if (result)
+        m_view->page()->runJavaScript(script, [result = std::move(result)](const QVariant &value) { result(value); });
+    else
+        m_view->page()->runJavaScript(script);
+}
+
+void EnginePageHost::attachChannel(const QString &objectName, QObject *object, const QString &script)
+{
+    if (!m_view)
+        return;
+    detachChannel();
+    QWebEnginePage *page = m_view->page();
+    // The channel's own client, then the caller's; put in before any script of the document
+    // runs, so a page can register its handlers at once.
+    QWebEngineScriptCollection &scripts = page->scripts();
+    if (scripts.find(kScriptName).isEmpty()) {
+        QWebEngineScript injected;
+        injected.setName(kScriptName);
+        injected.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        injected.setWorldId(QWebEngineScript::MainWorld);
+        injected.setRunsOnSubFrames(false);
+        injected.setSourceCode(channelClient() + QLatin1Char('\n') + script);
+        scripts.insert(injected);
+    }
+    m_channel = new QWebChannel(page);
+    m_channel->registerObject(objectName, object);
+    page->setWebChannel(m_channel);
+}
+
+void EnginePageHost::detachChannel()
+{
+    if (!m_channel)
+        return;
+    if (m_view)
+        m_view->page()->setWebChannel(nullptr);
+    delete m_channel.data();
+}

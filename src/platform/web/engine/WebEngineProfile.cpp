@@ -1,0 +1,27 @@
+#include "platform/web/WebEngineSetup.h"
+
+#include "platform/AppPaths.h"
+#include "platform/web/WebView.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWebEngineProfile>
+
+namespace {
+QPointer<QWebEngineProfile> g_profile;
+}
+
+QWebEngineProfile *WebEngineSetup::profile()
+{
+    if (!g_profile) {
+        g_profile = new QWebEngineProfile(QStringLiteral("lumora"));
+        // Pages go before their profile, and both before the engine shuts down.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            WebView::releaseAllPages();
+            delete g_profile.data();
+        });
+        g_profile->setPersistentStoragePath(AppPaths::documentsFile(QStringLiteral("WebEngine")));
+        g_profile->setCachePath(AppPaths::documentsFile(QStringLiteral("WebEngine/Cache")));
+    }
+    return g_profile;
+}

@@ -1,0 +1,65 @@
+#include "common/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the login screen has no use for: the web engine (and the Quick scene graph and QML it
+// brings), the PDF engine and the media framework. They come with the first page, PDF or
+// video.
+const QRegularExpression kEngines(QStringLiteral(
+    "libQt6(WebEngine\\w*|WebChannel|Quick\\w*|Qml\\w*|Multimedia\\w*|Pdf\\w*)\\.so|libgst\\w*\\.so|libplatform_(web|pdf|media)\\.so"));
+
+QStringList enginesIn(const QString &text)
+{
+    QStringList found;
+    auto matches = kEngines.globalMatch(text);
+    while (matches.hasNext())
+        found.append(matches.next().captured(0));
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+// The app as its own process, from a fresh documents folder: up at the login screen, it has
+// mapped none of the engines, and the program links none of them.
+TEST(StartupLibraries, TheLoginScreenMapsNoEngine)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lumora"));
+    QTemporaryDir home;
+    QProcess app;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMORA_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("LUMORA_SCENE"));
+    app.setProcessEnvironment(environment);
+    app.start(program);
+    ASSERT_TRUE(app.waitForStarted());
+    // The local database is opened late in start-up; its file shows the app is up.
+    const QString database = QDir(home.path()).filePath(QStringLiteral("HRB.sqlite"));
+    const bool up = waitUntil([&database] { return QFile::exists(database); }, 20000);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+    app.terminate();
+    app.waitForFinished(20000);
+    ASSERT_TRUE(up) << "the app never came up";
+    ASSERT_FALSE(mapped.isEmpty());
+    EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so"))) << "the maps were read";
+    EXPECT_EQ(enginesIn(mapped), QStringList()) << "mapped at the login screen";
+
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {program});
+    ASSERT_TRUE(ldd.waitForFinished(20000));
+    const QString linked = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_TRUE(linked.contains(QStringLiteral("libQt6Widgets.so")));
+    EXPECT_EQ(enginesIn(linked), QStringList()) << "linked by the program";
+}
