@@ -4,6 +4,8 @@
 // settled. The two programs alternate, each start from a fresh documents folder; the figures
 // are the medians.
 
+#include "BenchMain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -297,11 +299,13 @@ BENCHMARK(BM_ResidentAtLogin)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 } // namespace
 
+BENCH_RATIO("start to first window", BenchMain::counterOf("BM_StartToFirstWindow", "ours_ms"),
+            BenchMain::counterOf("BM_StartToFirstWindow", "peer_ms"), 1.5);
+BENCH_RATIO("resident at the login screen", BenchMain::counterOf("BM_ResidentAtLogin", "ours_mib"),
+            BenchMain::counterOf("BM_ResidentAtLogin", "peer_mib"), 2.0, "MiB");
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchMain::runBenchmarks(argc, argv);
 }

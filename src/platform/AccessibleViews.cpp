@@ -10,6 +10,7 @@
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -290,6 +291,123 @@ public:
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+};
+
+// One segment of a segmented control: a page tab named by its title, chosen by a press as a
+// tap on it would choose it. Segments are not widgets, so the control's interface makes them.
+class SegmentAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    SegmentAccessible(SegmentedControl *control, int index)
+        : m_control(control)
+        , m_index(index)
+    {
+    }
+
+    bool isValid() const override { return m_control && m_index < m_control->numberOfSegments(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_control ? m_control->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_control); }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? m_control->titleForSegment(m_index) : QString();
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect inControl = m_control->segmentRect(m_index).toAlignedRect();
+        return QRect(m_control->mapToGlobal(inControl.topLeft()), inControl.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (QAccessibleInterface *control = parent()) {
+            state.invisible = control->state().invisible;
+            state.offscreen = control->state().offscreen;
+        }
+        state.selectable = true;
+        state.selected = isValid() && m_control->selectedSegmentIndex() == m_index;
+        state.disabled = !isValid() || !m_control->isActionable();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && isValid())
+            m_control->chooseSegment(m_index);
+    }
+
+private:
+    QPointer<SegmentedControl> m_control;
+    int m_index;
+};
+
+// A segmented control reads as a list of page tabs, one per segment.
+class SegmentedAccessible : public ViewAccessible
+{
+public:
+    explicit SegmentedAccessible(SegmentedControl *control)
+        : ViewAccessible(control, QAccessible::PageTabList)
+    {
+    }
+
+    ~SegmentedAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_segments))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    SegmentedControl *control() const { return static_cast<SegmentedControl *>(widget()); }
+
+    int childCount() const override { return control()->numberOfSegments(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (m_segments.size() <= index)
+            m_segments.append(QAccessible::registerAccessibleInterface(
+                new SegmentAccessible(control(), int(m_segments.size()))));
+        return QAccessible::accessibleInterface(m_segments.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int i = 0; i < m_segments.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_segments.at(i)) == child)
+                return i;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int index = control()->segmentAt(control()->mapFromGlobal(QPoint(x, y)));
+        return index == SegmentedControl::noSegment ? nullptr : child(index);
+    }
+
+private:
+    // Made as they are asked for, kept for the control's life: tools hold on to their ids.
+    mutable QList<QAccessible::Id> m_segments;
 };
 
 // The views inside a text input that assistive tools see: its buttons and side views, not the
@@ -730,6 +848,8 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (auto *field = qobject_cast<TextField *>(object))
         return new TextFieldAccessible(field);
+    if (auto *segmented = qobject_cast<SegmentedControl *>(object))
+        return new SegmentedAccessible(segmented);
     if (auto *control = qobject_cast<Control *>(object))
         return new ControlAccessible(control);
     if (auto *label = qobject_cast<Label *>(object))

@@ -32,6 +32,8 @@ def _exam_centre(screen):
     wait_request(screen, "/training/examtask/list/unfinish", "the exam centre's open exams")
     # The bottom bar stays away while the pushed screen shows.
     screen.wait_gone("the tabs under the exam centre", role="page tab", name="首页")
+    screen.wait("the closed exams' segment", role="page tab", name="已截止")
+    roads_screen_reader.check_tree(screen, "the exam centre")
 
 
 def _hub(screen):

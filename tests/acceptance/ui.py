@@ -147,8 +147,17 @@ class Screen:
         raise StepFailed("%r has no press action (actions: %s)" % (node.name, names))
 
     def click(self, node):
-        """A tap with the pointer, for what offers no accessible action."""
-        self.tap_at(*self.centre(node))
+        """A tap with the pointer, for what offers no accessible action: once the thing holds
+        still on the screen, as a person waits for a sliding page to stop before tapping."""
+        last = []
+
+        def still():
+            centre = self.centre(node)
+            held = last == [centre] and centre[0] >= 0 and centre[1] >= 0
+            last[:] = [centre]
+            return centre if held else None
+
+        self.tap_at(*self.wait_until(still, "%r holding still" % node.name, timeout=5))
         return node
 
     def tap_at(self, x, y):

@@ -113,6 +113,23 @@ int SegmentedControl::segmentAt(const QPointF &point) const
     return std::clamp(int(std::floor((point.x() - bounds().left()) / width)), 0, int(m_titles.size()) - 1);
 }
 
+QRectF SegmentedControl::segmentRect(int index) const
+{
+    if (index < 0 || index >= m_titles.size())
+        return {};
+    const double width = bounds().width() / m_titles.size();
+    return QRectF(bounds().left() + index * width, bounds().top(), width, bounds().height());
+}
+
+void SegmentedControl::chooseSegment(int index)
+{
+    if (index < 0 || index >= m_titles.size() || index == m_selected || !isActionable())
+        return;
+    m_selected = index;
+    update();
+    sendActionsForControlEvents(ValueChanged);
+}
+
 void SegmentedControl::setFont(const QFont &font)
 {
     m_font = font;
@@ -152,12 +169,7 @@ void SegmentedControl::keyPressEvent(QKeyEvent *event)
     if (m_titles.isEmpty() || !isActionable())
         return;
     const int from = m_selected == noSegment ? (step > 0 ? -1 : int(m_titles.size())) : m_selected;
-    const int index = std::clamp(from + step, 0, int(m_titles.size()) - 1);
-    if (index == m_selected)
-        return;
-    m_selected = index;
-    update();
-    sendActionsForControlEvents(ValueChanged);
+    chooseSegment(std::clamp(from + step, 0, int(m_titles.size()) - 1));
 }
 
 QColor SegmentedControl::selectedTitleColor() const

@@ -30,6 +30,10 @@ public:
     void setSelectedSegmentIndex(int index);
     // The segment under a point of the control, or noSegment.
     int segmentAt(const QPointF &point) const;
+    // Where a segment lies, in the control's own coordinates.
+    QRectF segmentRect(int index) const;
+    // Chooses a segment as a tap on it would: ValueChanged when the choice changes.
+    void chooseSegment(int index);
 
     QFont font() const { return m_font; }
     void setFont(const QFont &font);

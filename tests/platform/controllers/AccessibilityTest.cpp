@@ -9,6 +9,7 @@
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -176,6 +177,44 @@ TEST(Accessibility, ButtonsFieldsAndLabelsSayWhatTheyAre)
     user->setAccessibilityLabel(QStringLiteral("用户名"));
     EXPECT_EQ(accessible(user)->text(QAccessible::Name), QStringLiteral("用户名"));
     EXPECT_EQ(accessible(user->editorWidget())->text(QAccessible::Name), QStringLiteral("用户名"));
+}
+
+// A segmented control (the exam centre's "未截止" / "已截止") is a list of tabs a screen reader
+// names and chooses, one tab per segment, not one unnamed button.
+TEST(Accessibility, SegmentsAreTabsNamedByTheirTitlesAndChosenByAPress)
+{
+    Stage stage;
+    auto *segments = new SegmentedControl({QStringLiteral("未截止"), QStringLiteral("已截止")});
+    segments->setFrame(QRectF(20, 100, 200, 30));
+    segments->setSelectedSegmentIndex(0);
+    int changes = 0;
+    segments->addTarget(nullptr, Control::ValueChanged, [&changes](Control *) { ++changes; });
+    stage.window()->addSubview(segments);
+    stage.settle();
+
+    QAccessibleInterface *list = accessible(segments);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface *closed = list->child(1);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->role(), QAccessible::PageTab);
+    EXPECT_EQ(closed->text(QAccessible::Name), QStringLiteral("已截止"));
+    EXPECT_EQ(closed->parent(), list);
+    EXPECT_EQ(list->indexOfChild(closed), 1);
+    EXPECT_TRUE(list->child(0)->state().selected);
+    EXPECT_FALSE(closed->state().selected);
+    // The tab lies over the right half of the control, where a finger would choose it.
+    const QRect box = closed->rect();
+    EXPECT_EQ(list->childAt(box.center().x(), box.center().y()), closed);
+    EXPECT_LT(list->child(0)->rect().right(), box.left() + 1);
+
+    press(closed);
+    EXPECT_EQ(segments->selectedSegmentIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(closed->state().selected);
+    press(closed); // already chosen: nothing changes, as for a tap
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
