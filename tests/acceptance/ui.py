@@ -26,6 +26,8 @@ ROLE = {
     "menu bar": pyatspi.ROLE_MENU_BAR,
     "menu": pyatspi.ROLE_MENU,
     "menu item": pyatspi.ROLE_MENU_ITEM,
+    "heading": pyatspi.ROLE_HEADING,
+    "document": pyatspi.ROLE_DOCUMENT_WEB,
 }
 
 

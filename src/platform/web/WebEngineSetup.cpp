@@ -25,6 +25,11 @@ void prepareProcess()
         }
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     }
+    // Unless asked, the engine keeps its pages' contents from screen readers on this system: an
+    // in-video practice would be one unnamed object, its buttons out of reach. The engine builds
+    // a page's tree only once a tool asks for it.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     // The engine lists its start parameters on every start; they say nothing to a user.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 }

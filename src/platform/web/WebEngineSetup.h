@@ -7,7 +7,7 @@ namespace WebEngineSetup {
 
 // Call before the QApplication is made. Chromium refuses to run as root with its sandbox and
 // has no GPU on the offscreen platform, so then it gets "--no-sandbox --disable-gpu" (added
-// to any flags already set). Flags only: the engine itself, and the OpenGL context sharing its
+// to any flags already set); its pages are opened to screen readers. Flags only: the engine itself, and the OpenGL context sharing its
 // widgets want, come with the first web view (WebEngineModule).
 void prepareProcess();
 
