@@ -76,6 +76,8 @@ def choose_row(screen, watch, what, **query):
         raise StepFailed("%s is not among the list's rows: %s" % (what, names))
     for _ in range(names.index(row.name)):
         screen.keys("Down")
+    # A screen reader hears the row the arrows came to, as a sighted user sees its frame.
+    screen.wait_until(lambda: focused(row), what + " told as focused")
     screen.keys("Return")
 
 

@@ -262,3 +262,26 @@ TEST_F(MediaPlayerScreen, ThePictureIsNamedAndItsPressBringsTheFadedBarsBack)
     EXPECT_TRUE(barShowing()) << "the play button is told as showing again";
     EXPECT_EQ(bar->bottomMenuView()->alpha(), 1.0);
 }
+
+// The player's bars fade by a timer, or as the video starts: such a fade that comes due while
+// the player is leaving must leave the navigation bar of the screen under it (the course
+// detail would show with no title and no way back).
+TEST_F(MediaPlayerScreen, AFadeAsThePlayerLeavesKeepsTheBarOfTheScreenUnderIt)
+{
+    auto course = courseWithChapters(101);
+    auto *browser = openBrowser(course, QStringLiteral("10101"));
+    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
+    FakeMediaBackend::last()->makeReady(100);
+    stage().settle();
+    NavigationController *navigation = browser->navigationController();
+    ASSERT_TRUE(navigation);
+    ASSERT_TRUE(browser->barsVisible());
+
+    navigation->popViewControllerAnimated(true);
+    video->hideBars();
+    stage().settle(PlayerControlView::kAutoHideSeconds + 1);
+    ASSERT_NE(navigation->topViewController(), browser);
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+}

@@ -274,7 +274,10 @@ void ElearningBrowserController::makeBarVisible(bool visible, bool)
 {
     m_toolbarHeight = visible ? kToolbarHeight : 0;
     m_containTop = visible ? 0 : kHiddenContainTop;
-    if (NavigationController *navigation = navigationController())
+    // A fade that comes due once the browser is leaving (the player starting, its timer) must
+    // not take the bar from the screen coming back under it.
+    NavigationController *navigation = navigationController();
+    if (navigation && (visible || navigation->topViewController() == this))
         navigation->setNavigationBarHidden(!visible, false);
     updateLayout();
 }

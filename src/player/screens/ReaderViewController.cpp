@@ -167,7 +167,8 @@ void ReaderViewController::updateDocument()
     }
     setupUI();
     refitAfterSize();
-    if (managesNavigationBar() && navigationController())
+    // A document that arrives once the reader is leaving leaves the bar of the screen under it.
+    if (managesNavigationBar() && navigationController() && navigationController()->topViewController() == this)
         navigationController()->setNavigationBarHidden(true, false);
     showDocumentSoon();
 }
