@@ -32,6 +32,15 @@ protected:
     {
         return CourseManager::shareCourseManager()->additionOfCourseId(qint64(101));
     }
+    // The browser's video, once its player is the screen the browser shows; null if it never is.
+    VideoUnitProcessor *videoShownBy(ElearningBrowserController *browser)
+    {
+        auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+        const bool shown = video && waitUntil([&] {
+            return video->player() && browser->currentViewController() == video->player();
+        });
+        return shown ? video : nullptr;
+    }
     static std::shared_ptr<PracticesModel> practiceAt(int second)
     {
         auto practice = PracticesModel::create();
@@ -121,9 +130,8 @@ TEST_F(MediaPlayerScreen, AVideoCompletesAtEightyPercentAndThenAllowsSeeking)
     record()->setVidoPlayedSeconds(5, 5, QStringLiteral("10101"));
     auto course = courseWithChapters(101);
     auto *browser = openBrowser(course, QStringLiteral("10101"));
-    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    VideoUnitProcessor *video = videoShownBy(browser);
     ASSERT_TRUE(video);
-    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
     QZ_MediaPlayerController *screen = video->player();
     EXPECT_FALSE(screen->url().isLocalFile()) << "no package on the device: the address";
     EXPECT_EQ(screen->practicePoints(), (QList<double>{2, 4}));
@@ -156,9 +164,8 @@ TEST_F(MediaPlayerScreen, AStreamThatLearnsItsDurationLateStillCompletesAndRepor
 {
     auto course = courseWithChapters(101);
     auto *browser = openBrowser(course, QStringLiteral("10101"));
-    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    VideoUnitProcessor *video = videoShownBy(browser);
     ASSERT_TRUE(video);
-    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
     QZ_MediaPlayerController *screen = video->player();
     ASSERT_EQ(screen->practicePoints(), (QList<double>{2, 4}));
     stage().settle();
@@ -231,9 +238,8 @@ TEST_F(MediaPlayerScreen, ThePictureIsNamedAndItsPressBringsTheFadedBarsBack)
 {
     auto course = courseWithChapters(101);
     auto *browser = openBrowser(course, QStringLiteral("10101"));
-    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    VideoUnitProcessor *video = videoShownBy(browser);
     ASSERT_TRUE(video);
-    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
     QZ_MediaPlayerController *screen = video->player();
     FakeMediaBackend::last()->makeReady(100);
     stage().settle();
@@ -270,9 +276,8 @@ TEST_F(MediaPlayerScreen, AFadeAsThePlayerLeavesKeepsTheBarOfTheScreenUnderIt)
 {
     auto course = courseWithChapters(101);
     auto *browser = openBrowser(course, QStringLiteral("10101"));
-    auto *video = qobject_cast<VideoUnitProcessor *>(processor());
+    VideoUnitProcessor *video = videoShownBy(browser);
     ASSERT_TRUE(video);
-    ASSERT_TRUE(waitUntil([&] { return video->player() && browser->currentViewController() == video->player(); }));
     FakeMediaBackend::last()->makeReady(100);
     stage().settle();
     NavigationController *navigation = browser->navigationController();
