@@ -36,6 +36,9 @@ function(lumora_layer target)
   lumora_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  # A call into a layer the library does not link (a later one) fails here, at its link, not
+  # in the program that happens to link both.
+  target_link_options(${target} PRIVATE LINKER:--no-undefined)
   lumora_warnings(${target})
   lumora_precompile(${target} Widgets)
 endfunction()

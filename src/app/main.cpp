@@ -1,14 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppLifecycle.h"
-#include "blog/screens/BlogScreensStartup.h"
-#include "course/data/CourseStartup.h"
-#include "coursescreens/screens/CourseScreensStartup.h"
-#include "downloads/screens/DownloadScreensStartup.h"
-#include "exam/screens/ExamScreensStartup.h"
-#include "home/data/TodoStartup.h"
-#include "mine/screens/MineScreensStartup.h"
+#include "app/FeatureHooks.h"
 #include "platform/ui/Application.h"
-#include "report/data/PlanStartup.h"
 #include "platform/web/WebEngineSetup.h"
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
@@ -32,14 +25,7 @@ int main(int argc, char *argv[])
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
 
     // What the app core asks of the features, filled before anything can ask.
-    installCourseHooks();
-    installCourseScreenHooks();
-    installBlogScreenHooks();
-    installPlanHooks();
-    installDownloadScreenHooks();
-    installExamScreenHooks();
-    installTodoHooks();
-    installMineScreenHooks();
+    installFeatureHooks();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

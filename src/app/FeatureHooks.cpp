@@ -1,0 +1,22 @@
+#include "app/FeatureHooks.h"
+
+#include "blog/screens/BlogScreensStartup.h"
+#include "course/data/CourseStartup.h"
+#include "coursescreens/screens/CourseScreensStartup.h"
+#include "downloads/screens/DownloadScreensStartup.h"
+#include "exam/screens/ExamScreensStartup.h"
+#include "home/data/TodoStartup.h"
+#include "mine/screens/MineScreensStartup.h"
+#include "report/data/PlanStartup.h"
+
+void installFeatureHooks()
+{
+    installCourseHooks();
+    installCourseScreenHooks();
+    installBlogScreenHooks();
+    installPlanHooks();
+    installDownloadScreenHooks();
+    installExamScreenHooks();
+    installTodoHooks();
+    installMineScreenHooks();
+}
