@@ -7,6 +7,7 @@
 #include "course/data/files/CourseFileManager.h"
 #include "coursescreens/screens/CourseWareReader.h"
 #include "coursescreens/screens/OffLineCourseDetailController.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/PractiseController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -30,6 +31,9 @@ namespace {
 class OfflineDetail : public OfflineCourseTest
 {
 protected:
+    // The practice page a practice courseware opens is the exam screens'.
+    OfflineDetail() { installExamScreenHooks(); }
+
     OffLineCourseDetailController *openDetail()
     {
         auto *detail = OffLineCourseDetailController::loadFromSB();

@@ -4,6 +4,7 @@
 #include "course/data/CourseWareManager.h"
 #include "course/data/ToSendCourseWare.h"
 #include "course/data/files/DownloadFileManger.h"
+#include "coursescreens/screens/CourseScreensStartup.h"
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "endpoints/PdfSamples.h"
 #include "platform/controllers/AlertView.h"
@@ -136,6 +137,8 @@ TEST_F(CourseBrowser, PreviousAndNextFollowTheUnlockRule)
 
 TEST_F(CourseBrowser, APictureCompletesOnItsFifthSecondAndReportsOnce)
 {
+    // The evaluation invitation is the course screens'.
+    installCourseScreenHooks();
     readOnServer({"10101", "10102", "10103", "10104"});
     auto course = courseWithChapters(101);
     openBrowser(course, QStringLiteral("10105"));

@@ -2,19 +2,20 @@
 
 #include "common/TestSupport.h"
 #include "core/config/AppConfig.h"
-#include "platform/VXProgressHUD.h"
-#include "player/screens/EBDownloadErrorController.h"
 #include "course/data/CourseAdditionalInfoModel.h"
 #include "course/data/CourseManager.h"
 #include "course/data/requests/PracticesModel.h"
-#include "platform/media/FakeMediaBackend.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/PractiseController.h"
+#include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/media/FakeMediaBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "player/screens/CustomPlayerView.h"
+#include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBToolBar.h"
-#include "player/screens/CustomPlayerView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/MovieSlider.h"
 #include "player/screens/PlayerControlView.h"
@@ -28,6 +29,9 @@ namespace {
 class MediaPlayerScreen : public PlayerTest
 {
 protected:
+    // The practice page the player stops for is the exam screens'.
+    MediaPlayerScreen() { installExamScreenHooks(); }
+
     static CourseAdditionalInfoModel::Ptr record()
     {
         return CourseManager::shareCourseManager()->additionOfCourseId(qint64(101));
