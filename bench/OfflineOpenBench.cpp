@@ -3,19 +3,19 @@
 // rendered, against loading the same package file with the PDF engine and rendering page 1
 // at the same size, in the same run.
 #include "core/session/UserModel.h"
-#include "platform/EventLoopChoice.h"
 #include "course/data/files/CourseFileManager.h"
 #include "course/data/records/ChapterModel.h"
 #include "course/data/records/CourseModel.h"
 #include "course/data/requests/CourseNodeResourceResInfo.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
 #include "coursescreens/screens/OffLineCourseDetailController.h"
 #include "endpoints/PdfSamples.h"
+#include "platform/EventLoopChoice.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/pdf/PdfPageView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/CourseChapterCellObj.h"
 #include "player/screens/ReaderViewController.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "BenchMain.h"
 #include "BenchNotes.h"
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATableViewCell.h"
 

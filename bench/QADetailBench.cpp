@@ -2,9 +2,9 @@
 #include "BenchNotes.h"
 
 #include "core/account/AttachmentModel.h"
+#include "coursescreens/data/AnswerModel.h"
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
-#include "qa/data/AnswerModel.h"
 #include "qa/screens/QuestionDetailCell.h"
 
 #include <QApplication>

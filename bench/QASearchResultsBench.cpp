@@ -3,9 +3,9 @@
 #include "BenchPictures.h"
 
 #include "core/account/AttachmentModel.h"
-#include "qa/data/AnswerModel.h"
+#include "coursescreens/data/AnswerModel.h"
+#include "coursescreens/data/QuestionModel.h"
 #include "qa/data/HotQAModel.h"
-#include "qa/data/QuestionModel.h"
 #include "qa/screens/AnswerCellObject.h"
 #include "qa/screens/AnswerTableViewCell.h"
 #include "qa/screens/QuestionCellObject.h"

@@ -7,6 +7,7 @@
 #include "exam/screens/ExamScreensStartup.h"
 #include "home/data/TodoStartup.h"
 #include "mine/screens/MineScreensStartup.h"
+#include "qa/screens/QAScreensStartup.h"
 #include "report/data/PlanStartup.h"
 
 void installFeatureHooks()
@@ -17,6 +18,7 @@ void installFeatureHooks()
     installPlanHooks();
     installDownloadScreenHooks();
     installExamScreenHooks();
+    installQAScreenHooks();
     installTodoHooks();
     installMineScreenHooks();
 }

@@ -1,15 +1,15 @@
 #include "CourseScreensFixture.h"
 
 #include "course/data/CourseManager.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "coursescreens/screens/CourseChaptersController.h"
 #include "coursescreens/screens/CourseDetailController.h"
-#include "coursescreens/screens/CourseWareUnlockView.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/CourseWareUnlockView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "toolkit/list/KWTitleCellObject.h"
 

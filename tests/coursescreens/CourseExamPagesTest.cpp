@@ -12,6 +12,7 @@
 #include "coursescreens/screens/ExamHistoryGradeController.h"
 #include "coursescreens/screens/ExamRankingController.h"
 #include "coursescreens/screens/ExmRankingCell.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/ExamViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/ImageView.h"
@@ -78,6 +79,7 @@ TEST_F(CourseExamPages, TheInformationPageListsWhatTheExamShows)
     EXPECT_EQ(examInfoRows(page), (QStringList{"通过分数:60分", "考试时间:60分钟", "题目数量:20题", "单选题数量:3题"}));
     EXPECT_EQ(page->lblExamTitle()->text(), QStringLiteral("结业考试"));
 
+    installExamScreenHooks();
     page->actionEnterExam();
     stage().settle();
     auto *exam = qobject_cast<ExamViewController *>(navigation()->topViewController());

@@ -3,6 +3,7 @@
 #include "core/config/AppConfig.h"
 #include "course/data/CourseWareManager.h"
 #include "coursescreens/screens/CourseWareReader.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/PractiseController.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
@@ -34,6 +35,9 @@ struct Completions : CourseWareReaderDelegate
 class CourseWareReading : public OfflineCourseTest
 {
 protected:
+    // The practice page a practice courseware opens is the exam screens'.
+    CourseWareReading() { installExamScreenHooks(); }
+
     ViewController *host() const { return navigation()->topViewController(); }
 
     CourseWareReader *readerFor(const CourseModel::Ptr &course)

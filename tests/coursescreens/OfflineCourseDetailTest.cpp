@@ -5,10 +5,9 @@
 #include "course/data/CourseNotifications.h"
 #include "course/data/CourseWareManager.h"
 #include "course/data/files/CourseFileManager.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "coursescreens/screens/CourseWareReader.h"
 #include "coursescreens/screens/OffLineCourseDetailController.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/PractiseController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -19,6 +18,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterHeaderObject.h"
 #include "player/screens/OldQZ_MediaPlayerController.h"
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/photo/PhotoBrowserController.h"
@@ -30,6 +31,9 @@ namespace {
 class OfflineDetail : public OfflineCourseTest
 {
 protected:
+    // The practice page a practice courseware opens is the exam screens'.
+    OfflineDetail() { installExamScreenHooks(); }
+
     OffLineCourseDetailController *openDetail()
     {
         auto *detail = OffLineCourseDetailController::loadFromSB();

@@ -16,6 +16,7 @@
 #include "exam/data/ScenarioModel.h"
 #include "exam/screens/AddController.h"
 #include "exam/screens/ContentAddController.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/ImageAddController.h"
 #include "exam/screens/ScenarioHelpController.h"
 #include "exam/screens/ScenarioListCell.h"
@@ -637,6 +638,7 @@ TEST_F(Scenario, APostThatMeetsTheTargetPassesTheCourseAndTellsTheDetail)
 {
     data().course(scenarioCourseId)->passWay.insert(QStringLiteral("finish_learn_num"), 29);
     installCourseScreenHooks();
+    installExamScreenHooks();
     auto *detail = CourseDetailController::loadFromSB();
     detail->setCourse(fetchCourse(scenarioCourseId));
     show(detail);

@@ -1,12 +1,12 @@
 #include "PlayerFixture.h"
 
 #include "common/TestSupport.h"
-#include "course/data/files/DownloadFileManger.h"
 #include "course/data/CourseWareManager.h"
 #include "course/data/ToSendCourseWare.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseWareUnlockView.h"
+#include "course/data/files/DownloadFileManger.h"
+#include "coursescreens/screens/CourseScreensStartup.h"
 #include "coursescreens/screens/EvaluateEntrance.h"
+#include "endpoints/PdfSamples.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
@@ -14,8 +14,9 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewDelegate.h"
-#include "endpoints/PdfSamples.h"
 #include "player/screens/BrowserReaderViewController.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseWareUnlockView.h"
 #include "player/screens/EBCatalogViewController.h"
 #include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
@@ -136,6 +137,8 @@ TEST_F(CourseBrowser, PreviousAndNextFollowTheUnlockRule)
 
 TEST_F(CourseBrowser, APictureCompletesOnItsFifthSecondAndReportsOnce)
 {
+    // The evaluation invitation is the course screens'.
+    installCourseScreenHooks();
     readOnServer({"10101", "10102", "10103", "10104"});
     auto course = courseWithChapters(101);
     openBrowser(course, QStringLiteral("10105"));

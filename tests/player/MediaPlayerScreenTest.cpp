@@ -1,23 +1,26 @@
 #include "PlayerFixture.h"
 
+#include "common/RecordingHud.h"
 #include "common/TestSupport.h"
 #include "core/config/AppConfig.h"
-#include "platform/VXProgressHUD.h"
-#include "player/screens/EBDownloadErrorController.h"
 #include "course/data/CourseAdditionalInfoModel.h"
 #include "course/data/CourseManager.h"
 #include "course/data/requests/PracticesModel.h"
-#include "platform/media/FakeMediaBackend.h"
+#include "exam/screens/ExamScreensStartup.h"
 #include "exam/screens/PractiseController.h"
+#include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/media/FakeMediaBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "player/screens/CustomPlayerView.h"
+#include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBToolBar.h"
-#include "player/screens/CustomPlayerView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/MovieSlider.h"
 #include "player/screens/PlayerControlView.h"
+#include "player/screens/PlayerScreenHooks.h"
 #include "player/screens/QZ_MediaPlayerController.h"
 #include "player/screens/VideoUnitProcessor.h"
 
@@ -28,6 +31,9 @@ namespace {
 class MediaPlayerScreen : public PlayerTest
 {
 protected:
+    // The practice page the player stops for is the exam screens'.
+    MediaPlayerScreen() { installExamScreenHooks(); }
+
     static CourseAdditionalInfoModel::Ptr record()
     {
         return CourseManager::shareCourseManager()->additionOfCourseId(qint64(101));
@@ -289,4 +295,55 @@ TEST_F(MediaPlayerScreen, AFadeAsThePlayerLeavesKeepsTheBarOfTheScreenUnderIt)
     stage().settle(PlayerControlView::kAutoHideSeconds + 1);
     ASSERT_NE(navigation->topViewController(), browser);
     EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
+// The discussion button opens the question composer on the course's topic and posts what it
+// hands back, both through the hooks the Q&A screens fill; the composer closes a moment after
+// the post. Without those hooks the button opens nothing and nothing is posted.
+TEST_F(MediaPlayerScreen, TheDiscussionOpensTheComposerOnTheCourseAndPostsThroughTheHooks)
+{
+    auto log = std::make_shared<QStringList>();
+    VXProgressHUD::setBackend(std::make_shared<RecordingHud>(log));
+    auto *screen = openScreen(true);
+    const QString topic = QStringLiteral("#%1#").arg(screen->course()->course_name);
+    screen->joinMediaDiscussInPlayerControlView(nullptr);
+    screen->newQAController(nullptr, QStringLiteral("问"), false, {}, {});
+    stage().settle();
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_TRUE(log->isEmpty()) << "no waiting box for a post that cannot go";
+
+    PlayerScreenHooks &hooks = PlayerScreenHooks::shared();
+    QString begun;
+    NewQAControllerDelegate *told = nullptr;
+    hooks.questionComposer = [&](ViewController *presenter, NewQAControllerDelegate *delegate, const QString &text) {
+        begun = text;
+        told = delegate;
+        presenter->presentViewController(new ViewController, false);
+    };
+    QString posted;
+    QList<qint64> receivers;
+    std::function<void()> done;
+    hooks.postQuestion = [&](const QString &content, const QList<QImage> &, const QList<qint64> &invited, bool,
+                             std::function<void()> onPosted, BaseRequestInfo::ErrorBlock) {
+        posted = content;
+        receivers = invited;
+        done = std::move(onPosted);
+    };
+    screen->joinMediaDiscussInPlayerControlView(nullptr);
+    stage().settle();
+    EXPECT_EQ(begun, topic);
+    EXPECT_EQ(told, screen);
+    ASSERT_TRUE(screen->presentedViewController());
+    screen->newQAController(nullptr, topic + QStringLiteral("怎么做"), false, {}, {7, 9});
+    EXPECT_EQ(posted, topic + QStringLiteral("怎么做"));
+    EXPECT_EQ(receivers, (QList<qint64>{7, 9}));
+    ASSERT_TRUE(done);
+    done();
+    EXPECT_TRUE(log->contains(QStringLiteral("success:发布成功")));
+    stage().settle(0.5);
+    EXPECT_TRUE(screen->presentedViewController()) << "the success shows a moment first";
+    stage().settle(1);
+    EXPECT_FALSE(screen->presentedViewController());
+    hooks = {};
+    VXProgressHUD::setBackend(nullptr);
 }

@@ -10,11 +10,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextView.h"
-#include "platform/ui/table/CollectionView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/UiTestSupport.h"
+#include "platform/ui/table/CollectionView.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "qa/screens/NewQAController.h"
-#include "qa/screens/NewQAControllerDelegate.h"
 #include "qa/screens/NewQATextController.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "core/model/JRNJSONAdapter.h"
+#include "coursescreens/data/QuestionModel.h"
 #include "qa/data/HotQAModel.h"
 #include "qa/data/InviteesListResInfo.h"
 #include "qa/data/QACommentModel.h"
-#include "qa/data/QuestionModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,9 +4,6 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "course/data/CourseManager.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseChapterHeader.h"
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "coursescreens/screens/CourseDownloadPresenterSetup.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/OpenCourseDevData.h"
@@ -18,8 +15,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterHeader.h"
+#include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/OpenCourseChapterCell.h"
 #include "training/data/OpenCourseDetailModel.h"
-#include "training/screens/OpenCourseChapterCell.h"
 #include "training/screens/OpenCourseDetailController.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "DevServer.h"
 #include "course/data/records/DimensionItemModel.h"
+#include "coursescreens/screens/TrainingEvaluateTemplateStarCell.h"
 #include "endpoints/CourseDevData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -20,7 +21,6 @@
 #include "training/data/TrainingNotifications.h"
 #include "training/screens/TrainingDetailAssignCell.h"
 #include "training/screens/TrainingDetailViewController.h"
-#include "training/screens/TrainingEvaluateTemplateStarCell.h"
 #include "training/screens/TrainingEvaluateViewController.h"
 #include "training/screens/TrainingRankCell.h"
 #include "training/screens/TrainingRankEllipsisCell.h"

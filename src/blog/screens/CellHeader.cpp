@@ -1,12 +1,12 @@
 #include "blog/screens/CellHeader.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringDate.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 
 #include <QUrl>

@@ -1,6 +1,5 @@
 #include "blog/screens/CommentCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/AttributedString.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
@@ -9,6 +8,7 @@
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringAt.h"
 #include "toolkit/foundation/StringDate.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 
 #include <QUrl>

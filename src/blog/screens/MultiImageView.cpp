@@ -1,9 +1,9 @@
 #include "blog/screens/MultiImageView.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include <QUrl>
 

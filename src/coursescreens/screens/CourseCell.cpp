@@ -1,12 +1,12 @@
 #include "coursescreens/screens/CourseCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "course/data/CourseManager.h"
 #include "coursescreens/screens/CourseCellObj.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include <QUrl>
 

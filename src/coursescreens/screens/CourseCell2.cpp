@@ -1,16 +1,16 @@
 #include "coursescreens/screens/CourseCell2.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseNotifications.h"
 #include "coursescreens/screens/CourseCellObj.h"
-#include "platform/NotificationCenter.h"
 #include "platform/AttributedString.h"
+#include "platform/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
 #include <QUrl>

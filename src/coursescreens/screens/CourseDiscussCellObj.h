@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/QuestionModel.h"
 
 // A question learners asked about a course, as a row of its discussion.
 class CourseDiscussCellObj final : public KWCellObject

@@ -1,12 +1,12 @@
 #include "coursescreens/screens/CourseEvaluateCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "coursescreens/screens/CourseEvaluateCellObj.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringDate.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
 #include <QUrl>

@@ -2,12 +2,13 @@
 
 #include "core/hooks/ScreenHooks.h"
 #include "coursescreens/screens/CourseDetailController.h"
-#include "coursescreens/screens/CourseEvaluateListController.h"
-#include "coursescreens/screens/CourseSchemaController.h"
-#include "coursescreens/screens/PracticePreviewController.h"
 #include "coursescreens/screens/CourseDownloadPresenterSetup.h"
+#include "coursescreens/screens/CourseEvaluateListController.h"
 #include "coursescreens/screens/CourseListController.h"
-#include "exam/screens/ScenarioListController.h"
+#include "coursescreens/screens/CourseSchemaController.h"
+#include "coursescreens/screens/EvaluateEntrance.h"
+#include "coursescreens/screens/PracticePreviewController.h"
+#include "player/screens/PlayerScreenHooks.h"
 
 void installCourseScreenHooks()
 {
@@ -19,15 +20,6 @@ void installCourseScreenHooks()
         preview->setTask(task);
         return preview;
     };
-    challenges.scenarioList = [](const CourseModel::Ptr &course, const NewTaskModel::Ptr &task) -> ViewController * {
-        const auto use = std::dynamic_pointer_cast<UseTaskModel>(task);
-        if (!use)
-            return nullptr;
-        auto *list = ScenarioListController::loadFromSB();
-        list->setCourse(course);
-        list->setUseTask(use);
-        return list;
-    };
     challenges.memoryCurve = [](const CourseModel::Ptr &course) -> ViewController * {
         auto *schema = CourseSchemaController::loadFromSB();
         schema->setCourse(course);
@@ -37,6 +29,9 @@ void installCourseScreenHooks()
         auto *list = CourseEvaluateListController::loadFromSB();
         list->setCourse(course);
         return list;
+    };
+    PlayerScreenHooks::shared().courseEvaluationPrompt = [](const CourseModel::Ptr &course, ViewController *topVC) {
+        EvaluateEntrance::enterWithCourse(course, topVC);
     };
     ScreenHooks &hooks = ScreenHooks::shared();
     hooks.courseList = [](int listType) -> ViewController * {

@@ -1,4 +1,5 @@
 #pragma once
 
-// Hands the app core the course screens it opens (the ScreenHooks). Called once at start-up.
+// Hands the app core the course screens it opens (the ScreenHooks), and the player the
+// evaluation invitation after a passed challenge. Called once at start-up.
 void installCourseScreenHooks();

@@ -3,8 +3,8 @@
 #include "course/data/records/CourseModel.h"
 #include "course/data/records/CourseWareModel.h"
 #include "course/data/requests/PracticesModel.h"
-#include "exam/screens/PractiseController.h"
 #include "player/data/PdfCourseWareSource.h"
+#include "player/screens/PlayerScreenHooks.h"
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 
@@ -29,19 +29,21 @@ std::optional<QVariantList> firstExerciseList(const QList<std::shared_ptr<Practi
     return first->exercise_list;
 }
 
-PractiseController *practiceOn(const QVariantList &exercises, const std::shared_ptr<CourseModel> &course,
-                               const std::shared_ptr<CourseWareModel> &courseWare,
-                               const std::optional<QVariantMap> &urlAndFilePathMapp,
-                               PractiseControllerDelegate *delegate)
+ViewController *practiceOn(const QVariantList &exercises, const std::shared_ptr<CourseModel> &course,
+                           const std::shared_ptr<CourseWareModel> &courseWare,
+                           const std::optional<QVariantMap> &urlAndFilePathMapp, PractiseControllerDelegate *delegate)
 {
-    auto *practice = new PractiseController;
-    practice->setNodeId(courseWare->node_id);
-    practice->setExercise_list(exercises);
-    practice->setUrlAndFilePathMapp(urlAndFilePathMapp);
-    practice->setCourse(course);
-    practice->setDelegate(delegate);
-    practice->setTitle(courseWare->courseware_name);
-    return practice;
+    const auto &open = PlayerScreenHooks::shared().practicePage;
+    if (!open)
+        return nullptr;
+    PracticePage page;
+    page.nodeId = courseWare->node_id;
+    page.exercises = exercises;
+    page.urlAndFilePathMapp = urlAndFilePathMapp;
+    page.course = course;
+    page.delegate = delegate;
+    page.title = courseWare->courseware_name;
+    return open(page);
 }
 
 PhotoBrowserController *pictureViewerOn(const QUrl &picture)

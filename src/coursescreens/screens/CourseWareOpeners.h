@@ -14,10 +14,10 @@ class CourseModel;
 class CourseWareModel;
 class PhotoBrowserController;
 class PracticesModel;
-class PractiseController;
 class PractiseControllerDelegate;
 class ReaderViewController;
 class ReaderViewControllerDelegate;
+class ViewController;
 
 // The screens a courseware opens in, set up the same way by every course screen that opens
 // one itself: the PDF reader at the page kept for the node, the practice page and the photo
@@ -29,11 +29,11 @@ ReaderViewController *readerOn(const PdfFileDocument::Ptr &document, const std::
                                const std::shared_ptr<CourseWareModel> &courseWare, ReaderViewControllerDelegate *delegate);
 // The exercises of the first practice block; none when there is no block or its list is empty.
 std::optional<QVariantList> firstExerciseList(const QList<std::shared_ptr<PracticesModel>> &blocks);
-// The practice page on the exercises, titled with the courseware's name.
-PractiseController *practiceOn(const QVariantList &exercises, const std::shared_ptr<CourseModel> &course,
-                               const std::shared_ptr<CourseWareModel> &courseWare,
-                               const std::optional<QVariantMap> &urlAndFilePathMapp,
-                               PractiseControllerDelegate *delegate);
+// The practice page on the exercises, titled with the courseware's name; none when no
+// subsystem makes practice pages.
+ViewController *practiceOn(const QVariantList &exercises, const std::shared_ptr<CourseModel> &course,
+                           const std::shared_ptr<CourseWareModel> &courseWare,
+                           const std::optional<QVariantMap> &urlAndFilePathMapp, PractiseControllerDelegate *delegate);
 // The photo viewer on one picture: vertical scrolling, no action button, at the first photo.
 PhotoBrowserController *pictureViewerOn(const QUrl &picture);
 

@@ -11,7 +11,6 @@
 #include "course/data/requests/CourseNodeResourceResInfo.h"
 #include "coursescreens/data/CourseWarePackageFile.h"
 #include "coursescreens/screens/CourseWareOpeners.h"
-#include "exam/screens/PractiseController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/net/FileDownloadOperation.h"
@@ -298,7 +297,11 @@ void CourseWareReader::openPractice(const CourseWareModel::Ptr &courseWare,
     std::optional<QVariantMap> mapping;
     if (withMapping && m_course)
         mapping = m_course->urlMapping();
-    present(embedInNavi(CourseWareOpeners::practiceOn(*exercises, m_course, courseWare, mapping, this)));
+    ViewController *page = CourseWareOpeners::practiceOn(*exercises, m_course, courseWare, mapping, this);
+    if (!page)
+        return;
+    m_practice = page;
+    present(embedInNavi(page));
     // Opening the practice page completes it.
     if (!courseWare->has_read && m_rule && m_rule->isPracticeComplete()) {
         courseWare->has_read = true;
@@ -429,14 +432,14 @@ void CourseWareReader::dismissReaderViewController(ReaderViewController *reader)
     dismissCourseReader(reader);
 }
 
-void CourseWareReader::practiseControllerDidFinish(PractiseController *controller)
+void CourseWareReader::practiseControllerDidFinish(PractiseController *)
 {
-    dismissCourseReader(controller);
+    dismissCourseReader(m_practice);
 }
 
-void CourseWareReader::practiseControllerDidCancel(PractiseController *controller)
+void CourseWareReader::practiseControllerDidCancel(PractiseController *)
 {
-    dismissCourseReader(controller);
+    dismissCourseReader(m_practice);
 }
 
 void CourseWareReader::photoBrowserControllerDidFinishModalPresentation(PhotoBrowserController *browser)

@@ -3,8 +3,8 @@
 #include "course/data/CourseWareCompleteRule.h"
 #include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/CourseWareReaderDelegate.h"
-#include "exam/screens/PractiseControllerDelegate.h"
 #include "platform/GuardedRef.h"
+#include "player/screens/PractiseControllerDelegate.h"
 #include "player/screens/QZ_MediaPlayerController.h"
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/hud/AlertViewProgressViewDelegate.h"
@@ -109,6 +109,9 @@ private:
 
     CourseModel::Ptr m_course;
     QPointer<ViewController> m_host;
+    // The practice page this reader opened: the page names itself by a class of a later
+    // subsystem, which this one does not see.
+    QPointer<ViewController> m_practice;
     std::shared_ptr<CourseManager> m_courseManager;
     std::shared_ptr<CourseWareManager> m_courseWareManager;
     GuardedRef<CourseWareReaderDelegate> m_delegate;

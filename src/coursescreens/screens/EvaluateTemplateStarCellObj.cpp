@@ -1,7 +1,7 @@
 #include "coursescreens/screens/EvaluateTemplateStarCellObj.h"
 
 #include "coursescreens/screens/EvaluateTemplateStarCell.h"
-#include "training/screens/TrainingEvaluateTemplateStarCell.h"
+#include "coursescreens/screens/TrainingEvaluateTemplateStarCell.h"
 
 EvaluateTemplateStarCellObj::EvaluateTemplateStarCellObj(const KWCellClass &cellClass, const DimensionItemModel::Ptr &dimension)
     : KWCellObject(cellClass, QVariant::fromValue(dimension))

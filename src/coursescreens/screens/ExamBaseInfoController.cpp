@@ -1,8 +1,7 @@
 #include "coursescreens/screens/ExamBaseInfoController.h"
 
 #include "coursescreens/screens/ExamBaseInfoCell.h"
-#include "exam/screens/ExamNumberText.h"
-#include "exam/screens/ExamViewController.h"
+#include "coursescreens/screens/ExamNumberText.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarItem.h"
 #include "platform/ui/Button.h"
@@ -26,6 +25,12 @@ bool hasValue(const QVariant &value)
 }
 
 } // namespace
+
+ExamBaseInfoController::ExamScreen &ExamBaseInfoController::examScreen()
+{
+    static ExamScreen screen;
+    return screen;
+}
 
 ExamBaseInfoController::ExamBaseInfoController(QObject *parent)
     : TableViewController(TableView::Style::Plain, parent)
@@ -104,10 +109,9 @@ void ExamBaseInfoController::actionEnterExam()
     NavigationController *navigation = navigationController();
     if (!navigation)
         return;
-    auto *exam = new ExamViewController;
-    exam->setCourse(m_course);
-    exam->setIsPractise(false);
-    navigation->pushViewController(exam, true);
+    const ExamScreen &open = examScreen();
+    if (ViewController *exam = open ? open(m_course) : nullptr)
+        navigation->pushViewController(exam, true);
 }
 
 int ExamBaseInfoController::numberOfRows(TableView *, int)

@@ -5,6 +5,8 @@
 
 #include <QVariantMap>
 
+#include <functional>
+
 class Button;
 class Label;
 
@@ -20,6 +22,10 @@ public:
     ~ExamBaseInfoController() override;
 
     static ExamBaseInfoController *loadFromSB() { return new ExamBaseInfoController; }
+
+    // The exam page the button opens, made by the exam screens; an empty opener opens nothing.
+    using ExamScreen = std::function<ViewController *(const CourseModel::Ptr &course)>;
+    static ExamScreen &examScreen();
 
     CourseModel::Ptr course() const { return m_course; }
     void setCourse(const CourseModel::Ptr &course) { m_course = course; }

@@ -7,12 +7,8 @@
 #include "course/data/CourseWareManager.h"
 #include "course/data/requests/CourseNodeResourceResInfo.h"
 #include "coursescreens/data/CourseWarePackageFile.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseChapterHeader.h"
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "coursescreens/screens/CourseWareOpeners.h"
 #include "coursescreens/screens/CourseWareReader.h"
-#include "exam/screens/PractiseController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -23,6 +19,10 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "player/data/PdfCourseWareSource.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterHeader.h"
+#include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/OpenCourseChapterCell.h"
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/alert/AlertViewTovak.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
@@ -30,7 +30,6 @@
 #include "toolkit/list/KvTableViewActions.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/photo/PhotoBrowserController.h"
-#include "training/screens/OpenCourseChapterCell.h"
 
 OffLineCourseDetailController::OffLineCourseDetailController(QObject *parent)
     : EasyTableViewController(TableView::Style::Plain, parent)
@@ -225,8 +224,8 @@ void OffLineCourseDetailController::showTrainCourseWare(const CourseWareModel::P
         AlertViewTovak::alert(kBroken);
         return;
     }
-    presentViewController(
-        embedInNavi(CourseWareOpeners::practiceOn(*exercises, m_course, courseWare, m_course->urlMapping(), this)), true);
+    if (ViewController *page = CourseWareOpeners::practiceOn(*exercises, m_course, courseWare, m_course->urlMapping(), this))
+        presentViewController(embedInNavi(page), true);
 }
 
 void OffLineCourseDetailController::showPictureCourseWare(const CourseWareModel::Ptr &courseWare)

@@ -2,8 +2,8 @@
 
 #include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/CourseWareReaderDelegate.h"
-#include "exam/screens/PractiseControllerDelegate.h"
 #include "player/screens/OldQZ_MediaPlayerController.h"
+#include "player/screens/PractiseControllerDelegate.h"
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/EasyTableViewController.h"

@@ -1,6 +1,5 @@
 #include "downloads/screens/CourseSearchResultCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "course/data/CourseManager.h"
 #include "course/data/CourseNotifications.h"
 #include "platform/AttributedString.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "exam/screens/ExamDetailInfoCellModel.h"
 
+#include "coursescreens/screens/ExamNumberText.h"
 #include "exam/data/ExamModel.h"
-#include "exam/screens/ExamNumberText.h"
 
 ExamDetailInfoCellModel::ExamDetailInfoCellModel(const ExamModel &exam)
     : duration(exam.duration)

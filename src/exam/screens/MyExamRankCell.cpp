@@ -1,6 +1,6 @@
 #include "exam/screens/MyExamRankCell.h"
 
-#include "exam/screens/ExamNumberText.h"
+#include "coursescreens/screens/ExamNumberText.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

@@ -2,9 +2,9 @@
 
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
+#include "coursescreens/screens/ExamNumberText.h"
 #include "exam/data/ExamManager.h"
 #include "exam/data/MyExamRankResInfo.h"
-#include "exam/screens/ExamNumberText.h"
 #include "exam/screens/MyExamRankCell.h"
 #include "platform/AttributedString.h"
 #include "platform/VXProgressHUD.h"

@@ -1,8 +1,8 @@
 #include "exam/screens/PractiseController.h"
 
-#include "exam/screens/PractiseControllerDelegate.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
+#include "player/screens/PractiseControllerDelegate.h"
 
 PractiseController::PractiseController(QObject *parent)
     : HtmlBaseController(parent)

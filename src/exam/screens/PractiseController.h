@@ -1,8 +1,8 @@
 #pragma once
 
 #include "course/data/records/CourseModel.h"
-#include "exam/screens/PractiseControllerDelegate.h"
 #include "platform/GuardedRef.h"
+#include "player/screens/PractiseControllerDelegate.h"
 #include "toolkit/html5/HtmlBaseController.h"
 
 #include <QVariantList>

@@ -1,14 +1,14 @@
 #include "home/screens/AdView.h"
 
-#include "blog/screens/ImageViewLoading.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include "home/screens/AdViewDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Timer.h"

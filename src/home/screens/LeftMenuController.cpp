@@ -1,6 +1,5 @@
 #include "home/screens/LeftMenuController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
@@ -25,6 +24,7 @@
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "training/screens/OpenCourseCollectionController.h"

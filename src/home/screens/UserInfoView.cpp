@@ -1,6 +1,5 @@
 #include "home/screens/UserInfoView.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/ui/Font.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Xib.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "toolkit/view/ViewTap.h"

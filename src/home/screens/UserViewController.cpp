@@ -1,6 +1,5 @@
 #include "home/screens/UserViewController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/account/AccountValues.h"
 #include "core/account/AttachmentModel.h"
 #include "core/account/UserDetailResInfo.h"
@@ -24,6 +23,7 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/image/ImageCompress.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/view/ViewRoundCorner.h"
 

@@ -1,12 +1,12 @@
 #include "mine/screens/BirthdayWishesCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/BirthStaffModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 BirthdayWishesCell::BirthdayWishesCell()
 {

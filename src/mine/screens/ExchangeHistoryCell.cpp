@@ -1,11 +1,11 @@
 #include "mine/screens/ExchangeHistoryCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/ExchangeHistoryModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/foundation/DateFormat.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 ExchangeHistoryCell::ExchangeHistoryCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)

@@ -1,12 +1,12 @@
 #include "mine/screens/ExchangeSuccessCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/GoodsModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "mine/screens/ExchangeSuccessController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "mine/data/GoodsDetail.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/TableView.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "mine/screens/GoodsCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/GoodsModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 GoodsCell::GoodsCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)

@@ -1,6 +1,5 @@
 #include "mine/screens/GoodsDetailController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "mine/data/GoodsManager.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextView.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

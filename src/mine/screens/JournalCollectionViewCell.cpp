@@ -1,11 +1,11 @@
 #include "mine/screens/JournalCollectionViewCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/JournalModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 JournalCollectionViewCell::JournalCollectionViewCell(const QRectF &frame)
     : CollectionViewCell(frame)

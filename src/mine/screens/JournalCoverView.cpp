@@ -1,7 +1,7 @@
 #include "mine/screens/JournalCoverView.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/ImageView.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include <QUrl>
 

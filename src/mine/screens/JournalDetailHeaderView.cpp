@@ -1,11 +1,11 @@
 #include "mine/screens/JournalDetailHeaderView.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/data/MagazineModel.h"
 #include "mine/screens/MineParts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

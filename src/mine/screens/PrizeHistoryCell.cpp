@@ -1,10 +1,10 @@
 #include "mine/screens/PrizeHistoryCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "mine/screens/MineParts.h"
 #include "mine/screens/PrizeHistoryCellObject.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 PrizeHistoryCell::PrizeHistoryCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)

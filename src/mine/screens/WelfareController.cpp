@@ -1,6 +1,5 @@
 #include "mine/screens/WelfareController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/view/ViewMetrics.h"

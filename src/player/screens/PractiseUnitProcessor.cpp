@@ -3,9 +3,9 @@
 #include "core/config/AppConfig.h"
 #include "course/data/records/CourseModel.h"
 #include "course/data/requests/CourseNodeResourceResInfo.h"
-#include "exam/screens/PractiseController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Delayed.h"
+#include "player/screens/PlayerScreenHooks.h"
 #include "toolkit/alert/AlertViewTovak.h"
 
 namespace {
@@ -36,24 +36,26 @@ void PractiseUnitProcessor::startProcess()
     showTrainCourseWare(courseWare());
 }
 
-PractiseController *PractiseUnitProcessor::buildPractice(const std::shared_ptr<CourseWareModel> &ware,
-                                                         const QVariantList &exercises,
-                                                         const std::optional<QVariantMap> &mapping)
+ViewController *PractiseUnitProcessor::buildPractice(const std::shared_ptr<CourseWareModel> &ware,
+                                                     const QVariantList &exercises,
+                                                     const std::optional<QVariantMap> &mapping)
 {
-    auto *page = new PractiseController;
-    page->setNodeId(ware->node_id);
-    page->setExercise_list(exercises);
-    if (mapping)
-        page->setUrlAndFilePathMapp(mapping);
-    page->setCourse(course());
-    page->setDelegate(this);
-    page->setTitle(ware->courseware_name);
+    const auto &open = PlayerScreenHooks::shared().practicePage;
+    if (!open)
+        return nullptr;
+    PracticePage page;
+    page.nodeId = ware->node_id;
+    page.exercises = exercises;
+    page.urlAndFilePathMapp = mapping;
+    page.course = course();
+    page.delegate = this;
+    page.title = ware->courseware_name;
     QPointer<PractiseUnitProcessor> self(this);
-    page->setOnSubmit([self] {
+    page.onSubmit = [self] {
         if (self)
             self->onSubmit();
-    });
-    return page;
+    };
+    return open(page);
 }
 
 void PractiseUnitProcessor::showTrainCourseWare(const std::shared_ptr<CourseWareModel> &ware)
@@ -69,7 +71,8 @@ void PractiseUnitProcessor::showTrainCourseWare(const std::shared_ptr<CourseWare
             return;
         }
         const QVariantMap mapping = course() ? course()->urlMapping() : QVariantMap();
-        setProcessViewController(buildPractice(ware, *questions, mapping));
+        if (ViewController *page = buildPractice(ware, *questions, mapping))
+            setProcessViewController(page);
         return;
     }
     if (!reachable) {
@@ -93,8 +96,10 @@ void PractiseUnitProcessor::showTrainCourseWare(const std::shared_ptr<CourseWare
             }
             const QVariantList list = *questions;
             Delayed::performAfter(self, kShowDelaySeconds, [self, ware, list] {
-                if (self)
-                    self->setProcessViewController(self->buildPractice(ware, list, std::nullopt));
+                if (!self)
+                    return;
+                if (ViewController *page = self->buildPractice(ware, list, std::nullopt))
+                    self->setProcessViewController(page);
             });
         },
         [self](RequestOperation *, const ErrorInfoPtr &) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exam/screens/PractiseControllerDelegate.h"
+#include "player/screens/PractiseControllerDelegate.h"
 #include "player/screens/VisualUnitProcessor.h"
 
 class PractiseController;
@@ -25,7 +25,8 @@ public:
     void practiseControllerDidCancel(PractiseController *controller) override;
 
 private:
-    PractiseController *buildPractice(const std::shared_ptr<CourseWareModel> &courseWare, const QVariantList &exercises,
-                                      const std::optional<QVariantMap> &mapping);
+    // The practice page, through the hook that makes it; none without one.
+    ViewController *buildPractice(const std::shared_ptr<CourseWareModel> &courseWare, const QVariantList &exercises,
+                                  const std::optional<QVariantMap> &mapping);
     void dismissCourseReader(PractiseController *) {}
 };

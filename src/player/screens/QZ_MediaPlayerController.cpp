@@ -8,14 +8,12 @@
 #include "course/data/cipher/QZFileCryptHelper.h"
 #include "course/data/records/CourseModel.h"
 #include "course/data/requests/PracticesModel.h"
-#include "exam/screens/PractiseController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "player/screens/CustomPlayerView.h"
@@ -23,9 +21,7 @@
 #include "player/screens/FastForwardInfoView.h"
 #include "player/screens/MovieSlider.h"
 #include "player/screens/PlayerControlView.h"
-#include "qa/data/QuestionManager.h"
-#include "qa/screens/NewQAController.h"
-#include "qa/screens/NewQATextController.h"
+#include "player/screens/PlayerScreenHooks.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
 
 #include <QCoreApplication>
@@ -292,15 +288,19 @@ void QZ_MediaPlayerController::onPlaying(const CoursewarePlaybackRules::TickResu
 
 void QZ_MediaPlayerController::stopVideoToPractise(const std::shared_ptr<PracticesModel> &practice)
 {
+    const auto &open = PlayerScreenHooks::shared().practicePage;
+    PracticePage request;
+    request.course = m_course;
+    request.exercises = practice ? practice->exercise_list : QVariantList();
+    request.nodeId = m_nodeId;
+    request.delegate = this;
+    ViewController *page = open ? open(request) : nullptr;
+    if (!page)
+        return;
     pause();
     // The practice is shown over the screen itself, so full screen ends first.
     if (m_customPlayerView && m_customPlayerView->playerControlView()->isFullScreen())
         m_customPlayerView->playerControlView()->actionFullScreen(this);
-    auto *page = new PractiseController;
-    page->setCourse(m_course);
-    page->setExercise_list(practice ? practice->exercise_list : QVariantList());
-    page->setNodeId(m_nodeId);
-    page->setDelegate(this);
     NavigationController *navigation = embedInNavi(page);
     m_presented = navigation;
     presentViewController(navigation, true);
@@ -489,29 +489,25 @@ void QZ_MediaPlayerController::leaveFullScreen()
 
 void QZ_MediaPlayerController::showCourseDiscuss()
 {
-    NewQAController *composer = NewQAController::loadFromSB();
-    composer->setDelegate(this);
-    NavigationController *navigation = embedInNavi(composer);
-    const QString topic = QStringLiteral("#%1#").arg(m_course ? m_course->course_name : QString());
-    QPointer<NewQAController> guard(composer);
-    presentViewController(navigation, true, [guard, topic] {
-        if (guard && guard->qaTextController() && guard->qaTextController()->txBlogText())
-            guard->qaTextController()->txBlogText()->setText(topic);
-    });
+    if (const auto &compose = PlayerScreenHooks::shared().questionComposer)
+        compose(this, this, QStringLiteral("#%1#").arg(m_course ? m_course->course_name : QString()));
 }
 
 void QZ_MediaPlayerController::newQAController(NewQAController *, const QString &text, bool syncToBlog,
                                                const QList<Image> &attachments, const QList<qint64> &receivers)
 {
+    const auto &post = PlayerScreenHooks::shared().postQuestion;
+    if (!post)
+        return;
     VXProgressHUD::setMaskType(VXProgressHUD::MaskType::Clear);
     VXProgressHUD::show();
     QList<QImage> images;
     for (const Image &image : attachments)
         images.append(image.toImage());
     QPointer<QZ_MediaPlayerController> self(this);
-    QuestionManager::addQuestionWithContent(
-        text, images, receivers, syncToBlog, [](quint64, quint64) {},
-        [self](const QVariant &) {
+    post(
+        text, images, receivers, syncToBlog,
+        [self] {
             VXProgressHUD::showSuccessWithStatus(QStringLiteral("发布成功"));
             if (self)
                 Delayed::performAfter(self, 1.0, [self] {

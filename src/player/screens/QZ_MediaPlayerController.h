@@ -1,11 +1,11 @@
 #pragma once
 
-#include "exam/screens/PractiseControllerDelegate.h"
 #include "platform/GuardedRef.h"
 #include "platform/controllers/ViewController.h"
 #include "player/data/CoursewarePlaybackRules.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "player/screens/PlayerDelegates.h"
-#include "qa/screens/NewQAControllerDelegate.h"
+#include "player/screens/PractiseControllerDelegate.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -5,10 +5,10 @@
 #include "course/data/CourseWareManager.h"
 #include "course/data/records/ChapterReadModel.h"
 #include "course/data/records/CourseModel.h"
-#include "coursescreens/screens/EvaluateEntrance.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "player/screens/ElearningBrowserController.h"
+#include "player/screens/PlayerScreenHooks.h"
 #include "toolkit/alert/AlertViewBlock.h"
 
 VisualUnitProcessor::VisualUnitProcessor(QObject *parent)
@@ -178,7 +178,8 @@ void VisualUnitProcessor::markReadOnSuc(ReadCallback onSuc, ReadCallback onCours
             if (read->pass_state == 2) {
                 if (host)
                     host->cancelHideBars(nullptr);
-                EvaluateEntrance::enterWithCourse(course, host);
+                if (const auto &prompt = PlayerScreenHooks::shared().courseEvaluationPrompt)
+                    prompt(course, host);
                 if (onCoursePassSuc)
                     onCoursePassSuc(read);
             } else if (course->pass_way()->pass_type != -1 && read->pass_state == 0 && read->read_state == 2) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 // A question with the answer shown beside it in the hot lists and the answer search.
 class HotQAModel : public BaseModel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/data/QuestionInviteModel.h"
+#include "coursescreens/data/QuestionInviteModel.h"
 
 // One page of a question's invitees and how many there are in all.
 class InviteesListResInfo : public BaseModel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
-#include "qa/data/AnswerModel.h"
+#include "coursescreens/data/AnswerModel.h"
 #include "qa/data/QACommentModel.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
-#include "qa/data/QuestionInviteModel.h"
+#include "coursescreens/data/QuestionInviteModel.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
+#include "coursescreens/data/QuestionModel.h"
 #include "qa/data/HotQAModel.h"
 #include "qa/data/QAImageUploadBatch.h"
-#include "qa/data/QuestionModel.h"
 
 #include <QObject>
 

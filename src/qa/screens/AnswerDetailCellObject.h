@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/AnswerModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/AnswerModel.h"
 
 // The answer as the first row of its detail.
 class AnswerDetailCellObject : public KWCellObject

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "coursescreens/data/AnswerModel.h"
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/GuardedRef.h"
-#include "qa/data/AnswerModel.h"
 #include "qa/data/QACommentModel.h"
-#include "qa/data/QuestionModel.h"
 #include "qa/screens/AnswerDetailControllerDelegate.h"
 #include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "toolkit/dialog/WriteCommentDelegate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/data/AnswerModel.h"
+#include "coursescreens/data/AnswerModel.h"
 
 class AnswerDetailController;
 

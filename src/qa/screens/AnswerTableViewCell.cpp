@@ -1,6 +1,5 @@
 #include "qa/screens/AnswerTableViewCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "qa/screens/AnswerCellObject.h"
 #include "qa/screens/QASearchTextWindow.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/view/ViewMetrics.h"
 
 #include <QUrl>

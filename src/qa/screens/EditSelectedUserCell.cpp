@@ -1,11 +1,11 @@
 #include "qa/screens/EditSelectedUserCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 
 #include <QUrl>

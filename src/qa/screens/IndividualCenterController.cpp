@@ -1,6 +1,5 @@
 #include "qa/screens/IndividualCenterController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "mine/screens/StoreController.h"
@@ -22,6 +21,7 @@
 #include "qa/screens/MyQuestionTableViewController.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionInviteModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/QuestionInviteModel.h"
 
 // One colleague invited to answer a question.
 class InvitedUserCellObject : public KWCellObject

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/session/UserStateObserverDelegate.h"
+#include "coursescreens/data/QuestionModel.h"
+#include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "platform/ui/Button.h"
-#include "qa/data/QuestionModel.h"
-#include "qa/screens/CellLabelClickDelegate.h"
-#include "qa/screens/NewQAControllerDelegate.h"
-#include "qa/screens/QuestionDetailControllerDelegate.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "qa/screens/QAHeaderController.h"
+#include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "toolkit/list/EasyTableViewController.h"
 
 #include <QPointer>

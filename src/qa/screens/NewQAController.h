@@ -3,11 +3,11 @@
 #include "blog/data/StaffModel.h"
 #include "platform/GuardedRef.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/ui/Toolbar.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "qa/screens/EditSelectUserControllerDelegate.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/dialog/AvatarChooseViewDelegate.h"
-#include "platform/ui/Toolbar.h"
-#include "qa/screens/NewQAControllerDelegate.h"
 
 #include <QPointer>
 

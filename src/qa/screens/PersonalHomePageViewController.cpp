@@ -1,6 +1,5 @@
 #include "qa/screens/PersonalHomePageViewController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "home/data/HomeNotifications.h"
 #include "home/data/HomePageModel.h"
@@ -21,6 +20,7 @@
 #include "qa/screens/MyQuestionTableViewController.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "toolkit/view/ViewMetrics.h"

@@ -2,7 +2,7 @@
 
 #include "core/account/AttachmentModel.h"
 #include "core/model/BaseModel.h"
-#include "qa/screens/NewQAControllerDelegate.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "qa/screens/NoResultViewDelegate.h"
 #include "toolkit/list/EasyTableViewController.h"
 

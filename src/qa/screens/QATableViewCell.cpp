@@ -1,12 +1,12 @@
 #include "qa/screens/QATableViewCell.h"
 
+#include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
-#include "qa/screens/CellLabelClickDelegate.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATopicLink.h"
 #include "toolkit/color/AppColor.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "platform/GuardedRef.h"
 #include "toolkit/list/CalculateHeightCell.h"
-#include "qa/screens/CellLabelClickDelegate.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionAppendModel.h"
 #include "platform/ui/View.h"
-#include "qa/data/QuestionAppendModel.h"
 
 class Label;
 class LinkLabel;

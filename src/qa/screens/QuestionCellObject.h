@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/QuestionModel.h"
 
 // A question found by a keyword search, with the keyword it was found by.
 class QuestionCellObject : public KWCellObject

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/AnswerModel.h"
 #include "platform/ui/table/TableViewCell.h"
-#include "qa/data/AnswerModel.h"
 
 #include <QHash>
 

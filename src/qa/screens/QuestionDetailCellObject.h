@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/AnswerModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/AnswerModel.h"
 
 // An answer as a row of a sectioned list. Two rows are the same row when their answers' ids
 // are equal.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/GuardedRef.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/table/TableViewDataSource.h"
 #include "platform/ui/table/TableViewDelegate.h"
+#include "player/screens/NewQAControllerDelegate.h"
 #include "qa/data/QAImageUploadBatch.h"
-#include "qa/data/QuestionModel.h"
 #include "qa/screens/EditSelectUserControllerDelegate.h"
-#include "qa/screens/NewQAControllerDelegate.h"
 #include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 

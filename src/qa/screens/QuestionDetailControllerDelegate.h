@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 class QuestionDetailController;
 

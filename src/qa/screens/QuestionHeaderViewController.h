@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/controllers/ViewController.h"
-#include "qa/data/QuestionModel.h"
 
 #include <QPointer>
 

@@ -1,6 +1,5 @@
 #include "qa/screens/QuestionTableViewCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -8,6 +7,7 @@
 #include "qa/screens/QuestionCellObject.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringUtil.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/view/ViewMetrics.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/data/QuestionModel.h"
 #include "platform/ui/table/KWCellObject.h"
-#include "qa/data/QuestionModel.h"
 
 // One question of a topic list. Two rows are the same row when their questions' ids are equal.
 class TopicCellObject : public KWCellObject

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
-#include "qa/data/QuestionModel.h"
-#include "qa/screens/CellLabelClickDelegate.h"
+#include "coursescreens/data/QuestionModel.h"
+#include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "qa/screens/QuestionDetailControllerDelegate.h"
 #include "toolkit/list/EasyTableViewController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "platform/GuardedRef.h"
-#include "qa/screens/CellLabelClickDelegate.h"
 #include "toolkit/list/CalculateHeightCell.h"
 
 class Label;

@@ -1,6 +1,5 @@
 #include "report/screens/BookDetailController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/ResponseObject.h"
 #include "platform/AttributedString.h"
@@ -20,6 +19,7 @@
 #include "report/screens/BookDetailIntroCell.h"
 #include "report/screens/BookDetailRecommendCell.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/list/TableViewHelper.h"
 
 #include <QPointer>

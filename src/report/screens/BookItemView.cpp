@@ -1,11 +1,11 @@
 #include "report/screens/BookItemView.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "report/data/BookIdentifyModel.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include <QUrl>
 

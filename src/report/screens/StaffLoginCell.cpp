@@ -1,12 +1,12 @@
 #include "report/screens/StaffLoginCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "report/screens/StaffLoginCellModel.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 namespace {
 

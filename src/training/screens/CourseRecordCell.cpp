@@ -1,10 +1,10 @@
 #include "training/screens/CourseRecordCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/foundation/StringDate.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
 #include "training/data/OpenCourseNewModel.h"
 #include "training/screens/CourseRecordCellObj.h"

@@ -1,9 +1,9 @@
 #include "training/screens/MoreTrainingCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "training/screens/MoreTrainingCellObj.h"
 #include "training/screens/TrainingCellParts.h"
 

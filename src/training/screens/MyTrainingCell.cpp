@@ -1,12 +1,12 @@
 #include "training/screens/MyTrainingCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/image/ImageGray.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "training/screens/MyTrainingCellObj.h"
 #include "training/screens/TrainingCellParts.h"
 

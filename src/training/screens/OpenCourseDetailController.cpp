@@ -1,11 +1,7 @@
 #include "training/screens/OpenCourseDetailController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "course/data/CourseManager.h"
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseChapterHeader.h"
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
@@ -16,7 +12,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterHeader.h"
+#include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/OpenCourseChapterCell.h"
 #include "toolkit/hud/VXProgressHUDCustom.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/KvTableViewActions.h"
 #include "toolkit/list/TableViewHelper.h"
@@ -24,7 +25,6 @@
 #include "training/data/OpenCourseCollectedManager.h"
 #include "training/data/OpenCourseDetailManager.h"
 #include "training/data/OpenCourseDetailModel.h"
-#include "training/screens/OpenCourseChapterCell.h"
 #include "training/screens/TrainingCellParts.h"
 
 #include <QUrl>

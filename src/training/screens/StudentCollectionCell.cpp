@@ -1,9 +1,9 @@
 #include "training/screens/StudentCollectionCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "training/data/StudentModel.h"
 #include "training/screens/TrainingCellParts.h"
 

@@ -1,6 +1,5 @@
 #include "training/screens/StudentListViewController.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/ImageView.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/table/CollectionView.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/list/CollectionViewZBRefreshExtend.h"
 #include "toolkit/list/SectionBackgroundLayout.h"
 #include "training/data/StudentManager.h"

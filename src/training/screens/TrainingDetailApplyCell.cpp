@@ -1,10 +1,10 @@
 #include "training/screens/TrainingDetailApplyCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "training/screens/TrainingCellParts.h"
 
 #include <QUrl>

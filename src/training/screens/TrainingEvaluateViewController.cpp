@@ -3,6 +3,7 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "course/data/records/DimensionItemModel.h"
 #include "coursescreens/screens/EvaluateTemplateStarCellObj.h"
+#include "coursescreens/screens/TrainingEvaluateTemplateStarCell.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -23,7 +24,6 @@
 #include "training/data/TrainingEvaluateManager.h"
 #include "training/data/TrainingEvaluateTemplateModel.h"
 #include "training/data/TrainingNotifications.h"
-#include "training/screens/TrainingEvaluateTemplateStarCell.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,5 @@
 #include "training/screens/TrainingRankCell.h"
 
-#include "blog/screens/ImageViewLoading.h"
 #include "core/session/UserModel.h"
 #include "exam/data/MyExamRankModel.h"
 #include "platform/ui/Font.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "training/screens/TrainingCellParts.h"
 

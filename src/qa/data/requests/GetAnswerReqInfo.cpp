@@ -1,6 +1,6 @@
 #include "qa/data/requests/GetAnswerReqInfo.h"
 
-#include "qa/data/AnswerModel.h"
+#include "coursescreens/data/AnswerModel.h"
 
 const ModelClass *GetAnswerReqInfo::responseInfoClass() const
 {

@@ -1,6 +1,6 @@
 #include "qa/data/requests/GetQuestionReqInfo.h"
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 const ModelClass *GetQuestionReqInfo::responseInfoClass() const
 {

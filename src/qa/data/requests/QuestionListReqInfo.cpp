@@ -1,6 +1,6 @@
 #include "qa/data/requests/QuestionListReqInfo.h"
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 const ModelClass *QuestionListReqInfo::responseInfoClass() const
 {

@@ -1,6 +1,6 @@
 #include "qa/data/requests/SearchQuestionReqInfo.h"
 
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 const ModelClass *SearchQuestionReqInfo::responseInfoClass() const
 {

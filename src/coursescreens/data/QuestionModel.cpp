@@ -1,4 +1,4 @@
-#include "qa/data/QuestionModel.h"
+#include "coursescreens/data/QuestionModel.h"
 
 #include "platform/ui/Font.h"
 

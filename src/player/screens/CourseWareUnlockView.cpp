@@ -1,4 +1,4 @@
-#include "coursescreens/screens/CourseWareUnlockView.h"
+#include "player/screens/CourseWareUnlockView.h"
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Device.h"

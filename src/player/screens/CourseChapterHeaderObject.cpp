@@ -1,6 +1,6 @@
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
+#include "player/screens/CourseChapterHeaderObject.h"
 
-#include "coursescreens/screens/CourseChapterHeader.h"
+#include "player/screens/CourseChapterHeader.h"
 
 CourseChapterHeaderObject::CourseChapterHeaderObject(const QString &header)
     : KWCellObject(KWCellClass::of<CourseChapterHeader>())

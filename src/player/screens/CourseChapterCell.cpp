@@ -1,11 +1,11 @@
-#include "coursescreens/screens/CourseChapterCell.h"
+#include "player/screens/CourseChapterCell.h"
 
-#include "coursescreens/screens/CourseChapterCellObj.h"
-#include "coursescreens/screens/CourseExamCellObj.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseExamCellObj.h"
 #include "toolkit/color/AppColor.h"
 
 CourseChapterCell::CourseChapterCell(CellStyle style, const QString &reuseIdentifier)

@@ -1,4 +1,4 @@
-#include "training/screens/TrainingEvaluateTemplateStarCell.h"
+#include "coursescreens/screens/TrainingEvaluateTemplateStarCell.h"
 
 #include "course/data/records/DimensionItemModel.h"
 #include "coursescreens/screens/EvaluateTemplateStarCellObj.h"

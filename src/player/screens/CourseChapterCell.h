@@ -1,9 +1,9 @@
 #pragma once
 
-#include "coursescreens/screens/CourseChapterCellObj.h"
 #include "platform/ui/table/IndexPath.h"
 #include "platform/ui/table/KWCell.h"
 #include "platform/ui/table/TableViewCell.h"
+#include "player/screens/CourseChapterCellObj.h"
 
 #include <QPointer>
 

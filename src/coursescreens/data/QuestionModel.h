@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/account/AttachmentModel.h"
+#include "coursescreens/data/AnswerModel.h"
+#include "coursescreens/data/QuestionAppendModel.h"
+#include "coursescreens/data/QuestionInviteModel.h"
 #include "platform/AttributedString.h"
-#include "qa/data/AnswerModel.h"
-#include "qa/data/QuestionAppendModel.h"
-#include "qa/data/QuestionInviteModel.h"
 
 #include <QDateTime>
 

@@ -1,28 +1,40 @@
-#include "training/screens/OpenCourseChapterCell.h"
+#include "player/screens/OpenCourseChapterCell.h"
 
-#include "coursescreens/screens/CourseChapterCellObj.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "player/screens/CourseChapterCellObj.h"
 #include "toolkit/view/LabelSize.h"
-#include "training/screens/TrainingCellParts.h"
+
+namespace {
+
+Label *openCourseRowLabel(const QRectF &frame, double fontSize, const QColor &colour)
+{
+    auto *result = new Label(frame);
+    result->setFont(Font::systemFont(fontSize));
+    result->setTextColor(colour);
+    return result;
+}
+
+} // namespace
 
 OpenCourseChapterCell::OpenCourseChapterCell(CellStyle style, const QString &reuseIdentifier)
     : CalculateHeightCell(style, reuseIdentifier)
 {
-    using namespace TrainingCellParts;
     setFrame(QRectF(0, 0, 375, 45));
     setSelectionStyle(SelectionStyle::None);
     View *content = contentView();
-    m_vBackgroundView = whiteBackground(QRectF(0, 0, 375, 45));
+    m_vBackgroundView = new View(QRectF(0, 0, 375, 45));
+    m_vBackgroundView->setBackgroundColor(Qt::white);
+    m_vBackgroundView->setAutoresizingMask(View::FlexibleWidth);
     content->addSubview(m_vBackgroundView);
-    m_lblChapterCount = label(QRectF(12, 12, 52, 20), 14, QColor(0x28, 0x9b, 0x62));
+    m_lblChapterCount = openCourseRowLabel(QRectF(12, 12, 52, 20), 14, QColor(0x28, 0x9b, 0x62));
     m_lblChapterCount->setFont(Font::boldSystemFont(14));
     content->addSubview(m_lblChapterCount);
     m_ivIconType = new ImageView(QRectF(66, 12, 20, 20));
     content->addSubview(m_ivIconType);
-    m_lblChapterName = label(QRectF(94, 12, 269, 20), 15, QColor(0x33, 0x33, 0x33));
+    m_lblChapterName = openCourseRowLabel(QRectF(94, 12, 269, 20), 15, QColor(0x33, 0x33, 0x33));
     m_lblChapterName->setNumberOfLines(0);
     content->addSubview(m_lblChapterName);
     m_vLine = new View(QRectF(12, 42, 351, 0.5));

@@ -1,6 +1,6 @@
-#include "coursescreens/screens/CourseExamCellObj.h"
+#include "player/screens/CourseExamCellObj.h"
 
-#include "coursescreens/screens/CourseChapterCell.h"
+#include "player/screens/CourseChapterCell.h"
 
 CourseExamCellObj::CourseExamCellObj(const ExamInfoModel::Ptr &examData)
     : KWCellObject(KWCellClass::of<CourseChapterCell>())

@@ -1,8 +1,8 @@
-#include "coursescreens/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterCellObj.h"
 
 #include "course/data/requests/CourseNodeResourceResInfo.h"
-#include "coursescreens/screens/CourseChapterCell.h"
-#include "training/screens/OpenCourseChapterCell.h"
+#include "player/screens/CourseChapterCell.h"
+#include "player/screens/OpenCourseChapterCell.h"
 
 CourseChapterCellObj::CourseChapterCellObj(const CourseWareModel::Ptr &courseWare)
     : KWCellObject(KWCellClass::of<CourseChapterCell>())

@@ -1,4 +1,4 @@
-#include "exam/screens/ExamNumberText.h"
+#include "coursescreens/screens/ExamNumberText.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "coursescreens/screens/CourseChapterHeader.h"
+#include "player/screens/CourseChapterHeader.h"
 
-#include "coursescreens/screens/CourseChapterHeaderObject.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "player/screens/CourseChapterHeaderObject.h"
 #include "toolkit/color/AppColor.h"
 
 CourseChapterHeader::CourseChapterHeader(CellStyle style, const QString &reuseIdentifier)

@@ -1,4 +1,4 @@
-#include "blog/screens/ImageViewLoading.h"
+#include "toolkit/image/ImageViewLoading.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

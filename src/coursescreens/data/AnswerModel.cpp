@@ -1,0 +1,3 @@
+#include "coursescreens/data/AnswerModel.h"
+
+LUMORA_REGISTER_MODEL(AnswerModel)

@@ -1,0 +1,3 @@
+#include "coursescreens/data/QuestionAppendModel.h"
+
+LUMORA_REGISTER_MODEL(QuestionAppendModel)

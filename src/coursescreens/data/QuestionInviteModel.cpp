@@ -1,0 +1,3 @@
+#include "coursescreens/data/QuestionInviteModel.h"
+
+LUMORA_REGISTER_MODEL(QuestionInviteModel)

@@ -1,0 +1,7 @@
+#include "player/screens/PlayerScreenHooks.h"
+
+PlayerScreenHooks &PlayerScreenHooks::shared()
+{
+    static PlayerScreenHooks hooks;
+    return hooks;
+}

@@ -1,3 +1,0 @@
-#include "qa/data/AnswerModel.h"
-
-LUMORA_REGISTER_MODEL(AnswerModel)

@@ -1,3 +1,0 @@
-#include "qa/data/QuestionAppendModel.h"
-
-LUMORA_REGISTER_MODEL(QuestionAppendModel)

@@ -1,3 +1,0 @@
-#include "qa/data/QuestionInviteModel.h"
-
-LUMORA_REGISTER_MODEL(QuestionInviteModel)
