@@ -6,6 +6,7 @@
 #include "downloads/screens/DownloadScreensStartup.h"
 #include "exam/screens/ExamScreensStartup.h"
 #include "home/data/TodoStartup.h"
+#include "home/screens/HomeScreensStartup.h"
 #include "mine/screens/MineScreensStartup.h"
 #include "report/data/PlanStartup.h"
 
@@ -18,5 +19,6 @@ void installFeatureHooks()
     installDownloadScreenHooks();
     installExamScreenHooks();
     installTodoHooks();
+    installHomeScreenHooks();
     installMineScreenHooks();
 }

@@ -1,5 +1,6 @@
 #include "home/screens/LeftMenuController.h"
 
+#include "blog/data/HomeNotifications.h"
 #include "blog/screens/ImageViewLoading.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
@@ -7,7 +8,6 @@
 #include "core/session/UserStateObserver.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "exam/screens/UserCreditController.h"
-#include "home/data/HomeNotifications.h"
 #include "home/screens/CommonSettingController.h"
 #include "home/screens/FeedbackController.h"
 #include "home/screens/LeftMenuCell.h"

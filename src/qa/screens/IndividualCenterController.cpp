@@ -3,7 +3,6 @@
 #include "blog/screens/ImageViewLoading.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
-#include "mine/screens/StoreController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -20,6 +19,7 @@
 #include "qa/screens/MessageController.h"
 #include "qa/screens/MyAnswersTableViewController.h"
 #include "qa/screens/MyQuestionTableViewController.h"
+#include "qa/screens/QAScreenHooks.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 
@@ -313,6 +313,8 @@ void IndividualCenterController::actionMessage()
 
 void IndividualCenterController::actionStore()
 {
-    if (NavigationController *stack = navigationController())
-        stack->pushViewController(StoreController::loadFromSB(), true);
+    NavigationController *stack = navigationController();
+    const auto &open = QAScreenHooks::shared().store;
+    if (ViewController *store = stack && open ? open() : nullptr)
+        stack->pushViewController(store, true);
 }

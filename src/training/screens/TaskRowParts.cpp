@@ -1,4 +1,4 @@
-#include "home/screens/TaskRowParts.h"
+#include "training/screens/TaskRowParts.h"
 
 #include "blog/screens/ImageViewLoading.h"
 #include "home/data/MyTaskModel.h"
