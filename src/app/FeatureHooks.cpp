@@ -6,6 +6,7 @@
 #include "downloads/screens/DownloadScreensStartup.h"
 #include "exam/screens/ExamScreensStartup.h"
 #include "home/data/TodoStartup.h"
+#include "home/screens/HomeScreensStartup.h"
 #include "mine/screens/MineScreensStartup.h"
 #include "qa/screens/QAScreensStartup.h"
 #include "report/data/PlanStartup.h"
@@ -20,5 +21,6 @@ void installFeatureHooks()
     installExamScreenHooks();
     installQAScreenHooks();
     installTodoHooks();
+    installHomeScreenHooks();
     installMineScreenHooks();
 }

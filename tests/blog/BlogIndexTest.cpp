@@ -1,6 +1,7 @@
 #include "blog/BlogFixture.h"
 
 #include "blog/data/BlogIndexManager.h"
+#include "blog/data/HomeNotifications.h"
 #include "blog/screens/BlogIndexController.h"
 #include "blog/screens/BlogPostActions.h"
 #include "blog/screens/BlogWriteCommentController.h"
@@ -8,7 +9,7 @@
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "endpoints/BlogServerStore.h"
-#include "home/data/HomeNotifications.h"
+#include "home/screens/HomeScreensStartup.h"
 #include "home/screens/PersonalSignEditController.h"
 #include "platform/AppScoped.h"
 #include "platform/AttributedString.h"
@@ -136,6 +137,8 @@ TEST_F(BlogHome, HeaderCountsAndSignatureByWhoseItIs)
     EXPECT_EQ(own->ivPhoto()->image().toImage().pixelColor(5, 5), QColor(Qt::magenta));
     EXPECT_EQ(other->ivPhoto()->image().toImage(), otherBefore);
 
+    // The signature editor is the home tab's, handed over at start-up.
+    installHomeScreenHooks();
     own->actionSign();
     stage.settle();
     auto *editor = qobject_cast<PersonalSignEditController *>(navigation->topViewController());

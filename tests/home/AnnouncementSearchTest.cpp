@@ -6,7 +6,6 @@
 #include "DevServer.h"
 #include "endpoints/HomeDevData.h"
 #include "exam/screens/AnnouncementDetailController.h"
-#include "home/data/AnnouncementManager.h"
 #include "home/screens/AnnouncementCell.h"
 #include "home/screens/AnnouncementCellObject.h"
 #include "home/screens/AnnouncementController.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/view/ViewMetrics.h"
+#include "training/data/AnnouncementManager.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
+#include "blog/data/HomeNotifications.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "exam/screens/UserCreditController.h"
-#include "home/data/HomeNotifications.h"
 #include "home/screens/FeedbackController.h"
 #include "home/screens/LeftMenuCell.h"
 #include "home/screens/LeftMenuController.h"

@@ -9,14 +9,14 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/TrainingDevData.h"
-#include "home/data/AnnouncementManager.h"
-#include "home/data/HasNewMsgModel.h"
 #include "home/data/LearningTaskManager.h"
 #include "home/data/MyTaskModel.h"
-#include "home/screens/ExamTaskCell.h"
-#include "home/screens/LearningTaskCell.h"
-#include "home/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
+#include "training/data/AnnouncementManager.h"
+#include "training/data/HasNewMsgModel.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/LearningTaskCell.h"
+#include "training/screens/TaskCellObj.h"
 
 #include <QFile>
 #include <QJsonArray>

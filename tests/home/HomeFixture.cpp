@@ -3,13 +3,13 @@
 #include "DevServer.h"
 #include "endpoints/HomeDevData.h"
 #include "exam/data/ExamManager.h"
-#include "home/data/AnnouncementManager.h"
 #include "home/data/LearningTaskManager.h"
 #include "home/data/TodoManager.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/foundation/DateFormat.h"
+#include "training/data/AnnouncementManager.h"
 
 void HomeTest::SetUp()
 {

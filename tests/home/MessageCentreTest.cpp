@@ -11,7 +11,6 @@
 #include "exam/screens/AnnouncementDetailController.h"
 #include "exam/screens/RankingController.h"
 #include "exam/screens/ReportHomeController.h"
-#include "home/data/AnnouncementManager.h"
 #include "home/data/TodoManager.h"
 #include "home/screens/AnnouncementCell.h"
 #include "home/screens/AnnouncementCellObject.h"
@@ -37,6 +36,7 @@
 #include "report/screens/LearningPlanController.h"
 #include "report/screens/LineObject.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "training/data/AnnouncementManager.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -12,8 +12,8 @@
 #include "endpoints/QAServerStore.h"
 #include "home/data/FeedbackManager.h"
 #include "home/data/FeedbackModel.h"
-#include "home/data/HomePageModel.h"
-#include "home/data/HomtPageManager.h"
+#include "qa/data/HomePageModel.h"
+#include "qa/data/HomtPageManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

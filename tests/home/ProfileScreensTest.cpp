@@ -4,12 +4,13 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
+#include "blog/data/HomeNotifications.h"
 #include "core/config/AppConfig.h"
+#include "core/hooks/ScreenHooks.h"
 #include "core/net/AnswerCache.h"
 #include "core/session/UserStateObserver.h"
 #include "endpoints/PersonalDevData.h"
 #include "exam/screens/GoldDetailController.h"
-#include "home/data/HomeNotifications.h"
 #include "home/screens/ExStoreController.h"
 #include "home/screens/PersonalSignEditController.h"
 #include "home/screens/UserController.h"
@@ -17,6 +18,7 @@
 #include "home/screens/UserViewController.h"
 #include "home/screens/UserWealsController.h"
 #include "mine/screens/LevelListViewController.h"
+#include "mine/screens/MineScreensStartup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/ActionSheet.h"
@@ -62,6 +64,19 @@ void typeIntoTextView(TextView *text, const QString &typed)
 class ProfilePages : public PersonalTest
 {
 protected:
+    // The level row opens the incentive subsystem's ledger, handed over at start-up.
+    void SetUp() override
+    {
+        PersonalTest::SetUp();
+        installMineScreenHooks();
+    }
+    // The other pages' tests expect no welfare page.
+    void TearDown() override
+    {
+        ScreenHooks::shared().welfare = nullptr;
+        PersonalTest::TearDown();
+    }
+
     // The profile of the id pushed on a stack, once the detail answer has been shown.
     UserViewController *open(Stage &stage, const QString &accountId)
     {

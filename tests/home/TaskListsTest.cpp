@@ -8,11 +8,8 @@
 #include "endpoints/HomeDevData.h"
 #include "exam/screens/ExamDetailController.h"
 #include "home/data/MyTaskModel.h"
-#include "home/screens/ExamTaskCell.h"
-#include "home/screens/LearningTaskCell.h"
 #include "home/screens/MyExamTaskController.h"
 #include "home/screens/MyLearningTaskController.h"
-#include "home/screens/TaskCellObj.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -20,6 +17,9 @@
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/LearningTaskCell.h"
+#include "training/screens/TaskCellObj.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -6,12 +6,12 @@
 #include "core/routing/NotificationRouter.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/TrainingDevData.h"
-#include "home/data/AnnouncementManager.h"
-#include "home/data/HasNewMsgModel.h"
 #include "home/data/TodoManager.h"
 #include "home/data/TodoStartup.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
+#include "training/data/AnnouncementManager.h"
+#include "training/data/HasNewMsgModel.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -4,7 +4,8 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/QAServerStore.h"
 
-#include "home/data/HomeNotifications.h"
+#include "blog/data/HomeNotifications.h"
+#include "home/screens/HomeScreensStartup.h"
 #include "home/screens/PersonalSignEditController.h"
 #include "home/screens/UserViewController.h"
 #include "platform/NotificationCenter.h"
@@ -192,6 +193,8 @@ TEST_F(QAPeopleScreens, HomePageOpensTheListsTheDetailsAndTheEditorAndKeepsItsFa
     table->delegate()->didSelectRow(table, IndexPath::forRow(3, 0));
     EXPECT_EQ(top<PersonalHomePageViewController>(), home);
 
+    // The profile and the signature editor are the home tab's, handed over at start-up.
+    installHomeScreenHooks();
     home->actionUserDetail();
     stage.settle(0.5);
     ASSERT_TRUE(top<UserViewController>());

@@ -4,6 +4,7 @@
 #include "DevState.h"
 #include "endpoints/QAServerStore.h"
 
+#include "mine/screens/MineScreensStartup.h"
 #include "mine/screens/StoreController.h"
 #include "platform/AppScoped.h"
 #include "platform/NotificationCenter.h"
@@ -156,6 +157,8 @@ TEST_F(QAPersonalScreens, SpaceLeadsToTheSameUsersListsMessagesAndTheStore)
     EXPECT_EQ(answers->accountID, QStringLiteral("10001"));
     back();
 
+    // The store is the incentive subsystem's, handed over at start-up.
+    installMineScreenHooks();
     UiTest::click(space->btnStore());
     stage.settle(0.5);
     EXPECT_TRUE(top<StoreController>());

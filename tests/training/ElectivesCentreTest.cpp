@@ -9,6 +9,7 @@
 #include "endpoints/OpenCourseDevData.h"
 #include "endpoints/TrainingDevData.h"
 #include "home/screens/AnnouncementHomeController.h"
+#include "home/screens/HomeScreensStartup.h"
 #include "mine/screens/MineScreensStartup.h"
 #include "mine/screens/WelfareController.h"
 #include "platform/controllers/NavigationController.h"
@@ -352,6 +353,7 @@ TEST_F(TrainingTest, ElectivesCentreOpensEachScreenFromItsRowsAndBarButtons)
 {
     loginLi();
     installMineScreenHooks();
+    installHomeScreenHooks();
     int drawer = 0;
     ScreenHooks::shared().enableDrawer = [&drawer] { ++drawer; };
     ScreenHooks::shared().disableDrawer = [&drawer] { --drawer; };

@@ -2,8 +2,8 @@
 
 #include "endpoints/CourseDevData.h"
 #include "endpoints/TrainingDevData.h"
-#include "home/data/AnnouncementManager.h"
-#include "home/data/HasNewMsgModel.h"
+#include "training/data/AnnouncementManager.h"
+#include "training/data/HasNewMsgModel.h"
 #include "training/data/StudentManager.h"
 #include "training/data/StudentModel.h"
 #include "training/data/TrainingDetailModel.h"

@@ -3,6 +3,7 @@
 #include "blog/data/BlogCellModel.h"
 #include "blog/data/BlogIndexManager.h"
 #include "blog/data/BlogIndexModel.h"
+#include "blog/data/HomeNotifications.h"
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/BlogPostActions.h"
 #include "blog/screens/BlogWriteCommentController.h"
@@ -10,11 +11,9 @@
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "blog/screens/MultiImageView.h"
+#include "blog/screens/ProfileScreenHooks.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/session/UserModel.h"
-#include "home/data/HomeNotifications.h"
-#include "home/screens/PersonalSignEditController.h"
-#include "home/screens/UserViewController.h"
 #include "platform/AttributedString.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -402,18 +401,18 @@ void BlogIndexController::actionUserDetail()
 {
     if (!navigationController())
         return;
-    auto *profile = UserViewController::loadFromSB();
-    profile->setAccountId(m_accountId);
-    navigationController()->pushViewController(profile, true);
+    const auto &open = ProfileScreenHooks::shared().userDetail;
+    if (ViewController *profile = open ? open(m_accountId) : nullptr)
+        navigationController()->pushViewController(profile, true);
 }
 
 void BlogIndexController::actionSign()
 {
     if (!navigationController())
         return;
-    auto *editor = PersonalSignEditController::loadFromSB();
-    editor->setSign(m_sign);
-    navigationController()->pushViewController(editor, true);
+    const auto &open = ProfileScreenHooks::shared().signEditor;
+    if (ViewController *editor = open ? open(m_sign) : nullptr)
+        navigationController()->pushViewController(editor, true);
 }
 
 RefreshFooterView *BlogIndexController::footer() const

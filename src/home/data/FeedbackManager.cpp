@@ -2,9 +2,9 @@
 
 #include "core/net/ResponseObject.h"
 #include "home/data/FeedbackModel.h"
-#include "home/data/RequestCallbacks.h"
 #include "home/data/requests/FeedbackListReqInfo.h"
 #include "home/data/requests/FeedbackReqInfo.h"
+#include "qa/data/RequestCallbacks.h"
 
 FeedbackManager::FeedbackManager() = default;
 

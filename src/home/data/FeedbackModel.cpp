@@ -1,6 +1,6 @@
 #include "home/data/FeedbackModel.h"
 
-#include "home/data/AnnouncementModel.h"
+#include "training/data/AnnouncementModel.h"
 
 LUMORA_REGISTER_MODEL(FeedbackModel)
 

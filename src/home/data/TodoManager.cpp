@@ -5,14 +5,14 @@
 #include "core/routing/NotificationRouter.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
-#include "home/data/RequestCallbacks.h"
-#include "home/data/requests/ReadAnnouncementReqInfo.h"
 #include "home/data/requests/TodoListReqInfo.h"
 #include "platform/AppScoped.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
+#include "qa/data/RequestCallbacks.h"
 #include "report/data/DateCalendar.h"
 #include "toolkit/foundation/DateFormat.h"
+#include "training/data/requests/ReadAnnouncementReqInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

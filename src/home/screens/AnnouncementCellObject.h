@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/data/AnnouncementModel.h"
-#include "home/data/AnnouncementSearchModel.h"
 #include "home/data/TodoModel.h"
 #include "platform/ui/table/KWCellObject.h"
+#include "training/data/AnnouncementModel.h"
+#include "training/data/AnnouncementSearchModel.h"
 
 // A row of the announcement lists: an announcement, a search result with the keyword it was
 // found by, or a to-do. The first content present decides what the row shows.

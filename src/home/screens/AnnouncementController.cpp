@@ -1,6 +1,5 @@
 #include "home/screens/AnnouncementController.h"
 
-#include "home/data/AnnouncementManager.h"
 #include "home/screens/AnnouncementCell.h"
 #include "home/screens/AnnouncementCellObject.h"
 #include "home/screens/AnnouncementPages.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/TableViewHelper.h"
+#include "training/data/AnnouncementManager.h"
 
 #include <QPointer>
 

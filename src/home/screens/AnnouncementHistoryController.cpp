@@ -1,6 +1,5 @@
 #include "home/screens/AnnouncementHistoryController.h"
 
-#include "home/data/AnnouncementManager.h"
 #include "home/screens/AnnouncementHistoryCell.h"
 #include "home/screens/AnnouncementHistoryHeaderSection.h"
 #include "home/screens/AnnouncementSearchController.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/alert/AlertViewBlock.h"
+#include "training/data/AnnouncementManager.h"
 
 AnnouncementHistoryController::AnnouncementHistoryController(QObject *parent)
     : TableViewController(TableView::Style::Plain, parent)

@@ -1,8 +1,6 @@
 #include "home/screens/AnnouncementHomeController.h"
 
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/AnnouncementManager.h"
-#include "home/data/HasNewMsgModel.h"
 #include "home/screens/AnnouncementTabController.h"
 #include "home/screens/TaskPages.h"
 #include "platform/VXProgressHUD.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/table/TableView.h"
 #include "qa/screens/MessageController.h"
 #include "toolkit/color/AppColor.h"
+#include "training/data/AnnouncementManager.h"
+#include "training/data/HasNewMsgModel.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "home/screens/AnnouncementResultController.h"
 
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/AnnouncementManager.h"
 #include "home/screens/AnnouncementCell.h"
 #include "home/screens/AnnouncementCellObject.h"
 #include "home/screens/AnnouncementPages.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/TableViewHelper.h"
+#include "training/data/AnnouncementManager.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 #include "home/screens/LeftMenuController.h"
 
+#include "blog/data/HomeNotifications.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "exam/screens/UserCreditController.h"
-#include "home/data/HomeNotifications.h"
 #include "home/screens/CommonSettingController.h"
 #include "home/screens/FeedbackController.h"
 #include "home/screens/LeftMenuCell.h"

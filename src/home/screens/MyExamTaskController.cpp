@@ -1,13 +1,13 @@
 #include "home/screens/MyExamTaskController.h"
 
 #include "exam/data/ExamManager.h"
-#include "home/screens/ExamTaskCell.h"
-#include "home/screens/TaskCellObj.h"
 #include "home/screens/TaskPages.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/TableViewHelper.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/TaskCellObj.h"
 
 #include <QPointer>
 

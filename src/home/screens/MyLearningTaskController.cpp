@@ -1,13 +1,13 @@
 #include "home/screens/MyLearningTaskController.h"
 
 #include "home/data/LearningTaskManager.h"
-#include "home/screens/LearningTaskCell.h"
-#include "home/screens/TaskCellObj.h"
 #include "home/screens/TaskPages.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/TableViewHelper.h"
+#include "training/screens/LearningTaskCell.h"
+#include "training/screens/TaskCellObj.h"
 
 #include <QPointer>
 

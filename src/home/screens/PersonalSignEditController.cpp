@@ -1,8 +1,7 @@
 #include "home/screens/PersonalSignEditController.h"
 
+#include "blog/data/HomeNotifications.h"
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/HomeNotifications.h"
-#include "home/data/HomtPageManager.h"
 #include "home/screens/PersonalParts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/TableView.h"
+#include "qa/data/HomtPageManager.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/foundation/StringUtil.h"
 #include "toolkit/view/RestWordCounter.h"

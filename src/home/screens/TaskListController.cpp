@@ -1,7 +1,6 @@
 #include "home/screens/TaskListController.h"
 
 #include "core/net/CommonErrorResInfo.h"
-#include "home/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/list/TableViewHelper.h"
+#include "training/screens/TaskCellObj.h"
 
 #include <QPointer>
 

@@ -10,7 +10,6 @@
 #include "exam/screens/MyExamRankController.h"
 #include "home/data/LearningTaskManager.h"
 #include "home/data/MyTaskModel.h"
-#include "home/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -19,6 +18,7 @@
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 #include "training/screens/StudentListViewController.h"
+#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "home/screens/UserViewController.h"
 
+#include "blog/data/HomeNotifications.h"
 #include "core/account/AccountValues.h"
 #include "core/account/AttachmentModel.h"
 #include "core/account/UserDetailResInfo.h"
@@ -7,12 +8,10 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "exam/screens/GoldDetailController.h"
-#include "home/data/HomeNotifications.h"
-#include "home/data/HomtPageManager.h"
+#include "home/screens/HomeScreenHooks.h"
 #include "home/screens/PersonalParts.h"
 #include "home/screens/PersonalSignEditController.h"
 #include "home/screens/UserPhotoPicking.h"
-#include "mine/screens/LevelListViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "qa/data/HomtPageManager.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/image/ImageCompress.h"
@@ -356,8 +356,10 @@ void UserViewController::updateUserAvatarWithImage(const Image &image)
 
 void UserViewController::actionLevel()
 {
-    if (NavigationController *navigation = navigationController())
-        navigation->pushViewController(LevelListViewController::loadFromSB(), true);
+    NavigationController *navigation = navigationController();
+    const auto &open = HomeScreenHooks::shared().levelList;
+    if (ViewController *levels = navigation && open ? open() : nullptr)
+        navigation->pushViewController(levels, true);
 }
 
 void UserViewController::actionGold()

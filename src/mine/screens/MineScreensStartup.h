@@ -1,4 +1,5 @@
 #pragma once
 
-// Fills the app core's screen hooks with the incentive screens; called once at start-up.
+// Hands the app core and the earlier subsystems the incentive screens they open (the welfare
+// page, the coin store, the level ledger); called once at start-up.
 void installMineScreenHooks();

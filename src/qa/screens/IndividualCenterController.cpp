@@ -2,7 +2,6 @@
 
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
-#include "mine/screens/StoreController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -19,6 +18,7 @@
 #include "qa/screens/MessageController.h"
 #include "qa/screens/MyAnswersTableViewController.h"
 #include "qa/screens/MyQuestionTableViewController.h"
+#include "qa/screens/QAScreenHooks.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/image/ImageViewLoading.h"
@@ -313,6 +313,8 @@ void IndividualCenterController::actionMessage()
 
 void IndividualCenterController::actionStore()
 {
-    if (NavigationController *stack = navigationController())
-        stack->pushViewController(StoreController::loadFromSB(), true);
+    NavigationController *stack = navigationController();
+    const auto &open = QAScreenHooks::shared().store;
+    if (ViewController *store = stack && open ? open() : nullptr)
+        stack->pushViewController(store, true);
 }

@@ -1,11 +1,8 @@
 #include "qa/screens/PersonalHomePageViewController.h"
 
+#include "blog/data/HomeNotifications.h"
+#include "blog/screens/ProfileScreenHooks.h"
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/HomeNotifications.h"
-#include "home/data/HomePageModel.h"
-#include "home/data/HomtPageManager.h"
-#include "home/screens/PersonalSignEditController.h"
-#include "home/screens/UserViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
@@ -14,6 +11,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/RefreshView.h"
+#include "qa/data/HomePageModel.h"
+#include "qa/data/HomtPageManager.h"
 #include "qa/data/QACurrentUser.h"
 #include "qa/screens/MyAnswersTableViewController.h"
 #include "qa/screens/MyFollowQuestionsTableViewController.h"
@@ -314,9 +313,9 @@ void PersonalHomePageViewController::actionUserDetail()
     NavigationController *stack = navigationController();
     if (!stack)
         return;
-    UserViewController *details = UserViewController::loadFromSB();
-    details->setAccountId(accountId);
-    stack->pushViewController(details, true);
+    const auto &open = ProfileScreenHooks::shared().userDetail;
+    if (ViewController *details = open ? open(accountId) : nullptr)
+        stack->pushViewController(details, true);
 }
 
 void PersonalHomePageViewController::actionSign()
@@ -324,9 +323,9 @@ void PersonalHomePageViewController::actionSign()
     NavigationController *stack = navigationController();
     if (!stack || !isOwnPage())
         return;
-    PersonalSignEditController *editor = PersonalSignEditController::loadFromSB();
-    editor->setSign(sign);
-    stack->pushViewController(editor, true);
+    const auto &open = ProfileScreenHooks::shared().signEditor;
+    if (ViewController *editor = open ? open(sign) : nullptr)
+        stack->pushViewController(editor, true);
 }
 
 int PersonalHomePageViewController::numberOfRows(TableView *, int section)

@@ -2,9 +2,6 @@
 
 #include "core/hooks/ScreenHooks.h"
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/AnnouncementManager.h"
-#include "home/data/HasNewMsgModel.h"
-#include "home/screens/AnnouncementHomeController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
@@ -18,6 +15,8 @@
 #include "toolkit/list/KvCellFactory.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/view/ViewXib.h"
+#include "training/data/AnnouncementManager.h"
+#include "training/data/HasNewMsgModel.h"
 #include "training/data/OpenCourseManager.h"
 #include "training/data/OpenCourseModel.h"
 #include "training/data/OpenCoursePageModel.h"
@@ -38,6 +37,7 @@
 #include "training/screens/RecommandCourseCell.h"
 #include "training/screens/RecommandCourseCellObj.h"
 #include "training/screens/SubCourseCell.h"
+#include "training/screens/TrainingScreenHooks.h"
 
 namespace {
 
@@ -414,7 +414,8 @@ void CourseCenterController::actionSearchCourse()
 
 void CourseCenterController::showAnnouncement()
 {
-    push(AnnouncementHomeController::loadFromSB(), true);
+    if (const auto &open = TrainingScreenHooks::shared().announcementHome)
+        push(open(), true);
 }
 
 void CourseCenterController::actionDailyTask()

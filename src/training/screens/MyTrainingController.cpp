@@ -2,8 +2,6 @@
 
 #include "core/net/CommonErrorResInfo.h"
 #include "home/data/MyTaskModel.h"
-#include "home/screens/ExamTaskCell.h"
-#include "home/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Image.h"
@@ -17,7 +15,9 @@
 #include "toolkit/list/TableViewHelper.h"
 #include "training/data/TrainingListModel.h"
 #include "training/data/TrainingManager.h"
+#include "training/screens/ExamTaskCell.h"
 #include "training/screens/StudentListViewController.h"
+#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QPointer>

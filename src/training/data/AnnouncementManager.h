@@ -3,8 +3,8 @@
 #include "core/model/BaseModel.h"
 #include "core/net/BaseRequestInfo.h"
 #include "core/session/UserStateObserverDelegate.h"
-#include "home/data/AnnouncementModel.h"
-#include "home/data/AnnouncementSearchModel.h"
+#include "training/data/AnnouncementModel.h"
+#include "training/data/AnnouncementSearchModel.h"
 
 #include <QList>
 #include <QStringList>

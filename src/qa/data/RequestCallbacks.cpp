@@ -1,4 +1,4 @@
-#include "home/data/RequestCallbacks.h"
+#include "qa/data/RequestCallbacks.h"
 
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/RequestErrorPath.h"

@@ -1,8 +1,8 @@
-#include "home/data/requests/HomePageReqInfo.h"
+#include "qa/data/requests/HomePageReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
-#include "home/data/HomePageModel.h"
+#include "qa/data/HomePageModel.h"
 
 QString HomePageReqInfo::requestPath() const
 {

@@ -1,7 +1,7 @@
-#include "home/screens/TaskCellObj.h"
+#include "training/screens/TaskCellObj.h"
 
-#include "home/screens/ExamTaskCell.h"
-#include "home/screens/LearningTaskCell.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/LearningTaskCell.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "home/data/AnnouncementModel.h"
+#include "training/data/AnnouncementModel.h"
 
 LUMORA_REGISTER_MODEL(AnnouncementModel)
 

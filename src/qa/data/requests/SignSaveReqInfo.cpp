@@ -1,4 +1,4 @@
-#include "home/data/requests/SignSaveReqInfo.h"
+#include "qa/data/requests/SignSaveReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"

@@ -1,8 +1,8 @@
-#include "home/data/HasNewMsgReqInfo.h"
+#include "training/data/HasNewMsgReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
-#include "home/data/HasNewMsgModel.h"
+#include "training/data/HasNewMsgModel.h"
 
 QString HasNewMsgReqInfo::requestPath() const
 {

@@ -1,17 +1,17 @@
-#include "home/data/AnnouncementManager.h"
+#include "training/data/AnnouncementManager.h"
 
 #include "core/model/ObjectArchiver.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
-#include "home/data/HasNewMsgModel.h"
-#include "home/data/HasNewMsgReqInfo.h"
-#include "home/data/RequestCallbacks.h"
-#include "home/data/requests/AnnouncementReqInfo.h"
-#include "home/data/requests/AnnouncementSearchReqInfo.h"
-#include "home/data/requests/ReadAnnouncementReqInfo.h"
 #include "platform/AppScoped.h"
+#include "qa/data/RequestCallbacks.h"
 #include "toolkit/foundation/DateFormat.h"
+#include "training/data/HasNewMsgModel.h"
+#include "training/data/HasNewMsgReqInfo.h"
+#include "training/data/requests/AnnouncementReqInfo.h"
+#include "training/data/requests/AnnouncementSearchReqInfo.h"
+#include "training/data/requests/ReadAnnouncementReqInfo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "home/data/requests/AnnouncementSearchReqInfo.h"
+#include "training/data/requests/AnnouncementSearchReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
-#include "home/data/AnnouncementSearchModel.h"
+#include "training/data/AnnouncementSearchModel.h"
 
 QString AnnouncementSearchReqInfo::requestPath() const
 {

@@ -1,6 +1,6 @@
-#include "home/data/AnnouncementSearchModel.h"
+#include "training/data/AnnouncementSearchModel.h"
 
-#include "home/data/AnnouncementModel.h"
+#include "training/data/AnnouncementModel.h"
 
 LUMORA_REGISTER_MODEL(AnnouncementSearchModel)
 

@@ -4,9 +4,9 @@
 
 class ResponseObject;
 
-// What the home managers' requests share: their failures reach the caller or nobody (never
-// the request layer's own error box), and a list endpoint that answers anything but a list
-// has failed.
+// What the requests of the profile, announcement and home-tab managers share: their failures
+// reach the caller or nobody (never the request layer's own error box), and a list endpoint
+// that answers anything but a list has failed.
 namespace RequestCallbacks {
 
 // The caller's error callback, or one that drops the error.

@@ -1,4 +1,4 @@
-#include "home/data/requests/HomePageDetailReqInfo.h"
+#include "qa/data/requests/HomePageDetailReqInfo.h"
 
 #include "core/account/UserDetailResInfo.h"
 #include "core/config/AppEnvironment.h"

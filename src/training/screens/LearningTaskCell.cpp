@@ -1,12 +1,12 @@
-#include "home/screens/LearningTaskCell.h"
+#include "training/screens/LearningTaskCell.h"
 
-#include "home/screens/TaskCellObj.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "toolkit/widget/QZProgressView.h"
+#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingCellParts.h"
 
 #include <QPointer>

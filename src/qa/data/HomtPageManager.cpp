@@ -1,13 +1,13 @@
-#include "home/data/HomtPageManager.h"
+#include "qa/data/HomtPageManager.h"
 
 #include "core/account/UserDetailResInfo.h"
 #include "core/net/ResponseObject.h"
-#include "home/data/HomePageModel.h"
-#include "home/data/RequestCallbacks.h"
-#include "home/data/requests/HomePageDetailReqInfo.h"
-#include "home/data/requests/HomePageReqInfo.h"
-#include "home/data/requests/SignSaveReqInfo.h"
 #include "platform/AppScoped.h"
+#include "qa/data/HomePageModel.h"
+#include "qa/data/RequestCallbacks.h"
+#include "qa/data/requests/HomePageDetailReqInfo.h"
+#include "qa/data/requests/HomePageReqInfo.h"
+#include "qa/data/requests/SignSaveReqInfo.h"
 
 namespace {
 

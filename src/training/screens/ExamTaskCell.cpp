@@ -1,9 +1,9 @@
-#include "home/screens/ExamTaskCell.h"
+#include "training/screens/ExamTaskCell.h"
 
-#include "home/screens/TaskCellObj.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingCellParts.h"
 
 ExamTaskCell::ExamTaskCell(CellStyle style, const QString &reuseIdentifier)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "home/screens/TaskRowParts.h"
 #include "platform/ui/table/KWCell.h"
 #include "platform/ui/table/TableViewCell.h"
+#include "training/screens/TaskRowParts.h"
 
 #include <functional>
 

@@ -1,3 +1,3 @@
-#include "home/data/HomePageModel.h"
+#include "qa/data/HomePageModel.h"
 
 LUMORA_REGISTER_MODEL(HomePageModel)

@@ -1,4 +1,4 @@
-#include "home/screens/TaskRowParts.h"
+#include "training/screens/TaskRowParts.h"
 
 #include "home/data/MyTaskModel.h"
 #include "platform/ui/ImageView.h"

@@ -1,8 +1,8 @@
-#include "home/data/requests/AnnouncementReqInfo.h"
+#include "training/data/requests/AnnouncementReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
-#include "home/data/AnnouncementModel.h"
+#include "training/data/AnnouncementModel.h"
 
 QString AnnouncementReqInfo::requestPath() const
 {

@@ -1,4 +1,4 @@
-#include "home/data/requests/ReadAnnouncementReqInfo.h"
+#include "training/data/requests/ReadAnnouncementReqInfo.h"
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"

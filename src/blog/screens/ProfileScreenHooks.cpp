@@ -1,0 +1,7 @@
+#include "blog/screens/ProfileScreenHooks.h"
+
+ProfileScreenHooks &ProfileScreenHooks::shared()
+{
+    static ProfileScreenHooks hooks;
+    return hooks;
+}

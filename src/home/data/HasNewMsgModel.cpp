@@ -1,3 +1,0 @@
-#include "home/data/HasNewMsgModel.h"
-
-LUMORA_REGISTER_MODEL(HasNewMsgModel)

@@ -1,0 +1,7 @@
+#include "qa/screens/QAScreenHooks.h"
+
+QAScreenHooks &QAScreenHooks::shared()
+{
+    static QAScreenHooks hooks;
+    return hooks;
+}

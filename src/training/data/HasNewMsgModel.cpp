@@ -1,0 +1,3 @@
+#include "training/data/HasNewMsgModel.h"
+
+LUMORA_REGISTER_MODEL(HasNewMsgModel)
