@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 
+class AdViewDelegate;
 class Button;
 class Control;
 class ImageView;
