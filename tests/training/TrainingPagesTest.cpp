@@ -4,7 +4,7 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "endpoints/CourseDevData.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/screens/ExamTaskCell.h"
 #include "home/screens/TaskCellObj.h"
 #include "platform/NotificationCenter.h"

@@ -2,7 +2,7 @@
 
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/data/RequestCallbacks.h"
 #include "home/data/requests/ReqLearnPlan.h"
 #include "home/data/requests/StudyTaskDetailReqInfo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/screens/TaskRowParts.h"
 #include "platform/ui/table/KWCell.h"
 #include "platform/ui/table/TableViewCell.h"

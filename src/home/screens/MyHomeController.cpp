@@ -2,10 +2,10 @@
 
 #include "core/hooks/ScreenHooks.h"
 #include "core/session/UserModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/data/AnnouncementManager.h"
 #include "home/data/HasNewMsgModel.h"
 #include "home/data/LearningTaskManager.h"
-#include "home/data/MyTaskModel.h"
 #include "home/screens/AnnouncementHomeController.h"
 #include "home/screens/CourseNoDataCell.h"
 #include "home/screens/CourseNoDataCellObj.h"

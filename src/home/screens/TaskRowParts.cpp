@@ -1,7 +1,7 @@
 #include "home/screens/TaskRowParts.h"
 
 #include "blog/screens/ImageViewLoading.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/TableViewCell.h"

@@ -1,7 +1,7 @@
 #include "training/screens/MyTrainingController.h"
 
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/screens/ExamTaskCell.h"
 #include "home/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
