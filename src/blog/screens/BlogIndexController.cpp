@@ -10,7 +10,6 @@
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "blog/screens/ImageViewLoading.h"
-#include "blog/screens/MultiImageView.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/session/UserModel.h"
 #include "home/data/HomeNotifications.h"
@@ -31,6 +30,7 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/photo/PhotoBrowserInputs.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewRoundCorner.h"
 
 #include <QImage>

@@ -10,7 +10,6 @@
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
 #include "blog/screens/MsgListController.h"
-#include "blog/screens/MultiImageView.h"
 #include "blog/screens/NestBlogCell.h"
 #include "blog/screens/NewBlogController.h"
 #include "core/account/UserDetailResInfo.h"
@@ -36,6 +35,7 @@
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/view/BarButtonItemImage.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewFloatAtPoint.h"
 #include "toolkit/widget/ViewBadge.h"
 
