@@ -7,7 +7,9 @@
 #include "exam/screens/ExamScreensStartup.h"
 #include "home/data/TodoStartup.h"
 #include "mine/screens/MineScreensStartup.h"
+#include "qa/data/QANoticeStartup.h"
 #include "report/data/PlanStartup.h"
+#include "report/screens/ReportScreensStartup.h"
 
 void installFeatureHooks()
 {
@@ -15,6 +17,8 @@ void installFeatureHooks()
     installCourseScreenHooks();
     installBlogScreenHooks();
     installPlanHooks();
+    installReportScreenHooks();
+    installQANoticeHooks();
     installDownloadScreenHooks();
     installExamScreenHooks();
     installTodoHooks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/BaseRequestInfo.h"
 #include "core/session/UserStateObserverDelegate.h"
 #include "downloads/screens/OtherFuncController.h"
 #include "downloads/screens/ReportController.h"
@@ -7,8 +8,9 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class Label;
-class QuestionManager;
 class ScrollView;
 
 // "课程相关", the hub's modules page: the count of new Q&A notices above the report grid and
@@ -22,6 +24,19 @@ class TrainController final : public ViewController,
     Q_DISABLE_COPY_MOVE(TrainController)
 
 public:
+    // What the page asks of the subsystems whose screens and counts it shows, filled by them
+    // at start-up. An empty screen hook opens nothing; an empty count hook leaves the notice
+    // row blank.
+    struct HubHooks
+    {
+        std::function<ViewController *()> learningPlan;
+        std::function<ViewController *()> historyGrade;
+        std::function<ViewController *()> myExpList;
+        // Asks for the number of the user's new Q&A notices.
+        std::function<void(std::function<void(qint64 count)> onSucc, BaseRequestInfo::ErrorBlock onError)> qaNoticeCount;
+    };
+    static HubHooks &hubHooks();
+
     explicit TrainController(QObject *parent = nullptr);
     ~TrainController() override;
 
@@ -37,7 +52,6 @@ public:
     Label *lblCountOfQANotice() const { return m_lblCountOfQANotice; }
     OtherFuncController *otherFuncController() const { return m_otherFuncController; }
     ReportController *reportController() const { return m_reportController; }
-    QuestionManager *questionMgr() const { return m_questionMgr; }
 
 protected:
     void loadView() override;
@@ -54,5 +68,4 @@ private:
     Label *m_lblFunctions = nullptr;
     QPointer<OtherFuncController> m_otherFuncController;
     QPointer<ReportController> m_reportController;
-    QuestionManager *m_questionMgr = nullptr;
 };
