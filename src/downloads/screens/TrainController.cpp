@@ -3,6 +3,7 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserStateObserver.h"
 #include "downloads/data/SystemVersion.h"
+#include "downloads/screens/DownloadScreenHooks.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "exam/screens/RankingController.h"
 #include "exam/screens/ReportHomeController.h"
@@ -40,12 +41,6 @@ ViewController *fromHook(const std::function<ViewController *()> &hook)
 }
 
 } // namespace
-
-TrainController::HubHooks &TrainController::hubHooks()
-{
-    static HubHooks hooks;
-    return hooks;
-}
 
 TrainController::TrainController(QObject *parent)
     : ViewController(parent)
@@ -135,7 +130,7 @@ void TrainController::reloadData()
 void TrainController::getQANoticeCount()
 {
     // Only a loaded page has the row that shows the count.
-    const auto &ask = hubHooks().qaNoticeCount;
+    const auto &ask = DownloadScreenHooks::shared().qaNoticeCount;
     if (!ask || !isViewLoaded())
         return;
     QPointer<TrainController> self(this);
@@ -165,7 +160,7 @@ void TrainController::push(ViewController *screen)
 void TrainController::otherFuncController(OtherFuncController *, qint64 index)
 {
     switch (index) {
-    case 0: push(fromHook(hubHooks().learningPlan)); return;
+    case 0: push(fromHook(DownloadScreenHooks::shared().learningPlan)); return;
     case 1:
         if (!SystemVersion::isAtLeast(QStringLiteral("7.0"))) {
             AlertViewTovak::alert(QStringLiteral("此功能只支持iOS7及以上系统"));
@@ -175,8 +170,8 @@ void TrainController::otherFuncController(OtherFuncController *, qint64 index)
         return;
     case 2: push(new RankingController); return;
     case 3: push(new UserCreditController); return;
-    case 4: push(fromHook(hubHooks().historyGrade)); return;
-    case 5: push(fromHook(hubHooks().myExpList)); return;
+    case 4: push(fromHook(DownloadScreenHooks::shared().historyGrade)); return;
+    case 5: push(fromHook(DownloadScreenHooks::shared().myExpList)); return;
     default: return;
     }
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/net/BaseRequestInfo.h"
 #include "core/session/UserStateObserverDelegate.h"
 #include "downloads/screens/OtherFuncController.h"
 #include "downloads/screens/ReportController.h"
 #include "platform/controllers/ViewController.h"
 
 #include <QPointer>
-
-#include <functional>
 
 class Label;
 class ScrollView;
@@ -24,19 +21,6 @@ class TrainController final : public ViewController,
     Q_DISABLE_COPY_MOVE(TrainController)
 
 public:
-    // What the page asks of the subsystems whose screens and counts it shows, filled by them
-    // at start-up. An empty screen hook opens nothing; an empty count hook leaves the notice
-    // row blank.
-    struct HubHooks
-    {
-        std::function<ViewController *()> learningPlan;
-        std::function<ViewController *()> historyGrade;
-        std::function<ViewController *()> myExpList;
-        // Asks for the number of the user's new Q&A notices.
-        std::function<void(std::function<void(qint64 count)> onSucc, BaseRequestInfo::ErrorBlock onError)> qaNoticeCount;
-    };
-    static HubHooks &hubHooks();
-
     explicit TrainController(QObject *parent = nullptr);
     ~TrainController() override;
 

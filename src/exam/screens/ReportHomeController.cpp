@@ -1,5 +1,6 @@
 #include "exam/screens/ReportHomeController.h"
 
+#include "exam/screens/ExamScreenHooks.h"
 #include "exam/screens/ReportLoginController.h"
 #include "exam/screens/ReportOnlineController.h"
 #include "exam/screens/ReportScoreController.h"
@@ -14,12 +15,6 @@ ViewController *reportFromHook(const std::function<ViewController *()> &hook)
 
 } // namespace
 
-ReportHomeController::ReportHooks &ReportHomeController::reportHooks()
-{
-    static ReportHooks hooks;
-    return hooks;
-}
-
 ReportHomeController::ReportHomeController(QObject *parent)
     : HtmlBaseController(parent)
 {
@@ -32,7 +27,7 @@ ReportHomeController::~ReportHomeController() = default;
 
 void ReportHomeController::viewDidLoad()
 {
-    if (const auto &finish = reportHooks().finishReportTodo)
+    if (const auto &finish = ExamScreenHooks::shared().finishReportTodo)
         finish();
     HtmlBaseController::viewDidLoad();
 }
@@ -64,17 +59,17 @@ ViewController *ReportHomeController::reportScreen(qint64 code)
     case 1:
         return new ReportScoreController;
     case 2:
-        return reportFromHook(reportHooks().monthlyReport);
+        return reportFromHook(ExamScreenHooks::shared().monthlyReport);
     case 3:
-        return reportFromHook(reportHooks().studentSelector);
+        return reportFromHook(ExamScreenHooks::shared().studentSelector);
     case 4:
         return new ReportLoginController;
     case 5:
         return new ReportOnlineController;
     case 6:
-        return reportFromHook(reportHooks().recentLoginTime);
+        return reportFromHook(ExamScreenHooks::shared().recentLoginTime);
     case 7:
-        return reportFromHook(reportHooks().studentSelector2);
+        return reportFromHook(ExamScreenHooks::shared().studentSelector2);
     default:
         return nullptr;
     }

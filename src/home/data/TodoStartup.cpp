@@ -1,7 +1,7 @@
 #include "home/data/TodoStartup.h"
 
 #include "core/hooks/PlanHooks.h"
-#include "exam/screens/ReportHomeController.h"
+#include "exam/screens/ExamScreenHooks.h"
 #include "home/data/TodoManager.h"
 
 void installTodoHooks()
@@ -9,5 +9,5 @@ void installTodoHooks()
     PlanHooks &hooks = PlanHooks::shared();
     hooks.todoSetupLocalNotifications = [] { TodoManager::shareTodoManager()->setupLocalNotifications(); };
     hooks.todoPostNotification = [] { TodoManager::postNotification(); };
-    ReportHomeController::reportHooks().finishReportTodo = [] { TodoManager::shareTodoManager()->finishReportTodo(); };
+    ExamScreenHooks::shared().finishReportTodo = [] { TodoManager::shareTodoManager()->finishReportTodo(); };
 }

@@ -1,12 +1,12 @@
 #include "mine/screens/MineScreensStartup.h"
 
 #include "core/hooks/ScreenHooks.h"
-#include "downloads/screens/TrainController.h"
+#include "downloads/screens/DownloadScreenHooks.h"
 #include "mine/screens/MyExpListController.h"
 #include "mine/screens/WelfareController.h"
 
 void installMineScreenHooks()
 {
     ScreenHooks::shared().welfare = []() -> ViewController * { return WelfareController::loadFromSB(); };
-    TrainController::hubHooks().myExpList = []() -> ViewController * { return MyExpListController::loadFromSB(); };
+    DownloadScreenHooks::shared().myExpList = []() -> ViewController * { return MyExpListController::loadFromSB(); };
 }

@@ -1,7 +1,7 @@
 #include "report/screens/ReportScreensStartup.h"
 
-#include "downloads/screens/TrainController.h"
-#include "exam/screens/ReportHomeController.h"
+#include "downloads/screens/DownloadScreenHooks.h"
+#include "exam/screens/ExamScreenHooks.h"
 #include "report/screens/HistoryGradeController.h"
 #include "report/screens/LearningPlanController.h"
 #include "report/screens/MonthlyReportController.h"
@@ -11,12 +11,12 @@
 
 void installReportScreenHooks()
 {
-    ReportHomeController::ReportHooks &reports = ReportHomeController::reportHooks();
+    ExamScreenHooks &reports = ExamScreenHooks::shared();
     reports.monthlyReport = []() -> ViewController * { return new MonthlyReportController; };
     reports.studentSelector = []() -> ViewController * { return new StudentSelectorController; };
     reports.recentLoginTime = []() -> ViewController * { return new RecentLoginTimeController; };
     reports.studentSelector2 = []() -> ViewController * { return StudentSelector2Controller::loadFromSB(); };
-    TrainController::HubHooks &hub = TrainController::hubHooks();
+    DownloadScreenHooks &hub = DownloadScreenHooks::shared();
     hub.learningPlan = []() -> ViewController * { return LearningPlanController::loadFromSB(); };
     hub.historyGrade = []() -> ViewController * { return HistoryGradeController::loadFromSB(); };
 }
