@@ -6,7 +6,6 @@
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
-#include "blog/screens/NewBlogPictureController.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/HttpManager.h"
@@ -16,6 +15,7 @@
 #include "endpoints/Endpoints.h"
 #include "platform/ReachabilityMonitor.h"
 #include "platform/VXProgressHUD.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QApplication>
 #include <QDebug>

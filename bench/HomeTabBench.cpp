@@ -5,8 +5,8 @@
 #include "BenchPictures.h"
 #include "DevServer.h"
 #include "endpoints/HomeDevData.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/data/LearningTaskManager.h"
-#include "home/data/MyTaskModel.h"
 #include "home/screens/MyHomeController.h"
 #include "platform/controllers/NavigationController.h"
 

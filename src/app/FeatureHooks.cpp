@@ -9,7 +9,9 @@
 #include "home/screens/HomeScreensStartup.h"
 #include "mine/screens/MineScreensStartup.h"
 #include "qa/screens/QAScreensStartup.h"
+#include "qa/data/QANoticeStartup.h"
 #include "report/data/PlanStartup.h"
+#include "report/screens/ReportScreensStartup.h"
 
 void installFeatureHooks()
 {
@@ -17,6 +19,8 @@ void installFeatureHooks()
     installCourseScreenHooks();
     installBlogScreenHooks();
     installPlanHooks();
+    installReportScreenHooks();
+    installQANoticeHooks();
     installDownloadScreenHooks();
     installExamScreenHooks();
     installQAScreenHooks();

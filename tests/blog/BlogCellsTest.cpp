@@ -7,7 +7,6 @@
 #include "blog/screens/CellFooter.h"
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
-#include "blog/screens/MultiImageView.h"
 #include "blog/screens/NestBlogCell.h"
 #include "blog/screens/SubBlogView.h"
 #include "platform/AppScoped.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/image/ImageLoader.h"
 #include "toolkit/view/LabelSize.h"
+#include "toolkit/view/MultiImageView.h"
 
 namespace {
 

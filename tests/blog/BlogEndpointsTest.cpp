@@ -26,7 +26,7 @@
 #include "blog/data/requests/NewMessageCountReqInfo.h"
 #include "blog/data/requests/PraiseAddReqInfo.h"
 #include "blog/data/requests/PraiseDeleteReqInfo.h"
-#include "blog/data/requests/UploadImageReqInfo.h"
+#include "exam/data/requests/UploadImageReqInfo.h"
 #include "blog/data/requests/UserBlogListReqInfo.h"
 #include "core/net/MultipartFormData.h"
 

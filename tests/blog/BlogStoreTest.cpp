@@ -6,8 +6,8 @@
 #include "blog/data/BlogManager.h"
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/data/requests/HasUnReadBlogOrNoticeResInfo.h"
-#include "blog/data/requests/UploadImageResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "exam/data/requests/UploadImageResInfo.h"
 #include "platform/NotificationCenter.h"
 
 #include <QImage>

@@ -2,7 +2,6 @@
 
 #include "blog/data/AddressBookManager.h"
 #include "blog/screens/NewBlogController.h"
-#include "blog/screens/NewBlogPictureCell.h"
 #include "blog/screens/NewBlogTextController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/dialog/ConfirmController.h"
 #include "toolkit/dialog/MaskController.h"
+#include "toolkit/picker/NewBlogPictureCell.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
 #include <QDateTime>

@@ -2,13 +2,13 @@
 
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/ColleagueBlogCell.h"
-#include "blog/screens/MultiImageView.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/photo/PhotoBrowserController.h"
+#include "toolkit/view/MultiImageView.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "CourseScreensFixture.h"
 
 #include "DevServer.h"
-#include "blog/screens/MultiImageView.h"
 #include "common/TestSupport.h"
 #include "core/model/JRNJSONAdapter.h"
 #include "course/data/CourseNotifications.h"
@@ -41,6 +40,7 @@
 #include "toolkit/hud/SimpleHud.h"
 #include "toolkit/photo/VQPhotoBrowser.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
+#include "toolkit/view/MultiImageView.h"
 
 #include <QApplication>
 #include <QDir>

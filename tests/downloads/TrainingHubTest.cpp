@@ -13,12 +13,15 @@
 #include "downloads/screens/TrainController.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/QAServerStore.h"
+#include "mine/screens/MineScreensStartup.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/CollectionView.h"
+#include "qa/data/QANoticeStartup.h"
+#include "report/screens/ReportScreensStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,11 @@ protected:
     {
         DownloadPagesTest::SetUp();
         Endpoints::qaStore(server()).noticeCounts.clear();
+        // The notice count and the screens of reminders, grades and experience come with
+        // later subsystems.
+        installQANoticeHooks();
+        installReportScreenHooks();
+        installMineScreenHooks();
     }
     void TearDown() override
     {

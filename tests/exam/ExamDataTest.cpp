@@ -3,7 +3,7 @@
 #include "core/model/JRNJSONAdapter.h"
 #include "exam/data/ExamManager.h"
 #include "exam/data/ExamModel.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "home/data/TodoManager.h"
 
 #include <QJsonObject>

@@ -17,6 +17,7 @@
 #include "exam/screens/ReportOnlineController.h"
 #include "exam/screens/ReportScoreController.h"
 #include "home/data/TodoManager.h"
+#include "home/data/TodoStartup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
@@ -24,6 +25,7 @@
 #include "player/screens/PractiseControllerDelegate.h"
 #include "report/screens/MonthlyReportController.h"
 #include "report/screens/RecentLoginTimeController.h"
+#include "report/screens/ReportScreensStartup.h"
 #include "report/screens/StudentSelector2Controller.h"
 #include "report/screens/StudentSelectorController.h"
 #include "toolkit/dialog/ConfirmViewController2.h"
@@ -240,6 +242,9 @@ TEST_F(HostTest, AnswerReviewIsTheExamPageInReviewMode)
 
 TEST_F(HostTest, ReportHomeOpensTheReportOfEachCode)
 {
+    // The reports of codes 2, 3, 6 and 7, and the to-do list, come with later subsystems.
+    installReportScreenHooks();
+    installTodoHooks();
     auto reportTodo = TodoModel::create();
     reportTodo->response_action = TodoModel::ReportAction;
     TodoManager::shareTodoManager()->todoArray = {reportTodo};

@@ -10,13 +10,13 @@
 #include "endpoints/HomeDevData.h"
 #include "endpoints/TrainingDevData.h"
 #include "home/data/LearningTaskManager.h"
-#include "home/data/MyTaskModel.h"
-#include "platform/VXProgressHUD.h"
+#include "exam/data/MyTaskModel.h"
 #include "training/data/AnnouncementManager.h"
 #include "training/data/HasNewMsgModel.h"
 #include "training/screens/ExamTaskCell.h"
 #include "training/screens/LearningTaskCell.h"
 #include "training/screens/TaskCellObj.h"
+#include "platform/VXProgressHUD.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -6,8 +6,10 @@
 #include "coursescreens/screens/CourseDetailController.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
+#include "exam/data/MyTaskModel.h"
 #include "exam/screens/ExamDetailController.h"
-#include "home/data/MyTaskModel.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/LearningTaskCell.h"
 #include "home/screens/MyExamTaskController.h"
 #include "home/screens/MyLearningTaskController.h"
 #include "platform/controllers/NavigationController.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
-#include "training/screens/ExamTaskCell.h"
-#include "training/screens/LearningTaskCell.h"
 #include "training/screens/TaskCellObj.h"
 
 #include <QJsonArray>

@@ -3,7 +3,6 @@
 #include "DevServer.h"
 #include "endpoints/QAServerStore.h"
 
-#include "blog/screens/NewBlogPictureController.h"
 #include "core/net/AnswerCache.h"
 #include "coursescreens/screens/CellLabelClickDelegate.h"
 #include "platform/AppScoped.h"
@@ -26,6 +25,7 @@
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATableViewCell.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QJsonArray>
 #include <QPlainTextEdit>

@@ -1,7 +1,6 @@
 #include "qa/QAFixture.h"
 
-#include "blog/screens/NewBlogPictureCell.h"
-#include "blog/screens/NewBlogPictureController.h"
+#include "toolkit/picker/NewBlogPictureCell.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerTestSupport.h"
@@ -16,6 +15,7 @@
 #include "player/screens/NewQAControllerDelegate.h"
 #include "qa/screens/NewQAController.h"
 #include "qa/screens/NewQATextController.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QPlainTextEdit>
 #include <QTest>

@@ -3,7 +3,6 @@
 #include "DevServer.h"
 #include "endpoints/QAServerStore.h"
 
-#include "blog/screens/MultiImageView.h"
 #include "platform/AppScoped.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
@@ -31,6 +30,7 @@
 #include "qa/screens/QuestionHeaderViewController.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewMetrics.h"
 
 #include <QJsonArray>

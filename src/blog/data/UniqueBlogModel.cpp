@@ -16,16 +16,12 @@
 #include "blog/data/requests/MorePraiseMessageListReqInfo.h"
 #include "blog/data/requests/NewMessageCountReqInfo.h"
 #include "blog/data/requests/NewMessageCountResInfo.h"
-#include "blog/data/requests/UploadImageReqInfo.h"
 #include "core/account/UserDetailResInfo.h"
-#include "core/net/MultipartFormData.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
+#include "exam/data/PictureUpload.h"
 #include "platform/NotificationCenter.h"
-#include "platform/ui/Image.h"
-#include "toolkit/foundation/KvAsync.h"
-#include "toolkit/image/ImageCompress.h"
 
 #include <QBuffer>
 
@@ -34,7 +30,6 @@ LUMORA_REGISTER_MODEL(UniqueBlogModel)
 namespace {
 
 constexpr qint64 pageSize = 20;
-constexpr double uploadLimitBytes = 307200;
 
 template<class Row>
 QList<std::shared_ptr<Row>> kept(const QList<std::shared_ptr<Row>> &received, qint64 (*idOf)(const Row &))
@@ -264,12 +259,7 @@ void UniqueBlogModel::fetchHasUnReadBlogOrNotice(SuccessBlock onSucc, ErrorBlock
 void UniqueBlogModel::uploadBlogImage(const QImage &image, const QString &fileName, SuccessBlock onSucc,
                                       ErrorBlock onError)
 {
-    // Compressing a camera photo takes long enough to freeze the window.
-    auto data = std::make_shared<QByteArray>();
-    KvAsync::background([image, data] { *data = ImageCompress::imageWithScaledToLength(Image(image), uploadLimitBytes); },
-                        [this, data, fileName, onSucc, onError] {
-                            upload(*data, fileName, QStringLiteral("image/jpg"), onSucc, onError);
-                        });
+    PictureUpload::uploadJpeg(image, fileName, std::move(onSucc), std::move(onError));
 }
 
 void UniqueBlogModel::uploadBlogImage(const QImage &image, SuccessBlock onSucc, ErrorBlock onError)
@@ -278,31 +268,8 @@ void UniqueBlogModel::uploadBlogImage(const QImage &image, SuccessBlock onSucc, 
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    upload(data, QStringLiteral("file.png"), QStringLiteral("image/png"), std::move(onSucc), std::move(onError));
-}
-
-void UniqueBlogModel::upload(const QByteArray &data, const QString &fileName, const QString &mimeType,
-                             SuccessBlock onSucc, ErrorBlock onError)
-{
-    auto request = UploadImageReqInfo::create();
-    request->setBlock([data, fileName, mimeType](MultipartFormData &form) {
-        form.appendPartWithFileData(data, QStringLiteral("file"), fileName, mimeType);
-    });
-    const auto release = [this, raw = request.get()] {
-        std::erase_if(m_uploads, [raw](const auto &held) { return held.get() == raw; });
-    };
-    request->setSuccBlock([release, onSucc](RequestOperation *operation, const ResponseObject &answer) {
-        if (onSucc)
-            onSucc(operation, answer);
-        release();
-    });
-    request->setErrorBlock([release, onError](RequestOperation *operation, const ErrorInfoPtr &error) {
-        if (onError)
-            onError(operation, error);
-        release();
-    });
-    m_uploads.push_back(request);
-    request->start();
+    PictureUpload::upload(data, QStringLiteral("file.png"), QStringLiteral("image/png"), std::move(onSucc),
+                          std::move(onError));
 }
 
 void UniqueBlogModel::publishBlog(const BlogModel::Ptr &post, SuccessBlock onSucc, ErrorBlock onError)

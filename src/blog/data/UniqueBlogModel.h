@@ -6,9 +6,6 @@
 #include <QImage>
 
 #include <memory>
-#include <vector>
-
-class UploadImageReqInfo;
 
 // The process-wide store of the colleague circle: the timeline, the three notice lists with
 // their has-more flags, and the unread counts. Every operation changes the store only on a
@@ -92,12 +89,8 @@ private:
     void fetchMessages(List list, bool further, SuccessBlock onSucc, ErrorBlock onError);
     QList<BlogMessageModel::Ptr> &messages(List list);
     bool &hasMore(List list);
-    void upload(const QByteArray &data, const QString &fileName, const QString &mimeType, SuccessBlock onSucc,
-                ErrorBlock onError);
 
     // Per list: answers of requests asked before the last first page (or a reset) are dropped.
     quint64 m_generations[4] = {};
     quint64 m_resets = 0;
-    // Upload requests live only while someone holds them.
-    std::vector<std::shared_ptr<UploadImageReqInfo>> m_uploads;
 };

@@ -7,11 +7,11 @@
 #include "blog/screens/CellFooter.h"
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
-#include "blog/screens/MultiImageView.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/table/TableView.h"
+#include "toolkit/view/MultiImageView.h"
 
 namespace {
 

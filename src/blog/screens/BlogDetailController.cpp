@@ -13,7 +13,6 @@
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/CommentCell.h"
 #include "blog/screens/DelCommentAlertConfirmController.h"
-#include "blog/screens/MultiImageView.h"
 #include "blog/screens/NestBlogDetailCell.h"
 #include "blog/screens/PraiseCell.h"
 #include "platform/VXProgressHUD.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
+#include "toolkit/view/MultiImageView.h"
 
 #include <memory>
 

@@ -8,7 +8,6 @@
 #include "blog/screens/CellFooter.h"
 #include "blog/screens/CellHeader.h"
 #include "blog/screens/ColleagueBlogCell.h"
-#include "blog/screens/MultiImageView.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/VXProgressHUD.h"
@@ -20,6 +19,7 @@
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/photo/PhotoBrowserController.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewFloatAtPoint.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "blog/screens/ColleagueBlogCell.h"
 
 #include "blog/screens/BlogQuestionView.h"
-#include "blog/screens/MultiImageView.h"
 #include "platform/ui/LinkLabel.h"
 #include "platform/ui/table/TableView.h"
+#include "toolkit/view/MultiImageView.h"
 
 namespace {
 

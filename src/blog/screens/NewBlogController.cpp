@@ -6,7 +6,6 @@
 #include "blog/screens/NewBlogTextController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
-#include "blog/screens/ComposerToolBar.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
@@ -23,6 +22,7 @@
 #include "toolkit/foundation/StringContent.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
+#include "toolkit/view/ComposerToolBar.h"
 
 NewBlogController::NewBlogController(QObject *parent)
     : ViewController(parent)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "blog/screens/NewBlogPictureController.h"
 #include "platform/GuardedRef.h"
 #include "platform/controllers/ViewController.h"
 #include "toolkit/dialog/ChooseToAtDelegate.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QPointer>
 

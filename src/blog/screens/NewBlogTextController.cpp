@@ -1,11 +1,11 @@
 #include "blog/screens/NewBlogTextController.h"
 
 #include "blog/screens/NewBlogController.h"
-#include "blog/screens/NewBlogPictureController.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/CollectionView.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 #include "toolkit/view/RestWordCounter.h"
 
 NewBlogTextController::NewBlogTextController(QObject *parent)

@@ -1,11 +1,11 @@
 #include "blog/screens/SubBlogView.h"
 
-#include "blog/screens/MultiImageView.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/StringAt.h"
 #include "toolkit/view/LabelSize.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewTap.h"
 
 namespace {

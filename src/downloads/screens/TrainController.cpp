@@ -3,11 +3,11 @@
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserStateObserver.h"
 #include "downloads/data/SystemVersion.h"
+#include "downloads/screens/DownloadScreenHooks.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "exam/screens/RankingController.h"
 #include "exam/screens/ReportHomeController.h"
 #include "exam/screens/UserCreditController.h"
-#include "mine/screens/MyExpListController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarItem.h"
@@ -15,9 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "qa/data/QuestionManager.h"
-#include "report/screens/HistoryGradeController.h"
-#include "report/screens/LearningPlanController.h"
 #include "toolkit/alert/AlertViewTovak.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
@@ -36,6 +33,11 @@ Label *makeTrainLabel(View *parent, const QRectF &frame, const QString &text, do
     label->setTextColor(AppColor::colorWithHexString(QString::fromUtf8(colour)));
     parent->addSubview(label);
     return label;
+}
+
+ViewController *fromHook(const std::function<ViewController *()> &hook)
+{
+    return hook ? hook() : nullptr;
 }
 
 } // namespace
@@ -79,7 +81,6 @@ void TrainController::embed(ViewController *grid)
 void TrainController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    m_questionMgr = new QuestionManager(this);
     UserStateObserver::shareObserver()->registObserver(this);
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     // The two grids the scene embeds, with this page as their delegate.
@@ -128,10 +129,12 @@ void TrainController::reloadData()
 
 void TrainController::getQANoticeCount()
 {
-    if (!m_questionMgr)
+    // Only a loaded page has the row that shows the count.
+    const auto &ask = DownloadScreenHooks::shared().qaNoticeCount;
+    if (!ask || !isViewLoaded())
         return;
     QPointer<TrainController> self(this);
-    m_questionMgr->getQANoticeOnSuccessBlock(
+    ask(
         [self](qint64 count) {
             if (!self || !self->m_lblCountOfQANotice)
                 return;
@@ -146,6 +149,8 @@ void TrainController::getQANoticeCount()
 
 void TrainController::push(ViewController *screen)
 {
+    if (!screen)
+        return;
     if (NavigationController *navigation = navigationController())
         navigation->pushViewController(screen, true);
     else
@@ -155,7 +160,7 @@ void TrainController::push(ViewController *screen)
 void TrainController::otherFuncController(OtherFuncController *, qint64 index)
 {
     switch (index) {
-    case 0: push(LearningPlanController::loadFromSB()); return;
+    case 0: push(fromHook(DownloadScreenHooks::shared().learningPlan)); return;
     case 1:
         if (!SystemVersion::isAtLeast(QStringLiteral("7.0"))) {
             AlertViewTovak::alert(QStringLiteral("此功能只支持iOS7及以上系统"));
@@ -165,8 +170,8 @@ void TrainController::otherFuncController(OtherFuncController *, qint64 index)
         return;
     case 2: push(new RankingController); return;
     case 3: push(new UserCreditController); return;
-    case 4: push(HistoryGradeController::loadFromSB()); return;
-    case 5: push(MyExpListController::loadFromSB()); return;
+    case 4: push(fromHook(DownloadScreenHooks::shared().historyGrade)); return;
+    case 5: push(fromHook(DownloadScreenHooks::shared().myExpList)); return;
     default: return;
     }
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class Label;
-class QuestionManager;
 class ScrollView;
 
 // "课程相关", the hub's modules page: the count of new Q&A notices above the report grid and
@@ -37,7 +36,6 @@ public:
     Label *lblCountOfQANotice() const { return m_lblCountOfQANotice; }
     OtherFuncController *otherFuncController() const { return m_otherFuncController; }
     ReportController *reportController() const { return m_reportController; }
-    QuestionManager *questionMgr() const { return m_questionMgr; }
 
 protected:
     void loadView() override;
@@ -54,5 +52,4 @@ private:
     Label *m_lblFunctions = nullptr;
     QPointer<OtherFuncController> m_otherFuncController;
     QPointer<ReportController> m_reportController;
-    QuestionManager *m_questionMgr = nullptr;
 };

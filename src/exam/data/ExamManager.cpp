@@ -1,5 +1,6 @@
 #include "exam/data/ExamManager.h"
 
+#include "exam/data/MyTaskModel.h"
 #include "platform/AppScoped.h"
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
@@ -8,7 +9,6 @@
 #include "exam/data/requests/ExamTaskListReqInfo.h"
 #include "exam/data/requests/ExamUnFinishListReqInfo.h"
 #include "exam/data/requests/MyExamRankReqInfo.h"
-#include "home/data/MyTaskModel.h"
 
 namespace {
 

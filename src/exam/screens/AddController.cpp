@@ -3,7 +3,6 @@
 #include "exam/screens/ContentAddController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
-#include "blog/screens/ComposerToolBar.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/TextView.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
+#include "toolkit/view/ComposerToolBar.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "blog/screens/NewBlogPictureCell.h"
-#include "blog/screens/NewBlogPictureController.h"
+#include "toolkit/picker/NewBlogPictureCell.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 class ImageAddController;
 

@@ -1,14 +1,19 @@
 #include "exam/screens/ReportHomeController.h"
 
+#include "exam/screens/ExamScreenHooks.h"
 #include "exam/screens/ReportLoginController.h"
 #include "exam/screens/ReportOnlineController.h"
 #include "exam/screens/ReportScoreController.h"
-#include "home/data/TodoManager.h"
 #include "platform/controllers/NavigationController.h"
-#include "report/screens/MonthlyReportController.h"
-#include "report/screens/RecentLoginTimeController.h"
-#include "report/screens/StudentSelector2Controller.h"
-#include "report/screens/StudentSelectorController.h"
+
+namespace {
+
+ViewController *reportFromHook(const std::function<ViewController *()> &hook)
+{
+    return hook ? hook() : nullptr;
+}
+
+} // namespace
 
 ReportHomeController::ReportHomeController(QObject *parent)
     : HtmlBaseController(parent)
@@ -22,7 +27,8 @@ ReportHomeController::~ReportHomeController() = default;
 
 void ReportHomeController::viewDidLoad()
 {
-    TodoManager::shareTodoManager()->finishReportTodo();
+    if (const auto &finish = ExamScreenHooks::shared().finishReportTodo)
+        finish();
     HtmlBaseController::viewDidLoad();
 }
 
@@ -53,17 +59,17 @@ ViewController *ReportHomeController::reportScreen(qint64 code)
     case 1:
         return new ReportScoreController;
     case 2:
-        return new MonthlyReportController;
+        return reportFromHook(ExamScreenHooks::shared().monthlyReport);
     case 3:
-        return new StudentSelectorController;
+        return reportFromHook(ExamScreenHooks::shared().studentSelector);
     case 4:
         return new ReportLoginController;
     case 5:
         return new ReportOnlineController;
     case 6:
-        return new RecentLoginTimeController;
+        return reportFromHook(ExamScreenHooks::shared().recentLoginTime);
     case 7:
-        return StudentSelector2Controller::loadFromSB();
+        return reportFromHook(ExamScreenHooks::shared().studentSelector2);
     default:
         return nullptr;
     }

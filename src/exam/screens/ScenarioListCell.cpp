@@ -1,11 +1,11 @@
 #include "exam/screens/ScenarioListCell.h"
 
-#include "blog/screens/MultiImageView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/foundation/DateFormat.h"
+#include "toolkit/view/MultiImageView.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "exam/screens/ScenarioListController.h"
 
-#include "blog/data/BlogImageUploadBatch.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "course/data/CourseNotifications.h"
 #include "coursescreens/screens/EvaluateEntrance.h"
+#include "exam/data/BlogImageUploadBatch.h"
 #include "exam/data/ScenarioAddResInfo.h"
 #include "exam/data/ScenarioManager.h"
 #include "exam/data/ScenarioModel.h"

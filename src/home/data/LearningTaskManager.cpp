@@ -2,12 +2,12 @@
 
 #include "core/net/ResponseObject.h"
 #include "core/session/UserStateObserver.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
+#include "qa/data/RequestCallbacks.h"
 #include "home/data/requests/ReqLearnPlan.h"
 #include "home/data/requests/StudyTaskDetailReqInfo.h"
 #include "home/data/requests/StudyTaskListReqInfo.h"
 #include "platform/AppScoped.h"
-#include "qa/data/RequestCallbacks.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/BaseRequestInfo.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "platform/ui/table/KWCellClass.h"
 #include "toolkit/list/EasyTableViewController.h"
 

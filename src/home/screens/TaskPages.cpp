@@ -5,11 +5,12 @@
 #include "course/data/CourseManager.h"
 #include "course/data/records/CourseModel.h"
 #include "coursescreens/screens/CourseDetailController.h"
+#include "exam/data/MyTaskModel.h"
 #include "exam/screens/ExamDetailController.h"
 #include "exam/screens/ExamStartController.h"
 #include "exam/screens/MyExamRankController.h"
 #include "home/data/LearningTaskManager.h"
-#include "home/data/MyTaskModel.h"
+#include "training/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -18,7 +19,6 @@
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 #include "training/screens/StudentListViewController.h"
-#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QPointer>

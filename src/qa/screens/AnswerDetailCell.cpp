@@ -1,6 +1,5 @@
 #include "qa/screens/AnswerDetailCell.h"
 
-#include "blog/screens/MultiImageView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -12,6 +11,7 @@
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/foundation/StringUtil.h"
 #include "toolkit/view/LabelSize.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewMetrics.h"
 
 namespace {

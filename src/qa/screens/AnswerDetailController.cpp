@@ -1,7 +1,6 @@
 #include "qa/screens/AnswerDetailController.h"
 
 #include "blog/screens/BlogPostActions.h"
-#include "blog/screens/MultiImageView.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/NotificationCenter.h"
@@ -44,6 +43,7 @@
 #include "toolkit/list/KvTableViewActions.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewMetrics.h"
 #include "toolkit/widget/LinkLabelHightLightTopic.h"
 

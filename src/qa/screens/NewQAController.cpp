@@ -1,6 +1,5 @@
 #include "qa/screens/NewQAController.h"
 
-#include "blog/screens/NewBlogPictureController.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -23,6 +22,7 @@
 #include "toolkit/controller/NavigationControllerTvk.h"
 #include "toolkit/dialog/AvatarChooseView.h"
 #include "toolkit/foundation/StringUtil.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
 NewQAController::NewQAController(QObject *parent)

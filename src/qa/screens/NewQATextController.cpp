@@ -1,12 +1,12 @@
 #include "qa/screens/NewQATextController.h"
 
-#include "blog/screens/NewBlogPictureController.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/CollectionView.h"
 #include "qa/screens/NewQAController.h"
 #include "qa/screens/NewQASelectedUsersController.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
 NewQATextController::NewQATextController(QObject *parent)
     : TableViewController(TableView::Style::Plain, parent)

@@ -1,7 +1,6 @@
 #include "qa/screens/QuestionDetailController.h"
 
 #include "blog/screens/BlogPostActions.h"
-#include "blog/screens/MultiImageView.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/session/UserModel.h"
 #include "platform/VXProgressHUD.h"
@@ -33,6 +32,7 @@
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/list/TableViewHelper.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewMetrics.h"
 
 #include <QUrl>

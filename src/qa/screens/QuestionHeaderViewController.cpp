@@ -1,7 +1,6 @@
 #include "qa/screens/QuestionHeaderViewController.h"
 
 #include "blog/screens/BlogPostActions.h"
-#include "blog/screens/MultiImageView.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "toolkit/foundation/DateFormat.h"
 #include "toolkit/foundation/StringUtil.h"
 #include "toolkit/view/LabelSize.h"
+#include "toolkit/view/MultiImageView.h"
 #include "toolkit/view/ViewMetrics.h"
 #include "toolkit/widget/LinkLabelHightLightTopic.h"
 

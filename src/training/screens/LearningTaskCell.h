@@ -1,9 +1,9 @@
 #pragma once
 
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
+#include "training/screens/TaskRowParts.h"
 #include "platform/ui/table/KWCell.h"
 #include "platform/ui/table/TableViewCell.h"
-#include "training/screens/TaskRowParts.h"
 
 #include <QColor>
 

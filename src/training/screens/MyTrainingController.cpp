@@ -1,7 +1,9 @@
 #include "training/screens/MyTrainingController.h"
 
 #include "core/net/CommonErrorResInfo.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
+#include "training/screens/ExamTaskCell.h"
+#include "training/screens/TaskCellObj.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Image.h"
@@ -15,9 +17,7 @@
 #include "toolkit/list/TableViewHelper.h"
 #include "training/data/TrainingListModel.h"
 #include "training/data/TrainingManager.h"
-#include "training/screens/ExamTaskCell.h"
 #include "training/screens/StudentListViewController.h"
-#include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 #include "platform/ui/table/KWCellObject.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #include "training/screens/TaskRowParts.h"
 
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
+#include "toolkit/image/ImageViewLoading.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/TableViewCell.h"
-#include "toolkit/image/ImageViewLoading.h"
 #include "training/screens/TrainingCellParts.h"
 
 #include <QUrl>

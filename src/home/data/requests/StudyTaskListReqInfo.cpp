@@ -2,7 +2,7 @@
 
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 
 StudyTaskListReqInfo::StudyTaskListReqInfo()
 {

@@ -1,6 +1,6 @@
-#include "blog/data/requests/UploadImageReqInfo.h"
+#include "exam/data/requests/UploadImageReqInfo.h"
 
-#include "blog/data/requests/UploadImageResInfo.h"
+#include "exam/data/requests/UploadImageResInfo.h"
 
 UploadImageReqInfo::UploadImageReqInfo()
 {

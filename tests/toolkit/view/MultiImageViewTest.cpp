@@ -1,10 +1,10 @@
-#include "blog/screens/MultiImageView.h"
 #include "common/TestSupport.h"
 #include "platform/AppScoped.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/view/MultiImageView.h"
 
 #include <QImage>
 #include <QTemporaryDir>

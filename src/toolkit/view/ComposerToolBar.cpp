@@ -1,4 +1,4 @@
-#include "blog/screens/ComposerToolBar.h"
+#include "toolkit/view/ComposerToolBar.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "home/data/MyTaskModel.h"
+#include "exam/data/MyTaskModel.h"
 
 #include "toolkit/foundation/DictionaryPath.h"
 

@@ -1,9 +1,9 @@
-#include "blog/data/BlogImageUploadBatch.h"
+#include "exam/data/BlogImageUploadBatch.h"
 
-#include "blog/data/UniqueBlogModel.h"
-#include "blog/data/requests/UploadImageResInfo.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/ResponseObject.h"
+#include "exam/data/PictureUpload.h"
+#include "exam/data/requests/UploadImageResInfo.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -60,7 +60,7 @@ void BlogImageUploadBatch::start(const QList<QImage> &pictures, StrayAnswer stra
     batch->stray = stray;
     batch->callbacks = std::move(callbacks);
     for (qsizetype i = 0; i < pictures.size(); ++i) {
-        UniqueBlogModel::shareInstance()->uploadBlogImage(
+        PictureUpload::uploadJpeg(
             pictures.at(i), QStringLiteral("%1.jpg").arg(i),
             [batch](RequestOperation *, const ResponseObject &response) {
                 if (!batch->wanted())

@@ -1,4 +1,4 @@
-#include "blog/screens/MultiImageView.h"
+#include "toolkit/view/MultiImageView.h"
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TapGestureRecognizer.h"

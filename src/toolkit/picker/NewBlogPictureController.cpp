@@ -1,12 +1,12 @@
-#include "blog/screens/NewBlogPictureController.h"
+#include "toolkit/picker/NewBlogPictureController.h"
 
-#include "blog/screens/NewBlogPictureCell.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/table/CollectionView.h"
 #include "platform/ui/table/CollectionViewFlowLayout.h"
 #include "toolkit/foundation/KvAsync.h"
 #include "toolkit/image/ImageCompress.h"
+#include "toolkit/picker/NewBlogPictureCell.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "blog/screens/NewBlogPictureCell.h"
+#include "toolkit/picker/NewBlogPictureCell.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

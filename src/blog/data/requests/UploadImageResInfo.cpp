@@ -1,3 +1,0 @@
-#include "blog/data/requests/UploadImageResInfo.h"
-
-LUMORA_REGISTER_MODEL(UploadImageResInfo)

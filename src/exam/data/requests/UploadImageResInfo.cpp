@@ -1,0 +1,3 @@
+#include "exam/data/requests/UploadImageResInfo.h"
+
+LUMORA_REGISTER_MODEL(UploadImageResInfo)

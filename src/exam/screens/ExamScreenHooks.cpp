@@ -1,0 +1,7 @@
+#include "exam/screens/ExamScreenHooks.h"
+
+ExamScreenHooks &ExamScreenHooks::shared()
+{
+    static ExamScreenHooks hooks;
+    return hooks;
+}
