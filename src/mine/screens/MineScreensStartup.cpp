@@ -1,11 +1,11 @@
 #include "mine/screens/MineScreensStartup.h"
 
 #include "core/hooks/ScreenHooks.h"
+#include "downloads/screens/DownloadScreenHooks.h"
 #include "home/screens/HomeScreenHooks.h"
 #include "mine/screens/LevelListViewController.h"
-#include "mine/screens/StoreController.h"
-#include "downloads/screens/DownloadScreenHooks.h"
 #include "mine/screens/MyExpListController.h"
+#include "mine/screens/StoreController.h"
 #include "mine/screens/WelfareController.h"
 #include "qa/screens/QAScreenHooks.h"
 
