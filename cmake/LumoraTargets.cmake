@@ -22,8 +22,15 @@ endfunction()
 # the paths that match the regular expression EXCLUDE. Shared, so that every model's
 # self-registration is linked into each program. A module loaded on demand is built the same
 # way, so that tests may link it.
+#
+# A FOLDED layer is compiled once into an object library, <target>_code, which its shared
+# library and the `lumora` program both link: the program carries the code of its folded layers
+# itself, so that its start neither maps their libraries nor looks their symbols up by name.
+# A folded layer's code links the code of the folded layers before it (never their shared
+# libraries: the program would hold two copies of them); the platform layer, which the modules
+# loaded on demand link, is never folded.
 function(lumora_layer target)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "FOLDERS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "FOLDED" "EXCLUDE" "FOLDERS;LINKS" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
@@ -32,16 +39,50 @@ function(lumora_layer target)
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()
-  add_library(${target} SHARED ${sources})
+  if(NOT ARG_FOLDED)
+    add_library(${target} SHARED ${sources})
+    lumora_compile_layer(${target} ${ARG_LINKS})
+    lumora_link_layer(${target})
+    return()
+  endif()
+  set(code_links)
+  foreach(link IN LISTS ARG_LINKS)
+    if(TARGET ${link}_code)
+      list(APPEND code_links ${link}_code)
+    else()
+      list(APPEND code_links ${link})
+    endif()
+  endforeach()
+  add_library(${target}_code OBJECT ${sources})
+  set_target_properties(${target}_code PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  lumora_compile_layer(${target}_code ${code_links})
+  add_library(${target} SHARED)
+  target_link_libraries(${target} PUBLIC ${target}_code ${ARG_LINKS})
+  lumora_link_layer(${target})
+endfunction()
+
+function(lumora_compile_layer target)
   lumora_autogen_follows_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
-  # A call into a layer the library does not link (a later one) fails here, at its link, not
-  # in the program that happens to link both.
-  target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  target_link_libraries(${target} PUBLIC ${ARGN})
+  # Inline functions and template instances stay out of the libraries' exported symbols, which
+  # the dynamic loader reads at each start (no code here compares their addresses across
+  # libraries; their static locals stay shared).
+  target_compile_options(${target} PRIVATE -fvisibility-inlines-hidden)
   lumora_warnings(${target})
   lumora_precompile(${target} Widgets)
 endfunction()
+
+# A library's calls of its own functions (its vtables above all) are bound when it is linked, not
+# looked up by name across every loaded library at each start (functions are never interposed
+# here).
+function(lumora_link_layer target)
+  target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+  # A call into a layer the library does not link (a later one) fails here, at its link, not
+  # in the program that happens to link both.
+  target_link_options(${target} PRIVATE LINKER:--no-undefined)
+endfunction()
+
 
 # Without this, a header added to a globbed folder is not run through moc: with Ninja the
 # autogen step follows only its depfile, which never names a header it has not seen. When the

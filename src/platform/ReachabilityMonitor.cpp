@@ -25,6 +25,13 @@ void ReachabilityMonitor::startMonitoring()
     if (m_monitoring)
         return;
     m_monitoring = true;
+    // The system's backend is a plugin of its own: loading it waits for the event loop, so that
+    // the first window shows first. The status stays unknown until then.
+    QTimer::singleShot(0, this, &ReachabilityMonitor::loadSystemBackend);
+}
+
+void ReachabilityMonitor::loadSystemBackend()
+{
     if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
         auto *info = QNetworkInformation::instance();
         connect(info, &QNetworkInformation::reachabilityChanged, this, &ReachabilityMonitor::readSystemState);

@@ -34,6 +34,7 @@ Q_SIGNALS:
     void statusChanged(ReachabilityMonitor::Status status);
 
 private:
+    void loadSystemBackend();
     void readSystemState();
 
     Status m_status = Status::Unknown;
