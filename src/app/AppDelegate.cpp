@@ -403,15 +403,13 @@ void AppDelegate::setupNetwork()
 
 void AppDelegate::setupScene()
 {
+    setupMainScene();
     const UserModel::Ptr last = UserModel::lastUser();
     if (last && last->isLogined()) {
-        setupMainScene();
         UserModel::setCurrentUser(last);
         noteCurrentUser();
         showAd();
     } else {
-        // The login screen needs none of the main scene's screens: building them (and their
-        // memory) waits for the login, when showMain builds the scene it shows.
         showLogin();
     }
 }
