@@ -8,8 +8,8 @@
 #include "home/data/TodoStartup.h"
 #include "home/screens/HomeScreensStartup.h"
 #include "mine/screens/MineScreensStartup.h"
-#include "qa/screens/QAScreensStartup.h"
 #include "qa/data/QANoticeStartup.h"
+#include "qa/screens/QAScreensStartup.h"
 #include "report/data/PlanStartup.h"
 #include "report/screens/ReportScreensStartup.h"
 
