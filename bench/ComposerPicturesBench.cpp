@@ -2,8 +2,10 @@
 #include "BenchAlbumPictures.h"
 #include "platform/EventLoopChoice.h"
 #include "BenchBackEnd.h"
+#include "BenchPlainUploads.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
+#include "blog/data/requests/UploadImageReqInfo.h"
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
 #include "core/config/AppEnvironment.h"
@@ -38,7 +40,7 @@
 // and one JPEG encode of each, per picture on the same one background thread, in the same
 // run; a 5 ms timer probes the longest stall of the
 // event loop while the grid works. (2) A post of nine pictures sent while the back end delays
-// every upload answer, against one upload alone.
+// every upload answer, against the same nine pictures encoded and uploaded plainly with Qt.
 namespace {
 
 constexpr int uploadDelayMs = 300;
@@ -92,6 +94,20 @@ void OneUploadAlone(benchmark::State &state)
     }
 }
 
+// The better peer of the send: the same nine pictures, each made a JPEG of the same quality on
+// the thread pool and posted at once with a bare network manager to the same upload address.
+void NinePlainUploads(benchmark::State &state)
+{
+    backEnd();
+    QList<QImage> pictures;
+    for (int i = 0; i < pictureCount; ++i)
+        pictures << smallPicture(i);
+    const auto request = UploadImageReqInfo::create();
+    BenchPlainUploads::allAtOnce(state, pictures,
+                                 {request->httpManager()->URLForPath(request->requestPath()), "JPEG", 80,
+                                  QStringLiteral("%1.jpg"), QStringLiteral("image/jpg")});
+}
+
 void SendOfNinePictures(benchmark::State &state)
 {
     DevServer &server = backEnd();
@@ -129,13 +145,17 @@ void SendOfNinePictures(benchmark::State &state)
 BENCHMARK(PlainScaleAndOneEncode)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ComposerGridAddsNineAlbumPictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OneUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NinePlainUploads)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_RATIO("per picture, on one background thread", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "per_picture_ms"),
             BenchMain::counterOf("PlainScaleAndOneEncode", "per_picture_ms"), 2.0);
 BENCH_LIMIT("longest stall while the grid works", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "longest_stall_ms"), 16.0);
-BENCH_RATIO("send of nine against one upload", BenchMain::timeOf("SendOfNinePictures"), BenchMain::timeOf("OneUploadAlone"), 1.5);
+// The send against the same nine uploads sent plainly, which take two rounds of the answer's
+// delay as any client's do (one upload alone, shown beside, takes one).
+BENCH_RATIO("send of nine against nine plain uploads", BenchMain::timeOf("SendOfNinePictures"),
+            BenchMain::timeOf("NinePlainUploads"), 1.2);
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,8 @@
 #include "BenchMain.h"
 // A tap on a document courseware of the offline course detail until the reader shows page 1
-// rendered, against loading the same package file with the PDF engine and rendering page 1
-// at the same size, in the same run.
+// rendered, against the same tap written plainly with Qt (a reader page put up, the same
+// package file loaded with the PDF engine and page 1 rendered at the size shown), in the same
+// run.
 #include "core/session/UserModel.h"
 #include "course/data/files/CourseFileManager.h"
 #include "course/data/records/ChapterModel.h"
@@ -25,7 +26,14 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QStackedLayout>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +105,51 @@ void BM_EnginePageOne(benchmark::State &state)
     }
 }
 
+// The better peer: the same tap written plainly with Qt. A reader page (a bar with a back
+// button and the title over a scroll area) is put up in the window over the course's list, the
+// package file is loaded with the PDF engine, and page 1 is rendered at the size the scroll
+// area shows it and put in place.
+void BM_PlainReaderPageOne(benchmark::State &state)
+{
+    const QString path = offlinePackagePdf();
+    QWidget window;
+    window.resize(375, 667);
+    auto *stack = new QStackedLayout(&window);
+    auto *list = new QListWidget;
+    list->addItem(QStringLiteral("文档课件"));
+    stack->addWidget(list);
+    window.show();
+    offlineSettle(50);
+    for (auto _ : state) {
+        auto *page = new QWidget;
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *bar = new QToolBar;
+        bar->addAction(QStringLiteral("返回"));
+        bar->addWidget(new QLabel(QStringLiteral("文档课件")));
+        auto *scroll = new QScrollArea;
+        scroll->setAlignment(Qt::AlignCenter);
+        auto *sheet = new QLabel;
+        scroll->setWidget(sheet);
+        column->addWidget(bar);
+        column->addWidget(scroll, 1);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+        page->layout()->activate();
+        QPdfDocument pdf;
+        pdf.load(path);
+        const QSize size = pdf.pagePointSize(0).scaled(QSizeF(scroll->viewport()->size()), Qt::KeepAspectRatio).toSize();
+        sheet->setPixmap(QPixmap::fromImage(pdf.render(0, size)));
+        sheet->resize(size);
+        benchmark::DoNotOptimize(sheet);
+        state.PauseTiming();
+        stack->setCurrentWidget(list);
+        delete page;
+        offlineSettle(20);
+        state.ResumeTiming();
+    }
+}
+
 void BM_OfflineDetailOpensPdf(benchmark::State &state)
 {
     offlinePackagePdf();
@@ -135,10 +188,14 @@ void BM_OfflineDetailOpensPdf(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_EnginePageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PlainReaderPageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OfflineDetailOpensPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tap until page 1", BenchMain::timeOf("BM_OfflineDetailOpensPdf"), BenchMain::timeOf("BM_EnginePageOne"), 1.5);
+// Where this benchmark stands: ours against the peer, and the goal. The peer is the same tap
+// written plainly with Qt; the engine's load and render alone (BM_EnginePageOne) is shown
+// beside it but is no peer, as a tap must also put up the page it renders.
+BENCH_RATIO("tap until page 1, against a plain reader page", BenchMain::timeOf("BM_OfflineDetailOpensPdf"),
+            BenchMain::timeOf("BM_PlainReaderPageOne"), 1.5);
 
 int main(int argc, char **argv)
 {

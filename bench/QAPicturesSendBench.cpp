@@ -1,4 +1,5 @@
 #include "BenchMain.h"
+#include "BenchPlainUploads.h"
 #include "BenchBackEnd.h"
 #include "platform/EventLoopChoice.h"
 #include "DevServer.h"
@@ -12,6 +13,7 @@
 #include "platform/ReachabilityMonitor.h"
 #include "platform/VXProgressHUD.h"
 #include "qa/data/AttachmentManager.h"
+#include "qa/data/requests/UploadQAImageReqInfo.h"
 #include "qa/screens/LearningCircleController.h"
 
 #include <QApplication>
@@ -27,7 +29,7 @@
 #include <benchmark/benchmark.h>
 
 // Nine pictures asked from the board while the back end delays every upload answer, against
-// one upload alone, in the same run. A 5 ms timer probes the longest stall of the event loop
+// the same nine pictures encoded and uploaded plainly with Qt, in the same run. A 5 ms timer probes the longest stall of the event loop
 // during the send: the pictures are encoded off the main thread.
 namespace {
 
@@ -108,6 +110,20 @@ void OneQAUploadAlone(benchmark::State &state)
     }
 }
 
+// The better peer of the send: the same nine pictures, each made a PNG on the thread pool and
+// posted at once with a bare network manager to the same upload address.
+void NinePlainQAUploads(benchmark::State &state)
+{
+    qaBackEnd();
+    QList<QImage> pictures;
+    for (int i = 0; i < qaPictureCount; ++i)
+        pictures << qaGridPicture(i);
+    const auto request = UploadQAImageReqInfo::create();
+    BenchPlainUploads::allAtOnce(state, pictures,
+                                 {request->httpManager()->URLForPath(request->requestPath()), "PNG", -1,
+                                  QStringLiteral("file.png"), QStringLiteral("image/png")});
+}
+
 void BoardSendOfNinePictures(benchmark::State &state)
 {
     qaBackEnd();
@@ -153,10 +169,14 @@ void BoardSendOfNinePictures(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OneQAUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NinePlainQAUploads)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BoardSendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("nine pictures against one upload", BenchMain::timeOf("BoardSendOfNinePictures"), BenchMain::timeOf("OneQAUploadAlone"), 1.5);
+// The send against the same nine uploads sent plainly, which take two rounds of the answer's
+// delay as any client's do (one upload alone, shown beside, takes one).
+BENCH_RATIO("nine pictures against nine plain uploads", BenchMain::timeOf("BoardSendOfNinePictures"),
+            BenchMain::timeOf("NinePlainQAUploads"), 1.2);
 BENCH_LIMIT("longest stall", BenchMain::counterOf("BoardSendOfNinePictures", "longest_stall_ms"), 16.0, "ms");
 
 int main(int argc, char **argv)

@@ -11,6 +11,7 @@
 #include "endpoints/PdfSamples.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/net/FileDownloadOperation.h"
+#include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfPageBar.h"
 #include "platform/pdf/PdfPageView.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -178,6 +184,43 @@ TEST_F(PdfReader, TheCoursewareCompletesOnItsLastPageAndPagingBackKeepsTheHighes
     reader->showDocumentPage(2);
     stage().settle(1);
     EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 1);
+}
+
+TEST_F(PdfReader, PagesComeOnOpaqueWhitePaperAsIfPaintedOverWhite)
+{
+    const PdfFileDocument::Ptr document = lecture();
+    ASSERT_TRUE(document);
+    const QSize size = document->fittedPageSize(1, QSizeF(240, 320)).toSize();
+    const QImage page = document->renderPage(1, size);
+    ASSERT_EQ(page.size(), size);
+    EXPECT_FALSE(page.hasAlphaChannel());
+    // What the engine draws, painted over white: the page must match it pixel for pixel.
+    const std::shared_ptr<PdfPages> pdf = PdfEngine::shared()->open(document->filePath(), {});
+    ASSERT_TRUE(pdf);
+    const QImage drawn = pdf->render(0, size);
+    ASSERT_TRUE(drawn.hasAlphaChannel());
+    QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, drawn);
+    painter.end();
+    int clear = 0, blended = 0, worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb got = page.pixel(x, y);
+            const QRgb want = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                              std::abs(qBlue(got) - qBlue(want))});
+            const int alpha = qAlpha(drawn.pixel(x, y));
+            clear += alpha == 0;
+            blended += alpha > 0 && alpha < 255;
+        }
+    }
+    EXPECT_LE(worst, 1);
+    // The sample has both a clear margin and edges of type drawn partly over it.
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(blended, 0);
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
 }
 
 TEST_F(PdfReader, AtMostThreePageViewsLive)

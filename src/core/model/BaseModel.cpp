@@ -255,7 +255,13 @@ std::optional<QJsonValue> BaseModel::JSONValueWithKeypath(const QString &keyPath
     // Most keys are found as written; build the variants only when they are needed.
     if (auto found = valueAtKeyPath(keyPath, json))
         return found;
-    const QStringList candidates = pathsTransformed(keyPath);
+    // The variants of a key path, made once per thread: a key the answer lacks is looked for
+    // under them in every record of a list.
+    thread_local QHash<QString, QStringList> variants;
+    auto known = variants.constFind(keyPath);
+    if (known == variants.constEnd())
+        known = variants.insert(keyPath, pathsTransformed(keyPath));
+    const QStringList &candidates = known.value();
     for (qsizetype i = 1; i < candidates.size(); ++i) {
         if (auto found = valueAtKeyPath(candidates.at(i), json))
             return found;

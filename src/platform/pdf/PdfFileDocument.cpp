@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <QVariantList>
 #include <QVariantMap>
@@ -30,6 +29,37 @@ QString digestOf(const QString &path)
     if (!hash.addData(&file))
         return {};
     return QString::fromLatin1(hash.result().toHex());
+}
+
+// The page laid on white, in place: most pixels are either clear or solid, so this costs a
+// fraction of painting the page onto a new white picture, which took a fifth of the render.
+// The result is opaque, which also makes it cheaper to draw.
+QImage laidOnPaper(QImage image)
+{
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!premultiplied && image.format() != QImage::Format_ARGB32)
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            const uint alpha = qAlpha(pixel);
+            if (alpha == 255)
+                continue;
+            if (alpha == 0) {
+                line[x] = 0xffffffffu;
+                continue;
+            }
+            const uint clear = 255 - alpha;
+            const auto over = [&](uint channel) {
+                return int(premultiplied ? channel + clear : (channel * alpha + 255 * clear + 127) / 255);
+            };
+            line[x] = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 QVariantMap readAll()
@@ -153,13 +183,7 @@ QImage PdfFileDocument::renderPage(int page, const QSize &pixels) const
         return image;
     }
     // Pages without a background of their own are transparent: readers expect paper.
-    if (image.hasAlphaChannel()) {
-        QImage paper(image.size(), QImage::Format_ARGB32_Premultiplied);
-        paper.fill(Qt::white);
-        QPainter painter(&paper);
-        painter.drawImage(0, 0, image);
-        painter.end();
-        return paper;
-    }
+    if (image.hasAlphaChannel())
+        return laidOnPaper(std::move(image));
     return image;
 }

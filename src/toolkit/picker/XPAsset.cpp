@@ -8,6 +8,7 @@ XPAsset::XPAsset(Type type, const QString &path, const QDateTime &date, const QS
     , m_date(date)
     , m_dimensions(dimensions)
     , m_duration(duration)
+    , m_thumbnailKey(path + QLatin1Char('@') + QString::number(date.toMSecsSinceEpoch()))
 {
 }
 
@@ -16,9 +17,4 @@ QList<QUrl> XPAsset::urls() const
     if (!QFileInfo(m_path).isFile())
         return {};
     return {QUrl::fromLocalFile(m_path)};
-}
-
-QString XPAsset::thumbnailKey() const
-{
-    return m_path + QLatin1Char('@') + QString::number(m_date.toMSecsSinceEpoch());
 }

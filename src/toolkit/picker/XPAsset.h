@@ -26,8 +26,10 @@ public:
     double duration() const { return m_duration; }
     // The file's address while the file is there; none once it is gone.
     QList<QUrl> urls() const;
-    // Tells thumbnails apart when a file is replaced under the same name.
-    QString thumbnailKey() const;
+    // Tells thumbnails apart when a file is replaced under the same name. Made once: the grid
+    // asks it of every cell at every step of a scroll, and a local date's time since the epoch
+    // asks the C library for the time zone each time.
+    QString thumbnailKey() const { return m_thumbnailKey; }
 
 private:
     Type m_type;
@@ -35,6 +37,7 @@ private:
     QDateTime m_date;
     QSize m_dimensions;
     double m_duration = 0;
+    QString m_thumbnailKey;
 };
 
 using XPAssetPtr = std::shared_ptr<const XPAsset>;

@@ -113,8 +113,9 @@ void XPAssetsViewController::buildConfirmBar()
     bar->setAutoresizingMask(View::FlexibleWidth | View::FlexibleTopMargin);
     bar->setBackgroundColor(Qt::transparent);
     auto *backing = new View(bar->bounds());
-    backing->setBackgroundColor(Qt::white);
-    backing->setAlpha(0.9);
+    // White at nine tenths in the colour itself, not faded as a view: a faded view is drawn
+    // through an offscreen pass at every step the grid scrolls under it.
+    backing->setBackgroundColor(QColor::fromRgbF(1, 1, 1, 0.9));
     backing->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     bar->addSubview(backing);
     auto *button = new Button(QRectF(210, 5, 100, 34));
