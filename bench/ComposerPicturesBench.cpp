@@ -5,7 +5,7 @@
 #include "BenchPlainUploads.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
-#include "blog/data/requests/UploadImageReqInfo.h"
+#include "exam/data/requests/UploadImageReqInfo.h"
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
 #include "core/config/AppEnvironment.h"

@@ -5,7 +5,7 @@
 #include "BenchPlainUploads.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
-#include "blog/data/requests/UploadImageReqInfo.h"
+#include "exam/data/requests/UploadImageReqInfo.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/HttpManager.h"
