@@ -100,10 +100,14 @@ QString withLineSeparators(const QString &text)
     return result;
 }
 
+// What a layout is for: drawing needs the shortened last line; a size of several lines does
+// not, as the lines keep their height and the width is that of the widest.
+enum class Purpose { Draw, Measure };
+
 // `lineSpacing` is added below every line, the last one included, so that n lines measure n
 // times what one line does.
 Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alignment, double width, int maxLines,
-             double maxHeight, Label::LineBreakMode mode, double lineSpacing = 0)
+             double maxHeight, Label::LineBreakMode mode, double lineSpacing = 0, Purpose purpose = Purpose::Draw)
 {
     Block block;
     const QString string = withLineSeparators(text.string());
@@ -156,6 +160,10 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
         return block;
     if (mode == Label::LineBreakMode::Clip || mode == Label::LineBreakMode::WordWrap
         || mode == Label::LineBreakMode::CharWrap)
+        return block;
+    // Finding where the last line is shortened takes a layout per try; only a single line's
+    // size depends on it.
+    if (purpose == Purpose::Measure && !singleLine)
         return block;
 
     const QTextLine last = block.main->lineAt(block.lines - 1);
@@ -337,7 +345,7 @@ AttributedString Label::textForDrawing() const
 QSizeF Label::sizeWithFont(const QString &text, const QFont &font, const QSizeF &maxSize, LineBreakMode mode)
 {
     const Block block = layOut(AttributedString(text), font, Qt::AlignLeft, maxSize.width(), 0,
-                               maxSize.height() > 0 ? maxSize.height() : 0, mode);
+                               maxSize.height() > 0 ? maxSize.height() : 0, mode, 0, Purpose::Measure);
     return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
 }
 
@@ -382,7 +390,8 @@ QSizeF Label::sizeThatFits(const QSizeF &size) const
                 return entry->size;
         }
     }
-    const Block block = layOut(text, m_font, Qt::AlignLeft, width, m_numberOfLines, 0, m_lineBreakMode, spacing);
+    const Block block = layOut(text, m_font, Qt::AlignLeft, width, m_numberOfLines, 0, m_lineBreakMode, spacing,
+                               Purpose::Measure);
     const QSizeF fitted(std::ceil(block.size.width()), std::ceil(block.size.height()));
     if (memo) {
         measured.entries[size_t(measured.next)] = MeasuredText{text, m_font, width, m_numberOfLines, m_lineBreakMode, spacing, fitted};
