@@ -204,12 +204,42 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
         }
         return formats;
     };
+    auto fits = [&](qsizetype keep) {
+        const QString kept = candidate(keep);
+        return singleLineWidth(kept + ellipsis, font, formatsWithEllipsis(kept)) <= lineWidth + 0.01;
+    };
+    // The longest start that fits lies in [low, high]. Each try lays out a line, so the search
+    // starts from what the last line holds, where the answer nearly always is a character or
+    // two below, and widens its steps from there before halving.
     qsizetype low = 0;
     qsizetype high = rest.size();
+    const qsizetype guess = std::clamp<qsizetype>(last.textLength(), 0, high);
+    if (guess > 0) {
+        if (fits(guess)) {
+            low = guess;
+            for (qsizetype step = 1; low < high; step *= 2) {
+                const qsizetype probe = std::min(high, low + step);
+                if (!fits(probe)) {
+                    high = probe - 1;
+                    break;
+                }
+                low = probe;
+            }
+        } else {
+            high = guess - 1;
+            for (qsizetype step = 1; low < high; step *= 2) {
+                const qsizetype probe = std::max(low + 1, high - step + 1);
+                if (fits(probe)) {
+                    low = probe;
+                    break;
+                }
+                high = probe - 1;
+            }
+        }
+    }
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        const QString shown = candidate(middle) + ellipsis;
-        if (singleLineWidth(shown, font, formatsWithEllipsis(candidate(middle))) <= lineWidth + 0.01)
+        if (fits(middle))
             low = middle;
         else
             high = middle - 1;
