@@ -8,6 +8,7 @@
 #include "blog/screens/BlogDetailController.h"
 #include "blogrows/BlogRowsPreviewController.h"
 #include "blog/screens/ColleagueBlogCell.h"
+#include "blog/screens/MultiImageView.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableViewDataSource.h"
@@ -28,10 +29,27 @@ namespace {
 
 using namespace BenchNotes;
 
+QString picturePattern()
+{
+    return BenchPictures::server().baseUrl(QStringLiteral("circle")).toString() + QStringLiteral("microblog/image/%1.jpg");
+}
+
+// Whether the nine thumbnails the rows show sit in the loader's memory, loading each once as
+// the grid asks for it.
+bool thumbnailsInMemory()
+{
+    static const bool loaded = [] {
+        QList<QUrl> thumbnails;
+        for (int p = 0; p < 9; ++p)
+            thumbnails.append(MultiImageView::thumbnailUrl(picturePattern().arg(6 + p)));
+        return BenchPictures::loadIntoMemory(thumbnails);
+    }();
+    return loaded;
+}
+
 QList<BlogModel::Ptr> samplePosts()
 {
-    const QString pictures = BenchPictures::server().baseUrl(QStringLiteral("circle")).toString()
-                             + QStringLiteral("microblog/image/%1.jpg");
+    const QString pictures = picturePattern();
     static const QString sentence = QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。");
     QList<BlogModel::Ptr> posts;
     for (int i = 0; i < rowCount; ++i) {
@@ -46,7 +64,7 @@ QList<BlogModel::Ptr> samplePosts()
         post->content = sentence;
         switch (i % 5) {
         case 1:
-            // The back end's sample photos: loaded once, then from the loader's caches.
+            // The back end's sample photos, their thumbnails already in the loader's memory.
             for (int p = 0; p < 9; ++p)
                 post->attachments.append(pictures.arg(6 + p));
             break;
@@ -187,6 +205,8 @@ void GenericRowsFirstLayout(benchmark::State &state)
 }
 void PostRowsFirstLayout(benchmark::State &state)
 {
+    if (!thumbnailsInMemory())
+        state.SkipWithError("the pictures did not load");
     timeFirstLayout<BlogStage>(state, state.range(0) != 0);
 }
 void GenericRowsPerScrolledScreenful(benchmark::State &state)
@@ -195,6 +215,8 @@ void GenericRowsPerScrolledScreenful(benchmark::State &state)
 }
 void PostRowsPerScrolledScreenful(benchmark::State &state)
 {
+    if (!thumbnailsInMemory())
+        state.SkipWithError("the pictures did not load");
     timeScrolledScreenful<BlogStage>(state, state.range(0) != 0);
 }
 

@@ -21,8 +21,9 @@
 #include <benchmark/benchmark.h>
 
 // Opening a department of 500 staff in a tree of 2,000 departments on the latest-login
-// screen (its sub-departments come in, then the staff with the fade), beside a bare
-// reloadData of a table showing the same rows, in the same run.
+// screen (its sub-departments come in, then the staff with the fade), beside bare reloadData
+// calls of a table showing the same rows, in the same run: the rows the tap shows, then the
+// rows once the staff are in.
 namespace {
 
 constexpr int departmentCount = 2000;
@@ -170,15 +171,18 @@ public:
     QList<StaffLoginModel::Ptr> staffs = benchStaff();
     int departmentsAbove = 1 + 1;
     int departmentsBelow = 0;
+    // Before the staff answer only the department's sub-departments are shown under it.
+    bool staffShown = true;
 
+    int shownStaff() const { return staffShown ? int(staffs.size()) : 0; }
     int numberOfRows(TableView *, int) override
     {
-        return departmentsAbove + int(staffs.size()) + departmentsBelow;
+        return departmentsAbove + shownStaff() + departmentsBelow;
     }
     TableViewCell *cellForRow(TableView *table, const IndexPath &indexPath) override
     {
         const int staffIndex = indexPath.row - departmentsAbove;
-        if (staffIndex < 0 || staffIndex >= staffs.size()) {
+        if (staffIndex < 0 || staffIndex >= shownStaff()) {
             auto *cell = static_cast<DepartmentCell *>(table->dequeueReusableCell(QStringLiteral("DepartmentCell"), indexPath));
             cell->lblDepartmentName()->setText(QStringLiteral("事业部"));
             return cell;
@@ -190,12 +194,14 @@ public:
     std::optional<double> heightForRow(TableView *, const IndexPath &indexPath) override
     {
         const int staffIndex = indexPath.row - departmentsAbove;
-        return staffIndex < 0 || staffIndex >= staffs.size() ? DepartmentCell::rowHeight() : StaffLoginCell::heightForData();
+        return staffIndex < 0 || staffIndex >= shownStaff() ? DepartmentCell::rowHeight() : StaffLoginCell::heightForData();
     }
 };
 
+// Argument 0: the rows once the staff are in; 1: the rows the tap shows, then those.
 void BareReloadOfTheSameRows(benchmark::State &state)
 {
+    const bool afterTheTap = state.range(0) != 0;
     TreeStage stage;
     const QList<TZItem> items = stage.staffItems();
     stage.open(items);
@@ -217,6 +223,12 @@ void BareReloadOfTheSameRows(benchmark::State &state)
     screen->view()->addSubview(table);
     window.layoutIfNeeded();
     for (auto _ : state) {
+        if (afterTheTap) {
+            rows.staffShown = false;
+            table->reloadData();
+            table->layoutIfNeeded();
+            rows.staffShown = true;
+        }
         table->reloadData();
         table->layoutIfNeeded();
     }
@@ -228,11 +240,11 @@ void BareReloadOfTheSameRows(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareReloadOfTheSameRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareReloadOfTheSameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tap and staff answer", BenchMain::timeOf("OpenDepartmentOf500Staff/0"), BenchMain::timeOf("BareReloadOfTheSameRows"), 2.0);
-BENCH_RATIO("staff answer alone", BenchMain::timeOf("OpenDepartmentOf500Staff/1"), BenchMain::timeOf("BareReloadOfTheSameRows"), 2.0);
+BENCH_RATIO("tap and staff answer", BenchMain::timeOf("OpenDepartmentOf500Staff/0"), BenchMain::timeOf("BareReloadOfTheSameRows/1"), 2.0);
+BENCH_RATIO("staff answer alone", BenchMain::timeOf("OpenDepartmentOf500Staff/1"), BenchMain::timeOf("BareReloadOfTheSameRows/0"), 2.0);
 
 int main(int argc, char **argv)
 {

@@ -100,10 +100,14 @@ QString withLineSeparators(const QString &text)
     return result;
 }
 
+// What a layout is for: drawing needs the shortened last line; a size of several lines does
+// not, as the lines keep their height and the width is that of the widest.
+enum class Purpose { Draw, Measure };
+
 // `lineSpacing` is added below every line, the last one included, so that n lines measure n
 // times what one line does.
 Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alignment, double width, int maxLines,
-             double maxHeight, Label::LineBreakMode mode, double lineSpacing = 0)
+             double maxHeight, Label::LineBreakMode mode, double lineSpacing = 0, Purpose purpose = Purpose::Draw)
 {
     Block block;
     const QString string = withLineSeparators(text.string());
@@ -157,6 +161,10 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
     if (mode == Label::LineBreakMode::Clip || mode == Label::LineBreakMode::WordWrap
         || mode == Label::LineBreakMode::CharWrap)
         return block;
+    // Finding where the last line is shortened takes a layout per try; only a single line's
+    // size depends on it.
+    if (purpose == Purpose::Measure && !singleLine)
+        return block;
 
     const QTextLine last = block.main->lineAt(block.lines - 1);
     block.tailY = last.y();
@@ -196,12 +204,42 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
         }
         return formats;
     };
+    auto fits = [&](qsizetype keep) {
+        const QString kept = candidate(keep);
+        return singleLineWidth(kept + ellipsis, font, formatsWithEllipsis(kept)) <= lineWidth + 0.01;
+    };
+    // The longest start that fits lies in [low, high]. Each try lays out a line, so the search
+    // starts from what the last line holds, where the answer nearly always is a character or
+    // two below, and widens its steps from there before halving.
     qsizetype low = 0;
     qsizetype high = rest.size();
+    const qsizetype guess = std::clamp<qsizetype>(last.textLength(), 0, high);
+    if (guess > 0) {
+        if (fits(guess)) {
+            low = guess;
+            for (qsizetype step = 1; low < high; step *= 2) {
+                const qsizetype probe = std::min(high, low + step);
+                if (!fits(probe)) {
+                    high = probe - 1;
+                    break;
+                }
+                low = probe;
+            }
+        } else {
+            high = guess - 1;
+            for (qsizetype step = 1; low < high; step *= 2) {
+                const qsizetype probe = std::max(low + 1, high - step + 1);
+                if (fits(probe)) {
+                    low = probe;
+                    break;
+                }
+                high = probe - 1;
+            }
+        }
+    }
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        const QString shown = candidate(middle) + ellipsis;
-        if (singleLineWidth(shown, font, formatsWithEllipsis(candidate(middle))) <= lineWidth + 0.01)
+        if (fits(middle))
             low = middle;
         else
             high = middle - 1;
@@ -337,7 +375,7 @@ AttributedString Label::textForDrawing() const
 QSizeF Label::sizeWithFont(const QString &text, const QFont &font, const QSizeF &maxSize, LineBreakMode mode)
 {
     const Block block = layOut(AttributedString(text), font, Qt::AlignLeft, maxSize.width(), 0,
-                               maxSize.height() > 0 ? maxSize.height() : 0, mode);
+                               maxSize.height() > 0 ? maxSize.height() : 0, mode, 0, Purpose::Measure);
     return QSizeF(std::ceil(block.size.width()), std::ceil(block.size.height()));
 }
 
@@ -382,7 +420,8 @@ QSizeF Label::sizeThatFits(const QSizeF &size) const
                 return entry->size;
         }
     }
-    const Block block = layOut(text, m_font, Qt::AlignLeft, width, m_numberOfLines, 0, m_lineBreakMode, spacing);
+    const Block block = layOut(text, m_font, Qt::AlignLeft, width, m_numberOfLines, 0, m_lineBreakMode, spacing,
+                               Purpose::Measure);
     const QSizeF fitted(std::ceil(block.size.width()), std::ceil(block.size.height()));
     if (memo) {
         measured.entries[size_t(measured.next)] = MeasuredText{text, m_font, width, m_numberOfLines, m_lineBreakMode, spacing, fitted};

@@ -22,6 +22,38 @@
 
 namespace {
 
+// The rows of one section an update names, each counted once: a flag per row, as an update
+// may name every row of a long list and each is looked up again for every row.
+class RowFlags
+{
+public:
+    void resize(int rows) { m_flags.assign(size_t(std::max(0, rows)), 0); }
+    void insert(int row)
+    {
+        if (!m_flags[size_t(row)]) {
+            m_flags[size_t(row)] = 1;
+            ++m_count;
+        }
+    }
+    bool count(int row) const { return row >= 0 && size_t(row) < m_flags.size() && m_flags[size_t(row)]; }
+    int size() const { return m_count; }
+    // The rows named, in order.
+    std::vector<int> rows() const
+    {
+        std::vector<int> named;
+        named.reserve(size_t(m_count));
+        for (size_t r = 0; r < m_flags.size(); ++r) {
+            if (m_flags[r])
+                named.push_back(int(r));
+        }
+        return named;
+    }
+
+private:
+    std::vector<char> m_flags;
+    int m_count = 0;
+};
+
 const QString defaultDeleteTitle = QStringLiteral("删除");
 const QString copyAction = QStringLiteral("copy");
 // A grouped section's title needs this much room above its rows.
@@ -973,14 +1005,15 @@ void TableView::applyUpdate(const Update &update)
         reloadData();
         return;
     }
-    std::vector<std::set<int>> deleted(count);
-    std::vector<std::set<int>> inserted(count);
-    std::vector<std::set<int>> reloaded(count);
+    std::vector<RowFlags> deleted(count);
+    std::vector<RowFlags> inserted(count);
+    std::vector<RowFlags> reloaded(count);
     std::vector<int> newRows(count);
     for (size_t s = 0; s < count; ++s)
         newRows[s] = std::max(0, source->numberOfRows(this, int(s)));
-    auto collect = [count](const QList<IndexPath> &paths, std::vector<std::set<int>> &into,
-                           const std::vector<int> &rows) {
+    auto collect = [count](const QList<IndexPath> &paths, std::vector<RowFlags> &into, const std::vector<int> &rows) {
+        for (size_t s = 0; s < count; ++s)
+            into[s].resize(rows[s]);
         for (const IndexPath &path : paths) {
             if (path.section < 0 || size_t(path.section) >= count || path.row < 0 || path.row >= rows[size_t(path.section)])
                 return false;
@@ -1096,7 +1129,7 @@ void TableView::applyUpdate(const Update &update)
     if (!animated)
         return;
     for (size_t s = 0; s < count; ++s) {
-        for (int row : inserted[s]) {
+        for (int row : inserted[s].rows()) {
             if (TableViewCell *cell = cellForRow(IndexPath{int(s), row})) {
                 cell->setAlpha(0);
                 const QPointer<TableViewCell> guard(cell);
