@@ -8,7 +8,7 @@
 #include "blog/screens/BlogDetailController.h"
 #include "blogrows/BlogRowsPreviewController.h"
 #include "blog/screens/ColleagueBlogCell.h"
-#include "blog/screens/MultiImageView.h"
+#include "toolkit/view/MultiImageView.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/table/TableViewDataSource.h"
