@@ -7,6 +7,7 @@
 // nine uploads take two rounds whoever sends them. Header only, like the other bench helpers.
 
 #include "core/session/UserModel.h"
+#include "exam/data/requests/UploadImageReqInfo.h"
 
 #include <QByteArray>
 #include <QBuffer>
@@ -100,6 +101,15 @@ inline void allAtOnce(benchmark::State &state, const QList<QImage> &pictures, co
             return;
         }
     }
+}
+
+// The same, for pictures the app sends as JPEG of quality 80 to its picture upload address.
+inline void allAtOnceAsPostPictures(benchmark::State &state, const QList<QImage> &pictures)
+{
+    const auto request = UploadImageReqInfo::create();
+    allAtOnce(state, pictures,
+              {request->httpManager()->URLForPath(request->requestPath()), "JPEG", 80, QStringLiteral("%1.jpg"),
+               QStringLiteral("image/jpg")});
 }
 
 } // namespace BenchPlainUploads

@@ -5,7 +5,6 @@
 #include "BenchPlainUploads.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
-#include "exam/data/requests/UploadImageReqInfo.h"
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
 #include "core/config/AppEnvironment.h"
@@ -102,10 +101,7 @@ void NinePlainUploads(benchmark::State &state)
     QList<QImage> pictures;
     for (int i = 0; i < pictureCount; ++i)
         pictures << smallPicture(i);
-    const auto request = UploadImageReqInfo::create();
-    BenchPlainUploads::allAtOnce(state, pictures,
-                                 {request->httpManager()->URLForPath(request->requestPath()), "JPEG", 80,
-                                  QStringLiteral("%1.jpg"), QStringLiteral("image/jpg")});
+    BenchPlainUploads::allAtOnceAsPostPictures(state, pictures);
 }
 
 void SendOfNinePictures(benchmark::State &state)

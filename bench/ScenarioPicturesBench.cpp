@@ -5,7 +5,6 @@
 #include "BenchPlainUploads.h"
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
-#include "exam/data/requests/UploadImageReqInfo.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/HttpManager.h"
@@ -108,10 +107,7 @@ void NinePlainUploads(benchmark::State &state)
     QList<QImage> pictures;
     for (int i = 0; i < pictureCount; ++i)
         pictures << smallPicture(i);
-    const auto request = UploadImageReqInfo::create();
-    BenchPlainUploads::allAtOnce(state, pictures,
-                                 {request->httpManager()->URLForPath(request->requestPath()), "JPEG", 80,
-                                  QStringLiteral("%1.jpg"), QStringLiteral("image/jpg")});
+    BenchPlainUploads::allAtOnceAsPostPictures(state, pictures);
 }
 
 void ScenarioSendOfNinePhotos(benchmark::State &state)
