@@ -6,6 +6,7 @@
 // faster than this: Qt opens at most six connections to one host, so with a slow upload answer
 // nine uploads take two rounds whoever sends them. Header only, like the other bench helpers.
 
+#include "core/net/HttpManager.h"
 #include "core/session/UserModel.h"
 #include "exam/data/requests/UploadImageReqInfo.h"
 
