@@ -6,6 +6,7 @@ import os
 import shutil
 import signal
 import subprocess
+import tempfile
 import time
 import threading
 import urllib.request
@@ -23,6 +24,7 @@ class Session:
         self._processes = []
         self.app = None
         self.server = None
+        self.runtime_dir = None
 
     # -- start -----------------------------------------------------------------------------
 
@@ -35,6 +37,11 @@ class Session:
         display = self._read_line(read_end, "Xvfb", xvfb)
         self.env["DISPLAY"] = ":" + display
         self.env.pop("WAYLAND_DISPLAY", None)
+        # The accessibility bus puts its socket in the runtime folder, or under the home folder
+        # when there is none: two suites on one machine would share one bus and each see the
+        # other's app. A folder of this session's own (short: a socket's path has a limit).
+        self.runtime_dir = tempfile.mkdtemp(prefix="lumora-run-")
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
 
         read_end, write_end = os.pipe()
         self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -137,6 +144,9 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            self.runtime_dir = None
 
     def _sample_photos(self):
         """A first run gets the sample photos scripts/run puts in the photo library."""
