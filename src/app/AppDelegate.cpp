@@ -39,6 +39,7 @@
 #include "mine/screens/MyViewController.h"
 #include "platform/AppPaths.h"
 #include "platform/LocalNotificationScheduler.h"
+#include "platform/ModulePreload.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PravixClient.h"
 #include "platform/VXProgressHUD.h"
@@ -573,6 +574,7 @@ void AppDelegate::showMain()
     setupDownloadService();
     loadUserData();
     sendOnLineTime();
+    ModulePreload::startWhenIdle();
 }
 
 void AppDelegate::showLogin()

@@ -5,6 +5,7 @@
 #include "platform/web/WebEngineSetup.h"
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
+#include "platform/ModulePreload.h"
 
 #include <QApplication>
 #include <QThread>
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
 
     // What the app core asks of the features, filled before anything can ask.
     installFeatureHooks();
+    // The engines of a first web page, video or PDF load in the background once the main
+    // screen shows (the tests, which make the delegate without this, load only what they drive).
+    ModulePreload::enable();
     AppDelegate delegate;
     AppLifecycle lifecycle(&delegate);
     lifecycle.launch();

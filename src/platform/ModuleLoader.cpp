@@ -19,11 +19,23 @@ QString moduleFolder()
     return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
 }
 
+QString modulePath(const char *name)
+{
+    return moduleFolder() + QStringLiteral("/lib") + QString::fromLatin1(name) + QStringLiteral(".so");
+}
+
 } // namespace
+
+bool ModuleLoader::preload(const char *name)
+{
+    // Loaded for good, as by resolve(): unloading would undo the point.
+    QLibrary library(modulePath(name));
+    return library.load();
+}
 
 QFunctionPointer ModuleLoader::resolve(const char *name, const char *symbol)
 {
-    QLibrary library(moduleFolder() + QStringLiteral("/lib") + QString::fromLatin1(name) + QStringLiteral(".so"));
+    QLibrary library(modulePath(name));
     if (!library.load()) {
         qWarning().noquote() << "module" << name << "cannot be loaded:" << library.errorString();
         return nullptr;

@@ -13,6 +13,10 @@ namespace ModuleLoader {
 // call and never unloaded; null, with a warning, when it cannot be loaded or lacks the entry.
 QFunctionPointer resolve(const char *name, const char *symbol);
 
+// Loads the module `name` and nothing more (from any thread), so that its first use finds its
+// libraries mapped; false when it cannot be loaded (its first use warns).
+bool preload(const char *name);
+
 // The module's entry, of type `Entry` (a function returning the module's object), called once;
 // null when the module is missing.
 template<class Module>

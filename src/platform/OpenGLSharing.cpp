@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QOpenGLContext>
 
+#include <memory>
+
 // Qt's own, exported for the web engine and the media framework: the context every other
 // context shares with, which the application object makes only when the attribute is set
 // before it.
@@ -32,9 +34,27 @@ void OpenGLSharing::share(bool makeContext)
     }
     if (!makeContext || qt_gl_global_share_context() || !QCoreApplication::instance())
         return;
-    auto *context = new QOpenGLContext(QCoreApplication::instance());
-    if (context->create())
-        qt_gl_set_global_share_context(context);
-    else
+    adopt(OpenGLSharing::makeContext());
+}
+
+QOpenGLContext *OpenGLSharing::makeContext()
+{
+    auto context = std::make_unique<QOpenGLContext>();
+    if (!context->create())
+        return nullptr;
+    if (QCoreApplication::instance())
+        context->moveToThread(QCoreApplication::instance()->thread());
+    return context.release();
+}
+
+void OpenGLSharing::adopt(QOpenGLContext *context)
+{
+    if (!context)
+        return;
+    if (qt_gl_global_share_context() || !QCoreApplication::instance()) {
         delete context;
+        return;
+    }
+    context->setParent(QCoreApplication::instance());
+    qt_gl_set_global_share_context(context);
 }

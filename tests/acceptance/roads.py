@@ -16,7 +16,7 @@ import roads_social
 import roads_start
 
 ROADS = [
-    roads_start.login_by_keyboard,
+    roads_start.first_login_by_keyboard,
     roads_start.startup_advertisement,
     roads_start.home_arrangement,
     roads_menu.menu_by_keyboard,

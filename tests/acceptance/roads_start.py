@@ -1,7 +1,14 @@
 """The first roads of every launch: the login by keyboard, the start-up advertisement with its
 pictures and the home tab's learning arrangement with its covers."""
 
-from steps import focused, requests_to, wait_pictures, wait_request
+from steps import ENGINES, focused, mapped_engines, requests_to, wait_pictures, wait_request
+
+
+def first_login_by_keyboard(screen):
+    screen.wait("the login screen", role="text", name="企业ID", timeout=60)
+    # A launch's login screen shows no page, video or PDF: it loads none of their engines.
+    assert not mapped_engines(screen), "the login screen mapped %s" % mapped_engines(screen)
+    login_by_keyboard(screen)
 
 
 def login_by_keyboard(screen):
@@ -36,3 +43,6 @@ def startup_advertisement(screen):
 def home_arrangement(screen):
     screen.wait("the learning arrangement", name="我的学习安排", timeout=20)
     wait_pictures(screen, "/training/files/cover", "the learning arrangement's covers", count=3)
+    # Behind the home tab the engines load, so that the first page, video or PDF finds them.
+    screen.wait_until(lambda: len(mapped_engines(screen)) == len(ENGINES),
+                      "the engines loaded in the background", timeout=30)

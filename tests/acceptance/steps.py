@@ -20,6 +20,17 @@ def wait_pictures(screen, part, what, count=1, timeout=20):
                              "%s: %d loaded picture(s) under %r" % (what, count, part), timeout)
 
 
+# The engines' libraries, one each: the web engine, the media framework, the PDF engine.
+ENGINES = ("libQt6WebEngineCore.so", "libQt6Multimedia.so", "libQt6Pdf.so")
+
+
+def mapped_engines(screen):
+    """The engines' libraries the launched app has mapped."""
+    with open("/proc/%d/maps" % screen.session.app.pid, encoding="utf-8", errors="replace") as f:
+        maps = f.read()
+    return [engine for engine in ENGINES if "/" + engine in maps]
+
+
 def requests_to(screen, path_part, status=None):
     """The answered requests whose address holds `path_part`; one that ends in "?" matches the
     path exactly, whatever the query."""

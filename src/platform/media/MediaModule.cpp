@@ -20,6 +20,6 @@ DurationReader::~DurationReader() = default;
 
 MediaModule *MediaModule::shared()
 {
-    static MediaModule *const module = ModuleLoader::load<MediaModule>("platform_media", "lumoraMediaModule");
+    static MediaModule *const module = ModuleLoader::load<MediaModule>(library, "lumoraMediaModule");
     return module;
 }

@@ -24,4 +24,6 @@ public:
 
     // The module, loaded at the first call; null when it cannot be loaded.
     static MediaModule *shared();
+    // The module's library, for ModuleLoader.
+    static constexpr const char *library = "platform_media";
 };

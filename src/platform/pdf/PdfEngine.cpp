@@ -4,6 +4,6 @@
 
 PdfEngine *PdfEngine::shared()
 {
-    static PdfEngine *const engine = ModuleLoader::load<PdfEngine>("platform_pdf", "lumoraPdfEngine");
+    static PdfEngine *const engine = ModuleLoader::load<PdfEngine>(library, "lumoraPdfEngine");
     return engine;
 }

@@ -35,4 +35,6 @@ public:
 
     // The engine, loaded at the first call (from any thread); null when it cannot be loaded.
     static PdfEngine *shared();
+    // The engine's library, for ModuleLoader.
+    static constexpr const char *library = "platform_pdf";
 };

@@ -20,7 +20,7 @@ WebEngineModule *WebEngineModule::shared()
         // shares its pictures through the shared context; told to do without a GPU (as root
         // or on the offscreen platform) it draws in software and needs none.
         OpenGLSharing::share(!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains("--disable-gpu"));
-        return ModuleLoader::load<WebEngineModule>("platform_web", "lumoraWebEngineModule");
+        return ModuleLoader::load<WebEngineModule>(library, "lumoraWebEngineModule");
     }();
     return module;
 }
