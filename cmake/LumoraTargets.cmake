@@ -78,6 +78,9 @@ function(lumora_compile_layer target)
   # the dynamic loader reads at each start (no code here compares their addresses across
   # libraries; their static locals stay shared).
   target_compile_options(${target} PRIVATE -fvisibility-inlines-hidden)
+  # No <target>_EXPORTS macro (no code asks for one): a header precompiled with it would be
+  # refused by every other layer.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   lumora_warnings(${target})
   lumora_precompile(${target} Widgets)
 endfunction()
