@@ -11,10 +11,19 @@ function(lumora_warnings target)
 endfunction()
 
 # The common headers of a target as a precompiled header: kind is Core, Widgets or Tests
-# (cmake/pch/<kind>.h).
+# (cmake/pch/<kind>.h). The first target of a kind compiles it and every later one of that kind
+# reuses it, rather than compiling the same headers once a layer or a test program; the targets
+# of one kind are compiled with the same options, which a reused header needs.
 function(lumora_precompile target kind)
-  if(LUMORA_PCH)
+  if(NOT LUMORA_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY LUMORA_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
     target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+    set_property(GLOBAL PROPERTY LUMORA_PCH_OWNER_${kind} ${target})
   endif()
 endfunction()
 
@@ -69,6 +78,9 @@ function(lumora_compile_layer target)
   # the dynamic loader reads at each start (no code here compares their addresses across
   # libraries; their static locals stay shared).
   target_compile_options(${target} PRIVATE -fvisibility-inlines-hidden)
+  # No <target>_EXPORTS macro (no code asks for one): a header precompiled with it would be
+  # refused by every other layer.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   lumora_warnings(${target})
   lumora_precompile(${target} Widgets)
 endfunction()
