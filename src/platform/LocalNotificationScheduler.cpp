@@ -4,6 +4,7 @@
 #include "platform/AppScoped.h"
 #include "platform/PropertyList.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <QUuid>
 
@@ -141,8 +142,12 @@ void LocalNotificationScheduler::cancelLocalNotifications(const std::function<bo
 
 void LocalNotificationScheduler::cancelAllLocalNotifications()
 {
+    // A first start cancels what an earlier installation left: with no list on the disk there
+    // is nothing to empty, and no write to wait for.
+    const bool nothingStored = m_scheduled.isEmpty() && !QFileInfo::exists(filePath());
     m_scheduled.clear();
-    save();
+    if (!nothingStored)
+        save();
     rearm();
 }
 

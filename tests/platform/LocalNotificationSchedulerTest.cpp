@@ -52,6 +52,12 @@ TEST_F(Scheduler, FiresDueRemindersOnceAndRepeatsWeekly)
 TEST_F(Scheduler, RemindersSurviveARestartAndCancelAllEmptiesThem)
 {
     {
+        // A first start's cancel finds nothing stored and leaves the disk alone.
+        LocalNotificationScheduler first;
+        first.cancelAllLocalNotifications();
+        EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("localNotifications.plist"))));
+    }
+    {
         LocalNotificationScheduler scheduler;
         scheduler.scheduleLocalNotification(reminder(60));
         scheduler.scheduleLocalNotification(reminder(120));

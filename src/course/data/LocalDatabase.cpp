@@ -38,19 +38,12 @@ int userVersion(QSqlDatabase &database)
 
 bool runStep(QSqlDatabase &database, int version)
 {
-    if (!database.transaction())
-        return false;
     QSqlQuery query(database);
     for (const QString &statement : steps().at(version)) {
         if (!query.exec(statement)) {
             qWarning().noquote() << "Local database step" << version + 1 << "failed:" << query.lastError().text();
-            database.rollback();
             return false;
         }
-    }
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version + 1)) || !database.commit()) {
-        database.rollback();
-        return false;
     }
     return true;
 }
@@ -68,16 +61,29 @@ bool migrate(QSqlDatabase &database)
 {
     if (!database.isOpen())
         return false;
-    int version = userVersion(database);
+    const int version = userVersion(database);
     if (version < 0)
         return false;
     if (version > schemaVersion()) {
         qWarning() << "The local database is newer than this program:" << version;
         return false;
     }
-    for (; version < schemaVersion(); ++version) {
-        if (!runStep(database, version))
+    if (version == schemaVersion())
+        return true;
+    // Every step due in one transaction: a first start makes the whole store with one commit
+    // (each commit waits for the disk), and a failed step leaves the store as it was.
+    if (!database.transaction())
+        return false;
+    for (int step = version; step < schemaVersion(); ++step) {
+        if (!runStep(database, step)) {
+            database.rollback();
             return false;
+        }
+    }
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion())) || !database.commit()) {
+        database.rollback();
+        return false;
     }
     return true;
 }

@@ -234,7 +234,7 @@ void NavigationBar::rebuild()
     m_titleLabel->setAccessibilityLabel(m_titleLabel->text());
     if (!top) {
         m_titleLabel->setHidden(true);
-        layoutSubviews();
+        layOutNowOrBeforeDrawn();
         return;
     }
     if (View *titleView = top->titleView()) {
@@ -281,7 +281,18 @@ void NavigationBar::rebuild()
         view->setHidden(false);
         m_rightViews.append({item, view});
     }
-    layoutSubviews();
+    layOutNowOrBeforeDrawn();
+}
+
+void NavigationBar::layOutNowOrBeforeDrawn()
+{
+    // A bar on screen is laid out at once. One built where nothing shows it (the main scene's,
+    // behind the login screen) waits for the next layout pass, still before anything is drawn:
+    // its bold title is then measured after the first window shows, not before.
+    if (isVisible())
+        layoutSubviews();
+    else
+        setNeedsLayout();
 }
 
 void NavigationBar::layoutSubviews()

@@ -94,6 +94,7 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void layOutNowOrBeforeDrawn();
     View *makeItemView(BarButtonItem *item);
     void clearItemViews();
     QColor effectiveTint() const;

@@ -64,7 +64,9 @@ PictureTable PictureTable::parse(const QByteArray &text, const QString &folder)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QString where = QStringLiteral("line %1: ").arg(i + 1);
-        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        // Columns are separated by any run of blanks (a pattern made once a line would cost
+        // more than the rest of the table at each start).
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
         if (fields.size() != 4) {
             table.m_errors.append(where + QStringLiteral("four columns expected"));
             continue;
