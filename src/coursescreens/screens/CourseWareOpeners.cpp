@@ -36,14 +36,7 @@ ViewController *practiceOn(const QVariantList &exercises, const std::shared_ptr<
     const auto &open = PlayerScreenHooks::shared().practicePage;
     if (!open)
         return nullptr;
-    PracticePage page;
-    page.nodeId = courseWare->node_id;
-    page.exercises = exercises;
-    page.urlAndFilePathMapp = urlAndFilePathMapp;
-    page.course = course;
-    page.delegate = delegate;
-    page.title = courseWare->courseware_name;
-    return open(page);
+    return open(PracticePage::ofCourseWare(*courseWare, exercises, urlAndFilePathMapp, course, delegate));
 }
 
 PhotoBrowserController *pictureViewerOn(const QUrl &picture)

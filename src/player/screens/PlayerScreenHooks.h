@@ -13,6 +13,7 @@
 #include <optional>
 
 class CourseModel;
+class CourseWareModel;
 class NewQAControllerDelegate;
 class PractiseControllerDelegate;
 class ViewController;
@@ -30,6 +31,11 @@ struct PracticePage
     PractiseControllerDelegate *delegate = nullptr;
     // Run when the learner submits the practice, besides telling the delegate.
     std::function<void()> onSubmit;
+
+    // The page of a course's practice courseware, titled with its name.
+    static PracticePage ofCourseWare(const CourseWareModel &courseWare, const QVariantList &exercises,
+                                     const std::optional<QVariantMap> &urlAndFilePathMapp,
+                                     const std::shared_ptr<CourseModel> &course, PractiseControllerDelegate *delegate);
 };
 
 // The screens and services of later subsystems that the player and the course screens open:

@@ -43,13 +43,7 @@ ViewController *PractiseUnitProcessor::buildPractice(const std::shared_ptr<Cours
     const auto &open = PlayerScreenHooks::shared().practicePage;
     if (!open)
         return nullptr;
-    PracticePage page;
-    page.nodeId = ware->node_id;
-    page.exercises = exercises;
-    page.urlAndFilePathMapp = mapping;
-    page.course = course();
-    page.delegate = this;
-    page.title = ware->courseware_name;
+    PracticePage page = PracticePage::ofCourseWare(*ware, exercises, mapping, course(), this);
     QPointer<PractiseUnitProcessor> self(this);
     page.onSubmit = [self] {
         if (self)
