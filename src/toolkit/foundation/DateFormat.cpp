@@ -130,7 +130,7 @@ QString toQtFormat(const QString &pattern, Use use)
 
 // A pattern as Qt's format, converted once per thread: lists write and read a date for every
 // row they show.
-const QString &qtFormat(const QString &pattern, Use use)
+QString qtFormat(const QString &pattern, Use use)
 {
     thread_local QHash<QString, QString> converted[2];
     QHash<QString, QString> &known = converted[use == Use::Read ? 1 : 0];
