@@ -136,6 +136,17 @@ void gridAddsNineAlbumPictures(benchmark::State &state)
     for (const QString &path : albumFiles())
         assets << std::make_shared<XPAsset>(XPAsset::Type::Photo, path, QDateTime::currentDateTime(), QSize(4000, 3000), 0.0);
     OneBackgroundThread threads;
+    {
+        // In the app the composer opens long after the process has loaded its table of named
+        // pictures and drawn the icons a grid cell shows; an untimed first grid taking one
+        // picture does that here, so that the probe sees the grid's work and not the
+        // process's first icon.
+        Grid first;
+        first.view();
+        QEventLoop loop;
+        first.loadAssets(assets.mid(0, 1), [&] { loop.quit(); });
+        loop.exec();
+    }
     qint64 longestStallMs = 0;
     qint64 totalNs = 0;
     for (auto _ : state) {

@@ -153,6 +153,28 @@ TEST(DateFormat, ReadingDates)
         EXPECT_FALSE(DateFormat::dateFromString(QString::fromLatin1(text)).isValid()) << text;
 }
 
+// Answers' timestamps are read by a quick path; it must read every text as Qt's parser reads
+// the same pattern, the edges of each field and the shapes it leaves to that parser included.
+TEST(DateFormat, TimestampsReadAsTheGeneralParserReadsThem)
+{
+    const char *texts[] = {"2016-05-03 08:30:07", "2016-5-3 8:3:7",      "2024-02-29 23:59:59", "2023-02-29 12:00:00",
+                           "2016-12-31 00:00:00", "2016-13-01 00:00:00", "2016-00-10 00:00:00", "2016-05-00 00:00:00",
+                           "2016-05-03 24:00:00", "2016-05-03 08:60:00", "2016-05-03 08:30:60", "2016-05-03 008:30:00",
+                           "2016-05-03  08:30:00", "2016-05-03T08:30:00", "16-05-03 08:30:00",  "20160-05-03 08:30:00",
+                           "2016-05-03 08:30:00 ", " 2016-05-03 08:30:00", "+2016-05-03 08:30:00", "2016-5-3 8:30"};
+    for (const char *text : texts) {
+        const QString string = QString::fromLatin1(text);
+        const QDateTime general = QDateTime::fromString(string, QStringLiteral("yyyy-M-d H:m:s"));
+        const QDateTime read = DateFormat::dateFromString(string);
+        EXPECT_EQ(read.isValid(), general.isValid()) << text;
+        if (general.isValid())
+            EXPECT_EQ(read, general) << text;
+    }
+    // Digits of other scripts are not taken for the plain ones.
+    EXPECT_EQ(DateFormat::dateFromString(QStringLiteral("２０１６-05-03 08:30:00")).isValid(),
+              QDateTime::fromString(QStringLiteral("２０１６-05-03 08:30:00"), QStringLiteral("yyyy-M-d H:m:s")).isValid());
+}
+
 TEST(StringDate, ConvertFromFormatterToFormatter)
 {
     const QString full = QStringLiteral("yyyy-MM-dd HH:mm:ss");

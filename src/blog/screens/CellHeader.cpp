@@ -80,8 +80,13 @@ void CellHeader::setCellHeaderModel(const CellHeaderModel::Ptr &model)
         return;
     const QUrl avatar = model->headerUrl.isEmpty() ? QUrl() : PhotoBrowserInputs::thumb154(QUrl(model->headerUrl));
     ImageViewLoading::setImageWithURL(m_userIcon, avatar, QStringLiteral("Demo_Avatar"));
-    m_userIcon->setClipsToBounds(true);
-    m_userIcon->setCornerRadius(m_userIcon->frame().width() / 2);
+    // A round avatar: its clipping shape is worked out once, when the circle is first asked
+    // for, not again for every record a reused row shows.
+    const double round = m_userIcon->frame().width() / 2;
+    if (m_userIcon->cornerRadius() != round)
+        m_userIcon->setCornerRadius(round);
+    if (!m_userIcon->clipsToBounds())
+        m_userIcon->setClipsToBounds(true);
     m_lblUserName->setText(model->name);
     m_lblTimestamp->setText(model->isOfList ? StringDate::convertRuleA(model->time) : StringDate::convertRuleB(model->time));
     m_lblDepartment->setText(model->dept);

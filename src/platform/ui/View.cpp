@@ -21,6 +21,38 @@
 
 namespace {
 
+// The clip of a rounded view, in the widget's pixels. Rows of a list hold rounded views of a
+// few shapes (avatars, badges), each made and clipped again in every row, and turning the
+// outline into a region is the dear part: a shape's region is made once and shared.
+QRegion roundedClip(const QRectF &bounds, double radius, double scale)
+{
+    struct Made
+    {
+        QRectF bounds;
+        double radius;
+        double scale;
+        QRegion region;
+    };
+    static QList<Made> recent;
+    for (const Made &made : recent) {
+        if (made.radius == radius && made.scale == scale && made.bounds.x() == bounds.x() && made.bounds.y() == bounds.y()
+            && made.bounds.width() == bounds.width() && made.bounds.height() == bounds.height())
+            return made.region;
+    }
+    QTransform toPixels;
+    toPixels.scale(scale, scale);
+    toPixels.translate(-bounds.x(), -bounds.y());
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, radius, radius);
+    const QRegion region(toPixels.map(shape).toFillPolygon().toPolygon());
+    constexpr qsizetype kept = 16;
+    if (recent.size() >= kept)
+        recent.removeFirst();
+    recent.append({bounds, radius, scale, region});
+    return region;
+}
+
+
 // Only the left button touches; the view ignores other mouse events, which go on to the
 // widget below.
 bool takesAsTouch(QMouseEvent *event, bool leftButton)
@@ -656,20 +688,19 @@ void View::setMaskPath(const std::optional<QPainterPath> &path)
 void View::updateMask()
 {
     const double scale = superview() ? superview()->cumulativeScale() * scaleOf(m_transform) : scaleOf(m_transform);
-    QTransform toPixels;
-    toPixels.scale(scale, scale);
-    toPixels.translate(-m_boundsOrigin.x(), -m_boundsOrigin.y());
-    QPainterPath shape;
-    if (m_maskPath) {
-        shape = *m_maskPath;
-    } else if (m_clipsToBounds && m_cornerRadius > 0) {
-        shape.addRoundedRect(bounds(), m_cornerRadius, m_cornerRadius);
-    } else {
+    if (!m_maskPath && m_clipsToBounds && m_cornerRadius > 0) {
+        setMask(roundedClip(bounds(), m_cornerRadius, scale));
+        return;
+    }
+    if (!m_maskPath) {
         if (!mask().isEmpty())
             clearMask();
         return;
     }
-    setMask(QRegion(toPixels.map(shape).toFillPolygon().toPolygon()));
+    QTransform toPixels;
+    toPixels.scale(scale, scale);
+    toPixels.translate(-m_boundsOrigin.x(), -m_boundsOrigin.y());
+    setMask(QRegion(toPixels.map(*m_maskPath).toFillPolygon().toPolygon()));
 }
 
 // ---- layout ----

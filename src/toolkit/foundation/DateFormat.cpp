@@ -1,14 +1,17 @@
 #include "toolkit/foundation/DateFormat.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 const QString defaultFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+const QString timestampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QMutex clockMutex;
 std::function<QDateTime()> clockOverride;
@@ -125,29 +128,85 @@ QString toQtFormat(const QString &pattern, Use use)
     return out;
 }
 
+// A pattern as Qt's format, converted once per thread: lists write and read a date for every
+// row they show.
+QString qtFormat(const QString &pattern, Use use)
+{
+    thread_local QHash<QString, QString> converted[2];
+    QHash<QString, QString> &known = converted[use == Use::Read ? 1 : 0];
+    auto found = known.constFind(pattern);
+    if (found == known.constEnd()) {
+        if (known.size() >= 64)
+            known.clear();
+        found = known.insert(pattern, toQtFormat(pattern, use));
+    }
+    return found.value();
+}
+
+std::function<QDateTime()> clockInUse()
+{
+    QMutexLocker lock(&clockMutex);
+    return clockOverride;
+}
+
+// The moment a relative text is written for, read from the clock once. Every local reading
+// of the time asks the C library for the time zone, which looks at the zone file again, so
+// the system clock is read in milliseconds and its calendar day only when a text needs it.
+class Reference
+{
+public:
+    Reference()
+    {
+        if (const std::function<QDateTime()> clock = clockInUse()) {
+            m_now = clock();
+            m_valid = m_now.isValid();
+            m_msecs = m_valid ? m_now.toMSecsSinceEpoch() : 0;
+        } else {
+            m_msecs = QDateTime::currentMSecsSinceEpoch();
+        }
+    }
+
+    // A clock that answers no time makes every date "now".
+    bool valid() const { return m_valid; }
+    qint64 msecs() const { return m_msecs; }
+
+    QDate today()
+    {
+        if (!m_today.isValid() && m_valid)
+            m_today = (m_now.isValid() ? m_now : QDateTime::fromMSecsSinceEpoch(m_msecs)).toLocalTime().date();
+        return m_today;
+    }
+
+private:
+    QDateTime m_now;
+    bool m_valid = true;
+    qint64 m_msecs = 0;
+    QDate m_today;
+};
+
 bool sameDay(const QDateTime &date, const QDate &day)
 {
     return date.isValid() && date.toLocalTime().date() == day;
 }
 
-QDate today()
+bool isToday(const QDateTime &date, Reference &reference)
 {
-    return DateFormat::now().toLocalTime().date();
+    return sameDay(date, reference.today());
 }
 
-bool isToday(const QDateTime &date)
+bool isYesterday(const QDateTime &date, Reference &reference)
 {
-    return sameDay(date, today());
+    return sameDay(date, reference.today().addDays(-1));
 }
 
-bool isYesterday(const QDateTime &date)
+bool isTheDayBeforeYesterday(const QDateTime &date, Reference &reference)
 {
-    return sameDay(date, today().addDays(-1));
+    return sameDay(date, reference.today().addDays(-2));
 }
 
-bool isThisYear(const QDateTime &date)
+bool isThisYear(const QDateTime &date, Reference &reference)
 {
-    return date.isValid() && date.toLocalTime().date().year() == today().year();
+    return date.isValid() && date.toLocalTime().date().year() == reference.today().year();
 }
 
 // Seconds from the date to now, and the whole-second count the texts show.
@@ -157,15 +216,70 @@ struct Elapsed
     qint32 whole = 0;
 };
 
-Elapsed elapsedSince(const QDateTime &date)
+Elapsed elapsedSince(const QDateTime &date, const Reference &reference)
 {
     Elapsed elapsed;
-    elapsed.seconds = double(date.msecsTo(DateFormat::now())) / 1000.0;
+    if (!reference.valid())
+        return elapsed;
+    elapsed.seconds = double(reference.msecs() - date.toMSecsSinceEpoch()) / 1000.0;
     const double cut = std::trunc(elapsed.seconds);
     constexpr double lowest = std::numeric_limits<qint32>::min();
     constexpr double highest = std::numeric_limits<qint32>::max();
     elapsed.whole = qint32(std::clamp(cut, lowest, highest));
     return elapsed;
+}
+
+// Reads "yyyy-M-d H:m:s" with a four-digit year and one or two digits a field, the shape
+// every answer's times have, without Qt's general parser: that one asks for the time zone
+// several times a date. Anything else, or a time the zone skips, answers none and is left to
+// the general parser.
+std::optional<QDateTime> readPlainTimestamp(const QString &text)
+{
+    qsizetype at = 0;
+    auto number = [&](int minDigits, int maxDigits) -> std::optional<int> {
+        int value = 0;
+        int digits = 0;
+        while (at < text.size() && digits < maxDigits && text.at(at).unicode() >= u'0' && text.at(at).unicode() <= u'9') {
+            value = value * 10 + (text.at(at).unicode() - u'0');
+            ++at;
+            ++digits;
+        }
+        if (digits < minDigits)
+            return std::nullopt;
+        return value;
+    };
+    auto separator = [&](char16_t expected) {
+        if (at >= text.size() || text.at(at).unicode() != expected)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto year = number(4, 4);
+    if (!year || !separator(u'-'))
+        return std::nullopt;
+    const auto month = number(1, 2);
+    if (!month || !separator(u'-'))
+        return std::nullopt;
+    const auto day = number(1, 2);
+    if (!day || !separator(u' '))
+        return std::nullopt;
+    const auto hour = number(1, 2);
+    if (!hour || !separator(u':'))
+        return std::nullopt;
+    const auto minute = number(1, 2);
+    if (!minute || !separator(u':'))
+        return std::nullopt;
+    const auto second = number(1, 2);
+    if (!second || at != text.size())
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    const QTime time(*hour, *minute, *second);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    QDateTime read(date, time);
+    if (!read.isValid() || read.date() != date || read.time() != time)
+        return std::nullopt;
+    return read;
 }
 
 } // namespace
@@ -174,11 +288,7 @@ namespace DateFormat {
 
 QDateTime now()
 {
-    std::function<QDateTime()> clock;
-    {
-        QMutexLocker lock(&clockMutex);
-        clock = clockOverride;
-    }
+    const std::function<QDateTime()> clock = clockInUse();
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
@@ -193,25 +303,26 @@ QString stringWithFormat(const QDateTime &date, const QString &format)
     if (!date.isValid())
         return {};
     const QString &pattern = format.isEmpty() ? defaultFormat : format;
-    return date.toLocalTime().toString(toQtFormat(pattern, Use::Write));
+    return date.toLocalTime().toString(qtFormat(pattern, Use::Write));
 }
 
 QString showTimeByTypeA(const QDateTime &date)
 {
     if (!date.isValid())
         return QStringLiteral("刚刚");
-    const Elapsed elapsed = elapsedSince(date);
+    Reference reference;
+    const Elapsed elapsed = elapsedSince(date, reference);
     if (elapsed.seconds / 60 <= 1)
         return QStringLiteral("刚刚");
     if (elapsed.seconds / 3600 <= 1)
         return QStringLiteral("%1 分钟前").arg(elapsed.whole / 60);
     if (elapsed.seconds / 86400 <= 1)
         return QStringLiteral("%1 小时前").arg(elapsed.whole / 3600);
-    if (isYesterday(date))
+    if (isYesterday(date, reference))
         return QStringLiteral("昨天");
-    if (isTheDayBeforeYestoday(date))
+    if (isTheDayBeforeYesterday(date, reference))
         return QStringLiteral("前天");
-    if (isThisYear(date))
+    if (isThisYear(date, reference))
         return stringWithFormat(date, QStringLiteral("MM.dd"));
     return stringWithFormat(date, QStringLiteral("yyyy.MM.dd"));
 }
@@ -220,18 +331,19 @@ QString showTimeByTypeB(const QDateTime &date)
 {
     if (!date.isValid())
         return QStringLiteral("刚刚");
-    const Elapsed elapsed = elapsedSince(date);
+    Reference reference;
+    const Elapsed elapsed = elapsedSince(date, reference);
     if (elapsed.seconds / 60 <= 1)
         return QStringLiteral("刚刚");
     if (elapsed.seconds / 3600 <= 1)
         return QStringLiteral("%1 分钟前").arg(elapsed.whole / 60);
-    if (isToday(date))
+    if (isToday(date, reference))
         return stringWithFormat(date, QStringLiteral("今天 HH:mm"));
-    if (isYesterday(date))
+    if (isYesterday(date, reference))
         return stringWithFormat(date, QStringLiteral("昨天 HH:mm"));
-    if (isTheDayBeforeYestoday(date))
+    if (isTheDayBeforeYesterday(date, reference))
         return stringWithFormat(date, QStringLiteral("前天 HH:mm"));
-    if (isThisYear(date))
+    if (isThisYear(date, reference))
         return stringWithFormat(date, QStringLiteral("MM.dd HH:mm"));
     return stringWithFormat(date, QStringLiteral("yyyy.MM.dd HH:mm"));
 }
@@ -240,7 +352,8 @@ QString showTimeByTypeC(const QDateTime &date)
 {
     if (!date.isValid())
         return QLatin1String("");
-    if (isThisYear(date))
+    Reference reference;
+    if (isThisYear(date, reference))
         return stringWithFormat(date, QStringLiteral("MM-dd HH:mm"));
     return stringWithFormat(date, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
@@ -252,12 +365,13 @@ QString showTimeFormatB(const QDateTime &date)
 
 bool isTheDayBeforeYestoday(const QDateTime &date)
 {
-    return sameDay(date, today().addDays(-2));
+    Reference reference;
+    return isTheDayBeforeYesterday(date, reference);
 }
 
 QDateTime dateFromString(const QString &text)
 {
-    return dateFromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return dateFromString(text, timestampFormat);
 }
 
 QDateTime dateFromString(const QString &text, const QString &format)
@@ -265,7 +379,11 @@ QDateTime dateFromString(const QString &text, const QString &format)
     if (text.isEmpty())
         return {};
     const QString &pattern = format.isEmpty() ? defaultFormat : format;
-    return QDateTime::fromString(text, toQtFormat(pattern, Use::Read));
+    if (pattern == timestampFormat) {
+        if (const std::optional<QDateTime> read = readPlainTimestamp(text))
+            return *read;
+    }
+    return QDateTime::fromString(text, qtFormat(pattern, Use::Read));
 }
 
 } // namespace DateFormat

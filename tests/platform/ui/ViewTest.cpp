@@ -335,6 +335,45 @@ TEST(View, DrawsBackgroundCornersAndBorderIntoItsScreenshot)
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white));
 }
 
+// Rounded clips of one shape share their region; each view still gets the clip of its own
+// size, radius and scale, and loses it when it stops clipping.
+TEST(View, ARoundedClipFollowsItsViewsShapeAndScale)
+{
+    View root(QRectF(0, 0, 200, 200));
+    auto *circle = new View(QRectF(0, 0, 40, 40));
+    auto *twin = new View(QRectF(50, 0, 40, 40));
+    auto *wide = new View(QRectF(0, 50, 80, 40));
+    for (View *view : {circle, twin, wide}) {
+        view->setCornerRadius(20);
+        view->setClipsToBounds(true);
+        root.addSubview(view);
+    }
+    EXPECT_TRUE(circle->mask().contains(QPoint(20, 20)));
+    EXPECT_FALSE(circle->mask().contains(QPoint(3, 3)));
+    EXPECT_EQ(twin->mask(), circle->mask());
+    // The same radius on a wider view: its straight middle is inside.
+    EXPECT_TRUE(wide->mask().contains(QPoint(40, 3)));
+    EXPECT_FALSE(wide->mask().contains(QPoint(3, 3)));
+
+    circle->setCornerRadius(4);
+    EXPECT_TRUE(circle->mask().contains(QPoint(3, 3)));
+    EXPECT_FALSE(circle->mask().contains(QPoint(0, 0)));
+    EXPECT_FALSE(twin->mask().contains(QPoint(3, 3)));
+
+    // Drawn twice as large, the clip covers twice the pixels.
+    auto *scaled = new View(QRectF(100, 100, 40, 40));
+    root.addSubview(scaled);
+    scaled->setTransform(QTransform::fromScale(2, 2));
+    scaled->setCornerRadius(20);
+    scaled->setClipsToBounds(true);
+    EXPECT_TRUE(scaled->mask().contains(QPoint(40, 40)));
+    EXPECT_TRUE(scaled->mask().contains(QPoint(70, 40)));
+    EXPECT_FALSE(scaled->mask().contains(QPoint(6, 6)));
+
+    circle->setClipsToBounds(false);
+    EXPECT_TRUE(circle->mask().isEmpty());
+}
+
 TEST(View, ItsSuperviewDrawsItsShadowWhichFadesAndHidesWithIt)
 {
     View root(QRectF(0, 0, 100, 100));
