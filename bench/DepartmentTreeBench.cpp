@@ -30,7 +30,7 @@
 // clock of the benchmark) it moves a second on, so that the fades, the turning arrows and the
 // tree's later reload of the block have run out, as they have before a user taps again. On
 // the real clock a timed loop starts hundreds of openings within one fade, and every new
-// animation then walks the thousands still running: a cost no user meets.
+// animation then walks all those still running: a cost no user meets.
 namespace {
 
 // Long enough for every animation and delayed call the screen starts.
