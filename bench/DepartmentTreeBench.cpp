@@ -1,6 +1,7 @@
 #include "BenchMain.h"
 
 #include "blog/screens/DepartmentCell.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/table/TableView.h"
@@ -24,7 +25,16 @@
 // screen (its sub-departments come in, then the staff with the fade), beside bare reloadData
 // calls of a table showing the same rows, in the same run: the rows the tap shows, then the
 // rows once the staff are in.
+//
+// Both sides run on a clock the benchmark moves: between two timed openings (outside the
+// clock of the benchmark) it moves a second on, so that the fades, the turning arrows and the
+// tree's later reload of the block have run out, as they have before a user taps again. On
+// the real clock a timed loop starts hundreds of openings within one fade, and every new
+// animation then walks all those still running: a cost no user meets.
 namespace {
+
+// Long enough for every animation and delayed call the screen starts.
+constexpr double settleSeconds = 1.0;
 
 constexpr int departmentCount = 2000;
 constexpr int topLevelCount = 40;
@@ -132,13 +142,16 @@ struct TreeStage
         staffArrive(items);
     }
 
-    void close()
+    // The user waits for the fades and the block's reload before closing the department.
+    void close(ScopedManualClock &clock)
     {
+        clock.advance(settleSeconds);
         TZTreeView *tree = screen->treeView();
         tree->collapseRowForItem(department, TZTreeViewRowAnimation::None);
         DepartmentItemTree::showStaff(tree, std::static_pointer_cast<DepartmentObj>(department), {});
         QCoreApplication::processEvents();
         tree->tableView()->layoutIfNeeded();
+        clock.advance(settleSeconds);
     }
 };
 
@@ -146,6 +159,7 @@ struct TreeStage
 // the fade brings in (the tap's sub-departments are already shown).
 void OpenDepartmentOf500Staff(benchmark::State &state)
 {
+    ScopedManualClock clock;
     TreeStage stage;
     const bool answerOnly = state.range(0) != 0;
     for (auto _ : state) {
@@ -159,7 +173,7 @@ void OpenDepartmentOf500Staff(benchmark::State &state)
         else
             stage.open(items);
         state.PauseTiming();
-        stage.close();
+        stage.close(clock);
         state.ResumeTiming();
     }
 }
@@ -202,11 +216,12 @@ public:
 void BareReloadOfTheSameRows(benchmark::State &state)
 {
     const bool afterTheTap = state.range(0) != 0;
+    ScopedManualClock clock;
     TreeStage stage;
     const QList<TZItem> items = stage.staffItems();
     stage.open(items);
     const int shownRows = int(stage.screen->treeView()->numberOfRows());
-    stage.close();
+    stage.close(clock);
 
     Window window;
     window.makeKeyAndVisible();
@@ -231,6 +246,10 @@ void BareReloadOfTheSameRows(benchmark::State &state)
         }
         table->reloadData();
         table->layoutIfNeeded();
+        // The department cells' arrows turn as they are shown: they run out as on our side.
+        state.PauseTiming();
+        clock.advance(settleSeconds);
+        state.ResumeTiming();
     }
     state.counters["rows"] = double(table->numberOfRows(0));
     table->setDataSource(nullptr);

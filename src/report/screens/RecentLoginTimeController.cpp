@@ -70,7 +70,8 @@ TableViewCell *RecentLoginTimeController::cellForItem(TZTreeView *tree, const TZ
 std::optional<double> RecentLoginTimeController::heightForRowForItem(TZTreeView *, const TZItem &item,
                                                                      const TZTreeNodeInfo::Ptr &)
 {
-    return std::dynamic_pointer_cast<DepartmentObj>(item) ? DepartmentCell::rowHeight() : StaffLoginCell::heightForData();
+    // Asked for every row of a large department: a plain cast, no share of the item taken.
+    return dynamic_cast<const DepartmentObj *>(item.get()) ? DepartmentCell::rowHeight() : StaffLoginCell::heightForData();
 }
 
 void RecentLoginTimeController::didSelectRowForItem(TZTreeView *tree, const TZItem &item, const TZTreeNodeInfo::Ptr &info)

@@ -20,12 +20,11 @@ quint64 TZTreeNode::structureGeneration()
 
 qint64 TZTreeNode::treeDepthLevel()
 {
-    // A depth once found is kept; a top-level node keeps asking, which costs nothing.
+    // A depth once found is kept; a top-level node keeps asking, which costs nothing. The
+    // parent's depth is kept too, so a large department's rows each look one level up only.
     if (m_depth == 0) {
-        qint64 depth = 0;
-        for (Ptr up = parent(); up && up->parent(); up = up->parent())
-            ++depth;
-        m_depth = depth;
+        const Ptr up = parent();
+        m_depth = up && up->m_parent.lock() ? up->treeDepthLevel() + 1 : 0;
     }
     return m_depth;
 }
@@ -33,8 +32,10 @@ qint64 TZTreeNode::treeDepthLevel()
 std::shared_ptr<TZTreeNodeInfo> TZTreeNode::treeNodeInfo()
 {
     if (!m_info)
-        m_info = std::shared_ptr<TZTreeNodeInfo>(new TZTreeNodeInfo(shared_from_this()));
-    m_info->m_item = m_item;
+        m_info = std::make_shared<TZTreeNodeInfo>(TZTreeNodeInfo::Key(), *this);
+    // Asked for every row's height and cell: the item is copied only when it changed.
+    if (m_info->m_item != m_item)
+        m_info->m_item = m_item;
     m_info->m_expanded = m_expanded;
     return m_info;
 }

@@ -20,7 +20,7 @@ public:
     TZTreeNode(const TZTreeNode &) = delete;
     TZTreeNode &operator=(const TZTreeNode &) = delete;
 
-    TZItem item() const { return m_item; }
+    const TZItem &item() const { return m_item; }
     Ptr parent() const { return m_parent.lock(); }
     const QList<Ptr> &children() const { return m_children; }
     // Screens that fill an open row late give it new child nodes made with this node as

@@ -26,7 +26,7 @@ qint64 TZTreeNodeCollectionController::indexForItem(const TZItem &item) const
         return -1;
     const QList<TZTreeNode::Ptr> &visible = rows();
     for (qsizetype row = 0; row < visible.size(); ++row) {
-        const TZItem candidate = visible.at(row)->item();
+        const TZItem &candidate = visible.at(row)->item();
         if (candidate && candidate->isEqual(*item))
             return row;
     }

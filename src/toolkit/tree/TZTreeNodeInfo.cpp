@@ -2,21 +2,28 @@
 
 #include "toolkit/tree/TZTreeNode.h"
 
-TZTreeNodeInfo::TZTreeNodeInfo(const std::shared_ptr<TZTreeNode> &node)
-    : m_expanded(node->isExpanded())
-    , m_item(node->item())
-    , m_treeDepthLevel(node->treeDepthLevel())
-    , m_parentNode(node->parent())
-    , m_childNodes(node->children())
+#include <algorithm>
+
+TZTreeNodeInfo::TZTreeNodeInfo(Key, TZTreeNode &node)
+    : m_expanded(node.isExpanded())
+    , m_item(node.item())
+    , m_treeDepthLevel(node.treeDepthLevel())
+    , m_childNodes(node.children())
 {
-    if (const auto up = node->parent()) {
+    if (const auto up = node.parent()) {
+        m_parentNode = up;
         const QList<std::shared_ptr<TZTreeNode>> &siblings = up->children();
         m_siblingsNumber = siblings.size();
         // Rows are asked for one after another; searching the siblings for each would cost
         // the square of a large department's rows.
-        const qsizetype hint = node->indexInParentHint();
-        m_positionInSiblings = hint >= 0 && hint < siblings.size() && siblings.at(hint) == node ? hint
-                                                                                               : siblings.indexOf(node);
+        const qsizetype hint = node.indexInParentHint();
+        const auto isNode = [&node](const std::shared_ptr<TZTreeNode> &sibling) { return sibling.get() == &node; };
+        if (hint >= 0 && hint < siblings.size() && isNode(siblings.at(hint))) {
+            m_positionInSiblings = hint;
+        } else {
+            const auto found = std::find_if(siblings.cbegin(), siblings.cend(), isNode);
+            m_positionInSiblings = found == siblings.cend() ? -1 : found - siblings.cbegin();
+        }
     }
 }
 

@@ -28,9 +28,17 @@ public:
     // The records of the child nodes the node had when this record was made.
     QList<Ptr> children();
 
+    // Only a node makes its record; the key keeps the constructor public for make_shared,
+    // which makes the record and its count in one allocation (one per row of a large tree).
+    class Key
+    {
+        friend class TZTreeNode;
+        Key() = default;
+    };
+    TZTreeNodeInfo(Key, TZTreeNode &node);
+
 private:
     friend class TZTreeNode;
-    explicit TZTreeNodeInfo(const std::shared_ptr<TZTreeNode> &node);
 
     bool m_expanded = false;
     TZItem m_item;
