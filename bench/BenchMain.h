@@ -41,11 +41,15 @@
 
 #include "platform/EventLoopChoice.h"
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -336,6 +340,28 @@ inline int runBenchmarks(int argc, char **argv)
     benchmark::Shutdown();
     // Beside JSON on standard output, the table would spoil it.
     return finishRows(json ? stderr : stdout);
+}
+
+// Runs the event loop until `done` holds, sleeping between events as the app's own loop does.
+// QCoreApplication::processEvents given a time never sleeps (it drops WaitForMoreEvents), so a
+// loop of it spins, and the spinning main thread takes the core from the worker it waits for.
+// A turn that waits sleeps again after the events it handles, so `done` is also asked just
+// before each sleep and, once it holds, the sleep is called off. False when `done` has not
+// come within `timeoutMs`.
+inline bool runUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QTimer deadline; // its firing wakes the loop once the time is up
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    const QMetaObject::Connection beforeSleep = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+        if (done())
+            dispatcher->interrupt();
+    });
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QObject::disconnect(beforeSleep);
+    return done();
 }
 
 template<class Application>

@@ -31,6 +31,8 @@
 namespace {
 
 constexpr qint64 kFileSize = 256LL * 1024 * 1024;
+// Long enough for the whole file on a busy machine.
+constexpr int kTransferTimeoutMs = 120000;
 const QString kName = QStringLiteral("bench256.bin");
 
 QTemporaryDir &workDir()
@@ -70,8 +72,7 @@ qint64 runUntil(const std::function<bool()> &done)
         last = now;
     });
     tick.start();
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    BenchMain::runUntil(done, kTransferTimeoutMs);
     return longest;
 }
 

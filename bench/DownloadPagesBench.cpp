@@ -29,6 +29,8 @@
 namespace {
 
 constexpr qint64 kFileSize = 256LL * 1024 * 1024;
+// Long enough for the whole file on a busy machine.
+constexpr int kTransferTimeoutMs = 120000;
 const QString kName = QStringLiteral("bench-pages256.bin");
 
 QTemporaryDir &benchHome()
@@ -103,13 +105,6 @@ void BM_BareReload(benchmark::State &state)
     }
 }
 
-// Runs the event loop until `done` holds.
-void runUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
 QString fileUrl()
 {
     return PackageStore::of(packageServer()).urlOf(kName);
@@ -123,7 +118,7 @@ double curlSeconds()
     QElapsedTimer clock;
     clock.start();
     curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, fileUrl()});
-    runUntil([&] { return curl.state() == QProcess::NotRunning; });
+    BenchMain::runUntil([&] { return curl.state() == QProcess::NotRunning; }, kTransferTimeoutMs);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const bool whole = QFile(target).size() == kFileSize;
     QFile::remove(target);
@@ -143,7 +138,7 @@ double sessionSeconds()
     QElapsedTimer clock;
     clock.start();
     session.downloadTaskWithUrl(QUrl(fileUrl()))->resume();
-    runUntil([&] { return done; });
+    BenchMain::runUntil([&] { return done; }, kTransferTimeoutMs);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const bool whole = QFile(target).size() == kFileSize;
     QFile::remove(target);

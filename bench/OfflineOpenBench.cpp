@@ -170,11 +170,11 @@ void BM_OfflineDetailOpensPdf(benchmark::State &state)
         clock.start();
         detail->onSelectCourseWare(row, IndexPath{0, 1});
         auto *reader = qobject_cast<ReaderViewController *>(detail->presentedViewController());
-        while (reader && !(reader->contentViewForPage(1) && reader->contentViewForPage(1)->isPageRendered()))
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const bool shown = BenchMain::runUntil(
+            [&] { return !reader || (reader->contentViewForPage(1) && reader->contentViewForPage(1)->isPageRendered()); });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!reader) {
-            state.SkipWithError("the reader did not open");
+        if (!reader || !shown) {
+            state.SkipWithError(reader ? "page 1 was not rendered" : "the reader did not open");
             return;
         }
         state.PauseTiming();

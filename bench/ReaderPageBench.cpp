@@ -43,8 +43,10 @@ void BM_ReaderNewPage(benchmark::State &state)
         clock.start();
         PdfPageView view(kFrame, document, kPage);
         view.showPageThumb();
-        while (!view.isPageRendered())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!BenchMain::runUntil([&] { return view.isPageRendered(); })) {
+            state.SkipWithError("the page was not rendered");
+            break;
+        }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
 }
@@ -77,8 +79,7 @@ void BM_ReaderThumbnailShown(benchmark::State &state)
         thumbMs.push_back(double(thumbAt) / 1e6);
         // The page's own render is let finish, so that the next view starts on an idle queue.
         state.PauseTiming();
-        while (!view.isPageRendered())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        BenchMain::runUntil([&] { return view.isPageRendered(); });
         state.ResumeTiming();
     }
     if (thumbMs.empty())
