@@ -13,7 +13,10 @@
 #include <benchmark/benchmark.h>
 
 // A camera photo of 4000 × 3000 compressed for a post's upload (JPEG of at most 300 KB,
-// drawn smaller in steps until it fits) against one JPEG encode of it at quality 80.
+// drawn smaller in steps until it fits) against the same steps written plainly with Qt (encode,
+// and while too large scale by a fifth less of the side and encode again), in the same run. One
+// JPEG encode of the photo is shown beside them: no peer, since a photo this size takes several
+// steps whoever compresses it.
 namespace {
 
 // Gradients with noise: as hard to compress as a photo, so the loop takes its real steps.
@@ -58,6 +61,28 @@ void OneJpegEncodeAtQuality80(benchmark::State &state)
     state.counters["bytes"] = double(bytes);
 }
 
+void PlainStepsToLength307200(benchmark::State &state)
+{
+    const QImage &image = photo();
+    const auto encoded = [](const QImage &picture) {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG", 80);
+        return data;
+    };
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QByteArray data = encoded(image);
+        for (double factor = 0.8; data.size() > 307200 && factor > 0.3; factor -= 0.2)
+            data = encoded(image.scaled(QSize(int(image.width() * factor), int(image.height() * factor)), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation));
+        bytes = data.size();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 void ImageWithScaledToLength307200(benchmark::State &state)
 {
     const Image image(photo());
@@ -73,10 +98,12 @@ void ImageWithScaledToLength307200(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OneJpegEncodeAtQuality80)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(PlainStepsToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("compress to 300 KB", BenchMain::timeOf("ImageWithScaledToLength307200"), BenchMain::timeOf("OneJpegEncodeAtQuality80"), 3.0);
+BENCH_RATIO("compress to 300 KB", BenchMain::timeOf("ImageWithScaledToLength307200"), BenchMain::timeOf("PlainStepsToLength307200"),
+            1.5);
 
 int main(int argc, char **argv)
 {
