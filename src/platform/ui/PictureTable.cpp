@@ -6,23 +6,50 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
 
 const QString kTablePath = QStringLiteral("images/pictures.txt");
 
-bool parseSize(const QString &text, QSizeF *size)
+// A number of digits with an optional fraction, as "24" or "24.5"; no sign, no exponent.
+bool parseLength(QStringView text, double *length)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = dot < 0 ? text : text.first(dot);
+    const QStringView fraction = dot < 0 ? QStringView() : text.sliced(dot + 1);
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!digits(whole) || (dot >= 0 && !digits(fraction)))
         return false;
-    *size = QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble());
-    return size->width() > 0 && size->height() > 0;
+    bool ok = false;
+    *length = text.toDouble(&ok);
+    return ok;
+}
+
+// WxH in points. Read by hand: the table is read at each start, and a pattern costs more
+// than the rest of the line.
+bool parseSize(QStringView text, QSizeF *size)
+{
+    const qsizetype cross = text.indexOf(QLatin1Char('x'));
+    double width = 0;
+    double height = 0;
+    if (cross < 0 || !parseLength(text.first(cross), &width) || !parseLength(text.sliced(cross + 1), &height))
+        return false;
+    *size = QSizeF(width, height);
+    return width > 0 && height > 0;
+}
+
+// #rrggbb
+bool isHexColour(QStringView text)
+{
+    return text.size() == 7 && text.front() == u'#'
+           && std::all_of(text.begin() + 1, text.end(), [](QChar c) { return std::isxdigit(c.unicode()) && c.unicode() < 128; });
 }
 
 // A source stays inside the table's folder: the bundle is read-only, but a table line must
@@ -63,35 +90,34 @@ PictureTable PictureTable::parse(const QByteArray &text, const QString &folder)
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QString where = QStringLiteral("line %1: ").arg(i + 1);
+        const auto where = [i] { return QStringLiteral("line %1: ").arg(i + 1); };
         // Columns are separated by any run of blanks (a pattern made once a line would cost
         // more than the rest of the table at each start).
         const QStringList fields = line.simplified().split(QLatin1Char(' '));
         if (fields.size() != 4) {
-            table.m_errors.append(where + QStringLiteral("four columns expected"));
+            table.m_errors.append(where() + QStringLiteral("four columns expected"));
             continue;
         }
         Entry entry;
         entry.name = fields.at(0);
         entry.source = fields.at(2);
         if (!parseSize(fields.at(1), &entry.size)) {
-            table.m_errors.append(where + QStringLiteral("size is not WxH"));
+            table.m_errors.append(where() + QStringLiteral("size is not WxH"));
             continue;
         }
         if (!isSafeSource(entry.source)) {
-            table.m_errors.append(where + QStringLiteral("source is not an SVG inside the folder"));
+            table.m_errors.append(where() + QStringLiteral("source is not an SVG inside the folder"));
             continue;
         }
         if (fields.at(3) != QLatin1String("-")) {
-            static const QRegularExpression hex(QStringLiteral("^#[0-9a-fA-F]{6}$"));
-            if (!hex.match(fields.at(3)).hasMatch()) {
-                table.m_errors.append(where + QStringLiteral("colour is not #rrggbb or -"));
+            if (!isHexColour(fields.at(3))) {
+                table.m_errors.append(where() + QStringLiteral("colour is not #rrggbb or -"));
                 continue;
             }
             entry.colour = QColor(fields.at(3));
         }
         if (table.m_entries.contains(entry.name)) {
-            table.m_errors.append(where + QStringLiteral("%1 is named twice").arg(entry.name));
+            table.m_errors.append(where() + QStringLiteral("%1 is named twice").arg(entry.name));
             continue;
         }
         table.m_order.append(entry.name);

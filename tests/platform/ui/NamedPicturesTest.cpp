@@ -252,16 +252,30 @@ TEST(NamedPictures, TableLinesThatCannotBeReadAreReportedAndSkipped)
         {"a 24x24 tabler/a.svg", "four columns expected"},
         {"a 24 tabler/a.svg -", "size is not WxH"},
         {"a 0x24 tabler/a.svg -", "size is not WxH"},
+        {"a -1x24 tabler/a.svg -", "size is not WxH"},
+        {"a 24x tabler/a.svg -", "size is not WxH"},
+        {"a 24x.5 tabler/a.svg -", "size is not WxH"},
+        {"a 24.x24 tabler/a.svg -", "size is not WxH"},
+        {"a 1e3x24 tabler/a.svg -", "size is not WxH"},
+        {"a 24x24x2 tabler/a.svg -", "size is not WxH"},
+        {"a 24X24 tabler/a.svg -", "size is not WxH"},
         {"a 24x24 ../outside.svg -", "source is not an SVG inside the folder"},
         {"a 24x24 /etc/a.svg -", "source is not an SVG inside the folder"},
         {"a 24x24 tabler/a.png -", "source is not an SVG inside the folder"},
         {"a 24x24 tabler/a.svg red", "colour is not #rrggbb or -"},
+        {"a 24x24 tabler/a.svg #00ff0g", "colour is not #rrggbb or -"},
+        {"a 24x24 tabler/a.svg #00ff00a", "colour is not #rrggbb or -"},
+        {"a 24x24 tabler/a.svg 00ff00", "colour is not #rrggbb or -"},
     };
     for (const Case &item : cases) {
         const PictureTable table = PictureTable::parse(QByteArray("# comment\n\n") + item.line + "\n", QStringLiteral("/x"));
         EXPECT_EQ(table.find(QStringLiteral("a")), nullptr) << item.line;
         EXPECT_EQ(table.errors(), QStringList(QStringLiteral("line 3: ") + QLatin1String(item.why))) << item.line;
     }
+    const PictureTable fractions = PictureTable::parse("b 24.5x12.25 own/b.svg #A0b1C2\n", QStringLiteral("/x"));
+    ASSERT_NE(fractions.find(QStringLiteral("b")), nullptr) << fractions.errors().join(u'\n').toStdString();
+    EXPECT_EQ(fractions.find(QStringLiteral("b"))->size, QSizeF(24.5, 12.25));
+    EXPECT_EQ(fractions.find(QStringLiteral("b"))->colour, QColor(0xa0, 0xb1, 0xc2));
     const PictureTable twice =
         PictureTable::parse("a 24x24 own/a.svg -\r\na  12x12\town/b.svg  #00ff00\n", QStringLiteral("/x"));
     ASSERT_NE(twice.find(QStringLiteral("a")), nullptr);
