@@ -93,7 +93,9 @@ void BM_ReaderThumbnailShown(benchmark::State &state)
 
 BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ReaderNewPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ReaderThumbnailShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// A fixed count: each iteration also waits, untimed, for its page to render, so a time-based
+// count of such short iterations would run for minutes.
+BENCHMARK(BM_ReaderThumbnailShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_RATIO("new page", BenchMain::timeOf("BM_ReaderNewPage"), BenchMain::timeOf("BM_BareRender"), 1.2);
