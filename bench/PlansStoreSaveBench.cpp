@@ -1,8 +1,11 @@
-// What saving the learning-plan store costs, beside writing the same bytes with a bare
-// QSaveFile: the store rewrites its whole file at every change (an added, adjusted, deleted
-// or snoozed plan, a merged server list), so the main thread's share (SavePlansStore) must
-// stay within a frame; the whole save to disk (SavePlansStoreToDisk) is shown beside it.
+// What saving the learning-plan store costs: the store rewrites its whole file at every change
+// (an added, adjusted, deleted or snoozed plan, a merged server list), so the main thread's
+// share (SavePlansStore) must stay within a frame; the whole save to disk
+// (SavePlansStoreToDisk) is held against the same save written plainly with Qt (the same
+// property list made with QXmlStreamWriter and saved with QSaveFile). Writing the ready bytes
+// alone with a bare QSaveFile is shown beside them.
 #include "BenchMain.h"
+#include "BenchPlainPlist.h"
 
 #include "core/model/ArchiveWriteQueue.h"
 #include "report/data/PlansManager.h"
@@ -76,7 +79,7 @@ void SavePlansStoreToDisk(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// The peer: the same bytes written atomically, nothing else.
+// The same bytes written atomically, nothing else: no peer, as a save must make them first.
 void BareSaveFile(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -89,6 +92,14 @@ void BareSaveFile(benchmark::State &state)
         benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+// The peer: the same save written plainly with Qt.
+void PlainMakeAndSaveFile(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    // The store keeps each plan's course record out of its file (the plan holds its id and name).
+    BenchPlainPlist::makeAndSave(state, *f.store, f.dir.filePath(QStringLiteral("plain.plist")), f.bytes.size(), {"course"});
 }
 
 // What a save does before the write: the archive's text.
@@ -105,11 +116,13 @@ void PlansArchiveText(benchmark::State &state)
 
 BENCHMARK(PlansArchiveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainMakeAndSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStoreToDisk)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("save to disk", BenchMain::timeOf("SavePlansStoreToDisk"), BenchMain::timeOf("BareSaveFile"), 2.0);
+BENCH_RATIO("save to disk, against a plain save", BenchMain::timeOf("SavePlansStoreToDisk"),
+            BenchMain::timeOf("PlainMakeAndSaveFile"), 1.0);
 BENCH_LIMIT("main thread's share", BenchMain::timeOf("SavePlansStore"), 16.0, "ms");
 
 int main(int argc, char **argv)
