@@ -9,7 +9,7 @@ import pyatspi
 import roads_personal
 import roads_start
 from accessible_tree import check_tree
-from roads_course import COURSE
+from roads_course import COURSE, answer_practice
 from steps import requests_to, wait_request
 
 def fill(screen, name, text, role="text"):
@@ -64,8 +64,19 @@ def screen_reader_only(screen):
     screen.press(picture)
     leave = screen.wait("the player's back button", role="button", name="返回")
     screen.press(leave)
-    give_up = screen.wait_until(lambda: screen.first(role="button", name="放弃")
-                                or screen.first(role="label", name="章节列表"), "leaving the player")
+
+    def left_player():
+        # On a slow machine the video can reach its in-video practice before the press: the
+        # practice opens over the player. It is answered as a learner would, and the player
+        # left again.
+        if screen.first(role="label", name="练习") is not None:
+            answer_practice(screen)
+            if screen.first(role="button", name="返回") is None:
+                screen.press(screen.wait("the video's picture", role="button", contains="视频课件"))
+            screen.press(screen.wait("the player's back button", role="button", name="返回"))
+        return screen.first(role="button", name="放弃") or screen.first(role="label", name="章节列表")
+
+    give_up = screen.wait_until(left_player, "leaving the player")
     if give_up.getRole() == pyatspi.ROLE_PUSH_BUTTON:
         screen.press(give_up)
     for page in ("章节列表", "任务详情"):
