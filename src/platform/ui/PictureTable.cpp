@@ -49,7 +49,7 @@ bool parseSize(QStringView text, QSizeF *size)
 bool isHexColour(QStringView text)
 {
     return text.size() == 7 && text.front() == u'#'
-           && std::all_of(text.begin() + 1, text.end(), [](QChar c) { return std::isxdigit(c.unicode()) && c.unicode() < 128; });
+           && std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
 }
 
 // A source stays inside the table's folder: the bundle is read-only, but a table line must

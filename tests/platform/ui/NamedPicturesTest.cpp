@@ -266,6 +266,7 @@ TEST(NamedPictures, TableLinesThatCannotBeReadAreReportedAndSkipped)
         {"a 24x24 tabler/a.svg #00ff0g", "colour is not #rrggbb or -"},
         {"a 24x24 tabler/a.svg #00ff00a", "colour is not #rrggbb or -"},
         {"a 24x24 tabler/a.svg 00ff00", "colour is not #rrggbb or -"},
+        {"a 24x24 tabler/a.svg #00ff0\uff21", "colour is not #rrggbb or -"},
     };
     for (const Case &item : cases) {
         const PictureTable table = PictureTable::parse(QByteArray("# comment\n\n") + item.line + "\n", QStringLiteral("/x"));
