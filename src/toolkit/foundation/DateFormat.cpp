@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -254,26 +255,23 @@ std::optional<QDateTime> readPlainTimestamp(const QString &text)
         ++at;
         return true;
     };
-    const auto year = number(4, 4);
-    if (!year || !separator(u'-'))
-        return std::nullopt;
-    const auto month = number(1, 2);
-    if (!month || !separator(u'-'))
-        return std::nullopt;
-    const auto day = number(1, 2);
-    if (!day || !separator(u' '))
-        return std::nullopt;
-    const auto hour = number(1, 2);
-    if (!hour || !separator(u':'))
-        return std::nullopt;
-    const auto minute = number(1, 2);
-    if (!minute || !separator(u':'))
-        return std::nullopt;
-    const auto second = number(1, 2);
-    if (!second || at != text.size())
-        return std::nullopt;
-    const QDate date(*year, *month, *day);
-    const QTime time(*hour, *minute, *second);
+    // Year, month, day, hour, minute, second: their digits and what follows each.
+    struct Field
+    {
+        int minDigits;
+        int maxDigits;
+        char16_t after; // 0: the end of the text
+    };
+    static constexpr Field fields[] = {{4, 4, u'-'}, {1, 2, u'-'}, {1, 2, u' '}, {1, 2, u':'}, {1, 2, u':'}, {1, 2, 0}};
+    int values[std::size(fields)] = {};
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const auto value = number(fields[i].minDigits, fields[i].maxDigits);
+        if (!value || (fields[i].after ? !separator(fields[i].after) : at != text.size()))
+            return std::nullopt;
+        values[i] = *value;
+    }
+    const QDate date(values[0], values[1], values[2]);
+    const QTime time(values[3], values[4], values[5]);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     QDateTime read(date, time);
