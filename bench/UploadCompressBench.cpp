@@ -46,15 +46,22 @@ const QImage &photo()
     return image;
 }
 
+// One plain JPEG encode at quality 80.
+QByteArray encodedAt80(const QImage &picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 80);
+    return data;
+}
+
 void OneJpegEncodeAtQuality80(benchmark::State &state)
 {
     const QImage &image = photo();
     qint64 bytes = 0;
     for (auto _ : state) {
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG", 80);
+        const QByteArray data = encodedAt80(image);
         bytes = data.size();
         benchmark::DoNotOptimize(data.data());
     }
@@ -64,19 +71,12 @@ void OneJpegEncodeAtQuality80(benchmark::State &state)
 void PlainStepsToLength307200(benchmark::State &state)
 {
     const QImage &image = photo();
-    const auto encoded = [](const QImage &picture) {
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG", 80);
-        return data;
-    };
     qint64 bytes = 0;
     for (auto _ : state) {
-        QByteArray data = encoded(image);
+        QByteArray data = encodedAt80(image);
         for (double factor = 0.8; data.size() > 307200 && factor > 0.3; factor -= 0.2)
-            data = encoded(image.scaled(QSize(int(image.width() * factor), int(image.height() * factor)), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation));
+            data = encodedAt80(image.scaled(QSize(int(image.width() * factor), int(image.height() * factor)),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         bytes = data.size();
         benchmark::DoNotOptimize(data.data());
     }
