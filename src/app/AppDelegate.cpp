@@ -67,9 +67,7 @@
 #include "toolkit/hud/ViewControllerRestVXProgressTime.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QPointer>
-#include <QSqlDatabase>
 #include <QVersionNumber>
 
 namespace {
@@ -193,6 +191,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     setupCoreData();
     setupNotificationCenter();
     m_window->makeKeyAndVisible();
+    // The first screen shows before the rest of start-up: the local database, which the
+    // downloads would otherwise open at their first use, and the main scene behind the login
+    // screen (showing the main scene builds it too, should that come first).
+    Application::shared()->afterFirstFrame(this, [this] {
+        LocalDatabase::openDefault();
+        setupMainScene();
+    });
     handleLaunchOptions(launchOptions);
     Application::shared()->setApplicationIconBadgeNumber(0);
     OnlineTimeClock::setTiming(0);
@@ -404,7 +409,6 @@ void AppDelegate::setupNetwork()
 
 void AppDelegate::setupScene()
 {
-    setupMainScene();
     const UserModel::Ptr last = UserModel::lastUser();
     if (last && last->isLogined()) {
         UserModel::setCurrentUser(last);
@@ -471,24 +475,7 @@ void AppDelegate::setupPravixAnalytics()
 
 void AppDelegate::setupCoreData()
 {
-    const QString path = AppPaths::documentsFile(QStringLiteral("HRB.sqlite"));
-    QSqlDatabase database = QSqlDatabase::contains()
-                                ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-                                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    // SQLite gives its journals the mode of the database file: make that owner-only first.
-    QFile file(path);
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (database.databaseName() != path) {
-        database.close();
-        database.setDatabaseName(path);
-    }
-    // Start-up goes on whatever the store reports; without the tables the course files and
-    // download records simply find nothing.
-    if (!database.isOpen() && !database.open())
-        qWarning().noquote() << "The local database could not be opened:" << path;
-    else if (!LocalDatabase::migrate(database))
-        qWarning().noquote() << "The local database's tables could not be made:" << path;
+    LocalDatabase::setDefaultLocation(AppPaths::documentsFile(QStringLiteral("HRB.sqlite")));
 }
 
 void AppDelegate::setupNotificationCenter()

@@ -54,6 +54,8 @@ protected:
         T *raw = delegate.get();
         m_delegate = std::move(delegate);
         raw->didFinishLaunchingWithOptions(options);
+        // Start-up ends after the first frame: the local database and the main scene come then.
+        EXPECT_TRUE(waitUntil([raw] { return raw->centerTabVC() != nullptr; })) << "start-up did not finish";
         return raw;
     }
 

@@ -1,12 +1,19 @@
 #include "course/data/LocalDatabase.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
+
+QString &defaultLocation()
+{
+    static QString location;
+    return location;
+}
 
 // One entry per version; entry i brings the database from version i to i + 1. Steps are
 // only ever appended.
@@ -92,6 +99,38 @@ bool migrateDefault()
 {
     QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     return migrate(database);
+}
+
+void setDefaultLocation(const QString &path)
+{
+    defaultLocation() = path;
+}
+
+QSqlDatabase openDefault()
+{
+    const QString &path = defaultLocation();
+    const bool exists = QSqlDatabase::contains();
+    if (!exists && path.isEmpty())
+        return {};
+    QSqlDatabase database = exists ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    if (!path.isEmpty() && database.databaseName() != path) {
+        database.close();
+        // SQLite gives its journals the mode of the database file: make that owner-only first.
+        QFile file(path);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        database.setDatabaseName(path);
+    }
+    if (!database.isOpen() && !database.open()) {
+        qWarning().noquote() << "The local database could not be opened:" << database.databaseName();
+        return {};
+    }
+    if (!migrate(database)) {
+        qWarning().noquote() << "The local database's tables could not be made:" << database.databaseName();
+        return {};
+    }
+    return database;
 }
 
 } // namespace LocalDatabase

@@ -1,6 +1,8 @@
 #pragma once
 
-class QSqlDatabase;
+#include <QSqlDatabase>
+
+class QString;
 
 // The tables of the local database ("HRB.sqlite"), made and migrated in one place. The
 // schema's version is the database's `PRAGMA user_version`; each step runs in one
@@ -14,5 +16,13 @@ int schemaVersion();
 bool migrate(QSqlDatabase &database);
 // The same on the default connection.
 bool migrateDefault();
+
+// Where the app keeps its database. Nothing is opened here: loading the driver and making the
+// tables waits for openDefault().
+void setDefaultLocation(const QString &path);
+// The default connection, made at the location set (a connection made by someone else is used
+// where it points when none was set), open and at schemaVersion(); invalid when there is none or
+// it cannot be opened or brought up to date, which is also logged.
+QSqlDatabase openDefault();
 
 } // namespace LocalDatabase

@@ -8,8 +8,10 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -164,9 +166,48 @@ void Application::windowCameForward(Window *window)
 {
     window->setForwardOrder(++m_forwardCounter);
     restackWindows();
+    showMainWidget();
+}
+
+void Application::showMainWidget()
+{
     QWidget *main = mainWidget();
-    if (!main->isVisible())
-        main->show();
+    if (main->isVisible())
+        return;
+    if (!m_firstFrameShown && !main->windowHandle()) {
+        // Its native window exists from here on, so that its first exposure cannot pass unseen.
+        main->winId();
+        main->windowHandle()->installEventFilter(this);
+    }
+    main->show();
+}
+
+void Application::afterFirstFrame(QObject *context, std::function<void()> work)
+{
+    m_firstFrameWork.append({context, std::move(work)});
+    if (m_firstFrameShown)
+        QTimer::singleShot(0, this, &Application::runFirstFrameWork);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *window = qobject_cast<QWindow *>(watched);
+    if (event->type() == QEvent::Expose && window && window->isExposed() && !m_firstFrameShown) {
+        m_firstFrameShown = true;
+        window->removeEventFilter(this);
+        // The window paints this exposure once the filter returns; the work comes after it.
+        QTimer::singleShot(0, this, &Application::runFirstFrameWork);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Application::runFirstFrameWork()
+{
+    const auto work = std::exchange(m_firstFrameWork, {});
+    for (const auto &[context, run] : work) {
+        if (context)
+            run();
+    }
 }
 
 void Application::windowBecameKey(Window *window)

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 class View;
 class Window;
@@ -42,6 +44,11 @@ public:
     // grows by the bar's height while the bar shows and shrinks back while it is hidden.
     void setMenuBar(QWidget *menuBar);
 
+    // Runs `work` on the main thread once the top-level window has shown its first frame (on
+    // the next turn when it already has), unless `context` is gone by then: what start-up can
+    // leave until the first screen is on the screen. Nothing runs while the window never shows.
+    void afterFirstFrame(QObject *context, std::function<void()> work);
+
     // Every window, back to front: by level, then by the order they came forward.
     QList<Window *> windows() const;
     Window *keyWindow() const;
@@ -76,11 +83,18 @@ public:
     void endResponderSwitch();
     void viewDestroyed(View *view);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void postKeyboardNotice(bool show);
+    void showMainWidget();
+    void runFirstFrameWork();
 
     QPointer<QWidget> m_mainWidget;
     QPointer<QWidget> m_screenWidget;
+    bool m_firstFrameShown = false;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> m_firstFrameWork;
     QList<QPointer<Window>> m_windows;
     QList<QPointer<Window>> m_keyHistory;
     QPointer<Window> m_delegateWindow;

@@ -17,16 +17,6 @@ const QStringList kBaseColumns = {QStringLiteral("fileName"), QStringLiteral("fi
                                   QStringLiteral("obj_downloadProgress"), QStringLiteral("obj_isDownloading"),
                                   QStringLiteral("obj_downloadComplete")};
 
-QSqlDatabase openDatabase()
-{
-    if (!QSqlDatabase::contains())
-        return {};
-    QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), true);
-    if (!database.isOpen() || !LocalDatabase::migrate(database))
-        return {};
-    return database;
-}
-
 } // namespace
 
 CDDownloadTask::Ptr CDDownloadTaskManager::makeRecord() const
@@ -39,7 +29,7 @@ void CDDownloadTaskManager::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    QSqlDatabase database = openDatabase();
+    QSqlDatabase database = LocalDatabase::openDefault();
     if (!database.isValid())
         return;
     const QStringList columns = kBaseColumns + extraColumns();
@@ -147,7 +137,7 @@ bool CDDownloadTaskManager::save()
 {
     if (!m_loaded)
         return true;
-    QSqlDatabase database = openDatabase();
+    QSqlDatabase database = LocalDatabase::openDefault();
     if (!database.isValid())
         return true;
     const QStringList columns = kBaseColumns + extraColumns();

@@ -7,6 +7,7 @@
 #include "core/net/ResponseObject.h"
 #include "course/data/CourseIds.h"
 #include "course/data/CourseManager.h"
+#include "course/data/LocalDatabase.h"
 #include "course/data/files/DownloadFileManger.h"
 #include "course/data/requests/CourseChapterReqInfo.h"
 #include "course/data/requests/CourseChapterResInfo.h"
@@ -237,8 +238,8 @@ void CourseModel::loadMoreHistoryOnSuc(Success onSucc, Error onError)
 QVariantMap CourseModel::urlMapping() const
 {
     QVariantMap mapping;
-    QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (!database.isOpen())
+    QSqlDatabase database = LocalDatabase::openDefault();
+    if (!database.isValid())
         return mapping;
     QSqlQuery query(database);
     query.prepare(QStringLiteral("SELECT file_url FROM CourseFileModel WHERE course_id = ?"));
