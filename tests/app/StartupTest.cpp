@@ -73,9 +73,10 @@ TEST_F(Startup, FirstLaunchSetsUpEveryServiceAndShowsTheLoginScreen)
 
     AppDelegate *app = launch();
 
-    // The push-and-analytics client hears start-up's calls in their order.
+    // The push-and-analytics client hears start-up's calls in their order (the device token's
+    // registration follows them, on a later turn).
     PravixClient *client = PravixClient::shared();
-    ASSERT_EQ(client->callNames(),
+    ASSERT_EQ(client->callNames().mid(0, 6),
               QStringList({QStringLiteral("setLogEnabled"), QStringLiteral("setAutoAlert"),
                            QStringLiteral("startWithAppKey"), QStringLiteral("registerForRemoteNotifications"),
                            QStringLiteral("startAnalytics"), QStringLiteral("setAppVersion")}));

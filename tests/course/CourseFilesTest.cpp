@@ -152,6 +152,33 @@ TEST_F(CourseFiles, LooksUpStoresAndDeletesOneVersion)
     EXPECT_TRUE(QFile::exists(CourseFileManager::dirForUnzips() + QStringLiteral("/secret.txt")));
 }
 
+// The app names where its database lives at start-up and opens it later: nothing exists until
+// the first use, which makes the file (owner-only) with its tables; without a location and
+// without a connection there is no database to give.
+TEST_F(CourseFiles, TheDefaultDatabaseIsMadeAtItsFirstUse)
+{
+    const QString path = m_home.file(QStringLiteral("HRB.sqlite"));
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    {
+        LocalDatabase::setDefaultLocation(QString());
+        EXPECT_FALSE(LocalDatabase::openDefault().isValid());
+        EXPECT_FALSE(QSqlDatabase::contains());
+
+        LocalDatabase::setDefaultLocation(path);
+        EXPECT_FALSE(QSqlDatabase::contains()) << "naming the location opens nothing";
+        EXPECT_FALSE(QFile::exists(path));
+        QSqlDatabase database = LocalDatabase::openDefault();
+        ASSERT_TRUE(database.isOpen());
+        EXPECT_EQ(database.databaseName(), path);
+        EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        EXPECT_TRUE(database.tables().contains(QStringLiteral("CDDownloadTask")));
+        EXPECT_EQ(LocalDatabase::openDefault().connectionName(), database.connectionName()) << "one connection";
+        database.close();
+    }
+    LocalDatabase::setDefaultLocation(QString());
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
 TEST_F(CourseFiles, TheUrlMappingListsTheCoursesCachedFilesFromTheLocalDatabase)
 {
     {

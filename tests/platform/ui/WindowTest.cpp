@@ -1,9 +1,13 @@
 #include "platform/ui/UiTestSupport.h"
 
+#include "common/TestSupport.h"
+#include "platform/AppScoped.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Window.h"
+
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -133,4 +137,33 @@ TEST(Application, StatusBarIsRecordedAndItsFrameFollowsTheHiddenFlag)
     application->setStatusBarStyle(Application::StatusBarStyle::LightContent);
     EXPECT_EQ(application->statusBarStyle(), Application::StatusBarStyle::LightContent);
     application->setStatusBarStyle(Application::StatusBarStyle::Default);
+}
+
+// What start-up leaves until the first screen shows waits for the top-level window's first
+// exposure and runs after it, once, and not for a context that went meanwhile; asked later, it
+// runs on the next turn.
+TEST(Application, WorkAfterTheFirstFrameWaitsForTheWindowToShow)
+{
+    resetAppScoped<Application>();
+    Application *application = Application::shared();
+    QStringList ran;
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    application->afterFirstFrame(&context, [&ran] { ran << QStringLiteral("first"); });
+    application->afterFirstFrame(gone.get(), [&ran] { ran << QStringLiteral("gone"); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.isEmpty()) << "no window has shown";
+    gone.reset();
+
+    auto window = std::make_unique<Window>();
+    window->makeKeyAndVisible();
+    EXPECT_TRUE(ran.isEmpty()) << "not before its first frame";
+    ASSERT_TRUE(waitUntil([&ran] { return !ran.isEmpty(); }));
+    EXPECT_TRUE(application->mainWidget()->windowHandle()->isExposed());
+    EXPECT_EQ(ran, QStringList{QStringLiteral("first")});
+
+    application->afterFirstFrame(&context, [&ran] { ran << QStringLiteral("later"); });
+    EXPECT_EQ(ran.size(), 1) << "not at once";
+    ASSERT_TRUE(waitUntil([&ran] { return ran.size() == 2; }));
+    EXPECT_EQ(ran.last(), QStringLiteral("later"));
 }
