@@ -16,6 +16,8 @@ using ModelList = QList<ModelPtr>;
 // `std::shared_ptr<T>` and `QList<std::shared_ptr<T>>` travel inside a QVariant. A model
 // class is registered once per process (LUMORA_REGISTER_MODEL in its source file); archives
 // and the JSON adapter find nested classes by name or by property type through this table.
+// Registering only notes the class: its description is made, and the table filed, at the
+// first lookup after it, so that the program's start pays nothing for its many classes.
 class ModelClass final
 {
 public:
@@ -44,11 +46,22 @@ public:
     static bool registerClass();
 
 private:
-    static const ModelClass *add(ModelClass cls);
+    using Describe = ModelClass (*)();
+    static void enlist(Describe describe);
+
+    template<class T>
+    static ModelClass describe();
 };
 
 template<class T>
 bool ModelClass::registerClass()
+{
+    enlist(&ModelClass::describe<T>);
+    return true;
+}
+
+template<class T>
+ModelClass ModelClass::describe()
 {
     ModelClass cls;
     cls.name = QString::fromLatin1(T::staticMetaObject.className());
@@ -79,8 +92,7 @@ bool ModelClass::registerClass()
             models.append(model);
         return models;
     };
-    add(std::move(cls));
-    return true;
+    return cls;
 }
 
 template<class T>
