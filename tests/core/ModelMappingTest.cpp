@@ -157,6 +157,25 @@ TEST(ModelMapping, WritingBackGivesNullForUnsetValuesAndNestsModels)
     EXPECT_EQ(again->chapters.at(0)->chapter_id, 8);
 }
 
+// Classes are filed at the first lookup after they register: one registered once the table is
+// in use is found by each of its keys all the same.
+TEST(ModelMapping, AClassRegisteredAfterLookupsIsFoundByEveryKey)
+{
+    ASSERT_TRUE(ModelClass::of<SampleCourse>());
+    ASSERT_FALSE(ModelClass::of<LateSample>());
+    ASSERT_FALSE(ModelClass::forPointerType(QMetaType::fromType<std::shared_ptr<LateSample>>()));
+
+    ModelClass::registerClass<LateSample>();
+    const ModelClass *late = ModelClass::of<LateSample>();
+    ASSERT_TRUE(late);
+    EXPECT_EQ(ModelClass::named(QStringLiteral("LateSample")), late);
+    EXPECT_EQ(ModelClass::forPointerType(QMetaType::fromType<std::shared_ptr<LateSample>>()), late);
+    EXPECT_EQ(ModelClass::forListType(QMetaType::fromType<QList<std::shared_ptr<LateSample>>>()), late);
+    EXPECT_EQ(ModelClass::of<SampleCourse>(), ModelClass::named(QStringLiteral("SampleCourse")));
+    ModelClass::registerClass<LateSample>();
+    EXPECT_EQ(ModelClass::of<LateSample>(), late) << "registered twice, filed once";
+}
+
 TEST(ModelMapping, RefusesWhatIsNotAnObject)
 {
     JRNJSONAdapter::Error error;

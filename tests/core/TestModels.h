@@ -86,3 +86,15 @@ public:
         return transformer;
     }
 };
+
+// A record no source file registers: a test registers it late, as a module loaded after start
+// would.
+class LateSample : public BaseModel
+{
+    Q_GADGET
+    LUMORA_MODEL(LateSample)
+    Q_PROPERTY(QString note MEMBER note)
+
+public:
+    QString note;
+};
