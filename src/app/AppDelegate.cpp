@@ -363,7 +363,9 @@ void AppDelegate::loadAppConfig()
     AppConfig *config = AppConfig::sharedConfig();
     if (config->isEverLaunch()) {
         config->setIsEverLaunch(false);
-        config->save();
+        // Kept once the first screen shows: its write to disk need not hold that up. Should the
+        // app end before, the next start is a first launch again, with nothing lost.
+        Application::shared()->afterFirstFrame(this, [] { AppConfig::sharedConfig()->save(); });
         // Reminders of an earlier installation must not fire in this one.
         LocalNotificationScheduler::shared()->cancelAllLocalNotifications();
     }
