@@ -910,14 +910,26 @@ void View::paintEvent(QPaintEvent *)
     if (m_maskPath)
         painter.setClipPath(*m_maskPath);
 
-    if (!m_backgroundPattern.isNull())
+    // A square-cornered background is filled as a rectangle: the raster engine fills one
+    // directly, where a path of the same rectangle goes through its scan converter.
+    if (!m_backgroundPattern.isNull()) {
         painter.fillPath(shape, m_backgroundPattern.patternBrush());
-    else if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0)
-        painter.fillPath(shape, m_backgroundColor);
+    } else if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0) {
+        if (m_cornerRadius <= 0)
+            painter.fillRect(b, m_backgroundColor);
+        else
+            painter.fillPath(shape, m_backgroundColor);
+    }
 
     painter.save();
-    if (m_clipsToBounds)
-        painter.setClipPath(shape, m_maskPath ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (m_clipsToBounds) {
+        // A rectangle clips as a rectangle; a path, even of a rectangle, clips span by span.
+        const Qt::ClipOperation operation = m_maskPath ? Qt::IntersectClip : Qt::ReplaceClip;
+        if (m_cornerRadius <= 0)
+            painter.setClipRect(b, operation);
+        else
+            painter.setClipPath(shape, operation);
+    }
     drawRect(painter, b);
     painter.restore();
 
