@@ -196,9 +196,13 @@ bool OpenCourseDetailController::hasMoreButton() const
 
 void OpenCourseDetailController::layoutHeader()
 {
-    const QSizeF fits = m_lblDesc->sizeThatFits(QSizeF(m_lblDesc->frame().width(), 0));
+    layoutHeader(m_lblDesc->sizeThatFits(QSizeF(m_lblDesc->frame().width(), 0)).height());
+}
+
+void OpenCourseDetailController::layoutHeader(double descHeight)
+{
     QRectF desc = m_lblDesc->frame();
-    desc.setHeight(fits.height());
+    desc.setHeight(descHeight);
     m_lblDesc->setFrame(desc);
     double bottom = desc.bottom();
     if (hasMoreButton()) {
@@ -277,7 +281,8 @@ void OpenCourseDetailController::loadCourseInfo()
     } else if (m_btnMore) {
         m_btnMore->setHidden(false);
     }
-    layoutHeader();
+    // The description was measured just now: a long one's lines cost most of the header.
+    layoutHeader(shown);
 }
 
 void OpenCourseDetailController::actionMoreDesc()

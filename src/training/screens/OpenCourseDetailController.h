@@ -95,6 +95,8 @@ private:
     void buildHeader();
     void loadCourseInfo();
     void layoutHeader();
+    // With the description's height already measured.
+    void layoutHeader(double descHeight);
     void buildChapterRows();
     void showLoadError(const std::shared_ptr<CommonErrorResInfo> &error);
     void playCourseWare(const std::shared_ptr<CourseWareModel> &courseWare,
