@@ -104,6 +104,28 @@ TEST_F(TrainingTest, OpenCourseDetailNumbersCoursewaresAcrossChaptersAndUnfoldsI
     EXPECT_EQ(reused.ivIconType()->image().toImage(), Image::named(QStringLiteral("icon_video")).toImage());
 }
 
+TEST_F(TrainingTest, ACoursewareRowIsAsHighAsItsCurrentNameOnEveryCellThatShowsIt)
+{
+    // The row remembers its name's height for the next cell; a renamed courseware is measured
+    // again, on the cell that measured it first and on another.
+    auto ware = CourseWareModel::create();
+    ware->courseware_type = 1;
+    ware->courseware_name = QStringLiteral("视频");
+    const auto row = CourseChapterCellObj::objectWithOpenCourseWare(ware, 0);
+    OpenCourseChapterCell prototype;
+    OpenCourseChapterCell shown;
+    const double oneLine = prototype.rowHeightWithObj(row.get());
+    shown.shouldUpdateCellWithObject(row.get());
+    EXPECT_EQ(shown.lblChapterName()->frame().height(), prototype.lblChapterName()->frame().height());
+
+    ware->courseware_name = QStringLiteral("构图与光线的基本方法").repeated(5);
+    EXPECT_GT(prototype.rowHeightWithObj(row.get()), oneLine + 30);
+    shown.shouldUpdateCellWithObject(row.get());
+    EXPECT_EQ(shown.lblChapterName()->text(), ware->courseware_name);
+    EXPECT_EQ(shown.lblChapterName()->frame().height(), prototype.lblChapterName()->frame().height());
+    EXPECT_GT(shown.vLine()->frame().top(), 12 + 3 * 15);
+}
+
 TEST_F(TrainingTest, OpenCourseDetailKeepsAShortDescriptionWholeAndSaysWhenThereAreNoChapters)
 {
     loginLi();

@@ -40,6 +40,20 @@ CourseChapterCellObj::Ptr CourseChapterCellObj::objectWithName(const QString &na
     return std::make_shared<CourseChapterCellObj>(name, type);
 }
 
+std::optional<double> CourseChapterCellObj::measuredNameHeight(const QString &name, double width,
+                                                              const QFont &font) const
+{
+    if (!m_measuredName || m_measuredName->width != width || m_measuredName->name != name
+        || m_measuredName->font != font)
+        return std::nullopt;
+    return m_measuredName->height;
+}
+
+void CourseChapterCellObj::setMeasuredNameHeight(const QString &name, double width, const QFont &font, double height)
+{
+    m_measuredName = MeasuredName{name, width, font, height};
+}
+
 bool CourseChapterCellObj::isEqual(const KWCellObject *other) const
 {
     const auto *row = qobject_cast<const CourseChapterCellObj *>(other);

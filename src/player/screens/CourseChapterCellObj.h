@@ -3,6 +3,10 @@
 #include "course/data/records/CourseWareModel.h"
 #include "platform/ui/table/KWCellObject.h"
 
+#include <QFont>
+
+#include <optional>
+
 // One courseware row of a chapter list. Two rows are equal when they stand for coursewares
 // with the same id, so a screen finds a row again with a fresh object made for it.
 class CourseChapterCellObj : public KWCellObject
@@ -34,6 +38,12 @@ public:
     qint64 courseWareOrderIdx() const { return m_courseWareOrderIdx; }
     void setCourseWareOrderIdx(qint64 index) { m_courseWareOrderIdx = index; }
 
+    // The height a name took when a row last measured it at that width and font. A list
+    // measures each row on its prototype and again on the cell that shows it, and a name's
+    // layout is most of what a row costs.
+    std::optional<double> measuredNameHeight(const QString &name, double width, const QFont &font) const;
+    void setMeasuredNameHeight(const QString &name, double width, const QFont &font, double height);
+
     bool isEqual(const KWCellObject *other) const;
     // Whether the courseware has something to open: the exercise data of a practice, the file
     // of any other; node resources carry their data with them.
@@ -46,4 +56,12 @@ private:
     bool m_endOffSection = false;
     bool m_isLast = false;
     qint64 m_courseWareOrderIdx = 0;
+    struct MeasuredName
+    {
+        QString name;
+        double width = 0;
+        QFont font;
+        double height = 0;
+    };
+    std::optional<MeasuredName> m_measuredName;
 };

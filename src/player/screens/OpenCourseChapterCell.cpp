@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "player/screens/CourseChapterCellObj.h"
 #include "toolkit/view/LabelSize.h"
+#include "toolkit/view/ViewMetrics.h"
 
 namespace {
 
@@ -62,7 +63,16 @@ void OpenCourseChapterCell::updateCellWithObject(KWCellObject *object)
     if (type > 0 && type < icons.size())
         m_ivIconType->setImage(Image::named(icons.at(type)));
     const QString name = row->courseWare() ? row->courseWare()->courseware_name : row->courseWareName();
-    LabelSize::setSmartTextMinSize(m_lblChapterName, name);
+    // The name takes the lines it needs; the row keeps what it measured for the next cell.
+    const double width = m_lblChapterName->frame().width();
+    const QFont font = m_lblChapterName->font();
+    std::optional<double> height = row->measuredNameHeight(name, width, font);
+    if (!height) {
+        height = LabelSize::sizeWithText(m_lblChapterName, name).height();
+        row->setMeasuredNameHeight(name, width, font, *height);
+    }
+    ViewMetrics::setHeight(m_lblChapterName, *height);
+    m_lblChapterName->setText(name);
     setAccessibilityLabel(m_lblChapterCount->text() + QLatin1Char(' ') + name);
     QRectF line = m_vLine->frame();
     line.moveTop(m_lblChapterName->frame().bottom() + 10);
