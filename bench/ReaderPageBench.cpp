@@ -91,8 +91,10 @@ void BM_ReaderThumbnailShown(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ReaderNewPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Each side is the median of five runs: a render hands its page between threads, and one run of
+// either side on a machine doing other work can be far from the rest.
+BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
+BENCHMARK(BM_ReaderNewPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
 // A fixed count: each iteration also waits, untimed, for its page to render, so a time-based
 // count of such short iterations would run for minutes.
 BENCHMARK(BM_ReaderThumbnailShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);

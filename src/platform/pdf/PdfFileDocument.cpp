@@ -31,31 +31,22 @@ QString digestOf(const QString &path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// The page laid on white, in place: most pixels are either clear or solid, so this costs a
-// fraction of painting the page onto a new white picture, which took a fifth of the render.
-// The result is opaque, which also makes it cheaper to draw.
+// The page laid on white, in place, which costs a fraction of painting it onto a new white
+// picture. Over white, a premultiplied channel c of alpha a becomes c + (255 - a), which never
+// exceeds 255 and so never carries into the next channel: one add per pixel, with no branch,
+// which the compiler turns into vector code. The result is opaque, which also makes it
+// cheaper to draw.
 QImage laidOnPaper(QImage image)
 {
-    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
-    if (!premultiplied && image.format() != QImage::Format_ARGB32)
-        image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = line[x];
-            const uint alpha = qAlpha(pixel);
-            if (alpha == 255)
-                continue;
-            if (alpha == 0) {
-                line[x] = 0xffffffffu;
-                continue;
-            }
-            const uint clear = 255 - alpha;
-            const auto over = [&](uint channel) {
-                return int(premultiplied ? channel + clear : (channel * alpha + 255 * clear + 127) / 255);
-            };
-            line[x] = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+            const quint32 pixel = line[x];
+            const quint32 clear = 255u - (pixel >> 24);
+            line[x] = (pixel + clear * 0x00010101u) | 0xff000000u;
         }
     }
     image.reinterpretAsFormat(QImage::Format_RGB32);
