@@ -120,6 +120,16 @@ struct Row
     }
 };
 
+// The middle of a side's figures (0 when it has none).
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 namespace detail {
 
 struct DeclaredRow
@@ -161,13 +171,6 @@ inline std::map<std::string, Observed> &observed()
 {
     static std::map<std::string, Observed> map;
     return map;
-}
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 inline std::optional<double> valueOf(const Measure &measure)

@@ -77,14 +77,6 @@ void openHost(benchmark::State *state)
     delete window;
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // The two openings take turns, so that a busy machine weighs on both alike; the medians
 // and their ratio are reported beside the time of a pair.
 void HostBesideBareView(benchmark::State &state)
@@ -100,8 +92,8 @@ void HostBesideBareView(benchmark::State &state)
         openHost(&state);
         host.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    g_bareMs = median(bare);
-    g_hostMs = median(host);
+    g_bareMs = BenchMain::median(bare);
+    g_hostMs = BenchMain::median(host);
     state.counters["bare_ms"] = g_bareMs;
     state.counters["host_ms"] = g_hostMs;
     state.counters["ratio"] = g_bareMs > 0 ? g_hostMs / g_bareMs : 0;

@@ -2,9 +2,9 @@
 // Showing a new page in the PDF reader (the page view made, the page rendered at the size it
 // is shown) against a bare render of that page at the same size, done as a reader must do it:
 // on a thread of its own, the picture handed back to the main thread, which waits in its event
-// loop meanwhile (the bare render on the main thread is measured beside it, for reference), in
-// the same run. Beside it,
-// a page whose thumbnail is cached: the time until the thumbnail is up, within a frame.
+// loop meanwhile. The two take turns in one run; the bare render on the main thread is
+// measured beside them, for reference. Beside it, a page whose thumbnail is cached: the time
+// until the thumbnail is up, within a frame.
 #include "BenchLecture.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/pdf/PdfFileDocument.h"
@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 namespace {
 
 constexpr int kPage = 2;
@@ -38,45 +40,66 @@ void BM_BareRender(benchmark::State &state)
     }
 }
 
-void BM_BareRenderHandedBack(benchmark::State &state)
+// The peer: the bare render done as a reader must, on a thread of its own, handed back to the
+// main thread, which waits in its event loop. Milliseconds, or nothing when it never came.
+std::optional<double> bareRenderHandedBackMs(QPdfDocument &pdf, QThreadPool &pool, const QSize &size)
 {
+    QObject receiver;
+    QImage shown;
+    QElapsedTimer clock;
+    clock.start();
+    (void)QtConcurrent::run(&pool, [&pdf, &receiver, &shown, size] {
+        QImage image = pdf.render(kPage - 1, size);
+        QMetaObject::invokeMethod(&receiver, [&shown, image] { shown = image; }, Qt::QueuedConnection);
+    });
+    if (!BenchMain::runUntil([&shown] { return !shown.isNull(); }))
+        return std::nullopt;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    benchmark::DoNotOptimize(shown.constBits());
+    return ms;
+}
+
+// Ours: a page never seen (no thumbnail waits in the cache), from making the page view to the
+// page rendered in it.
+std::optional<double> readerNewPageMs(const PdfFileDocument::Ptr &document)
+{
+    PdfThumbCache::shared()->removeAllObjects();
+    QElapsedTimer clock;
+    clock.start();
+    PdfPageView view(kFrame, document, kPage);
+    view.showPageThumb();
+    if (!BenchMain::runUntil([&] { return view.isPageRendered(); }))
+        return std::nullopt;
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Ours and the peer take turns, page for page, the first of each pair changing every time:
+// a render hands its page between threads, and whatever else the machine does then weighs
+// on both sides alike. Each side is the median of its pages.
+void BM_NewPageTakingTurns(benchmark::State &state)
+{
+    const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(benchLecturePath());
     QPdfDocument pdf;
     pdf.load(benchLecturePath());
     const QSize size = pdf.pagePointSize(kPage - 1).scaled(kFrame.size(), Qt::KeepAspectRatio).toSize();
     QThreadPool pool;
     pool.setMaxThreadCount(1);
-    QObject receiver;
+    std::vector<double> oursMs, peerMs;
+    bool oursFirst = true;
     for (auto _ : state) {
-        QImage shown;
-        (void)QtConcurrent::run(&pool, [&pdf, &receiver, &shown, size] {
-            QImage image = pdf.render(kPage - 1, size);
-            QMetaObject::invokeMethod(&receiver, [&shown, image] { shown = image; }, Qt::QueuedConnection);
-        });
-        if (!BenchMain::runUntil([&shown] { return !shown.isNull(); })) {
-            state.SkipWithError("the page was not handed back");
-            break;
+        for (const bool ours : {oursFirst, !oursFirst}) {
+            const std::optional<double> ms = ours ? readerNewPageMs(document) : bareRenderHandedBackMs(pdf, pool, size);
+            if (!ms) {
+                state.SkipWithError("a page was not rendered");
+                return;
+            }
+            (ours ? oursMs : peerMs).push_back(*ms);
         }
-        benchmark::DoNotOptimize(shown.constBits());
+        oursFirst = !oursFirst;
     }
     pool.waitForDone();
-}
-
-void BM_ReaderNewPage(benchmark::State &state)
-{
-    const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(benchLecturePath());
-    for (auto _ : state) {
-        // A page never seen: no thumbnail waits in the cache.
-        PdfThumbCache::shared()->removeAllObjects();
-        QElapsedTimer clock;
-        clock.start();
-        PdfPageView view(kFrame, document, kPage);
-        view.showPageThumb();
-        if (!BenchMain::runUntil([&] { return view.isPageRendered(); })) {
-            state.SkipWithError("the page was not rendered");
-            break;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-    }
+    state.counters["ours_ms"] = BenchMain::median(oursMs);
+    state.counters["peer_ms"] = BenchMain::median(peerMs);
 }
 
 // A page seen before (or shown on the thumbnail screen) comes back: its thumbnail is in the
@@ -119,21 +142,36 @@ void BM_ReaderThumbnailShown(benchmark::State &state)
 
 } // namespace
 
-// Each side is the median of five runs: a render hands its page between threads, and one run of
-// either side on a machine doing other work can be far from the rest.
-BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
-BENCHMARK(BM_BareRenderHandedBack)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
-BENCHMARK(BM_ReaderNewPage)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
+// For reference: the bare render on the main thread, which a reader must not do.
+BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(BM_NewPageTakingTurns)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.5);
 // A fixed count: each iteration also waits, untimed, for its page to render, so a time-based
 // count of such short iterations would run for minutes.
 BENCHMARK(BM_ReaderThumbnailShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("new page", BenchMain::timeOf("BM_ReaderNewPage"), BenchMain::timeOf("BM_BareRenderHandedBack"), 1.2);
+BENCH_RATIO("new page", BenchMain::counterOf("BM_NewPageTakingTurns", "ours_ms"),
+            BenchMain::counterOf("BM_NewPageTakingTurns", "peer_ms"), 1.2);
 BENCH_LIMIT("cached thumbnail, 99th percentile", BenchMain::counterOf("BM_ReaderThumbnailShown", "p99_thumbnail_ms"), 16.0);
+
+// Every thread of the program on the core it starts on: both sides hand their page between a
+// render thread and the main thread, and the virtual cores of a machine can differ in speed
+// from one minute to the next, so a render thread that lands on a slower core than the other
+// side's would weigh on one side alone.
+void keepToOneCore()
+{
+    const int core = sched_getcpu();
+    if (core < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
+}
 
 int main(int argc, char **argv)
 {
+    keepToOneCore();
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

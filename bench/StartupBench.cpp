@@ -208,13 +208,6 @@ std::optional<Start> startOnce(VirtualDisplay &display, const QString &program)
     return start;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 const Figures &figures()
 {
     static const Figures measured = [] {
@@ -260,7 +253,7 @@ std::pair<double, double> medians(Field field)
         ours.push_back(start.*field);
     for (const Start &start : figures().bare)
         bare.push_back(start.*field);
-    return {median(ours), median(bare)};
+    return {BenchMain::median(ours), BenchMain::median(bare)};
 }
 
 void report(benchmark::State &state, double ours, double peer, double goal, const char *unit)

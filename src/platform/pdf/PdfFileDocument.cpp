@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const QString kPageKey = QStringLiteral("pageNumber");
@@ -33,22 +37,39 @@ QString digestOf(const QString &path)
 
 // The page laid on white, in place, which costs a fraction of painting it onto a new white
 // picture. Over white, a premultiplied channel c of alpha a becomes c + (255 - a), which never
-// exceeds 255 and so never carries into the next channel: one add per pixel, with no branch,
-// which the compiler turns into vector code. The result is opaque, which also makes it
+// exceeds 255 and so never carries into the next channel: one add per pixel, four pixels at a
+// time where the processor has vector registers. The result is opaque, which also makes it
 // cheaper to draw.
+quint32 onPaper(quint32 pixel)
+{
+    const quint32 clear = 255u - (pixel >> 24);
+    return (pixel + clear * 0x00010101u) | 0xff000000u;
+}
+
+void layOnPaper(quint32 *pixels, qsizetype count)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        auto *at = reinterpret_cast<__m128i *>(pixels + i);
+        const __m128i pixel = _mm_loadu_si128(at);
+        // ~pixel's top byte is 255 - a.
+        const __m128i clear = _mm_srli_epi32(_mm_andnot_si128(pixel, opaque), 24);
+        const __m128i grey = _mm_or_si128(clear, _mm_or_si128(_mm_slli_epi32(clear, 8), _mm_slli_epi32(clear, 16)));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_add_epi32(pixel, grey), opaque));
+    }
+#endif
+    for (; i < count; ++i)
+        pixels[i] = onPaper(pixels[i]);
+}
+
 QImage laidOnPaper(QImage image)
 {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const quint32 pixel = line[x];
-            const quint32 clear = 255u - (pixel >> 24);
-            line[x] = (pixel + clear * 0x00010101u) | 0xff000000u;
-        }
-    }
+    for (int y = 0; y < image.height(); ++y)
+        layOnPaper(reinterpret_cast<quint32 *>(image.scanLine(y)), image.width());
     image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }

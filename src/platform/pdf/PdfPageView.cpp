@@ -45,6 +45,10 @@ PdfPageView::PdfPageView(const QRectF &frame, const PdfFileDocument::Ptr &docume
     , m_document(document)
     , m_page(page)
 {
+    // The page's render starts first: it takes far longer than making the view, which the
+    // render thread overlaps.
+    if (m_document)
+        requestRender(m_document->fittedPageSize(m_page, frame.size()));
     setBackgroundColor(Qt::transparent);
     setShowsHorizontalScrollIndicator(false);
     setShowsVerticalScrollIndicator(false);
@@ -177,12 +181,12 @@ void PdfPageView::layoutSubviews()
     const QSizeF fitted = m_document->fittedPageSize(m_page, box);
     m_content->setFrame(QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted));
     setContentSize(box);
-    requestRender();
+    requestRender(fitted);
 }
 
-void PdfPageView::requestRender()
+void PdfPageView::requestRender(const QSizeF &pageSize)
 {
-    const QSize pixels = (m_content->frame().size() * Device::screenScale()).toSize();
+    const QSize pixels = (pageSize * Device::screenScale()).toSize();
     if (pixels.isEmpty() || pixels == m_renderedSize)
         return;
     m_renderedSize = pixels;

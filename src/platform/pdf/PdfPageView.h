@@ -66,7 +66,8 @@ signals:
 
 private:
     void zoomAround(const QPointF &point, double scale);
-    void requestRender();
+    // The page drawn at its size on screen; nothing when that size is already asked for.
+    void requestRender(const QSizeF &pageSize);
     void setPicture(const QImage &image, bool full);
 
     PdfFileDocument::Ptr m_document;
