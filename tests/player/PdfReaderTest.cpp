@@ -190,7 +190,9 @@ TEST_F(PdfReader, PagesComeOnOpaqueWhitePaperAsIfPaintedOverWhite)
 {
     const PdfFileDocument::Ptr document = lecture();
     ASSERT_TRUE(document);
-    const QSize size = document->fittedPageSize(1, QSizeF(240, 320)).toSize();
+    // A width that is no multiple of four: the last pixels of each line are laid on their own.
+    const QSize size = document->fittedPageSize(1, QSizeF(241, 1000)).toSize();
+    ASSERT_NE(size.width() % 4, 0);
     const QImage page = document->renderPage(1, size);
     ASSERT_EQ(page.size(), size);
     EXPECT_FALSE(page.hasAlphaChannel());
