@@ -11,6 +11,7 @@
 #include "toolkit/image/ImageLoader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTcpServer>
@@ -22,7 +23,7 @@
 // frame, with a stored list of ten advertisements whose pictures are in the picture loader's memory
 // and the account service refusing connections (so the stored list stands in), against a bare
 // window of the same size, made and shown, with one of those pictures in a label, in the same
-// run.
+// run; the two take turns.
 namespace {
 
 constexpr int adCount = 10;
@@ -88,66 +89,87 @@ bool ready(benchmark::State &state)
 
 // What the application delegate's showAd does, on a window of its own; the screen reads the
 // stored list afresh, as at launch. The window is made and shown inside the clock, as the
-// peer's is.
-void StartupAdFirstFrame(benchmark::State &state)
+// peer's is. Milliseconds to the first frame; nothing when the carousel lacks the stored list.
+std::optional<double> adFirstFrameMs()
 {
-    if (!ready(state))
-        return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        AdManager::dropShared();
-        state.ResumeTiming();
+    AdManager::dropShared();
+    QElapsedTimer clock;
+    clock.start();
+    auto *window = new Window(QRectF(QPointF(), QSizeF(screenSize)));
+    window->makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    AdController *screen = AdController::loadFromSB();
+    ViewController::setRootViewController(window, new NavigationController(screen));
+    while (screen->adView()->ads().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const QImage frame = window->screenshot();
+    benchmark::DoNotOptimize(frame.constBits());
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
 
-        auto *window = new Window(QRectF(QPointF(), QSizeF(screenSize)));
-        window->makeKeyAndVisible();
-        QCoreApplication::processEvents();
-        AdController *screen = AdController::loadFromSB();
-        ViewController::setRootViewController(window, new NavigationController(screen));
-        while (screen->adView()->ads().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const QImage frame = window->screenshot();
-        benchmark::DoNotOptimize(frame.constBits());
-
-        state.PauseTiming();
-        if (screen->adView()->ads().size() != adCount)
-            state.SkipWithError("the carousel did not show the stored list");
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    const bool shown = screen->adView()->ads().size() == adCount;
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown ? std::optional(ms) : std::nullopt;
 }
 
-void BareWindowWithPicture(benchmark::State &state)
+// The peer: a bare window of the same size, made and shown, with the first picture in a label.
+double bareWindowWithPictureMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto *window = new QWidget;
+    window->resize(screenSize);
+    auto *label = new QLabel(window);
+    label->setGeometry(QRect(QPoint(), screenSize));
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap::fromImage(ImageLoader::shared()->cachedImage(adPictures().first())));
+    window->show();
+    QCoreApplication::processEvents();
+    const QImage frame = window->grab().toImage();
+    benchmark::DoNotOptimize(frame.constBits());
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ms;
+}
+
+// The two take turns, the first of each pair changing every time, so that whatever else the
+// machine does weighs on both alike; each side is the median of its frames.
+void AdBesideBareWindow(benchmark::State &state)
 {
     if (!ready(state))
         return;
+    std::vector<double> oursMs, peerMs;
+    bool oursFirst = true;
     for (auto _ : state) {
-        auto *window = new QWidget;
-        window->resize(screenSize);
-        auto *label = new QLabel(window);
-        label->setGeometry(QRect(QPoint(), screenSize));
-        label->setScaledContents(true);
-        label->setPixmap(QPixmap::fromImage(ImageLoader::shared()->cachedImage(adPictures().first())));
-        window->show();
-        QCoreApplication::processEvents();
-        const QImage frame = window->grab().toImage();
-        benchmark::DoNotOptimize(frame.constBits());
-        state.PauseTiming();
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        for (const bool ours : {oursFirst, !oursFirst}) {
+            if (!ours) {
+                peerMs.push_back(bareWindowWithPictureMs());
+            } else if (const std::optional<double> ms = adFirstFrameMs()) {
+                oursMs.push_back(*ms);
+            } else {
+                state.SkipWithError("the carousel did not show the stored list");
+                return;
+            }
+        }
+        oursFirst = !oursFirst;
     }
+    state.counters["ours_ms"] = BenchMain::median(oursMs);
+    state.counters["peer_ms"] = BenchMain::median(peerMs);
 }
 
 } // namespace
 
-BENCHMARK(BareWindowWithPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(StartupAdFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdBesideBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first carousel frame", BenchMain::timeOf("StartupAdFirstFrame"), BenchMain::timeOf("BareWindowWithPicture"), 1.5);
+BENCH_RATIO("first carousel frame", BenchMain::counterOf("AdBesideBareWindow", "ours_ms"),
+            BenchMain::counterOf("AdBesideBareWindow", "peer_ms"), 1.5);
 
 int main(int argc, char **argv)
 {
+    // Both sides' painting spreads large fills and pictures over the painter's helper threads.
+    BenchMain::keepToOneCore();
     return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

@@ -62,6 +62,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -373,6 +374,22 @@ int run(int argc, char **argv)
     EventLoopChoice::prepareProcess();
     Application app(argc, argv);
     return runBenchmarks(argc, argv);
+}
+
+// Keeps every thread of the program, those made later included, to the core it runs on now.
+// For benchmarks whose sides hand work between threads (a render thread, the painter's helper
+// threads): the virtual cores of a machine can differ in speed from one minute to the next, and
+// a thread of one side that lands on a slower core than the other side's would weigh on that
+// side alone. On one core both sides run on the same one.
+inline void keepToOneCore()
+{
+    const int core = sched_getcpu();
+    if (core < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    sched_setaffinity(0, sizeof one, &one);
 }
 
 // Screens are drawn off screen, so that the benchmark runs without a display and does not

@@ -22,8 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
-
 namespace {
 
 constexpr int kPage = 2;
@@ -154,24 +152,10 @@ BENCH_RATIO("new page", BenchMain::counterOf("BM_NewPageTakingTurns", "ours_ms")
             BenchMain::counterOf("BM_NewPageTakingTurns", "peer_ms"), 1.2);
 BENCH_LIMIT("cached thumbnail, 99th percentile", BenchMain::counterOf("BM_ReaderThumbnailShown", "p99_thumbnail_ms"), 16.0);
 
-// Every thread of the program on the core it starts on: both sides hand their page between a
-// render thread and the main thread, and the virtual cores of a machine can differ in speed
-// from one minute to the next, so a render thread that lands on a slower core than the other
-// side's would weigh on one side alone.
-void keepToOneCore()
-{
-    const int core = sched_getcpu();
-    if (core < 0)
-        return;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    sched_setaffinity(0, sizeof one, &one);
-}
-
 int main(int argc, char **argv)
 {
-    keepToOneCore();
+    // Both sides hand their page between a render thread and the main thread.
+    BenchMain::keepToOneCore();
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
