@@ -134,29 +134,12 @@ double bareWindowWithPictureMs()
     return ms;
 }
 
-// The two take turns, the first of each pair changing every time, so that whatever else the
-// machine does weighs on both alike; each side is the median of its frames.
 void AdBesideBareWindow(benchmark::State &state)
 {
     if (!ready(state))
         return;
-    std::vector<double> oursMs, peerMs;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        for (const bool ours : {oursFirst, !oursFirst}) {
-            if (!ours) {
-                peerMs.push_back(bareWindowWithPictureMs());
-            } else if (const std::optional<double> ms = adFirstFrameMs()) {
-                oursMs.push_back(*ms);
-            } else {
-                state.SkipWithError("the carousel did not show the stored list");
-                return;
-            }
-        }
-        oursFirst = !oursFirst;
-    }
-    state.counters["ours_ms"] = BenchMain::median(oursMs);
-    state.counters["peer_ms"] = BenchMain::median(peerMs);
+    BenchMain::takeTurns(state, adFirstFrameMs, [] { return std::optional(bareWindowWithPictureMs()); },
+                         "the carousel did not show the stored list");
 }
 
 } // namespace

@@ -376,6 +376,31 @@ int run(int argc, char **argv)
     return runBenchmarks(argc, argv);
 }
 
+// Ours and the peer take turns, once each an iteration, the first of each pair changing every
+// time, so that whatever else the machine does meanwhile weighs on both alike. Each side times
+// itself and returns its milliseconds, or nothing when it failed, which ends the run with
+// `failure`. The medians go to the counters "ours_ms" and "peer_ms", for a row's two sides.
+using TimedSide = std::function<std::optional<double>()>;
+
+inline void takeTurns(benchmark::State &state, const TimedSide &ours, const TimedSide &peer, const char *failure)
+{
+    std::vector<double> oursMs, peerMs;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        for (const bool isOurs : {oursFirst, !oursFirst}) {
+            const std::optional<double> ms = isOurs ? ours() : peer();
+            if (!ms) {
+                state.SkipWithError(failure);
+                return;
+            }
+            (isOurs ? oursMs : peerMs).push_back(*ms);
+        }
+        oursFirst = !oursFirst;
+    }
+    state.counters["ours_ms"] = median(oursMs);
+    state.counters["peer_ms"] = median(peerMs);
+}
+
 // Keeps every thread of the program, those made later included, to the core it runs on now.
 // For benchmarks whose sides hand work between threads (a render thread, the painter's helper
 // threads): the virtual cores of a machine can differ in speed from one minute to the next, and

@@ -1,7 +1,8 @@
 #include "BenchMain.h"
 // The download manager page with 200 packages (100 downloading, 100 downloaded):
 // - one refresh (rows rebuilt from the course manager, table reloaded and laid out) against a
-//   bare reload and layout of the same table with the rows already built, in the same run;
+//   bare reload and layout of the same table with the rows already built, taking turns in the
+//   same run;
 // - a 256 MiB package downloaded from the development back end while the page is shown and
 //   refreshing every second, against curl fetching the same file on loopback.
 #include "DevServer.h"
@@ -86,23 +87,43 @@ ShownPage &shownPage()
     return *shown;
 }
 
-void BM_RefreshUI(benchmark::State &state)
+// Milliseconds `work` takes. Then, untimed, what the event loop does after a refresh in the
+// app: the events it posted (repaints, cells let go) are handled before the next, as they are
+// in the app's loop well before its next refresh a second later, rather than piling up over
+// thousands of refreshes, each new one checked against all of them.
+template<class Work>
+std::optional<double> refreshMs(Work work)
 {
-    PackDownloadController *page = shownPage().page;
-    for (auto _ : state) {
-        page->refreshUI();
-        page->tableView()->layoutIfNeeded();
-    }
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    QCoreApplication::sendPostedEvents();
+    return ms;
 }
 
-void BM_BareReload(benchmark::State &state)
+// Ours (the rows rebuilt from the course manager, the table reloaded and laid out) and the peer
+// (the same table reloaded and laid out, its rows already built) take turns.
+void BM_RefreshBesideBareReload(benchmark::State &state)
 {
     PackDownloadController *page = shownPage().page;
+    TableView *table = page->tableView();
     page->refreshUI();
-    for (auto _ : state) {
-        page->tableView()->reloadData();
-        page->tableView()->layoutIfNeeded();
-    }
+    BenchMain::takeTurns(
+        state,
+        [&] {
+            return refreshMs([&] {
+                page->refreshUI();
+                table->layoutIfNeeded();
+            });
+        },
+        [&] {
+            return refreshMs([&] {
+                table->reloadData();
+                table->layoutIfNeeded();
+            });
+        },
+        "a refresh failed");
 }
 
 QString fileUrl()
@@ -175,12 +196,12 @@ void BM_DownloadWhilePageRefreshes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareReload)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RefreshUI)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshBesideBareReload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("refresh of 200 packages", BenchMain::timeOf("BM_RefreshUI"), BenchMain::timeOf("BM_BareReload"), 2.0);
+BENCH_RATIO("refresh of 200 packages", BenchMain::counterOf("BM_RefreshBesideBareReload", "ours_ms"),
+            BenchMain::counterOf("BM_RefreshBesideBareReload", "peer_ms"), 2.0);
 BENCH_RATIO("download while refreshing", BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "session_ms"),
             BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "curl_ms"), 1.5);
 

@@ -71,9 +71,8 @@ std::optional<double> readerNewPageMs(const PdfFileDocument::Ptr &document)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// Ours and the peer take turns, page for page, the first of each pair changing every time:
-// a render hands its page between threads, and whatever else the machine does then weighs
-// on both sides alike. Each side is the median of its pages.
+// The two take turns: a render hands its page between threads, and whatever else the machine
+// does then weighs on both sides alike.
 void BM_NewPageTakingTurns(benchmark::State &state)
 {
     const PdfFileDocument::Ptr document = PdfFileDocument::withDocumentFilePath(benchLecturePath());
@@ -82,22 +81,10 @@ void BM_NewPageTakingTurns(benchmark::State &state)
     const QSize size = pdf.pagePointSize(kPage - 1).scaled(kFrame.size(), Qt::KeepAspectRatio).toSize();
     QThreadPool pool;
     pool.setMaxThreadCount(1);
-    std::vector<double> oursMs, peerMs;
-    bool oursFirst = true;
-    for (auto _ : state) {
-        for (const bool ours : {oursFirst, !oursFirst}) {
-            const std::optional<double> ms = ours ? readerNewPageMs(document) : bareRenderHandedBackMs(pdf, pool, size);
-            if (!ms) {
-                state.SkipWithError("a page was not rendered");
-                return;
-            }
-            (ours ? oursMs : peerMs).push_back(*ms);
-        }
-        oursFirst = !oursFirst;
-    }
+    BenchMain::takeTurns(
+        state, [&] { return readerNewPageMs(document); }, [&] { return bareRenderHandedBackMs(pdf, pool, size); },
+        "a page was not rendered");
     pool.waitForDone();
-    state.counters["ours_ms"] = BenchMain::median(oursMs);
-    state.counters["peer_ms"] = BenchMain::median(peerMs);
 }
 
 // A page seen before (or shown on the thumbnail screen) comes back: its thumbnail is in the
