@@ -44,6 +44,7 @@
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -381,6 +382,16 @@ int run(int argc, char **argv)
 // itself and returns its milliseconds, or nothing when it failed, which ends the run with
 // `failure`. The medians go to the counters "ours_ms" and "peer_ms", for a row's two sides.
 using TimedSide = std::function<std::optional<double>()>;
+
+// A side that cannot fail: the milliseconds `work` takes.
+template<class Work>
+std::optional<double> msOf(Work &&work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 inline void takeTurns(benchmark::State &state, const TimedSide &ours, const TimedSide &peer, const char *failure)
 {

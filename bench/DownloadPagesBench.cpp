@@ -92,12 +92,9 @@ ShownPage &shownPage()
 // in the app's loop well before its next refresh a second later, rather than piling up over
 // thousands of refreshes, each new one checked against all of them.
 template<class Work>
-std::optional<double> refreshMs(Work work)
+std::optional<double> refreshMs(Work &&work)
 {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    const std::optional<double> ms = BenchMain::msOf(work);
     QCoreApplication::sendPostedEvents();
     return ms;
 }

@@ -61,15 +61,11 @@ void ParseOnly(benchmark::State &state)
 }
 
 // Reading plus mapping every record into models, as a list answer is delivered.
-void ParseAndMap(benchmark::State &state)
+void parseAndMap()
 {
-    bytes();
-    for (auto _ : state) {
-        const QJsonArray list = QJsonDocument::fromJson(bytes()).object().value("datas").toArray();
-        ModelList models = JRNJSONAdapter::modelsOfClass(ModelClass::of<BenchCourse>(), list);
-        benchmark::DoNotOptimize(models);
-    }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    const QJsonArray list = QJsonDocument::fromJson(bytes()).object().value("datas").toArray();
+    ModelList models = JRNJSONAdapter::modelsOfClass(ModelClass::of<BenchCourse>(), list);
+    benchmark::DoNotOptimize(models);
 }
 
 // The better peer: reading plus the same records mapped by hand, each key named in the code
@@ -108,31 +104,35 @@ BenchCourse::Ptr courseByHand(const QJsonObject &json)
     return course;
 }
 
-void ParseAndMapByHand(benchmark::State &state)
+void parseAndMapByHand()
+{
+    const QJsonArray list = QJsonDocument::fromJson(bytes()).object().value(QLatin1String("datas")).toArray();
+    QList<BenchCourse::Ptr> courses;
+    courses.reserve(list.size());
+    for (const QJsonValue &value : list)
+        courses.append(courseByHand(value.toObject()));
+    benchmark::DoNotOptimize(courses);
+}
+
+// The two take turns, so that whatever else the machine does weighs on both alike.
+void ParseAndMapBesideByHand(benchmark::State &state)
 {
     bytes();
-    for (auto _ : state) {
-        const QJsonArray list = QJsonDocument::fromJson(bytes()).object().value(QLatin1String("datas")).toArray();
-        QList<BenchCourse::Ptr> courses;
-        courses.reserve(list.size());
-        for (const QJsonValue &value : list)
-            courses.append(courseByHand(value.toObject()));
-        benchmark::DoNotOptimize(courses);
-    }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    BenchMain::takeTurns(
+        state, [] { return BenchMain::msOf(parseAndMap); }, [] { return BenchMain::msOf(parseAndMapByHand); },
+        "the records were not mapped");
 }
 
 } // namespace
 
 BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseAndMap)->Unit(benchmark::kMillisecond);
-BENCHMARK(ParseAndMapByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseAndMapBesideByHand)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // Where this benchmark stands: ours against the peer, and the goal. The peer maps the same
 // records by hand: mapping ten thousand records costs about twice their parse whoever does it,
 // so parsing alone is shown beside them but is no peer.
-BENCH_RATIO("parse and map, against mapping by hand", BenchMain::timeOf("ParseAndMap"),
-            BenchMain::timeOf("ParseAndMapByHand"), 1.5);
+BENCH_RATIO("parse and map, against mapping by hand", BenchMain::counterOf("ParseAndMapBesideByHand", "ours_ms"),
+            BenchMain::counterOf("ParseAndMapBesideByHand", "peer_ms"), 1.5);
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,8 @@
 #include "BenchMain.h"
 // A tap on a document courseware of the offline course detail until the reader shows page 1
 // rendered, against the same tap written plainly with Qt (a reader page put up, the same
-// package file loaded with the PDF engine and page 1 rendered at the size shown), in the same
-// run.
+// package file loaded with the PDF engine and page 1 rendered at the size shown), taking turns
+// in the same run.
 #include "core/session/UserModel.h"
 #include "course/data/files/CourseFileManager.h"
 #include "course/data/records/ChapterModel.h"
@@ -13,6 +13,7 @@
 #include "platform/EventLoopChoice.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/pdf/PdfPageView.h"
+#include "platform/pdf/PdfRenderQueue.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
@@ -109,18 +110,26 @@ void BM_EnginePageOne(benchmark::State &state)
 // button and the title over a scroll area) is put up in the window over the course's list, the
 // package file is loaded with the PDF engine, and page 1 is rendered at the size the scroll
 // area shows it and put in place.
-void BM_PlainReaderPageOne(benchmark::State &state)
+struct PlainReader
 {
-    const QString path = offlinePackagePdf();
     QWidget window;
-    window.resize(375, 667);
-    auto *stack = new QStackedLayout(&window);
-    auto *list = new QListWidget;
-    list->addItem(QStringLiteral("文档课件"));
-    stack->addWidget(list);
-    window.show();
-    offlineSettle(50);
-    for (auto _ : state) {
+    QStackedLayout *stack = new QStackedLayout(&window);
+    QListWidget *list = new QListWidget;
+
+    PlainReader()
+    {
+        window.resize(375, 667);
+        list->addItem(QStringLiteral("文档课件"));
+        stack->addWidget(list);
+        window.show();
+        offlineSettle(50);
+    }
+
+    // Milliseconds from the tap to page 1 in place; then, untimed, back to the list.
+    std::optional<double> pageOneMs(const QString &path)
+    {
+        QElapsedTimer clock;
+        clock.start();
         auto *page = new QWidget;
         auto *column = new QVBoxLayout(page);
         column->setContentsMargins(0, 0, 0, 0);
@@ -142,60 +151,82 @@ void BM_PlainReaderPageOne(benchmark::State &state)
         sheet->setPixmap(QPixmap::fromImage(pdf.render(0, size)));
         sheet->resize(size);
         benchmark::DoNotOptimize(sheet);
-        state.PauseTiming();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+
         stack->setCurrentWidget(list);
         delete page;
         offlineSettle(20);
-        state.ResumeTiming();
+        return ms;
     }
-}
+};
 
-void BM_OfflineDetailOpensPdf(benchmark::State &state)
+// Ours: the offline course detail, whose document courseware is tapped.
+struct OfflineDetail
 {
-    offlinePackagePdf();
     Window window;
-    window.makeKeyAndVisible();
-    auto *detail = OffLineCourseDetailController::loadFromSB();
-    detail->setCourse(offlineBenchCourse());
-    ViewController::setRootViewController(&window, new NavigationController(detail));
-    window.layoutIfNeeded();
-    offlineSettle(50);
-    auto *row = qobject_cast<CourseChapterCellObj *>(detail->model()->objectAtIndexPath(IndexPath{0, 1}));
-    if (!row) {
-        state.SkipWithError("no courseware row");
-        return;
+    OffLineCourseDetailController *detail = OffLineCourseDetailController::loadFromSB();
+    CourseChapterCellObj *row = nullptr;
+
+    OfflineDetail()
+    {
+        window.makeKeyAndVisible();
+        detail->setCourse(offlineBenchCourse());
+        ViewController::setRootViewController(&window, new NavigationController(detail));
+        window.layoutIfNeeded();
+        offlineSettle(50);
+        row = qobject_cast<CourseChapterCellObj *>(detail->model()->objectAtIndexPath(IndexPath{0, 1}));
     }
-    for (auto _ : state) {
+
+    // Milliseconds from the tap to page 1 rendered in the reader, or nothing when it never
+    // came; then, untimed, the reader is closed.
+    std::optional<double> pageOneMs()
+    {
         QElapsedTimer clock;
         clock.start();
         detail->onSelectCourseWare(row, IndexPath{0, 1});
         auto *reader = qobject_cast<ReaderViewController *>(detail->presentedViewController());
         const bool shown = BenchMain::runUntil(
             [&] { return !reader || (reader->contentViewForPage(1) && reader->contentViewForPage(1)->isPageRendered()); });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!reader || !shown) {
-            state.SkipWithError(reader ? "page 1 was not rendered" : "the reader did not open");
-            return;
-        }
-        state.PauseTiming();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!reader || !shown)
+            return std::nullopt;
+
         detail->dismissViewControllerAnimated(false);
         offlineSettle(20);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        // Renders the reader asked for besides page 1 (its neighbours, thumbnails) end here:
+        // the PDF engine draws one page at a time, and the peer's turn must not wait for them.
+        if (!BenchMain::runUntil([] { return PdfRenderQueue::shared()->pendingCount() == 0; }))
+            return std::nullopt;
+        return ms;
     }
+};
+
+// The two taps take turns, so that whatever else the machine does weighs on both alike.
+void BM_TapBesidePlainReader(benchmark::State &state)
+{
+    const QString path = offlinePackagePdf();
+    PlainReader plain;
+    OfflineDetail ours;
+    if (!ours.row) {
+        state.SkipWithError("no courseware row");
+        return;
+    }
+    BenchMain::takeTurns(
+        state, [&] { return ours.pageOneMs(); }, [&] { return plain.pageOneMs(path); },
+        "the reader did not show page 1 rendered");
 }
 
 } // namespace
 
 BENCHMARK(BM_EnginePageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_PlainReaderPageOne)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_OfflineDetailOpensPdf)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TapBesidePlainReader)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Where this benchmark stands: ours against the peer, and the goal. The peer is the same tap
 // written plainly with Qt; the engine's load and render alone (BM_EnginePageOne) is shown
 // beside it but is no peer, as a tap must also put up the page it renders.
-BENCH_RATIO("tap until page 1, against a plain reader page", BenchMain::timeOf("BM_OfflineDetailOpensPdf"),
-            BenchMain::timeOf("BM_PlainReaderPageOne"), 1.5);
+BENCH_RATIO("tap until page 1, against a plain reader page", BenchMain::counterOf("BM_TapBesidePlainReader", "ours_ms"),
+            BenchMain::counterOf("BM_TapBesidePlainReader", "peer_ms"), 1.5);
 
 int main(int argc, char **argv)
 {
