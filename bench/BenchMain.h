@@ -377,12 +377,6 @@ int run(int argc, char **argv)
     return runBenchmarks(argc, argv);
 }
 
-// Ours and the peer take turns, once each an iteration, the first of each pair changing every
-// time, so that whatever else the machine does meanwhile weighs on both alike. Each side times
-// itself and returns its milliseconds, or nothing when it failed, which ends the run with
-// `failure`. The medians go to the counters "ours_ms" and "peer_ms", for a row's two sides.
-using TimedSide = std::function<std::optional<double>()>;
-
 // A side that cannot fail: the milliseconds `work` takes.
 template<class Work>
 std::optional<double> msOf(Work &&work)
@@ -392,6 +386,12 @@ std::optional<double> msOf(Work &&work)
     work();
     return double(clock.nsecsElapsed()) / 1e6;
 }
+
+// Ours and the peer take turns, once each an iteration, the first of each pair changing every
+// time, so that whatever else the machine does meanwhile weighs on both alike. Each side times
+// itself and returns its milliseconds, or nothing when it failed, which ends the run with
+// `failure`. The medians go to the counters "ours_ms" and "peer_ms", for a row's two sides.
+using TimedSide = std::function<std::optional<double>()>;
 
 inline void takeTurns(benchmark::State &state, const TimedSide &ours, const TimedSide &peer, const char *failure)
 {
