@@ -50,8 +50,11 @@ std::optional<double> bareRenderHandedBackMs(QPdfDocument &pdf, QThreadPool &poo
         QImage image = pdf.render(kPage - 1, size);
         QMetaObject::invokeMethod(&receiver, [&shown, image] { shown = image; }, Qt::QueuedConnection);
     });
-    if (!BenchMain::runUntil([&shown] { return !shown.isNull(); }))
+    if (!BenchMain::runUntil([&shown] { return !shown.isNull(); })) {
+        // The render still holds this turn's receiver and picture: it ends before they go.
+        pool.waitForDone();
         return std::nullopt;
+    }
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     benchmark::DoNotOptimize(shown.constBits());
     return ms;
