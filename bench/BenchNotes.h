@@ -3,6 +3,8 @@
 // The lists benchmark's generic rows: a list screen of 1,000 rows whose heights are measured
 // from their content. Other benchmarks measure their lists against it in the same run.
 
+#include "BenchMain.h"
+
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 // A course note with a title, a summary of one to three lines and a line of details.
 namespace BenchNotes {
@@ -218,6 +221,94 @@ void timeScrolledScreenful(benchmark::State &state, bool withEventLoopTurn)
         benchmark::DoNotOptimize(table->visibleCells().size());
     }
     state.counters["content height"] = table->contentSize().height();
+}
+
+// The event loop's leftovers of a side's turn (paints, picture loads that ended, cells let go)
+// are handled untimed after it, so that they land in neither side's next turn.
+inline void settleAfterTurn()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One turn of a first layout: a new stage made, untimed; its show() timed, with the event
+// loop's turn when asked; then, untimed, its table checked for `rows` rows (nothing when it has
+// others) and the stage let go.
+template<class AnyStage>
+std::optional<double> firstLayoutTurnMs(bool withEventLoopTurn, int rows)
+{
+    auto stage = std::make_unique<AnyStage>();
+    const std::optional<double> ms = BenchMain::msOf([&] {
+        stage->show();
+        if (withEventLoopTurn)
+            QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(stage->table()->contentSize());
+    });
+    const bool whole = stage->table()->numberOfRows(0) == rows;
+    stage.reset();
+    settleAfterTurn();
+    return whole ? ms : std::nullopt;
+}
+
+// The first layout of ours and of the peer, taking turns in one run (see BenchMain::takeTurns):
+// the two may show different numbers of rows.
+template<class OursStage, class PeerStage>
+void timeFirstLayoutsTakingTurns(benchmark::State &state, bool withEventLoopTurn, int oursRows = rowCount,
+                                 int peerRows = rowCount)
+{
+    BenchMain::takeTurns(
+        state, [&] { return firstLayoutTurnMs<OursStage>(withEventLoopTurn, oursRows); },
+        [&] { return firstLayoutTurnMs<PeerStage>(withEventLoopTurn, peerRows); }, "the table lost rows");
+}
+
+// A stage shown once and scrolled a screenful a turn.
+template<class AnyStage>
+struct ScrolledStage
+{
+    AnyStage stage;
+    std::optional<ScreenfulScroller> scroller;
+
+    ScrolledStage()
+    {
+        stage.show();
+        scroller.emplace(stage.table());
+    }
+
+    // One screenful timed. With the event loop's turn after it, what that turn leaves is
+    // handled untimed; the layout passes alone leave nothing another turn would handle.
+    std::optional<double> screenfulMs(bool withEventLoopTurn)
+    {
+        const std::optional<double> ms = BenchMain::msOf([&] {
+            scroller->scrollScreenful();
+            if (withEventLoopTurn)
+                QCoreApplication::processEvents();
+            benchmark::DoNotOptimize(stage.table()->visibleCells().size());
+        });
+        if (withEventLoopTurn)
+            settleAfterTurn();
+        return ms;
+    }
+};
+
+// Each screenful scrolled, ours and the peer taking turns in one run (see BenchMain::takeTurns).
+// Both stages stay made, their windows in the app's one screen, but only the side taking its
+// turn shows: a window drawn under another has the one over it drawn again too, and a turn
+// would pay for the other side's frame. With the event loop's turn, the window that came
+// forward is drawn before the clock runs, as it stood after its last turn.
+template<class OursStage, class PeerStage>
+void timeScrolledScreenfulsTakingTurns(benchmark::State &state, bool withEventLoopTurn)
+{
+    ScrolledStage<OursStage> ours;
+    ScrolledStage<PeerStage> peer;
+    const auto turn = [withEventLoopTurn](auto &side, auto &other) {
+        other.stage.window->setHidden(true);
+        side.stage.window->makeKeyAndVisible();
+        if (withEventLoopTurn)
+            settleAfterTurn();
+        return side.screenfulMs(withEventLoopTurn);
+    };
+    BenchMain::takeTurns(
+        state, [&] { return turn(ours, peer); }, [&] { return turn(peer, ours); }, "a screenful was not scrolled");
 }
 
 } // namespace BenchNotes

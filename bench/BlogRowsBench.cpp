@@ -21,10 +21,11 @@
 #include <memory>
 
 // 1,000 posts as rows (text only, nine pictures, mentions, a shared question, long text),
-// measured on one kept cell, against the lists benchmark's 1,000 generic measured rows in the
-// same run: the first layout, and each screenful scrolled in sixteen steps; each with the
-// layout passes alone and with the event loop's turn that follows them. A post's detail
-// holding 500 comments (replies with mentions) is scrolled against the post rows.
+// measured on one kept cell, against the lists benchmark's 1,000 generic measured rows, the two
+// taking turns in one run: the first layout, and each screenful scrolled in sixteen steps; each
+// with the layout passes alone and with the event loop's turn that follows them. A post's
+// detail holding 500 comments (replies with mentions) is scrolled taking turns with the post
+// rows.
 namespace {
 
 using namespace BenchNotes;
@@ -199,47 +200,48 @@ struct DetailStage
     }
 };
 
-void GenericRowsFirstLayout(benchmark::State &state)
-{
-    timeFirstLayout<Stage>(state, state.range(0) != 0);
-}
+// Each side takes turns with its peer: the post rows with the generic rows, the detail's
+// comments with the post rows.
 void PostRowsFirstLayout(benchmark::State &state)
 {
     if (!thumbnailsInMemory())
         state.SkipWithError("the pictures did not load");
-    timeFirstLayout<BlogStage>(state, state.range(0) != 0);
-}
-void GenericRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<Stage>(state, state.range(0) != 0);
+    else
+        timeFirstLayoutsTakingTurns<BlogStage, Stage>(state, state.range(0) != 0);
 }
 void PostRowsPerScrolledScreenful(benchmark::State &state)
 {
     if (!thumbnailsInMemory())
         state.SkipWithError("the pictures did not load");
-    timeScrolledScreenful<BlogStage>(state, state.range(0) != 0);
+    else
+        timeScrolledScreenfulsTakingTurns<BlogStage, Stage>(state, state.range(0) != 0);
 }
-
 void DetailCommentsPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<DetailStage>(state, state.range(0) != 0);
+    if (!thumbnailsInMemory())
+        state.SkipWithError("the pictures did not load");
+    else
+        timeScrolledScreenfulsTakingTurns<DetailStage, BlogStage>(state, state.range(0) != 0);
 }
 
 } // namespace
 
 // Argument 0: the layout passes alone; 1: with the event loop's turn after them.
-BENCHMARK(GenericRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PostRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DetailCommentsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PostRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(DetailCommentsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("PostRowsFirstLayout/0"), BenchMain::timeOf("GenericRowsFirstLayout/0"), 2.0);
-BENCH_RATIO("first layout and its frame", BenchMain::timeOf("PostRowsFirstLayout/1"), BenchMain::timeOf("GenericRowsFirstLayout/1"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("PostRowsPerScrolledScreenful/0"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/0"), 2.0);
-BENCH_RATIO("per screenful and its frame", BenchMain::timeOf("PostRowsPerScrolledScreenful/1"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/1"), 2.0);
-BENCH_RATIO("detail comments per screenful", BenchMain::timeOf("DetailCommentsPerScrolledScreenful/1"), BenchMain::timeOf("PostRowsPerScrolledScreenful/1"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("PostRowsFirstLayout/0", "ours_ms"),
+            BenchMain::counterOf("PostRowsFirstLayout/0", "peer_ms"), 2.0);
+BENCH_RATIO("first layout and its frame", BenchMain::counterOf("PostRowsFirstLayout/1", "ours_ms"),
+            BenchMain::counterOf("PostRowsFirstLayout/1", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("PostRowsPerScrolledScreenful/0", "ours_ms"),
+            BenchMain::counterOf("PostRowsPerScrolledScreenful/0", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful and its frame", BenchMain::counterOf("PostRowsPerScrolledScreenful/1", "ours_ms"),
+            BenchMain::counterOf("PostRowsPerScrolledScreenful/1", "peer_ms"), 2.0);
+BENCH_RATIO("detail comments per screenful", BenchMain::counterOf("DetailCommentsPerScrolledScreenful/1", "ours_ms"),
+            BenchMain::counterOf("DetailCommentsPerScrolledScreenful/1", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

@@ -20,9 +20,9 @@
 #include <memory>
 
 // The book shelf of 50 categories of 30 books each (their covers already in the image loader's
-// memory cache) against as many generic measured rows of the lists benchmark, in the same
-// run: each screenful scrolled top to bottom in sixteen steps, with the event loop's turn
-// after it, so that the strips' drawing (covers, shadows) counts.
+// memory cache) against as many generic measured rows of the lists benchmark, the two taking
+// turns in one run: each screenful scrolled top to bottom in sixteen steps, with the event
+// loop's turn after it, so that the strips' drawing (covers, shadows) counts.
 namespace {
 
 using namespace BenchNotes;
@@ -117,25 +117,22 @@ struct PlainShelfRows : RowsStage<BenchScreen>
     }
 };
 
-void PlainRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<PlainShelfRows>(state, true);
-}
-
+// The shelf and the plain rows take turns.
 void BookShelfPerScrolledScreenful(benchmark::State &state)
 {
     if (!shelfWarm())
         state.SkipWithError("the covers did not load");
-    timeScrolledScreenful<ShelfStage>(state, true);
+    else
+        timeScrolledScreenfulsTakingTurns<ShelfStage, PlainShelfRows>(state, true);
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(BookShelfPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(BookShelfPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("BookShelfPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("BookShelfPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("BookShelfPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

@@ -14,8 +14,9 @@
 #include <memory>
 
 // 500 course rows (title, description, type, score, stars, a thumbnail already in the picture
-// loader's memory cache) against 500 plain measured rows of the lists benchmark in the same
-// run: the first layout, and each screenful scrolled top to bottom in sixteen steps.
+// loader's memory cache) against 500 plain measured rows of the lists benchmark, the two
+// taking turns in one run: the first layout, and each screenful scrolled top to bottom in
+// sixteen steps.
 namespace {
 
 constexpr int courseRowCount = 500;
@@ -94,68 +95,33 @@ bool coversInMemory()
     return warmed;
 }
 
-template<class AnyStage>
-void timeFirstLayout(benchmark::State &state)
-{
-    if (!coversInMemory())
-        state.SkipWithError("the covers did not load");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<AnyStage>();
-        state.ResumeTiming();
-        stage->show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != courseRowCount)
-            state.SkipWithError("the table lost rows");
-        stage.reset();
-        state.ResumeTiming();
-    }
-}
-
-template<class AnyStage>
-void timeScrolledScreenful(benchmark::State &state)
-{
-    if (!coversInMemory())
-        state.SkipWithError("the covers did not load");
-    AnyStage stage;
-    stage.show();
-    BenchNotes::ScreenfulScroller scroller(stage.table());
-    for (auto _ : state) {
-        scroller.scrollScreenful();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage.table()->visibleCells().size());
-    }
-}
-
-void PlainRowsFirstLayout(benchmark::State &state)
-{
-    timeFirstLayout<PlainStage>(state);
-}
+// The course rows and the plain rows take turns, each with the event loop's turn after its
+// layout passes.
 void CourseRowsFirstLayout(benchmark::State &state)
 {
-    timeFirstLayout<CourseStage>(state);
-}
-void PlainRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<PlainStage>(state);
+    if (!coversInMemory())
+        state.SkipWithError("the covers did not load");
+    else
+        BenchNotes::timeFirstLayoutsTakingTurns<CourseStage, PlainStage>(state, true, courseRowCount, courseRowCount);
 }
 void CourseRowsPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<CourseStage>(state);
+    if (!coversInMemory())
+        state.SkipWithError("the covers did not load");
+    else
+        BenchNotes::timeScrolledScreenfulsTakingTurns<CourseStage, PlainStage>(state, true);
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("CourseRowsFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("CourseRowsPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("CourseRowsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("CourseRowsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("CourseRowsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("CourseRowsPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

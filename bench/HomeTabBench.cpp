@@ -25,8 +25,8 @@
 
 // The home tab filled from a stored arrangement of 200 task rows (learning, exam and training
 // rows, every picture already in the picture loader's memory cache) against as many plain
-// measured rows of the lists benchmark in the same run: the first layout, and each screenful
-// scrolled top to bottom in sixteen steps. The whole opening of the home tab from the stored
+// measured rows of the lists benchmark, the two taking turns in one run: the first layout, and
+// each screenful scrolled top to bottom in sixteen steps. The whole opening of the home tab from the stored
 // answer is measured beside them.
 namespace {
 
@@ -152,16 +152,11 @@ bool ready(benchmark::State &state)
     return false;
 }
 
-void PlainRowsFirstLayout(benchmark::State &state)
-{
-    if (ready(state))
-        BenchNotes::timeFirstLayout<PlainStage>(state, true, taskCount);
-}
-// The arrangement's rows under their section's header row.
+// The arrangement's rows under their section's header row, taking turns with the plain rows.
 void HomeTabFirstLayout(benchmark::State &state)
 {
     if (ready(state))
-        BenchNotes::timeFirstLayout<HomeStage>(state, true, taskCount + 1);
+        BenchNotes::timeFirstLayoutsTakingTurns<HomeStage, PlainStage>(state, true, taskCount + 1, taskCount);
 }
 // The whole opening from the stored answer, for the record: most of it is the answer read
 // into 200 records, which the answer layer does on the main thread.
@@ -170,28 +165,23 @@ void HomeTabOpenFromStore(benchmark::State &state)
     if (ready(state))
         BenchNotes::timeFirstLayout<OpeningHomeStage>(state, true, taskCount + 1);
 }
-void PlainRowsPerScrolledScreenful(benchmark::State &state)
-{
-    if (ready(state))
-        BenchNotes::timeScrolledScreenful<PlainStage>(state, true);
-}
 void HomeTabPerScrolledScreenful(benchmark::State &state)
 {
     if (ready(state))
-        BenchNotes::timeScrolledScreenful<HomeStage>(state, true);
+        BenchNotes::timeScrolledScreenfulsTakingTurns<HomeStage, PlainStage>(state, true);
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(HomeTabFirstLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeTabFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(HomeTabOpenFromStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("HomeTabFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("HomeTabPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("HomeTabFirstLayout", "ours_ms"),
+            BenchMain::counterOf("HomeTabFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("HomeTabPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("HomeTabPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

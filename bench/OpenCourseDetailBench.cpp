@@ -17,7 +17,7 @@
 // An open course's detail with 30 chapters of 10 coursewares each (names of one to three
 // lines, every courseware row measured on its prototype), from the detail answer to the first
 // layout and then each screenful scrolled in sixteen steps, against a list of as many of the
-// lists benchmark's generic measured rows, in the same run.
+// lists benchmark's generic measured rows, the two taking turns in one run.
 namespace {
 
 using namespace BenchNotes;
@@ -115,50 +115,27 @@ struct PlainStage
     }
 };
 
-template<class AnyStage>
-void timeAnswerToLayout(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<AnyStage>();
-        state.ResumeTiming();
-        stage->show();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        if (stage->table()->numberOfRows(0) != detailRows)
-            state.SkipWithError("the table lost rows");
-        stage.reset();
-        state.ResumeTiming();
-    }
-}
-
-void PlainRowsFirstLayout(benchmark::State &state)
-{
-    timeAnswerToLayout<PlainStage>(state);
-}
+// The detail and the plain rows take turns: from the answer to the layout passes, and each
+// screenful's layout passes.
 void OpenCourseDetailFirstLayout(benchmark::State &state)
 {
-    timeAnswerToLayout<DetailStage>(state);
-}
-void PlainRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<PlainStage>(state, false);
+    timeFirstLayoutsTakingTurns<DetailStage, PlainStage>(state, false, detailRows, detailRows);
 }
 void OpenCourseDetailPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<DetailStage>(state, false);
+    timeScrolledScreenfulsTakingTurns<DetailStage, PlainStage>(state, false);
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenCourseDetailFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenCourseDetailPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCourseDetailFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(OpenCourseDetailPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("OpenCourseDetailFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("OpenCourseDetailPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("OpenCourseDetailFirstLayout", "ours_ms"),
+            BenchMain::counterOf("OpenCourseDetailFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("OpenCourseDetailPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("OpenCourseDetailPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

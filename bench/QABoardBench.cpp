@@ -13,8 +13,8 @@
 
 // A board of 1,000 questions (with and without a best answer, short and long texts with
 // topics), measured on the board's own row and kit, against the lists benchmark's 1,000
-// generic measured rows in the same run: the first layout, and each screenful scrolled in
-// sixteen steps.
+// generic measured rows, the two taking turns in one run: the first layout, and each screenful
+// scrolled in sixteen steps.
 namespace {
 
 using namespace BenchNotes;
@@ -77,36 +77,31 @@ struct BoardStage
     }
 };
 
-void GenericRowsFirstLayout(benchmark::State &state)
-{
-    timeFirstLayout<Stage>(state, state.range(0) != 0);
-}
+// Each with the generic rows, taking turns.
 void QuestionRowsFirstLayout(benchmark::State &state)
 {
-    timeFirstLayout<BoardStage>(state, state.range(0) != 0);
-}
-void GenericRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<Stage>(state, state.range(0) != 0);
+    timeFirstLayoutsTakingTurns<BoardStage, Stage>(state, state.range(0) != 0);
 }
 void QuestionRowsPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<BoardStage>(state, state.range(0) != 0);
+    timeScrolledScreenfulsTakingTurns<BoardStage, Stage>(state, state.range(0) != 0);
 }
 
 } // namespace
 
 // Argument 0: the layout passes alone; 1: with the event loop's turn after them.
-BENCHMARK(GenericRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestionRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenericRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(QuestionRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuestionRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(QuestionRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("QuestionRowsFirstLayout/0"), BenchMain::timeOf("GenericRowsFirstLayout/0"), 2.0);
-BENCH_RATIO("first layout and its frame", BenchMain::timeOf("QuestionRowsFirstLayout/1"), BenchMain::timeOf("GenericRowsFirstLayout/1"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("QuestionRowsPerScrolledScreenful/0"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/0"), 2.0);
-BENCH_RATIO("per screenful and its frame", BenchMain::timeOf("QuestionRowsPerScrolledScreenful/1"), BenchMain::timeOf("GenericRowsPerScrolledScreenful/1"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("QuestionRowsFirstLayout/0", "ours_ms"),
+            BenchMain::counterOf("QuestionRowsFirstLayout/0", "peer_ms"), 2.0);
+BENCH_RATIO("first layout and its frame", BenchMain::counterOf("QuestionRowsFirstLayout/1", "ours_ms"),
+            BenchMain::counterOf("QuestionRowsFirstLayout/1", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("QuestionRowsPerScrolledScreenful/0", "ours_ms"),
+            BenchMain::counterOf("QuestionRowsPerScrolledScreenful/0", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful and its frame", BenchMain::counterOf("QuestionRowsPerScrolledScreenful/1", "ours_ms"),
+            BenchMain::counterOf("QuestionRowsPerScrolledScreenful/1", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

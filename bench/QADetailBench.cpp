@@ -15,8 +15,8 @@
 
 // A question's page holding 500 answers (one to twelve lines, none to nine pictures, some
 // unfolded) on the page's own answer row and measuring row, against the lists benchmark's
-// 1,000 generic measured rows in the same run: the first layout, each screenful scrolled in
-// sixteen steps, and the reload after a praise.
+// 1,000 generic measured rows, the two taking turns in one run: the first layout and each
+// screenful scrolled in sixteen steps. The reload after a praise is measured beside them.
 namespace {
 
 using namespace BenchNotes;
@@ -99,37 +99,15 @@ struct DetailStage
     }
 };
 
-template<class AnyStage>
-void firstLayout(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto stage = std::make_unique<AnyStage>();
-        state.ResumeTiming();
-        stage->show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(stage->table()->contentSize());
-        state.PauseTiming();
-        stage.reset();
-        state.ResumeTiming();
-    }
-}
-
-void GenericRowsFirstLayout(benchmark::State &state)
-{
-    firstLayout<Stage>(state);
-}
+// The answers and the generic rows take turns, each with the event loop's turn after its
+// layout passes.
 void AnswerRowsFirstLayout(benchmark::State &state)
 {
-    firstLayout<DetailStage>(state);
-}
-void GenericRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<Stage>(state, true);
+    timeFirstLayoutsTakingTurns<DetailStage, Stage>(state, true, answerCount, rowCount);
 }
 void AnswerRowsPerScrolledScreenful(benchmark::State &state)
 {
-    timeScrolledScreenful<DetailStage>(state, true);
+    timeScrolledScreenfulsTakingTurns<DetailStage, Stage>(state, true);
 }
 // A praise changes one answer and the page reloads its table where it stands.
 void AnswerRowsReloadAfterPraise(benchmark::State &state)
@@ -154,15 +132,15 @@ void AnswerRowsReloadAfterPraise(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(GenericRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenericRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(AnswerRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnswerRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(AnswerRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 BENCHMARK(AnswerRowsReloadAfterPraise)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("AnswerRowsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("AnswerRowsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("AnswerRowsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("AnswerRowsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("AnswerRowsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("AnswerRowsPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

@@ -13,8 +13,8 @@
 
 // A message centre of 1,000 messages (every kind, single and grouped, short and long names,
 // quotes of one to five lines with topics), on the centre's own row and kit, against the
-// lists benchmark's 1,000 generic measured rows in the same run: the first layout, and each
-// screenful scrolled in sixteen steps.
+// lists benchmark's 1,000 generic measured rows, the two taking turns in one run: the first
+// layout, and each screenful scrolled in sixteen steps.
 namespace {
 
 using namespace BenchNotes;
@@ -57,20 +57,29 @@ struct MessagesStage : RowsStage<MessagesBenchScreen>
     }
 };
 
+// The messages and the generic rows take turns, each with the event loop's turn after its
+// layout passes.
+void MessageRowsFirstLayout(benchmark::State &state)
+{
+    timeFirstLayoutsTakingTurns<MessagesStage, Stage>(state, true);
+}
+void MessageRowsPerScrolledScreenful(benchmark::State &state)
+{
+    timeScrolledScreenfulsTakingTurns<MessagesStage, Stage>(state, true);
+}
+
 } // namespace
 
+BENCHMARK(MessageRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(MessageRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("MessageRowsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("MessageRowsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("MessageRowsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("MessageRowsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("MessageRowsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("MessageRowsPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {
-    for (benchmark::internal::Benchmark *registered : {
-             benchmark::RegisterBenchmark("GenericRowsFirstLayout", timeFirstLayout<Stage>, true, rowCount),
-             benchmark::RegisterBenchmark("MessageRowsFirstLayout", timeFirstLayout<MessagesStage>, true, rowCount),
-             benchmark::RegisterBenchmark("GenericRowsPerScrolledScreenful", timeScrolledScreenful<Stage>, true),
-             benchmark::RegisterBenchmark("MessageRowsPerScrolledScreenful", timeScrolledScreenful<MessagesStage>, true),
-         })
-        registered->Unit(benchmark::kMillisecond);
     return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

@@ -20,8 +20,9 @@
 
 // The search results' two tabs, 500 question rows and 500 answer rows (the text windowed
 // round the keyword and the keyword coloured, every third question with a picture already in
-// the image loader's memory cache), against the lists benchmark's 1,000 generic measured rows
-// in the same run: the first layout of each tab, and each screenful scrolled in sixteen steps.
+// the image loader's memory cache), against the lists benchmark's 1,000 generic measured rows,
+// each tab taking turns with them in one run: the first layout of each tab, and each screenful
+// scrolled in sixteen steps.
 namespace {
 
 using namespace BenchNotes;
@@ -125,12 +126,15 @@ struct AnswersStage : RowsStage<ResultsScreen<AnswerTableViewCell>>
     }
 };
 
+// Each tab takes turns with the generic rows, with the event loop's turn after the layout
+// passes.
 template<class AnyStage>
-void firstLayout(benchmark::State &state, int rows)
+void firstLayout(benchmark::State &state)
 {
     if (!picturesInMemory())
         state.SkipWithError("the pictures did not load");
-    timeFirstLayout<AnyStage>(state, true, rows);
+    else
+        timeFirstLayoutsTakingTurns<AnyStage, Stage>(state, true, resultCount, rowCount);
 }
 
 template<class AnyStage>
@@ -138,27 +142,30 @@ void scrolledScreenful(benchmark::State &state)
 {
     if (!picturesInMemory())
         state.SkipWithError("the pictures did not load");
-    timeScrolledScreenful<AnyStage>(state, true);
+    else
+        timeScrolledScreenfulsTakingTurns<AnyStage, Stage>(state, true);
 }
 
 } // namespace
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("questions first layout", BenchMain::timeOf("QuestionResultsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
-BENCH_RATIO("answers first layout", BenchMain::timeOf("AnswerResultsFirstLayout"), BenchMain::timeOf("GenericRowsFirstLayout"), 2.0);
-BENCH_RATIO("questions per screenful", BenchMain::timeOf("QuestionResultsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
-BENCH_RATIO("answers per screenful", BenchMain::timeOf("AnswerResultsPerScrolledScreenful"), BenchMain::timeOf("GenericRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("questions first layout", BenchMain::counterOf("QuestionResultsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("QuestionResultsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("answers first layout", BenchMain::counterOf("AnswerResultsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("AnswerResultsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("questions per screenful", BenchMain::counterOf("QuestionResultsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("QuestionResultsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_RATIO("answers per screenful", BenchMain::counterOf("AnswerResultsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("AnswerResultsPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {
     for (benchmark::internal::Benchmark *registered : {
-             benchmark::RegisterBenchmark("GenericRowsFirstLayout", timeFirstLayout<Stage>, true, rowCount),
-             benchmark::RegisterBenchmark("QuestionResultsFirstLayout", firstLayout<QuestionsStage>, resultCount),
-             benchmark::RegisterBenchmark("AnswerResultsFirstLayout", firstLayout<AnswersStage>, resultCount),
-             benchmark::RegisterBenchmark("GenericRowsPerScrolledScreenful", timeScrolledScreenful<Stage>, true),
+             benchmark::RegisterBenchmark("QuestionResultsFirstLayout", firstLayout<QuestionsStage>),
+             benchmark::RegisterBenchmark("AnswerResultsFirstLayout", firstLayout<AnswersStage>),
              benchmark::RegisterBenchmark("QuestionResultsPerScrolledScreenful", scrolledScreenful<QuestionsStage>),
              benchmark::RegisterBenchmark("AnswerResultsPerScrolledScreenful", scrolledScreenful<AnswersStage>),
          })
-        registered->Unit(benchmark::kMillisecond);
+        registered->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
     return BenchMain::runOffscreen<QApplication>(argc, argv);
 }

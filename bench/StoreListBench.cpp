@@ -23,8 +23,8 @@
 #include <memory>
 
 // The coin store with 1,000 goods (their pictures already in the image loader's memory
-// cache) against the lists benchmark's 1,000 plain measured rows in the same run: the first
-// layout, and each screenful scrolled in sixteen steps. As the plain rows are made before the
+// cache) against the lists benchmark's 1,000 plain measured rows, the two taking turns in one
+// run: the first layout, and each screenful scrolled in sixteen steps. As the plain rows are made before the
 // clock runs, the store's screen has its goods in its manager before it is shown: what is
 // timed is the list laid out from them, not the answer read and mapped.
 namespace {
@@ -108,40 +108,34 @@ struct StoreStage
     }
 };
 
-void PlainRowsFirstLayout(benchmark::State &state)
-{
-    timeFirstLayout<Stage>(state, true);
-}
-
+// The store and the plain rows take turns, each with the event loop's turn after its layout
+// passes.
 void StoreRowsFirstLayout(benchmark::State &state)
 {
     if (!storeWarm())
         state.SkipWithError("the goods did not load");
-    timeFirstLayout<StoreStage>(state, true);
-}
-
-void PlainRowsPerScrolledScreenful(benchmark::State &state)
-{
-    timeScrolledScreenful<Stage>(state, true);
+    else
+        timeFirstLayoutsTakingTurns<StoreStage, Stage>(state, true);
 }
 
 void StoreRowsPerScrolledScreenful(benchmark::State &state)
 {
     if (!storeWarm())
         state.SkipWithError("the goods did not load");
-    timeScrolledScreenful<StoreStage>(state, true);
+    else
+        timeScrolledScreenfulsTakingTurns<StoreStage, Stage>(state, true);
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
-BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::timeOf("StoreRowsFirstLayout"), BenchMain::timeOf("PlainRowsFirstLayout"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::timeOf("StoreRowsPerScrolledScreenful"), BenchMain::timeOf("PlainRowsPerScrolledScreenful"), 2.0);
+BENCH_RATIO("first layout", BenchMain::counterOf("StoreRowsFirstLayout", "ours_ms"),
+            BenchMain::counterOf("StoreRowsFirstLayout", "peer_ms"), 2.0);
+BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("StoreRowsPerScrolledScreenful", "ours_ms"),
+            BenchMain::counterOf("StoreRowsPerScrolledScreenful", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {
