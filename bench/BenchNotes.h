@@ -231,6 +231,15 @@ inline void settleAfterTurn()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Of two sides whose windows stay made, the one taking its turn shows alone: a view changing
+// beside a shown window that it overlaps is clipped against that window, and drawn with it,
+// a cost neither side meets alone.
+inline void showForTurn(Window *side, Window *other)
+{
+    other->setHidden(true);
+    side->makeKeyAndVisible();
+}
+
 // One turn of a first layout: a new stage made, untimed; its show() timed, with the event
 // loop's turn when asked; then, untimed, its table checked for `rows` rows (nothing when it has
 // others) and the stage let go.
@@ -291,18 +300,16 @@ struct ScrolledStage
 };
 
 // Each screenful scrolled, ours and the peer taking turns in one run (see BenchMain::takeTurns).
-// Both stages stay made, their windows in the app's one screen, but only the side taking its
-// turn shows: a window drawn under another has the one over it drawn again too, and a turn
-// would pay for the other side's frame. With the event loop's turn, the window that came
-// forward is drawn before the clock runs, as it stood after its last turn.
+// Both stages stay made, but only the side taking its turn shows (see showForTurn). With the
+// event loop's turn, the window that came forward is drawn before the clock runs, as it stood
+// after its last turn.
 template<class OursStage, class PeerStage>
 void timeScrolledScreenfulsTakingTurns(benchmark::State &state, bool withEventLoopTurn)
 {
     ScrolledStage<OursStage> ours;
     ScrolledStage<PeerStage> peer;
     const auto turn = [withEventLoopTurn](auto &side, auto &other) {
-        other.stage.window->setHidden(true);
-        side.stage.window->makeKeyAndVisible();
+        showForTurn(side.stage.window, other.stage.window);
         if (withEventLoopTurn)
             settleAfterTurn();
         return side.screenfulMs(withEventLoopTurn);

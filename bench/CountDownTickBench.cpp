@@ -13,7 +13,6 @@
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,12 +23,9 @@
 
 // One second of the memory-curve count-down on a course detail showing the memory-curve row
 // (the footer and the progress block follow the task's change notice) beside a full reload
-// of the same detail's table, in the same run. A tick that costs a fraction of a reload shows
+// of the same detail's table, the two taking turns in one run. A tick that costs a fraction of a reload shows
 // that ticks never reload the table.
 namespace {
-
-double g_tickNs = 0;
-double g_reloadNs = 0;
 
 void settleEvents(int ms)
 {
@@ -94,6 +90,7 @@ DetailStage &stage()
     return *made;
 }
 
+// A tick and a full reload take turns.
 void CountDownTick(benchmark::State &state)
 {
     DetailStage &detail = stage();
@@ -101,43 +98,24 @@ void CountDownTick(benchmark::State &state)
         state.SkipWithError("the memory-curve row is not on screen");
         return;
     }
-    QElapsedTimer timer;
-    qint64 total = 0;
-    qint64 count = 0;
-    for (auto _ : state) {
-        timer.start();
-        detail.detail->handleCountingDown();
-        total += timer.nsecsElapsed();
-        ++count;
-    }
-    g_tickNs = count ? double(total) / double(count) : 0;
-}
-
-void FullTableReload(benchmark::State &state)
-{
-    DetailStage &detail = stage();
-    QElapsedTimer timer;
-    qint64 total = 0;
-    qint64 count = 0;
-    for (auto _ : state) {
-        timer.start();
-        detail.detail->reloadData();
-        detail.window->layoutIfNeeded();
-        total += timer.nsecsElapsed();
-        ++count;
-    }
-    g_reloadNs = count ? double(total) / double(count) : 0;
-    if (g_tickNs > 0 && g_reloadNs > 0)
-        state.counters["tick_per_reload"] = g_tickNs / g_reloadNs;
+    BenchMain::takeTurns(
+        state, [&] { return BenchMain::msOf([&] { detail.detail->handleCountingDown(); }); },
+        [&] {
+            return BenchMain::msOf([&] {
+                detail.detail->reloadData();
+                detail.window->layoutIfNeeded();
+            });
+        },
+        "a tick failed");
 }
 
 } // namespace
 
-BENCHMARK(CountDownTick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullTableReload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountDownTick)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tick against a full reload", BenchMain::timeOf("CountDownTick"), BenchMain::timeOf("FullTableReload"), 0.2);
+BENCH_RATIO("tick against a full reload", BenchMain::counterOf("CountDownTick", "ours_ms"),
+            BenchMain::counterOf("CountDownTick", "peer_ms"), 0.2);
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,5 @@
 #include "BenchMain.h"
+#include "BenchNotes.h"
 
 #include "blog/screens/DepartmentCell.h"
 #include "platform/ui/Clock.h"
@@ -21,10 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 // Opening a department of 500 staff in a tree of 2,000 departments on the latest-login
 // screen (its sub-departments come in, then the staff with the fade), beside bare reloadData
-// calls of a table showing the same rows, in the same run: the rows the tap shows, then the
-// rows once the staff are in.
+// calls of a table showing the same rows, the two taking turns in one run: the rows the tap
+// shows, then the rows once the staff are in.
 //
 // Both sides run on a clock the benchmark moves: between two timed openings (outside the
 // clock of the benchmark) it moves a second on, so that the fades, the turning arrows and the
@@ -155,27 +158,22 @@ struct TreeStage
     }
 };
 
-// Argument 0: the tap and the staff answer together; 1: the staff answer alone, the rows
-// the fade brings in (the tap's sub-departments are already shown).
-void OpenDepartmentOf500Staff(benchmark::State &state)
+// Ours: the tap and the staff answer together, or the staff answer alone (`answerOnly`: the
+// rows the fade brings in, the tap's sub-departments already shown). Milliseconds; then,
+// untimed, the department closed once everything has run out.
+double openDepartmentMs(TreeStage &stage, ScopedManualClock &clock, bool answerOnly)
 {
-    ScopedManualClock clock;
-    TreeStage stage;
-    const bool answerOnly = state.range(0) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QList<TZItem> items = stage.staffItems();
-        if (answerOnly)
-            stage.tap();
-        state.ResumeTiming();
+    const QList<TZItem> items = stage.staffItems();
+    if (answerOnly)
+        stage.tap();
+    const std::optional<double> ms = BenchMain::msOf([&] {
         if (answerOnly)
             stage.staffArrive(items);
         else
             stage.open(items);
-        state.PauseTiming();
-        stage.close(clock);
-        state.ResumeTiming();
-    }
+    });
+    stage.close(clock);
+    return *ms;
 }
 
 // The same rows in a table of its own: department rows, then the staff.
@@ -212,58 +210,92 @@ public:
     }
 };
 
-// Argument 0: the rows once the staff are in; 1: the rows the tap shows, then those.
-void BareReloadOfTheSameRows(benchmark::State &state)
+// The same rows in a bare table, in a window of its own.
+struct BareStage
 {
-    const bool afterTheTap = state.range(0) != 0;
-    ScopedManualClock clock;
-    TreeStage stage;
-    const QList<TZItem> items = stage.staffItems();
-    stage.open(items);
-    const int shownRows = int(stage.screen->treeView()->numberOfRows());
-    stage.close(clock);
-
     Window window;
-    window.makeKeyAndVisible();
-    auto *screen = new ViewController;
-    ViewController::setRootViewController(&window, screen);
-    auto *table = new TableView(screen->view()->bounds());
-    table->setSeparatorStyle(TableView::SeparatorStyle::None);
-    table->registerNib([] { return new DepartmentCell; }, QStringLiteral("DepartmentCell"));
-    table->registerNib([] { return new StaffLoginCell; }, QStringLiteral("StaffLoginCell"));
+    ViewController *screen = new ViewController;
+    TableView *table = nullptr;
     SameRowsTable rows;
-    rows.departmentsBelow = shownRows - rows.departmentsAbove - staffCount;
-    table->setDataSource(&rows);
-    table->setDelegate(&rows);
-    screen->view()->addSubview(table);
-    window.layoutIfNeeded();
-    for (auto _ : state) {
-        if (afterTheTap) {
-            rows.staffShown = false;
+
+    explicit BareStage(int shownRows)
+    {
+        window.makeKeyAndVisible();
+        ViewController::setRootViewController(&window, screen);
+        table = new TableView(screen->view()->bounds());
+        table->setSeparatorStyle(TableView::SeparatorStyle::None);
+        table->registerNib([] { return new DepartmentCell; }, QStringLiteral("DepartmentCell"));
+        table->registerNib([] { return new StaffLoginCell; }, QStringLiteral("StaffLoginCell"));
+        rows.departmentsBelow = shownRows - rows.departmentsAbove - staffCount;
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        screen->view()->addSubview(table);
+        window.layoutIfNeeded();
+    }
+    ~BareStage()
+    {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
+    }
+
+    // The peer: the rows once the staff are in, reloaded; `afterTheTap`, the rows the tap
+    // shows reloaded first. Milliseconds; then, untimed, the department cells' arrows, which
+    // turn as they are shown, run out as on our side, and their last events are handled, so
+    // that none is left running when our side starts its own.
+    double reloadMs(ScopedManualClock &clock, bool afterTheTap)
+    {
+        const std::optional<double> ms = BenchMain::msOf([&] {
+            if (afterTheTap) {
+                rows.staffShown = false;
+                table->reloadData();
+                table->layoutIfNeeded();
+                rows.staffShown = true;
+            }
             table->reloadData();
             table->layoutIfNeeded();
-            rows.staffShown = true;
-        }
-        table->reloadData();
-        table->layoutIfNeeded();
-        // The department cells' arrows turn as they are shown: they run out as on our side.
-        state.PauseTiming();
+        });
         clock.advance(settleSeconds);
-        state.ResumeTiming();
+        QCoreApplication::processEvents();
+        return *ms;
     }
-    state.counters["rows"] = double(table->numberOfRows(0));
-    table->setDataSource(nullptr);
-    table->setDelegate(nullptr);
+};
+
+// Argument 0: the tap and the staff answer together, beside the rows the tap shows then those
+// once the staff are in; 1: the staff answer alone, beside the rows once the staff are in. The
+// two take turns, on one clock, each shown alone in its turn.
+void OpenDepartmentOf500Staff(benchmark::State &state)
+{
+    const bool answerOnly = state.range(0) != 0;
+    ScopedManualClock clock;
+    TreeStage stage;
+    // The bare table shows as many rows as the open department does.
+    stage.open(stage.staffItems());
+    const int shownRows = int(stage.screen->treeView()->numberOfRows());
+    stage.close(clock);
+    BareStage bare(shownRows);
+    BenchMain::takeTurns(
+        state,
+        [&] {
+            BenchNotes::showForTurn(stage.window, &bare.window);
+            return std::optional(openDepartmentMs(stage, clock, answerOnly));
+        },
+        [&] {
+            BenchNotes::showForTurn(&bare.window, stage.window);
+            return std::optional(bare.reloadMs(clock, !answerOnly));
+        },
+        "a department did not open");
+    state.counters["rows"] = double(bare.table->numberOfRows(0));
 }
 
 } // namespace
 
-BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareReloadOfTheSameRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tap and staff answer", BenchMain::timeOf("OpenDepartmentOf500Staff/0"), BenchMain::timeOf("BareReloadOfTheSameRows/1"), 2.0);
-BENCH_RATIO("staff answer alone", BenchMain::timeOf("OpenDepartmentOf500Staff/1"), BenchMain::timeOf("BareReloadOfTheSameRows/0"), 2.0);
+BENCH_RATIO("tap and staff answer", BenchMain::counterOf("OpenDepartmentOf500Staff/0", "ours_ms"),
+            BenchMain::counterOf("OpenDepartmentOf500Staff/0", "peer_ms"), 2.0);
+BENCH_RATIO("staff answer alone", BenchMain::counterOf("OpenDepartmentOf500Staff/1", "ours_ms"),
+            BenchMain::counterOf("OpenDepartmentOf500Staff/1", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

@@ -21,11 +21,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 // Opening the 100-page sample volume at a page kept near its end, until that page is drawn,
-// against the photo viewer opened on the same page pictures at the same index, in the same
-// run, the back end on a thread of its own. The pictures are in the loader's memory for both, as after a first reading; the
+// against the photo viewer opened on the same page pictures at the same index, the two taking
+// turns in one run, the back end on a thread of its own. The pictures are in the loader's memory for both, as after a first reading; the
 // reader also asks for the volume (answered from the answer store after the first opening)
 // and reads the kept page.
 namespace {
@@ -85,86 +88,98 @@ bool warmAroundKeptPage()
     return BenchPictures::loadIntoMemory(benchPages());
 }
 
-// Opens the screen `make` gives on a stack in a window until page `index` is drawn.
-void timeOpening(benchmark::State &state, const std::function<VQPhotoBrowser *()> &make)
+// Where a side's openings spend their time: the push, the pages at hand, the page drawn.
+struct OpeningPhases
+{
+    double pushedMs = 0;
+    double filledMs = 0;
+    double shownMs = 0;
+    int count = 0;
+
+    void addTo(benchmark::State &state, const std::string &side) const
+    {
+        const double runs = std::max(1, count);
+        state.counters[side + "_pushed_ms"] = pushedMs / runs;
+        state.counters[side + "_pages_ms"] = filledMs / runs;
+        state.counters[side + "_shown_ms"] = shownMs / runs;
+    }
+};
+
+// Opens the screen `make` gives on a stack in a window until page `index` is drawn: the
+// milliseconds from the window made, or nothing when the page never showed. Untimed, the
+// pictures are put back in memory first and the window let go after.
+std::optional<double> openingMs(const std::function<VQPhotoBrowser *()> &make, OpeningPhases &phases)
+{
+    if (!warmAroundKeptPage())
+        return std::nullopt;
+    QElapsedTimer clock;
+    clock.start();
+    auto *window = new Window;
+    window->makeKeyAndVisible();
+    VQPhotoBrowser *browser = make();
+    auto *stack = new NavigationController(new ViewController);
+    ViewController::setRootViewController(window, stack);
+    QElapsedTimer phase;
+    phase.start();
+    stack->pushViewController(browser, false);
+    const double pushed = double(phase.nsecsElapsed()) / 1e6;
+    journalRunUntil([browser] { return browser->numberOfPhotos() > 0; });
+    const double filled = double(phase.nsecsElapsed()) / 1e6;
+    const bool shown = journalRunUntil([browser] { return journalPageShown(browser, kBenchPage - 1); });
+    if (shown)
+        Application::shared()->mainWidget()->repaint();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    phases.pushedMs += pushed;
+    phases.filledMs += filled;
+    phases.shownMs += double(phase.nsecsElapsed()) / 1e6;
+    ++phases.count;
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shown ? std::optional(ms) : std::nullopt;
+}
+
+VQPhotoBrowser *photoViewerAtPage()
+{
+    QVariantList inputs;
+    for (const QUrl &page : benchPages())
+        inputs.append(page);
+    PhotoBrowserController *viewer = PhotoBrowserController::browserWithPhotos(inputs);
+    viewer->setCurrentPhotoIndex(kBenchPage - 1);
+    return viewer;
+}
+
+VQPhotoBrowser *journalReaderAtKeptPage()
+{
+    auto *reader = new JournalBrowserController;
+    reader->setDisplayActionButton(false);
+    reader->journalID = kBenchVolume;
+    reader->magazineID = QStringLiteral("m1");
+    return reader;
+}
+
+// The reader and the photo viewer take turns.
+void JournalReaderOpenAtKeptPage(benchmark::State &state)
 {
     if (!benchReady()) {
         state.SkipWithError("the back end or its pictures did not answer");
         return;
     }
-    QWidget *main = Application::shared()->mainWidget();
-    double pushedMs = 0;
-    double filledMs = 0;
-    double shownMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!warmAroundKeptPage()) {
-            state.SkipWithError("the pictures did not load");
-            break;
-        }
-        state.ResumeTiming();
-        auto *window = new Window;
-        window->makeKeyAndVisible();
-        VQPhotoBrowser *browser = make();
-        auto *stack = new NavigationController(new ViewController);
-        ViewController::setRootViewController(window, stack);
-        QElapsedTimer phases;
-        phases.start();
-        stack->pushViewController(browser, false);
-        const double pushed = double(phases.nsecsElapsed()) / 1e6;
-        journalRunUntil([browser] { return browser->numberOfPhotos() > 0; });
-        const double filled = double(phases.nsecsElapsed()) / 1e6;
-        if (!journalRunUntil([browser] { return journalPageShown(browser, kBenchPage - 1); })) {
-            state.SkipWithError("the page was not shown");
-            delete window;
-            break;
-        }
-        main->repaint();
-        state.PauseTiming();
-        pushedMs += pushed;
-        filledMs += filled;
-        shownMs += double(phases.nsecsElapsed()) / 1e6;
-        delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    // Where an opening's time goes: the push, the pages at hand, the page drawn.
-    const double runs = double(std::max<qint64>(1, state.iterations()));
-    state.counters["pushed_ms"] = pushedMs / runs;
-    state.counters["pages_ms"] = filledMs / runs;
-    state.counters["shown_ms"] = shownMs / runs;
-}
-
-void PhotoViewerOpenAtPage(benchmark::State &state)
-{
-    timeOpening(state, [] {
-        QVariantList inputs;
-        for (const QUrl &page : benchPages())
-            inputs.append(page);
-        PhotoBrowserController *viewer = PhotoBrowserController::browserWithPhotos(inputs);
-        viewer->setCurrentPhotoIndex(kBenchPage - 1);
-        return viewer;
-    });
-}
-
-void JournalReaderOpenAtKeptPage(benchmark::State &state)
-{
-    timeOpening(state, [] {
-        auto *reader = new JournalBrowserController;
-        reader->setDisplayActionButton(false);
-        reader->journalID = kBenchVolume;
-        reader->magazineID = QStringLiteral("m1");
-        return reader;
-    });
+    OpeningPhases ours;
+    OpeningPhases peer;
+    BenchMain::takeTurns(
+        state, [&] { return openingMs(journalReaderAtKeptPage, ours); }, [&] { return openingMs(photoViewerAtPage, peer); },
+        "the page was not shown");
+    ours.addTo(state, "ours");
+    peer.addTo(state, "peer");
 }
 
 } // namespace
 
-BENCHMARK(PhotoViewerOpenAtPage)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(JournalReaderOpenAtKeptPage)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(JournalReaderOpenAtKeptPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("open at a kept page", BenchMain::timeOf("JournalReaderOpenAtKeptPage"), BenchMain::timeOf("PhotoViewerOpenAtPage"), 1.5);
+BENCH_RATIO("open at a kept page", BenchMain::counterOf("JournalReaderOpenAtKeptPage", "ours_ms"),
+            BenchMain::counterOf("JournalReaderOpenAtKeptPage", "peer_ms"), 1.5);
 
 int main(int argc, char **argv)
 {

@@ -22,10 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
-// The photo viewer paging through 50 photos of 4000 × 3000, beside decoding one such photo
-// alone: a page turn, once its photo is decoded, should cost far less than a decode, and the
-// memory should stay at a few decoded photos however many are paged through.
+// The photo viewer paging through 50 photos of 4000 × 3000, taking turns with decoding one
+// such photo alone: a page turn, once its photo is decoded, should cost far less than a
+// decode, and the memory should stay at a few decoded photos however many are paged through.
 namespace {
 
 constexpr int photoCount = 50;
@@ -83,63 +84,96 @@ bool pageShown(VQPhotoBrowser *browser, int index)
     return page && !page->photoImageView()->image().isNull();
 }
 
-void BM_DecodeOnePhoto(benchmark::State &state)
+// The peer: one photo decoded alone.
+double decodeOnePhotoMs()
 {
-    for (auto _ : state) {
-        QImageReader reader(photoPath(0));
-        QImage image = reader.read();
-        benchmark::DoNotOptimize(image.bits());
-    }
-    state.counters["peak_MiB"] = peakMemoryMiB();
+    QElapsedTimer clock;
+    clock.start();
+    QImageReader reader(photoPath(0));
+    QImage image = reader.read();
+    benchmark::DoNotOptimize(image.bits());
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
-// One turn: the next page comes into view and is drawn, its photo already decoded (the viewer
-// loads the neighbours of the page shown ahead of time).
+// The viewer over the 50 photos, turned a page at a time.
+class PagingViewer
+{
+public:
+    PagingViewer()
+    {
+        m_window->makeKeyAndVisible();
+        QVariantList inputs;
+        for (int i = 0; i < photoCount; ++i)
+            inputs.append(QUrl::fromLocalFile(photoPath(i)).toString());
+        m_browser = PhotoBrowserController::browserWithPhotos(inputs);
+        ViewController::setRootViewController(m_window, m_browser);
+        runUntil([&] { return pageShown(m_browser, 0); });
+        awaitNextPhoto();
+    }
+    ~PagingViewer() { delete m_window; }
+    PagingViewer(const PagingViewer &) = delete;
+    PagingViewer &operator=(const PagingViewer &) = delete;
+
+    // Ours: the next page comes into view and is drawn, its photo already decoded (the viewer
+    // loads the neighbours of the page shown ahead of time). Then, untimed, back to the first
+    // page after the last, and the next neighbour decoded, as while the user looks at the
+    // page; so no decode of the viewer runs in the peer's turn.
+    double pageTurnMs()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        m_browser->setCurrentPhotoIndex(++m_index);
+        Application::shared()->mainWidget()->repaint();
+        QCoreApplication::processEvents();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (m_index == photoCount - 1) {
+            m_browser->setCurrentPhotoIndex(0);
+            m_index = 0;
+            runUntil([&] { return pageShown(m_browser, 0); });
+        }
+        awaitNextPhoto();
+        return ms;
+    }
+
+    int decodedPhotos() const
+    {
+        int decoded = 0;
+        for (VQPhoto *photo : m_browser->photos())
+            decoded += photo->underlyingImage().isNull() ? 0 : 1;
+        return decoded;
+    }
+
+private:
+    void awaitNextPhoto()
+    {
+        VQPhoto *next = m_browser->photos().value(m_index + 1);
+        runUntil([&] { return next && !next->underlyingImage().isNull(); });
+    }
+
+    Window *m_window = new Window;
+    PhotoBrowserController *m_browser = nullptr;
+    int m_index = 0;
+};
+
+// A page turn and a decode take turns.
 void BM_PageTurn(benchmark::State &state)
 {
-    auto *window = new Window;
-    window->makeKeyAndVisible();
-    QVariantList inputs;
-    for (int i = 0; i < photoCount; ++i)
-        inputs.append(QUrl::fromLocalFile(photoPath(i)).toString());
-    auto *browser = PhotoBrowserController::browserWithPhotos(inputs);
-    ViewController::setRootViewController(window, browser);
-    runUntil([&] { return pageShown(browser, 0); });
-
-    int index = 0;
-    QWidget *main = Application::shared()->mainWidget();
-    for (auto _ : state) {
-        state.PauseTiming();
-        // The neighbour decodes off the main thread while the user looks at the page.
-        VQPhoto *next = browser->photos().value(index + 1);
-        runUntil([&] { return next && !next->underlyingImage().isNull(); });
-        state.ResumeTiming();
-        browser->setCurrentPhotoIndex(++index);
-        main->repaint();
-        QCoreApplication::processEvents();
-        if (index == photoCount - 1) {
-            state.PauseTiming();
-            browser->setCurrentPhotoIndex(0);
-            index = 0;
-            runUntil([&] { return pageShown(browser, 0); });
-            state.ResumeTiming();
-        }
-    }
-    int decoded = 0;
-    for (VQPhoto *photo : browser->photos())
-        decoded += photo->underlyingImage().isNull() ? 0 : 1;
-    state.counters["decoded_photos"] = decoded;
+    PagingViewer viewer;
+    BenchMain::takeTurns(
+        state, [&] { return std::optional(viewer.pageTurnMs()); }, [] { return std::optional(decodeOnePhotoMs()); },
+        "a page was not turned");
+    state.counters["decoded_photos"] = viewer.decodedPhotos();
     state.counters["peak_MiB"] = peakMemoryMiB();
-    delete window;
 }
 
 } // namespace
 
-BENCHMARK(BM_DecodeOnePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->Iterations(photoCount * 2);
+// Twice through the photos.
+BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(photoCount * 2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("page turn against a decode", BenchMain::timeOf("BM_PageTurn"), BenchMain::timeOf("BM_DecodeOnePhoto"), 0.25);
+BENCH_RATIO("page turn against a decode", BenchMain::counterOf("BM_PageTurn", "ours_ms"),
+            BenchMain::counterOf("BM_PageTurn", "peer_ms"), 0.25);
 
 int main(int argc, char **argv)
 {

@@ -28,13 +28,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // A pictures folder of camera photos (4000 × 3000 JPEGs): how long the multi-picker takes
 // from being presented to a grid whose first screenful shows its thumbnails, against listing
 // the folder and decoding the first screenful's thumbnails straight to their size on as many
-// threads as the picker's loader has. A folder of 2,000 small photos: what a step of
-// scrolling through the whole grid costs while thumbnails are still being made. Both folders
-// are made once per run in a temporary folder.
+// threads as the picker's loader has, the two taking turns in one run. A folder of 2,000 small
+// photos: what a step of scrolling through the whole grid costs while thumbnails are still
+// being made. Both folders are made once per run in a temporary folder.
 namespace {
 
 constexpr int photoCount = 2000;
@@ -192,53 +193,64 @@ const FirstScreenful &firstScreenful()
 }
 
 // The peer: the folder listed, and the first screenful's photos decoded straight to their
-// thumbnail's size, as many at once as the picker's loader decodes.
-void ListAndDecodeFirstScreenful(benchmark::State &state)
+// thumbnail's size, as many at once as the picker's loader decodes. Milliseconds, or nothing
+// when the folder lost files.
+std::optional<double> listAndDecodeMs(const FirstScreenful &screenful, QThreadPool &pool)
+{
+    const QString path = cameraFolder().path();
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
+    if (names.size() != cameraPhotoCount)
+        return std::nullopt;
+    for (int i = 0; i < screenful.cells && i < names.size(); ++i) {
+        const QString file = QDir(path).filePath(names.at(i));
+        pool.start([file, pixels = screenful.pixels] {
+            QImageReader reader(file);
+            reader.setScaledSize(reader.size().scaled(QSize(pixels, pixels), Qt::KeepAspectRatioByExpanding));
+            const QImage thumbnail = reader.read();
+            benchmark::DoNotOptimize(thumbnail.constBits());
+        });
+    }
+    pool.waitForDone();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Ours: from presenting the picker on the camera folder to the grid's first screenful of
+// thumbnails, with nothing kept from earlier runs. Milliseconds, or nothing when the grid did
+// not show them. Untimed, the stage is made before and let go after, with the loader and what
+// it still decodes, so that none of it runs in the peer's turn.
+std::optional<double> openGridMs(benchmark::State &state)
+{
+    auto stage = std::make_unique<Stage>();
+    QElapsedTimer clock;
+    clock.start();
+    const bool shown = stage->open();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (shown) {
+        state.counters["cells"] = double(stage->grid->collectionView()->visibleCells().size());
+        state.counters["assets"] = double(stage->grid->assets().size());
+    }
+    stage.reset();
+    resetAppScoped<XPThumbnailLoader>();
+    return shown ? std::optional(ms) : std::nullopt;
+}
+
+// The grid's opening and the peer take turns.
+void OpenGridFirstScreenful(benchmark::State &state)
 {
     const FirstScreenful &screenful = firstScreenful();
     if (screenful.cells == 0) {
         state.SkipWithError("the grid did not open");
         return;
     }
-    const QString path = cameraFolder().path();
+    cameraFolder();
+    resetAppScoped<XPThumbnailLoader>();
     QThreadPool pool;
     pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-    for (auto _ : state) {
-        const QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
-        if (names.size() != cameraPhotoCount)
-            state.SkipWithError("the folder lost files");
-        for (int i = 0; i < screenful.cells && i < names.size(); ++i) {
-            const QString file = QDir(path).filePath(names.at(i));
-            pool.start([file, pixels = screenful.pixels] {
-                QImageReader reader(file);
-                reader.setScaledSize(reader.size().scaled(QSize(pixels, pixels), Qt::KeepAspectRatioByExpanding));
-                const QImage thumbnail = reader.read();
-                benchmark::DoNotOptimize(thumbnail.constBits());
-            });
-        }
-        pool.waitForDone();
-    }
-}
-
-// From presenting the picker on the camera folder to the grid's first screenful of
-// thumbnails, with nothing kept from earlier runs.
-void OpenGridFirstScreenful(benchmark::State &state)
-{
-    firstScreenful();
-    cameraFolder();
-    for (auto _ : state) {
-        state.PauseTiming();
-        resetAppScoped<XPThumbnailLoader>();
-        auto stage = std::make_unique<Stage>();
-        state.ResumeTiming();
-        if (!stage->open())
-            state.SkipWithError("the grid did not show its thumbnails");
-        state.PauseTiming();
-        state.counters["cells"] = double(stage->grid->collectionView()->visibleCells().size());
-        state.counters["assets"] = double(stage->grid->assets().size());
-        stage.reset();
-        state.ResumeTiming();
-    }
+    BenchMain::takeTurns(
+        state, [&] { return openGridMs(state); }, [&] { return listAndDecodeMs(screenful, pool); },
+        "the grid did not show its thumbnails, or the folder lost files");
 }
 
 // One step of scrolling (a quarter screen) through the whole grid right after it opened,
@@ -280,13 +292,12 @@ void ScrollStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ListAndDecodeFirstScreenful)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first screenful of camera photos", BenchMain::timeOf("OpenGridFirstScreenful"),
-            BenchMain::timeOf("ListAndDecodeFirstScreenful"), 2.0);
+BENCH_RATIO("first screenful of camera photos", BenchMain::counterOf("OpenGridFirstScreenful", "ours_ms"),
+            BenchMain::counterOf("OpenGridFirstScreenful", "peer_ms"), 2.0);
 BENCH_LIMIT("slowest scroll step", BenchMain::counterOf("ScrollStep", "slowest step ms"), 16.0);
 
 int main(int argc, char **argv)

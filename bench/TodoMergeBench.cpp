@@ -24,7 +24,7 @@
 // The system messages' merge that runs every minute while they are shown, with 300 kept
 // to-dos and the last 200 the server sent: each kept to-do's validity, the sort of the 500 by
 // release time and the 1,000 rows (a separator under each to-do) rebuilt and laid out.
-// Against it, in the same run, a bare reload and layout of the same table.
+// Against it, taking turns with it in one run, a bare reload and layout of the same table.
 namespace {
 
 constexpr int keptCount = 300;
@@ -112,8 +112,9 @@ struct TodoStage
     }
 };
 
-// Times `step` on the shown system messages, each run followed by the layout.
-void timeOnStage(benchmark::State &state, const std::function<void(TodoController *)> &step)
+// Ours (the merge) and the peer (a bare reload) take turns on the one shown system messages,
+// each followed by the layout. One stage serves both: the kept to-dos are the one manager's.
+void MinuteMerge(benchmark::State &state)
 {
     TodoStage shown;
     if (!shown.ready) {
@@ -121,32 +122,26 @@ void timeOnStage(benchmark::State &state, const std::function<void(TodoControlle
         return;
     }
     TableView *table = shown.screen->tableView();
-    for (auto _ : state) {
-        step(shown.screen);
-        shown.window->layoutIfNeeded();
-        benchmark::DoNotOptimize(table->contentSize());
-    }
+    const auto timed = [&](const std::function<void()> &step) {
+        return BenchMain::msOf([&] {
+            step();
+            shown.window->layoutIfNeeded();
+            benchmark::DoNotOptimize(table->contentSize());
+        });
+    };
+    BenchMain::takeTurns(
+        state, [&] { return timed([&] { shown.screen->refreshLocalTodoArray(); }); },
+        [&] { return timed([&] { table->reloadData(); }); }, "a merge failed");
     if (table->numberOfRows(0) != rowCount)
         state.SkipWithError("the table lost rows");
 }
 
-void BareReload(benchmark::State &state)
-{
-    timeOnStage(state, [](TodoController *screen) { screen->tableView()->reloadData(); });
-}
-
-void MinuteMerge(benchmark::State &state)
-{
-    timeOnStage(state, [](TodoController *screen) { screen->refreshLocalTodoArray(); });
-}
-
 } // namespace
 
-BENCHMARK(BareReload)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinuteMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinuteMerge)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("minute merge", BenchMain::timeOf("MinuteMerge"), BenchMain::timeOf("BareReload"), 2.0);
+BENCH_RATIO("minute merge", BenchMain::counterOf("MinuteMerge", "ours_ms"), BenchMain::counterOf("MinuteMerge", "peer_ms"), 2.0);
 
 int main(int argc, char **argv)
 {

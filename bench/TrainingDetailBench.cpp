@@ -15,11 +15,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <optional>
+
 // Reloading a class detail in training with 30 attendance slots, 40 participants and a
 // description of 2,000 characters (every row measured on its prototype, the slots' pager
 // rebuilt), against plain measured rows showing the same content (the 30 slots on a paging
-// strip, the description, the contacts, the 40 participants with their pictures), in the same
-// run.
+// strip, the description, the contacts, the 40 participants with their pictures), the two
+// taking turns in one run.
 namespace {
 
 using namespace BenchNotes;
@@ -65,41 +68,53 @@ QList<KWCellObjectPtr> benchDetailRows(const TrainingDetailModel::Ptr &model)
             TrainingDetailCellObj::objectWithTrainingDetailStudent(model)};
 }
 
-// A reload of `rows` in a measured list screen: the model refilled, the table reloaded and
-// laid out.
-template<class RowsMaker>
-void timeReload(benchmark::State &state, RowsMaker makeRows)
+// A measured list screen in a window of its own, reloaded with the rows `makeRows` gives.
+class ReloadStage
 {
-    Window *window = new Window;
-    window->makeKeyAndVisible();
-    auto *screen = new BenchScreen;
-    ViewController::setRootViewController(window, screen);
-    TableViewHelper::registerNibForClass<TrainingDetailSignInCell>(screen->tableView());
-    TableViewHelper::registerNibForClass<TrainingDetailDescCell>(screen->tableView());
-    TableViewHelper::registerNibForClass<TrainingDetailContactsCell>(screen->tableView());
-    TableViewHelper::registerNibForClass<TrainingDetailStudentCell>(screen->tableView());
-    TableViewHelper::registerNibForClass<BenchPlainRows::PlainRowCell>(screen->tableView());
-    window->layoutIfNeeded();
-    for (auto _ : state) {
-        const QList<KWCellObjectPtr> rows = makeRows();
-        screen->model()->removeAllSections();
-        screen->model()->addObjectsFromArray(rows);
-        screen->tableView()->reloadData();
-        window->layoutIfNeeded();
-        benchmark::DoNotOptimize(screen->tableView()->contentSize());
-        state.PauseTiming();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+public:
+    explicit ReloadStage(std::function<QList<KWCellObjectPtr>()> makeRows)
+        : m_makeRows(std::move(makeRows))
+    {
+        m_window->makeKeyAndVisible();
+        ViewController::setRootViewController(m_window, m_screen);
+        TableViewHelper::registerNibForClass<TrainingDetailSignInCell>(m_screen->tableView());
+        TableViewHelper::registerNibForClass<TrainingDetailDescCell>(m_screen->tableView());
+        TableViewHelper::registerNibForClass<TrainingDetailContactsCell>(m_screen->tableView());
+        TableViewHelper::registerNibForClass<TrainingDetailStudentCell>(m_screen->tableView());
+        TableViewHelper::registerNibForClass<BenchPlainRows::PlainRowCell>(m_screen->tableView());
+        m_window->layoutIfNeeded();
     }
-    delete window;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+    ~ReloadStage()
+    {
+        delete m_window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ReloadStage(const ReloadStage &) = delete;
+    ReloadStage &operator=(const ReloadStage &) = delete;
 
-void TrainingDetailReload(benchmark::State &state)
-{
-    const TrainingDetailModel::Ptr model = benchClass();
-    timeReload(state, [model] { return benchDetailRows(model); });
-}
+    Window *window() const { return m_window; }
+
+    // One reload timed: the rows made, the model refilled, the table reloaded and laid out.
+    // Then, untimed, the cells let go.
+    std::optional<double> reloadMs()
+    {
+        const std::optional<double> ms = BenchMain::msOf([this] {
+            const QList<KWCellObjectPtr> rows = m_makeRows();
+            m_screen->model()->removeAllSections();
+            m_screen->model()->addObjectsFromArray(rows);
+            m_screen->tableView()->reloadData();
+            m_window->layoutIfNeeded();
+            benchmark::DoNotOptimize(m_screen->tableView()->contentSize());
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ms;
+    }
+
+private:
+    std::function<QList<KWCellObjectPtr>()> m_makeRows;
+    Window *m_window = new Window;
+    BenchScreen *m_screen = new BenchScreen;
+};
 
 // The same four rows, each a plain measured row with the same texts and items.
 QList<KWCellObjectPtr> plainDetailRows(const TrainingDetailModel::Ptr &model)
@@ -129,19 +144,32 @@ QList<KWCellObjectPtr> plainDetailRows(const TrainingDetailModel::Ptr &model)
     return {signIns, description, contacts, students};
 }
 
-void PlainRowsReload(benchmark::State &state)
+// Ours and the plain rows take turns, each shown alone in its turn.
+void TrainingDetailReload(benchmark::State &state)
 {
     const TrainingDetailModel::Ptr model = benchClass();
-    timeReload(state, [model] { return plainDetailRows(model); });
+    ReloadStage ours([model] { return benchDetailRows(model); });
+    ReloadStage peer([model] { return plainDetailRows(model); });
+    BenchMain::takeTurns(
+        state,
+        [&] {
+            showForTurn(ours.window(), peer.window());
+            return ours.reloadMs();
+        },
+        [&] {
+            showForTurn(peer.window(), ours.window());
+            return peer.reloadMs();
+        },
+        "a reload failed");
 }
 
 } // namespace
 
-BENCHMARK(PlainRowsReload)->Unit(benchmark::kMillisecond);
-BENCHMARK(TrainingDetailReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(TrainingDetailReload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("class detail reload", BenchMain::timeOf("TrainingDetailReload"), BenchMain::timeOf("PlainRowsReload"), 3.0);
+BENCH_RATIO("class detail reload", BenchMain::counterOf("TrainingDetailReload", "ours_ms"),
+            BenchMain::counterOf("TrainingDetailReload", "peer_ms"), 3.0);
 
 int main(int argc, char **argv)
 {

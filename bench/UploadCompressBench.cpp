@@ -12,11 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+
 // A camera photo of 4000 × 3000 compressed for a post's upload (JPEG of at most 300 KB,
 // drawn smaller in steps until it fits) against the same steps written plainly with Qt (encode,
-// and while too large scale by a fifth less of the side and encode again), in the same run. One
-// JPEG encode of the photo is shown beside them: no peer, since a photo this size takes several
-// steps whoever compresses it.
+// and while too large scale by a fifth less of the side and encode again), the two taking
+// turns in one run. One JPEG encode of the photo is shown beside them: no peer, since a photo
+// this size takes several steps whoever compresses it.
 namespace {
 
 // Gradients with noise: as hard to compress as a photo, so the loop takes its real steps.
@@ -68,42 +71,44 @@ void OneJpegEncodeAtQuality80(benchmark::State &state)
     state.counters["bytes"] = double(bytes);
 }
 
-void PlainStepsToLength307200(benchmark::State &state)
+// The peer: encode, and while too large, scale by a fifth less of the side and encode again.
+QByteArray plainStepsToLength307200(const QImage &image)
 {
-    const QImage &image = photo();
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        QByteArray data = encodedAt80(image);
-        for (double factor = 0.8; data.size() > 307200 && factor > 0.3; factor -= 0.2)
-            data = encodedAt80(image.scaled(QSize(int(image.width() * factor), int(image.height() * factor)),
-                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        bytes = data.size();
-        benchmark::DoNotOptimize(data.data());
-    }
-    state.counters["bytes"] = double(bytes);
+    QByteArray data = encodedAt80(image);
+    for (double factor = 0.8; data.size() > 307200 && factor > 0.3; factor -= 0.2)
+        data = encodedAt80(image.scaled(QSize(int(image.width() * factor), int(image.height() * factor)),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return data;
 }
 
+// Ours and the plain steps take turns.
 void ImageWithScaledToLength307200(benchmark::State &state)
 {
     const Image image(photo());
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const QByteArray data = ImageCompress::imageWithScaledToLength(image, 307200);
-        bytes = data.size();
-        benchmark::DoNotOptimize(data.data());
-    }
-    state.counters["bytes"] = double(bytes);
+    qint64 oursBytes = 0;
+    qint64 peerBytes = 0;
+    const auto timed = [](qint64 &bytes, const std::function<QByteArray()> &compress) {
+        return BenchMain::msOf([&] {
+            const QByteArray data = compress();
+            bytes = data.size();
+            benchmark::DoNotOptimize(data.data());
+        });
+    };
+    BenchMain::takeTurns(
+        state, [&] { return timed(oursBytes, [&] { return ImageCompress::imageWithScaledToLength(image, 307200); }); },
+        [&] { return timed(peerBytes, [] { return plainStepsToLength307200(photo()); }); }, "a compression failed");
+    state.counters["ours_bytes"] = double(oursBytes);
+    state.counters["peer_bytes"] = double(peerBytes);
 }
 
 } // namespace
 
 BENCHMARK(OneJpegEncodeAtQuality80)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(PlainStepsToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("compress to 300 KB", BenchMain::timeOf("ImageWithScaledToLength307200"), BenchMain::timeOf("PlainStepsToLength307200"),
-            1.5);
+BENCH_RATIO("compress to 300 KB", BenchMain::counterOf("ImageWithScaledToLength307200", "ours_ms"),
+            BenchMain::counterOf("ImageWithScaledToLength307200", "peer_ms"), 1.5);
 
 int main(int argc, char **argv)
 {
