@@ -406,7 +406,9 @@ void AppDelegate::setupNetwork()
     ReachabilityMonitor *monitor = ReachabilityMonitor::sharedMonitor();
     connect(monitor, &ReachabilityMonitor::statusChanged, this,
             [this](ReachabilityMonitor::Status status) { reachabilityChanged(status); });
-    monitor->startMonitoring();
+    // The system's network information is read through the network engine, whose libraries
+    // the first window does not wait for.
+    Application::shared()->afterFirstFrame(monitor, [monitor] { monitor->startMonitoring(); });
 }
 
 void AppDelegate::setupScene()

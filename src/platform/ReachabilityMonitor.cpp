@@ -1,8 +1,8 @@
 #include "platform/ReachabilityMonitor.h"
 
 #include "platform/AppScoped.h"
+#include "platform/net/NetworkEngine.h"
 
-#include <QNetworkInformation>
 #include <QTimer>
 
 ReachabilityMonitor::ReachabilityMonitor(QObject *parent)
@@ -32,10 +32,8 @@ void ReachabilityMonitor::startMonitoring()
 
 void ReachabilityMonitor::loadSystemBackend()
 {
-    if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
-        auto *info = QNetworkInformation::instance();
-        connect(info, &QNetworkInformation::reachabilityChanged, this, &ReachabilityMonitor::readSystemState);
-        connect(info, &QNetworkInformation::transportMediumChanged, this, &ReachabilityMonitor::readSystemState);
+    NetworkEngine *engine = NetworkEngine::shared();
+    if (engine && engine->followSystemNetwork(this, [this] { readSystemState(); })) {
         // Report asynchronously, as a monitor on a phone does after it starts.
         QTimer::singleShot(0, this, &ReachabilityMonitor::readSystemState);
         return;
@@ -45,23 +43,19 @@ void ReachabilityMonitor::loadSystemBackend()
 
 void ReachabilityMonitor::readSystemState()
 {
-    auto *info = QNetworkInformation::instance();
-    if (!info)
-        return;
-    switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Disconnected:
+    switch (NetworkEngine::shared()->systemNetworkState()) {
+    case SystemNetworkState::Disconnected:
         setStatus(Status::NotReachable);
         return;
-    case QNetworkInformation::Reachability::Unknown:
-        // An unknown state is not evidence of an outage; a desktop is normally online.
+    // An unknown state is not evidence of an outage; a desktop is normally online.
+    case SystemNetworkState::Unknown:
+    case SystemNetworkState::Online:
         setStatus(Status::ReachableViaWiFi);
         return;
-    default:
-        break;
+    case SystemNetworkState::OnlineCellular:
+        setStatus(Status::ReachableViaWWAN);
+        return;
     }
-    setStatus(info->transportMedium() == QNetworkInformation::TransportMedium::Cellular
-                  ? Status::ReachableViaWWAN
-                  : Status::ReachableViaWiFi);
 }
 
 void ReachabilityMonitor::setStatus(Status status)

@@ -4,10 +4,9 @@
 #include "core/net/RequestOperation.h"
 #include "core/net/ResponseSerializer.h"
 #include "platform/net/DownloadSession.h"
+#include "platform/net/NetworkEngine.h"
 #include "toolkit/image/ImageLoader.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -20,21 +19,23 @@ namespace {
 
 // Calls `whenFailed` the moment a reply it made reports its failure, before the reply has
 // finished: where a screen that goes away lets go of a request whose connection just broke.
-class FailureWatchingNetwork : public QNetworkAccessManager
+class FailureWatchingNetwork : public NetworkAccess
 {
 public:
     std::function<void()> whenFailed;
 
-protected:
-    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    NetworkReply *send(const NetworkRequest &request) override
     {
-        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
-        connect(reply, &QNetworkReply::errorOccurred, this, [this] {
+        NetworkReply *reply = m_network->send(request);
+        connect(reply, &NetworkReply::errorOccurred, this, [this] {
             if (whenFailed)
                 whenFailed();
         });
         return reply;
     }
+
+private:
+    NetworkAccess *m_network = NetworkEngine::shared()->makeAccess(this);
 };
 
 // An address on this machine where nothing listens.
@@ -56,7 +57,7 @@ TEST(ReplyEndings, ALetGoFailedReplyIsNotFailedAgain)
     NetworkReplyWarnings warnings;
     FailureWatchingNetwork network;
     ImageLoader loader;
-    loader.setNetworkAccessManager(&network);
+    loader.setNetworkAccess(&network);
     QPointer<RequestOperation> operation;
     quint64 picture = 0;
     const auto startOperation = [&] {

@@ -14,9 +14,8 @@
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/net/NetworkEngine.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace {
 
@@ -42,9 +41,9 @@ void MineTest::SetUp()
     // Fresh magazines: no favours of an earlier test.
     Endpoints::installMagazines(server());
     VXProgressHUD::setBackend(std::make_shared<RecordingHud>(m_hud));
-    QObject::connect(AppEnvironment::httpMgrAccount()->networkAccessManager(), &QNetworkAccessManager::finished,
+    QObject::connect(AppEnvironment::httpMgrAccount()->networkAccess(), &NetworkAccess::finished,
                      AppEnvironment::httpMgrAccount(),
-                     [finished = m_finished](QNetworkReply *reply) { finished->append(reply->url().path()); });
+                     [finished = m_finished](const QUrl &url) { finished->append(url.path()); });
 }
 
 void MineTest::TearDown()

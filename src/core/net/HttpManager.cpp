@@ -5,12 +5,12 @@
 #include "core/net/QueryString.h"
 #include "core/net/ResponseSerializer.h"
 #include "platform/AppScoped.h"
+#include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QUrlQuery>
 
 namespace {
@@ -35,12 +35,10 @@ QByteArray headerText(const QVariant &value)
 HttpManager::HttpManager(const QUrl &baseURL, QObject *parent)
     : QObject(parent)
     , m_baseURL(baseURL)
-    , m_network(new QNetworkAccessManager(this))
 {
     // Relative paths are appended to the base address.
     if (!m_baseURL.isEmpty() && !m_baseURL.path().endsWith(QLatin1Char('/')))
         m_baseURL.setPath(m_baseURL.path() + QLatin1Char('/'));
-    m_network->setAutoDeleteReplies(false);
 }
 
 HttpManager::~HttpManager() = default;
@@ -64,6 +62,17 @@ QVariantMap &HttpManager::httpHeaderInfo()
         setupBaseHttpHeader(*m_headers);
     }
     return *m_headers;
+}
+
+NetworkAccess *HttpManager::networkAccess()
+{
+    // Made at the first request, not with the manager: the managers are made at start-up, and
+    // the first window shows before the network engine is loaded.
+    if (!m_network) {
+        if (NetworkEngine *engine = NetworkEngine::shared())
+            m_network = engine->makeAccess(this);
+    }
+    return m_network;
 }
 
 void HttpManager::setupBaseHttpHeader(QVariantMap &)
@@ -111,7 +120,7 @@ RequestOperation *HttpManager::HTTPRequestOperationWithRequest(OutgoingRequest r
             continue;
         request.headers.append({name, headerText(it.value())});
     }
-    auto *operation = new RequestOperation(m_network, std::move(request), serializerFor(modelClass, keyPath), this);
+    auto *operation = new RequestOperation(networkAccess(), std::move(request), serializerFor(modelClass, keyPath), this);
     // The network answer of a cache-aware GET reaches the caller only when it is new.
     auto wrapped = [success](RequestOperation *op, const ResponseObject &object) {
         const bool fresh = op->isNew();

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
+class NetworkAccess;
 class REMResponseSerializer;
 
 // Sends the requests of one back-end service: the common headers, per-path time-outs,
@@ -69,7 +69,9 @@ public:
     // A manager of the same kind and base address with fresh headers and time-outs.
     virtual HttpManager *copy(QObject *parent = nullptr) const;
 
-    QNetworkAccessManager *networkAccessManager() const { return m_network; }
+    // The access its requests go out on, made at the first call (which loads the network
+    // engine); null when the engine cannot be loaded.
+    NetworkAccess *networkAccess();
     QUrl URLForPath(const QString &path) const;
 
 protected:
@@ -84,7 +86,7 @@ private:
     double timeoutFor(const QString &path) const;
 
     QUrl m_baseURL;
-    QNetworkAccessManager *m_network = nullptr;
+    NetworkAccess *m_network = nullptr;
     std::optional<QVariantMap> m_headers;
     QVariantMap m_timeouts;
 };

@@ -1,6 +1,6 @@
 #include "core/net/RequestOperation.h"
 
-#include "platform/net/NetworkReplies.h"
+#include "platform/net/NetworkEngine.h"
 
 #include "core/net/AnswerCache.h"
 #include "core/net/ResponseSerializer.h"
@@ -8,66 +8,32 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStringDecoder>
 #include <QTimer>
 
-#include <cstring>
-
 namespace {
 
-// A request body that can be read once and not rewound.
-class OneShotDevice final : public QIODevice
+int urlErrorCode(NetworkReply::Failure failure)
 {
-public:
-    explicit OneShotDevice(QByteArray data)
-        : m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_position + QIODevice::bytesAvailable(); }
-    bool reset() override { return false; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min<qint64>(maxSize, m_data.size() - m_position);
-        std::memcpy(data, m_data.constData() + m_position, size_t(count));
-        m_position += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_position = 0;
-};
-
-int urlErrorCode(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    using Failure = NetworkReply::Failure;
+    switch (failure) {
+    case Failure::ConnectionRefused:
         return UrlErrorCode::CannotConnectToHost;
-    case QNetworkReply::RemoteHostClosedError:
+    case Failure::ConnectionClosed:
     // The connection closed after the body went out and the body cannot be sent again.
-    case QNetworkReply::ContentReSendError:
+    case Failure::BodyCannotBeResent:
         return UrlErrorCode::NetworkConnectionLost;
-    case QNetworkReply::HostNotFoundError:
+    case Failure::HostNotFound:
         return UrlErrorCode::CannotFindHost;
-    case QNetworkReply::TimeoutError:
+    case Failure::TimedOut:
         return UrlErrorCode::TimedOut;
-    case QNetworkReply::OperationCanceledError:
+    case Failure::Cancelled:
         return UrlErrorCode::Cancelled;
-    case QNetworkReply::SslHandshakeFailedError:
+    case Failure::SecureConnectionFailed:
         return UrlErrorCode::SecureConnectionFailed;
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case Failure::NetworkUnavailable:
         return UrlErrorCode::NotConnectedToInternet;
-    case QNetworkReply::ProtocolUnknownError:
-    case QNetworkReply::ProtocolInvalidOperationError:
+    case Failure::UnsupportedAddress:
         return UrlErrorCode::BadURL;
     default:
         return UrlErrorCode::Unknown;
@@ -99,7 +65,7 @@ std::optional<QString> decodeText(const QByteArray &data, const QByteArray &cont
 
 } // namespace
 
-RequestOperation::RequestOperation(QNetworkAccessManager *network, OutgoingRequest outgoing,
+RequestOperation::RequestOperation(NetworkAccess *network, OutgoingRequest outgoing,
                                    std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent)
     : QObject(parent)
     , m_network(network)
@@ -112,7 +78,7 @@ RequestOperation::~RequestOperation()
 {
     if (m_reply) {
         m_reply->disconnect(this);
-        NetworkReplies::abortRunning(m_reply);
+        m_reply->abort();
         m_reply->deleteLater();
     }
 }
@@ -156,17 +122,17 @@ void RequestOperation::start()
         complete({}, HttpError{UrlErrorCode::Cancelled, kUrlErrorDomain, QStringLiteral("cancelled")});
         return;
     }
-    QNetworkRequest request(m_outgoing.url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    NetworkRequest request;
+    request.url = m_outgoing.url;
+    request.method = m_outgoing.method;
     // Each redirect is checked here: the session headers must not follow it to another host.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    for (const auto &[name, value] : m_outgoing.headers)
-        request.setRawHeader(name, value);
+    request.redirects = NetworkRequest::Redirects::AskEachOne;
+    request.headers = m_outgoing.headers;
 
-    // Every request, a GET too, goes out with a body device that cannot be rewound, so the
-    // HTTP stack never sends it a second time on its own after a lost connection (it re-sends
-    // only what it can rewind): an action must not run twice, and many GETs of the services
-    // change something. Retrying is this layer's decision alone.
+    // Every request, a GET too, goes out with a body that cannot be rewound, so the HTTP stack
+    // never sends it a second time on its own after a lost connection (it re-sends only what it
+    // can rewind): an action must not run twice, and many GETs of the services change
+    // something. Retrying is this layer's decision alone.
     QByteArray body = m_outgoing.body;
     QByteArray contentType = m_outgoing.contentType;
     if (m_outgoing.multipart) {
@@ -175,21 +141,19 @@ void RequestOperation::start()
         contentType = "multipart/form-data; boundary=" + boundary;
     }
     if (!contentType.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *device = new OneShotDevice(body);
-    QNetworkReply *reply = m_network->sendCustomRequest(request, m_outgoing.method, device);
-    device->setParent(reply);
-    connect(reply, &QNetworkReply::redirected, this, &RequestOperation::onRedirected);
+        request.headers.emplaceBack("Content-Type", contentType);
+    request.body = std::move(body);
+    NetworkReply *reply = m_network->send(request);
+    connect(reply, &NetworkReply::redirected, this, &RequestOperation::onRedirected);
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, &RequestOperation::onReplyFinished);
+    connect(reply, &NetworkReply::finished, this, &RequestOperation::onReplyFinished);
 
     m_timeout = new QTimer(this);
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] {
         m_timedOut = true;
-        NetworkReplies::abortRunning(m_reply);
+        if (m_reply)
+            m_reply->abort();
     });
     m_timeout->start(int(m_outgoing.timeoutSeconds * 1000));
 }
@@ -208,10 +172,10 @@ void RequestOperation::cancel()
     m_error = HttpError{UrlErrorCode::Cancelled, kUrlErrorDomain, QStringLiteral("cancelled")};
     if (m_timeout)
         m_timeout->stop();
-    if (QNetworkReply *reply = m_reply) {
+    if (NetworkReply *reply = m_reply) {
         m_reply = nullptr;
         reply->disconnect(this);
-        NetworkReplies::abortRunning(reply);
+        reply->abort();
         reply->deleteLater();
     }
     Q_EMIT finished();
@@ -220,7 +184,7 @@ void RequestOperation::cancel()
 
 void RequestOperation::onRedirected(const QUrl &target)
 {
-    QNetworkReply *reply = m_reply;
+    NetworkReply *reply = m_reply;
     if (!reply)
         return;
     // Only within the origin of the request: the ticket and the other session headers are
@@ -230,11 +194,11 @@ void RequestOperation::onRedirected(const QUrl &target)
     const bool sameOrigin = target.scheme() == from.scheme() && target.host() == from.host()
                             && target.port(defaultPort) == from.port(defaultPort);
     if (sameOrigin) {
-        Q_EMIT reply->redirectAllowed();
+        reply->allowRedirect();
         return;
     }
     m_redirectRefused = true;
-    NetworkReplies::abortRunning(reply);
+    reply->abort();
 }
 
 void RequestOperation::failBeforeSending(const HttpError &error)
@@ -247,7 +211,7 @@ void RequestOperation::failBeforeSending(const HttpError &error)
 
 void RequestOperation::onReplyFinished()
 {
-    QNetworkReply *reply = m_reply;
+    NetworkReply *reply = m_reply;
     if (!reply)
         return;
     m_reply = nullptr;
@@ -261,14 +225,14 @@ void RequestOperation::onReplyFinished()
                                QStringLiteral("redirect to another host refused"), 0});
         return;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !m_timedOut) {
+    const int status = reply->statusCode();
+    if (status != 0 && !m_timedOut) {
         m_hasResponse = true;
-        m_statusCode = status.toInt();
-        m_responseHeaders = reply->rawHeaderPairs();
+        m_statusCode = status;
+        m_responseHeaders = reply->headers();
         m_responseData = reply->readAll();
     } else {
-        const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->error());
+        const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->failure());
         complete({}, HttpError{code, kUrlErrorDomain, reply->errorString(), 0});
         return;
     }

@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class NetworkAccess;
+class NetworkReply;
 class QTimer;
 class REMResponseSerializer;
 
@@ -41,7 +41,7 @@ public:
     using Success = std::function<void(RequestOperation *, const ResponseObject &)>;
     using Failure = std::function<void(RequestOperation *, const HttpError &)>;
 
-    RequestOperation(QNetworkAccessManager *network, OutgoingRequest outgoing,
+    RequestOperation(NetworkAccess *network, OutgoingRequest outgoing,
                      std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent = nullptr);
     ~RequestOperation() override;
 
@@ -93,14 +93,14 @@ private:
     void onRedirected(const QUrl &target);
     void complete(const ResponseObject &object, const std::optional<HttpError> &error);
 
-    QPointer<QNetworkAccessManager> m_network;
+    QPointer<NetworkAccess> m_network;
     OutgoingRequest m_outgoing;
     std::shared_ptr<const REMResponseSerializer> m_serializer;
     Success m_success;
     Failure m_failure;
     std::function<void(const QByteArray &)> m_store;
 
-    QPointer<QNetworkReply> m_reply;
+    QPointer<NetworkReply> m_reply;
     QTimer *m_timeout = nullptr;
     bool m_started = false;
     bool m_finished = false;

@@ -2,14 +2,13 @@
 
 #include "platform/net/DownloadResumeData.h"
 #include "platform/net/DownloadTransfer.h"
+#include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
@@ -25,14 +24,13 @@ constexpr qint64 kReplyBuffer = 1024 * 1024;
 constexpr qint64 kProgressEveryMs = 50;
 constexpr qint64 kResumeEveryMs = 1000;
 
-int errorCodeFor(QNetworkReply::NetworkError error)
+int errorCodeFor(NetworkReply::Failure failure)
 {
-    switch (error) {
-    case QNetworkReply::TimeoutError: return DownloadSession::kTimedOut;
-    case QNetworkReply::ConnectionRefusedError: return DownloadSession::kCannotConnectToHost;
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError: return DownloadSession::kNotConnectedToInternet;
+    switch (failure) {
+    case NetworkReply::Failure::TimedOut: return DownloadSession::kTimedOut;
+    case NetworkReply::Failure::ConnectionRefused: return DownloadSession::kCannotConnectToHost;
+    case NetworkReply::Failure::HostNotFound:
+    case NetworkReply::Failure::NetworkUnavailable: return DownloadSession::kNotConnectedToInternet;
     default: return DownloadSession::kNetworkConnectionLost;
     }
 }
@@ -69,7 +67,7 @@ public:
         QUrl url;
         QString host;
         QFile file;
-        QNetworkReply *reply = nullptr;
+        NetworkReply *reply = nullptr;
         QByteArray tag;
         QByteArray modified;
         qint64 offset = 0;
@@ -147,8 +145,8 @@ public:
         for (auto &[id, job] : m_jobs)
             halt(*job);
         m_jobs.clear();
-        delete m_manager;
-        m_manager = nullptr;
+        delete m_access;
+        m_access = nullptr;
     }
 
 private:
@@ -158,13 +156,14 @@ private:
         return it == m_jobs.end() ? nullptr : it->second.get();
     }
 
-    QNetworkAccessManager &manager()
+    // Made on this thread at the first transfer; null when the network engine cannot be loaded.
+    NetworkAccess *access()
     {
-        if (!m_manager) {
-            m_manager = new QNetworkAccessManager;
-            m_manager->setAutoDeleteReplies(false);
+        if (!m_access) {
+            if (NetworkEngine *engine = NetworkEngine::shared())
+                m_access = engine->makeAccess(nullptr);
         }
-        return *m_manager;
+        return m_access;
     }
 
     int runningOn(const QString &host) const
@@ -192,66 +191,78 @@ private:
 
     void start(Job &job)
     {
+        NetworkAccess *network = access();
+        if (!network) {
+            drop(job, DownloadSession::kCannotConnectToHost);
+            return;
+        }
         if (!job.file.isOpen() && !job.file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            job.wanted = false;
-            const qint64 id = job.id;
-            m_jobs.erase(id);
-            post(id, DownloadSession::kCannotWriteToFile, {});
+            drop(job, DownloadSession::kCannotWriteToFile);
             return;
         }
         job.offset = job.file.size();
         job.expected = -1;
         job.accepted = job.httpFailed = job.restartFromZero = job.writeFailed = false;
-        QNetworkRequest request(job.url);
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setRawHeader("Accept-Encoding", "identity");
+        NetworkRequest request;
+        request.url = job.url;
+        request.headers.emplaceBack("Accept-Encoding", "identity");
         if (job.offset > 0) {
-            request.setRawHeader("Range", "bytes=" + QByteArray::number(job.offset) + '-');
+            request.headers.emplaceBack("Range", "bytes=" + QByteArray::number(job.offset) + '-');
             if (!job.tag.isEmpty())
-                request.setRawHeader("If-Range", job.tag);
+                request.headers.emplaceBack("If-Range", job.tag);
             else if (!job.modified.isEmpty())
-                request.setRawHeader("If-Range", job.modified);
+                request.headers.emplaceBack("If-Range", job.modified);
         }
+        request.readBufferSize = kReplyBuffer;
         job.running = true;
-        job.reply = manager().get(request);
-        job.reply->setReadBufferSize(kReplyBuffer);
+        job.reply = network->send(request);
         job.progressClock.start();
         job.resumeClock.start();
         // The job is looked up again at each signal: a cancel may have removed it while the
         // reply's signals were still queued.
         const qint64 id = job.id;
-        QNetworkReply *reply = job.reply;
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this, id, reply] {
+        NetworkReply *reply = job.reply;
+        connect(reply, &NetworkReply::metaDataChanged, this, [this, id, reply] {
             if (Job *current = find(id); current && current->reply == reply)
                 headers(*current);
         });
-        connect(reply, &QNetworkReply::readyRead, this, [this, id, reply] {
+        connect(reply, &NetworkReply::readyRead, this, [this, id, reply] {
             if (Job *current = find(id); current && current->reply == reply)
                 read(*current);
         });
-        connect(reply, &QNetworkReply::finished, this, [this, id, reply] {
+        connect(reply, &NetworkReply::finished, this, [this, id, reply] {
             if (Job *current = find(id); current && current->reply == reply)
                 finished(*current);
             reply->deleteLater();
         });
     }
 
-    void abortLater(QNetworkReply *reply)
+    void abortLater(NetworkReply *reply)
     {
-        QMetaObject::invokeMethod(this, [reply = QPointer<QNetworkReply>(reply)] {
-            NetworkReplies::abortRunning(reply);
+        QMetaObject::invokeMethod(this, [reply = QPointer<NetworkReply>(reply)] {
+            if (reply)
+                reply->abort();
         }, Qt::QueuedConnection);
+    }
+
+    // Ends a job that cannot start, with that error.
+    void drop(Job &job, int error)
+    {
+        job.wanted = false;
+        const qint64 id = job.id;
+        m_jobs.erase(id);
+        post(id, error, {});
     }
 
     // Stops the reply without a callback and keeps the bytes written so far.
     void halt(Job &job)
     {
-        if (QNetworkReply *reply = std::exchange(job.reply, nullptr)) {
+        if (NetworkReply *reply = std::exchange(job.reply, nullptr)) {
             // Bytes already received are kept, so a resume does not ask for them again.
             if (job.accepted && !job.writeFailed && job.file.isOpen()) {
                 job.file.write(reply->readAll());
             }
-            NetworkReplies::abortRunning(reply);
+            reply->abort();
             reply->deleteLater();
         }
         job.running = false;
@@ -263,15 +274,13 @@ private:
 
     void headers(Job &job)
     {
-        const int status = job.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const int status = job.reply->statusCode();
         if (status == 0 || job.accepted)
             return;
-        const qint64 length = job.reply->header(QNetworkRequest::ContentLengthHeader).isValid()
-                                  ? job.reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()
-                                  : -1;
-        const QByteArray tag = job.reply->rawHeader("ETag");
-        const QByteArray modified = job.reply->rawHeader("Last-Modified");
-        if (status == 206 && contentRangeStart(job.reply->rawHeader("Content-Range")) == job.offset) {
+        const qint64 length = job.reply->contentLength();
+        const QByteArray tag = job.reply->header("ETag");
+        const QByteArray modified = job.reply->header("Last-Modified");
+        if (status == 206 && contentRangeStart(job.reply->header("Content-Range")) == job.offset) {
             job.accepted = true;
         } else if (status == 200) {
             // The server sends the whole file: start it over.
@@ -324,7 +333,7 @@ private:
     {
         if (job.reply && job.accepted && !job.writeFailed)
             read(job);
-        const QNetworkReply::NetworkError error = job.reply ? job.reply->error() : QNetworkReply::OperationCanceledError;
+        const NetworkReply::Failure failure = job.reply ? job.reply->failure() : NetworkReply::Failure::Cancelled;
         job.reply = nullptr;
         job.running = false;
         const qint64 id = job.id;
@@ -342,8 +351,8 @@ private:
             QFile::remove(job.file.fileName());
             m_jobs.erase(id);
             post(id, DownloadSession::kCannotWriteToFile, {});
-        } else if (job.httpFailed || error != QNetworkReply::NoError) {
-            const int code = job.httpFailed ? DownloadSession::kBadServerResponse : errorCodeFor(error);
+        } else if (job.httpFailed || failure != NetworkReply::Failure::None) {
+            const int code = job.httpFailed ? DownloadSession::kBadServerResponse : errorCodeFor(failure);
             const QByteArray resume = QFileInfo(job.file.fileName()).size() > 0 ? resumeData(job) : QByteArray();
             if (resume.isEmpty())
                 QFile::remove(job.file.fileName());
@@ -425,7 +434,7 @@ private:
     }
 
     DownloadSession *m_session;
-    QNetworkAccessManager *m_manager = nullptr;
+    NetworkAccess *m_access = nullptr;
     std::map<qint64, std::unique_ptr<Job>> m_jobs;
 };
 

@@ -1,12 +1,10 @@
 #include "toolkit/html5/WebViewController.h"
 
+#include "platform/net/NetworkEngine.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/web/WebView.h"
 #include "toolkit/html5/RemoteFileCachePath.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 
 WebViewController::WebViewController(const QUrl &url, QObject *parent)
@@ -50,30 +48,34 @@ void WebViewController::loadUrl(const QUrl &url)
         return;
     }
 
-    if (!m_network)
-        m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply *reply = m_network->get(request);
+    if (!m_network) {
+        NetworkEngine *engine = NetworkEngine::shared();
+        if (!engine)
+            return;
+        m_network = engine->makeAccess(this);
+    }
+    NetworkRequest request;
+    request.url = url;
+    request.transferTimeoutMs = timeoutMs;
+    NetworkReply *reply = m_network->send(request);
     QPointer<ProgressBar> bar(m_vProgress);
-    connect(reply, &QNetworkReply::downloadProgress, this, [bar](qint64 received, qint64 expected) {
+    connect(reply, &NetworkReply::downloadProgress, this, [bar](qint64 received, qint64 expected) {
         if (bar && expected > 0)
             bar->setProgress(double(received) / double(expected));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url] { onReplyFinished(reply, url); });
+    connect(reply, &NetworkReply::finished, this, [this, reply, url] { onReplyFinished(reply, url); });
 }
 
-void WebViewController::onReplyFinished(QNetworkReply *reply, const QUrl &remoteUrl)
+void WebViewController::onReplyFinished(NetworkReply *reply, const QUrl &remoteUrl)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError || !m_webView)
+    if (reply->failure() != NetworkReply::Failure::None || !m_webView)
         return;
     const QByteArray data = reply->readAll();
     if (m_vProgress)
         m_vProgress->setHidden(true);
     const bool saved = saveData(data, remoteUrl);
-    QString mimeType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    QString mimeType = QString::fromLatin1(reply->header("Content-Type"));
     if (mimeType.isEmpty())
         mimeType = QStringLiteral("text/html");
     if (data.size() <= WebView::maxDataSize || !saved)

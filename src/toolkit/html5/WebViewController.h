@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class NetworkAccess;
+class NetworkReply;
 
 // A plain screen that shows one web address, with a thin progress bar across its top while
 // the page arrives. A page fetched once is kept as a file of the remote file cache, and later
@@ -37,10 +37,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void onReplyFinished(QNetworkReply *reply, const QUrl &remoteUrl);
+    void onReplyFinished(NetworkReply *reply, const QUrl &remoteUrl);
 
     QUrl m_url;
     QPointer<WebView> m_webView;
     QPointer<ProgressBar> m_vProgress;
-    QNetworkAccessManager *m_network = nullptr;
+    NetworkAccess *m_network = nullptr;
 };

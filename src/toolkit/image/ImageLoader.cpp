@@ -4,19 +4,12 @@
 #include "platform/AppPaths.h"
 #include "platform/AppScoped.h"
 #include "platform/Dispatch.h"
+#include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkCacheMetaData>
-#include <QNetworkDiskCache>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-#include <memory>
 
 struct ImageLoader::Pending
 {
@@ -24,7 +17,7 @@ struct ImageLoader::Pending
     QPointer<QObject> context;
     Progress progress;
     Completion completion;
-    QPointer<QNetworkReply> reply;
+    QPointer<NetworkReply> reply;
 };
 
 ImageLoader::ImageLoader(QObject *parent)
@@ -38,7 +31,7 @@ ImageLoader::~ImageLoader()
     for (Pending *pending : std::as_const(m_pending)) {
         if (pending->reply) {
             pending->reply->disconnect(this);
-            NetworkReplies::abortRunning(pending->reply);
+            pending->reply->abort();
         }
         delete pending;
     }
@@ -49,12 +42,12 @@ ImageLoader *ImageLoader::shared()
     return appScoped<ImageLoader>();
 }
 
-QNetworkAccessManager *ImageLoader::network() const
+NetworkAccess *ImageLoader::network() const
 {
-    return m_network ? m_network.data() : HttpManager::shareHttp()->networkAccessManager();
+    return m_network ? m_network.data() : HttpManager::shareHttp()->networkAccess();
 }
 
-void ImageLoader::setNetworkAccessManager(QNetworkAccessManager *network)
+void ImageLoader::setNetworkAccess(NetworkAccess *network)
 {
     m_network = network;
 }
@@ -64,15 +57,14 @@ QString ImageLoader::diskCacheFolder() const
     return AppPaths::documentsFile(QStringLiteral("ImageCache"));
 }
 
-QNetworkDiskCache *ImageLoader::diskCache()
+NetworkDiskStore *ImageLoader::diskCache()
 {
     // Made on first use: the documents folder may be moved (tests) before any picture loads.
     if (!m_disk) {
-        m_disk = new QNetworkDiskCache(this);
-        m_disk->setCacheDirectory(diskCacheFolder());
-        m_disk->setMaximumCacheSize(diskCacheBytes);
+        if (NetworkEngine *engine = NetworkEngine::shared())
+            m_disk = engine->makeDiskStore(diskCacheFolder(), diskCacheBytes);
     }
-    return m_disk;
+    return m_disk.get();
 }
 
 quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
@@ -95,10 +87,11 @@ quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, 
         });
         return token;
     }
-    std::unique_ptr<QIODevice> cached(diskCache()->data(url));
-    if (cached) {
-        decodeAndFinish(token, cached->readAll(), false);
-        return token;
+    if (NetworkDiskStore *disk = diskCache()) {
+        if (std::optional<QByteArray> cached = disk->data(url)) {
+            decodeAndFinish(token, *cached, false);
+            return token;
+        }
     }
     startDownload(token);
     return token;
@@ -123,27 +116,34 @@ quint64 ImageLoader::loadFile(const QString &path, QObject *context, Completion 
 void ImageLoader::startDownload(quint64 token)
 {
     Pending *pending = m_pending.value(token);
-    QNetworkRequest request(pending->url);
-    request.setTransferTimeout(int(timeoutSeconds * 1000));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply *reply = network()->get(request);
+    NetworkAccess *access = network();
+    if (!access) {
+        Dispatch::postToMain([guard = QPointer<ImageLoader>(this), token] {
+            if (guard)
+                guard->finish(token, QImage());
+        });
+        return;
+    }
+    NetworkRequest request;
+    request.url = pending->url;
+    request.transferTimeoutMs = int(timeoutSeconds * 1000);
+    NetworkReply *reply = access->send(request);
     pending->reply = reply;
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, token](qint64 received, qint64 total) {
+    connect(reply, &NetworkReply::downloadProgress, this, [this, token](qint64 received, qint64 total) {
         Pending *p = m_pending.value(token);
         if (p && p->context && p->progress)
             p->progress(received, total);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, token, reply] { onFinished(token, reply); });
+    connect(reply, &NetworkReply::finished, this, [this, token, reply] { onFinished(token, reply); });
 }
 
-void ImageLoader::onFinished(quint64 token, QNetworkReply *reply)
+void ImageLoader::onFinished(quint64 token, NetworkReply *reply)
 {
     reply->deleteLater();
     Pending *pending = m_pending.value(token);
     if (!pending)
         return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
+    if (reply->failure() != NetworkReply::Failure::None || reply->statusCode() != 200) {
         finish(token, QImage());
         return;
     }
@@ -152,17 +152,8 @@ void ImageLoader::onFinished(quint64 token, QNetworkReply *reply)
 
 void ImageLoader::store(const QUrl &url, const QByteArray &bytes)
 {
-    QNetworkCacheMetaData meta;
-    meta.setUrl(url);
-    meta.setSaveToDisk(true);
-    meta.setLastModified(QDateTime::currentDateTimeUtc());
-    QIODevice *device = diskCache()->prepare(meta);
-    if (!device)
-        return;
-    if (device->write(bytes) == bytes.size())
-        diskCache()->insert(device);
-    else
-        diskCache()->remove(url);
+    if (NetworkDiskStore *disk = diskCache())
+        disk->store(url, bytes);
 }
 
 void ImageLoader::decodeAndFinish(quint64 token, const QByteArray &bytes, bool downloaded)
@@ -201,7 +192,7 @@ void ImageLoader::cancel(quint64 token)
         return;
     if (pending->reply) {
         pending->reply->disconnect(this);
-        NetworkReplies::abortRunning(pending->reply);
+        pending->reply->abort();
         pending->reply->deleteLater();
     }
     delete pending;
@@ -220,7 +211,8 @@ void ImageLoader::clearMemory()
 
 void ImageLoader::clearDisk()
 {
-    diskCache()->clear();
+    if (NetworkDiskStore *disk = diskCache())
+        disk->clear();
 }
 
 QImage ImageLoader::decode(const QByteArray &bytes)

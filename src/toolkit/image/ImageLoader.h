@@ -9,10 +9,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkDiskCache;
-class QNetworkReply;
+class NetworkAccess;
+class NetworkDiskStore;
+class NetworkReply;
 
 // Loads pictures by address for image views: a memory cache of decoded pictures, a disk cache
 // of the downloaded bytes in the documents folder, the download on the session's network
@@ -59,7 +60,7 @@ public:
     QString diskCacheFolder() const;
 
     // The network access the downloads use: the session's unless one is set here (tests).
-    void setNetworkAccessManager(QNetworkAccessManager *network);
+    void setNetworkAccess(NetworkAccess *network);
 
     // Decodes picture bytes; null for anything that is not a picture. Safe on any thread.
     static QImage decode(const QByteArray &bytes);
@@ -67,18 +68,19 @@ public:
 private:
     struct Pending;
 
-    QNetworkAccessManager *network() const;
-    QNetworkDiskCache *diskCache();
+    NetworkAccess *network() const;
+    // Null when the network engine cannot be loaded.
+    NetworkDiskStore *diskCache();
     void startDownload(quint64 token);
-    void onFinished(quint64 token, QNetworkReply *reply);
+    void onFinished(quint64 token, NetworkReply *reply);
     // Bytes fresh from the network go to the disk cache once they decode.
     void decodeAndFinish(quint64 token, const QByteArray &bytes, bool downloaded);
     void finish(quint64 token, const QImage &image);
     void store(const QUrl &url, const QByteArray &bytes);
 
     QCache<QString, QImage> m_memory;
-    QNetworkDiskCache *m_disk = nullptr;
-    QPointer<QNetworkAccessManager> m_network;
+    std::unique_ptr<NetworkDiskStore> m_disk;
+    QPointer<NetworkAccess> m_network;
     QHash<quint64, Pending *> m_pending;
     quint64 m_nextToken = 1;
 };

@@ -5,6 +5,7 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ControllerTestSupport.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/net/NetworkEngine.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/web/WebView.h"
 #include "toolkit/html5/H5TestSupport.h"
@@ -14,8 +15,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +104,7 @@ TEST(WebViewController, FailedOrRefusedAddressesShowNothingAndKeepTheBar)
         return pages().receivedCount(QStringLiteral("training"), QStringLiteral("pages/broken.html")) > before;
     }));
     // The answer has been handled once no reply is left in flight.
-    ASSERT_TRUE(waitUntil([&] { return failed->findChildren<QNetworkReply *>().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return failed->findChildren<NetworkReply *>().isEmpty(); }));
     EXPECT_FALSE(failed->vProgress()->isHidden());
     EXPECT_TRUE(failed->webView()->url().isEmpty());
     EXPECT_TRUE(RemoteFileCachePath::existingFilePathForUrl(broken).isEmpty());
@@ -118,7 +117,7 @@ TEST(WebViewController, FailedOrRefusedAddressesShowNothingAndKeepTheBar)
         const QUrl url(QString::fromLatin1(address));
         WebViewController::saveData("<p>kept</p>", url);
         WebViewController *refused = s.open(url);
-        EXPECT_TRUE(refused->findChildren<QNetworkAccessManager *>().isEmpty());
+        EXPECT_TRUE(refused->findChildren<NetworkAccess *>().isEmpty());
         EXPECT_TRUE(refused->webView()->url().isEmpty());
         EXPECT_FALSE(refused->vProgress()->isHidden());
     }
