@@ -18,10 +18,15 @@ namespace {
 const QRegularExpression kEngines(QStringLiteral(
     "libQt6(WebEngine\\w*|WebChannel|Quick\\w*|Qml\\w*|Multimedia\\w*|Pdf\\w*)\\.so|libgst\\w*\\.so|libplatform_(web|pdf|media)\\.so"));
 
-QStringList enginesIn(const QString &text)
+// The HTTP stack (with the Kerberos, proxy and resolver libraries it brings) is loaded at the
+// first request or once the first window shows, whichever comes first: the program never
+// links it.
+const QRegularExpression kNetworkStack(QStringLiteral("libQt6Network\\.so|libgssapi_krb5\\.so|libplatform_network\\.so"));
+
+QStringList librariesIn(const QString &text, const QRegularExpression &libraries = kEngines)
 {
     QStringList found;
-    auto matches = kEngines.globalMatch(text);
+    auto matches = libraries.globalMatch(text);
     while (matches.hasNext())
         found.append(matches.next().captured(0));
     found.removeDuplicates();
@@ -31,7 +36,7 @@ QStringList enginesIn(const QString &text)
 } // namespace
 
 // The app as its own process, from a fresh documents folder: up at the login screen, it has
-// mapped none of the engines, and the program links none of them.
+// mapped none of the engines, and the program links none of them nor the HTTP stack.
 TEST(StartupLibraries, TheLoginScreenMapsNoEngine)
 {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lumora"));
@@ -54,12 +59,13 @@ TEST(StartupLibraries, TheLoginScreenMapsNoEngine)
     ASSERT_TRUE(up) << "the app never came up";
     ASSERT_FALSE(mapped.isEmpty());
     EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so"))) << "the maps were read";
-    EXPECT_EQ(enginesIn(mapped), QStringList()) << "mapped at the login screen";
+    EXPECT_EQ(librariesIn(mapped), QStringList()) << "mapped at the login screen";
 
     QProcess ldd;
     ldd.start(QStringLiteral("ldd"), {program});
     ASSERT_TRUE(ldd.waitForFinished(20000));
     const QString linked = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     EXPECT_TRUE(linked.contains(QStringLiteral("libQt6Widgets.so")));
-    EXPECT_EQ(enginesIn(linked), QStringList()) << "linked by the program";
+    EXPECT_EQ(librariesIn(linked), QStringList()) << "linked by the program";
+    EXPECT_EQ(librariesIn(linked, kNetworkStack), QStringList()) << "linked by the program";
 }
