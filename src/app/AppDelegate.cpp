@@ -231,7 +231,9 @@ void AppDelegate::applicationDidBecomeActive()
         startTime();
     if (!m_checkedUpdateThisProcess) {
         m_checkedUpdateThisProcess = true;
-        checkUpdate();
+        // At launch, once the first window shows: the check is the first request, and loads
+        // the HTTP stack.
+        Application::shared()->afterFirstFrame(this, [this] { checkUpdate(); });
     }
 }
 

@@ -72,8 +72,9 @@ TEST_F(Lifecycle, BackgroundAndForegroundBookTheTimeSendItAndCheckForUpdates)
     AppDelegate *app = adopt();
     AppLifecycle lifecycle(app);
     lifecycle.setQuit([] {});
+    const int checksAtLaunch = versionChecks();
     lifecycle.launch();
-    EXPECT_TRUE(CheckUpdateManager::shareManager()->checking()) << "the first activation checks";
+    ASSERT_TRUE(waitUntil([&] { return versionChecks() > checksAtLaunch; })) << "the first activation checks, once the window shows";
     ASSERT_TRUE(waitUntil([] { return !CheckUpdateManager::shareManager()->checking(); }));
     loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     const qint64 userId = UserModel::currentUser()->userId.toLongLong();
