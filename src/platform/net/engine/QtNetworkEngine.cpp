@@ -119,6 +119,12 @@ public:
                 [this](QNetworkReply *reply) { Q_EMIT finished(reply->url()); });
     }
 
+    ~QtNetworkAccess() override
+    {
+        // The replies still held go before their manager, as Qt's own children of it would.
+        qDeleteAll(findChildren<NetworkReply *>(Qt::FindDirectChildrenOnly));
+    }
+
     NetworkReply *send(const NetworkRequest &outgoing) override
     {
         QNetworkRequest request(outgoing.url);
