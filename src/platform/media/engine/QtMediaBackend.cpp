@@ -73,9 +73,15 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
-        if (auto *picture = static_cast<MediaFrameWidget *>(m_video.data()))
-            picture->show(frame.toImage());
-        emit videoFrame();
+        // The framework's streaming thread waits on this hand-over for about a third of a
+        // second, and when the wait runs out in the middle of it the whole stream stops with
+        // an error. The first conversion to a picture alone can take longer on a slow machine,
+        // and so can any listener, so the frame is only kept here; the picture and the
+        // listeners take it at a later turn, the newest frame when several came meanwhile.
+        const bool showScheduled = m_unshownFrame.isValid();
+        m_unshownFrame = frame;
+        if (!showScheduled)
+            QMetaObject::invokeMethod(this, &QtMediaBackend::showUnshownFrame, Qt::QueuedConnection);
     });
     connect(SystemVolume::shared(), &SystemVolume::volumeChanged, m_audio,
             [audio = m_audio](double volume) { audio->setVolume(float(volume)); });
@@ -260,6 +266,16 @@ void QtMediaBackend::finishSeeks(bool finished)
     SeekDone done = std::move(m_pendingSeek);
     m_pendingSeek = nullptr;
     done(finished);
+}
+
+void QtMediaBackend::showUnshownFrame()
+{
+    const QVideoFrame frame = std::exchange(m_unshownFrame, QVideoFrame());
+    if (!frame.isValid())
+        return;
+    if (auto *picture = static_cast<MediaFrameWidget *>(m_video.data()))
+        picture->show(frame.toImage());
+    emit videoFrame();
 }
 
 QWidget *QtMediaBackend::videoWidget()

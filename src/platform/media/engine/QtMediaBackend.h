@@ -3,6 +3,7 @@
 #include "platform/media/MediaBackend.h"
 
 #include <QPointer>
+#include <QVideoFrame>
 
 #include <memory>
 
@@ -41,11 +42,14 @@ private:
     void dropHeldSeek();
     void finishSeeks(bool finished);
     void letGoOfDevice();
+    void showUnshownFrame();
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QVideoSink *m_sink = nullptr;
     QPointer<QWidget> m_video;
+    // The newest frame the framework handed over that the picture has not shown yet.
+    QVideoFrame m_unshownFrame;
     // A device the framework reads itself, when the device source could not take it.
     QPointer<QIODevice> m_device;
     // Where the device source serves the device handed over.
