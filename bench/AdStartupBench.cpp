@@ -147,8 +147,7 @@ void AdBesideBareWindow(benchmark::State &state)
 BENCHMARK(AdBesideBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first carousel frame", BenchMain::counterOf("AdBesideBareWindow", "ours_ms"),
-            BenchMain::counterOf("AdBesideBareWindow", "peer_ms"), 1.5);
+BENCH_TURNS_RATIO("first carousel frame", "AdBesideBareWindow", 1.5);
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,11 @@
 //       BENCH_RATIO("per picture", BenchMain::counterOf("BM_Grid", "per_picture_ms"),
 //                   BenchMain::counterOf("BM_Plain", "per_picture_ms"), 2.0);
 //
+//   - Ours against a peer that took turns with it in one benchmark (BenchMain::takeTurns): its
+//     counters "ours_ms" and "peer_ms".
+//
+//       BENCH_TURNS_RATIO("new page", "BM_NewPageTakingTurns", 1.2);
+//
 //   - Ours against a fixed budget in its own unit, met when ours is at most the goal (a
 //     frame's 16 ms, say):
 //
@@ -256,6 +261,11 @@ inline bool declareRatio(const char *name, Measure ours, Measure peer, double go
     return true;
 }
 
+inline bool declareTurnsRatio(const char *name, const char *benchmark, double goal)
+{
+    return declareRatio(name, counterOf(benchmark, "ours_ms"), counterOf(benchmark, "peer_ms"), goal);
+}
+
 inline bool declareLimit(const char *name, Measure ours, double goal, const char *unit = "ms")
 {
     detail::declaredRows().push_back({name, Row::Limit, std::move(ours), {}, goal, unit});
@@ -444,6 +454,9 @@ int runOffscreen(int argc, char **argv)
 // A row of ours ÷ peer against a goal (see above).
 #define BENCH_RATIO(...)                                                                                              \
     [[maybe_unused]] static const bool BENCH_ROW_CONCAT(benchRow_, __LINE__) = BenchMain::declareRatio(__VA_ARGS__)
+// A row of ours ÷ peer of a benchmark that took turns (see above).
+#define BENCH_TURNS_RATIO(...)                                                                                        \
+    [[maybe_unused]] static const bool BENCH_ROW_CONCAT(benchRow_, __LINE__) = BenchMain::declareTurnsRatio(__VA_ARGS__)
 // A row of ours against a budget in its own unit (see above).
 #define BENCH_LIMIT(...)                                                                                              \
     [[maybe_unused]] static const bool BENCH_ROW_CONCAT(benchRow_, __LINE__) = BenchMain::declareLimit(__VA_ARGS__)

@@ -232,16 +232,11 @@ BENCHMARK(PostRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 BENCHMARK(DetailCommentsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("PostRowsFirstLayout/0", "ours_ms"),
-            BenchMain::counterOf("PostRowsFirstLayout/0", "peer_ms"), 2.0);
-BENCH_RATIO("first layout and its frame", BenchMain::counterOf("PostRowsFirstLayout/1", "ours_ms"),
-            BenchMain::counterOf("PostRowsFirstLayout/1", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("PostRowsPerScrolledScreenful/0", "ours_ms"),
-            BenchMain::counterOf("PostRowsPerScrolledScreenful/0", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful and its frame", BenchMain::counterOf("PostRowsPerScrolledScreenful/1", "ours_ms"),
-            BenchMain::counterOf("PostRowsPerScrolledScreenful/1", "peer_ms"), 2.0);
-BENCH_RATIO("detail comments per screenful", BenchMain::counterOf("DetailCommentsPerScrolledScreenful/1", "ours_ms"),
-            BenchMain::counterOf("DetailCommentsPerScrolledScreenful/1", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "PostRowsFirstLayout/0", 2.0);
+BENCH_TURNS_RATIO("first layout and its frame", "PostRowsFirstLayout/1", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "PostRowsPerScrolledScreenful/0", 2.0);
+BENCH_TURNS_RATIO("per screenful and its frame", "PostRowsPerScrolledScreenful/1", 2.0);
+BENCH_TURNS_RATIO("detail comments per screenful", "DetailCommentsPerScrolledScreenful/1", 2.0);
 
 int main(int argc, char **argv)
 {

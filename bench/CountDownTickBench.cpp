@@ -114,8 +114,7 @@ void CountDownTick(benchmark::State &state)
 BENCHMARK(CountDownTick)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tick against a full reload", BenchMain::counterOf("CountDownTick", "ours_ms"),
-            BenchMain::counterOf("CountDownTick", "peer_ms"), 0.2);
+BENCH_TURNS_RATIO("tick against a full reload", "CountDownTick", 0.2);
 
 int main(int argc, char **argv)
 {

@@ -118,10 +118,8 @@ BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("CourseRowsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("CourseRowsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("CourseRowsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("CourseRowsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "CourseRowsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "CourseRowsPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

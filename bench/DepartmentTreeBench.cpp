@@ -292,10 +292,8 @@ void OpenDepartmentOf500Staff(benchmark::State &state)
 BENCHMARK(OpenDepartmentOf500Staff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("tap and staff answer", BenchMain::counterOf("OpenDepartmentOf500Staff/0", "ours_ms"),
-            BenchMain::counterOf("OpenDepartmentOf500Staff/0", "peer_ms"), 2.0);
-BENCH_RATIO("staff answer alone", BenchMain::counterOf("OpenDepartmentOf500Staff/1", "ours_ms"),
-            BenchMain::counterOf("OpenDepartmentOf500Staff/1", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("tap and staff answer", "OpenDepartmentOf500Staff/0", 2.0);
+BENCH_TURNS_RATIO("staff answer alone", "OpenDepartmentOf500Staff/1", 2.0);
 
 int main(int argc, char **argv)
 {

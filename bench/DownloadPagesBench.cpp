@@ -197,8 +197,7 @@ BENCHMARK(BM_RefreshBesideBareReload)->Unit(benchmark::kMillisecond)->UseRealTim
 BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("refresh of 200 packages", BenchMain::counterOf("BM_RefreshBesideBareReload", "ours_ms"),
-            BenchMain::counterOf("BM_RefreshBesideBareReload", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("refresh of 200 packages", "BM_RefreshBesideBareReload", 2.0);
 BENCH_RATIO("download while refreshing", BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "session_ms"),
             BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "curl_ms"), 1.5);
 

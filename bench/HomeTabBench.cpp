@@ -178,10 +178,8 @@ BENCHMARK(HomeTabOpenFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("HomeTabFirstLayout", "ours_ms"),
-            BenchMain::counterOf("HomeTabFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("HomeTabPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("HomeTabPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "HomeTabFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "HomeTabPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

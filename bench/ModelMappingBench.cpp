@@ -131,8 +131,7 @@ BENCHMARK(ParseAndMapBesideByHand)->Unit(benchmark::kMillisecond)->UseRealTime()
 // Where this benchmark stands: ours against the peer, and the goal. The peer maps the same
 // records by hand: mapping ten thousand records costs about twice their parse whoever does it,
 // so parsing alone is shown beside them but is no peer.
-BENCH_RATIO("parse and map, against mapping by hand", BenchMain::counterOf("ParseAndMapBesideByHand", "ours_ms"),
-            BenchMain::counterOf("ParseAndMapBesideByHand", "peer_ms"), 1.5);
+BENCH_TURNS_RATIO("parse and map, against mapping by hand", "ParseAndMapBesideByHand", 1.5);
 
 int main(int argc, char **argv)
 {

@@ -225,8 +225,7 @@ BENCHMARK(BM_TapBesidePlainReader)->Unit(benchmark::kMillisecond)->UseRealTime()
 // Where this benchmark stands: ours against the peer, and the goal. The peer is the same tap
 // written plainly with Qt; the engine's load and render alone (BM_EnginePageOne) is shown
 // beside it but is no peer, as a tap must also put up the page it renders.
-BENCH_RATIO("tap until page 1, against a plain reader page", BenchMain::counterOf("BM_TapBesidePlainReader", "ours_ms"),
-            BenchMain::counterOf("BM_TapBesidePlainReader", "peer_ms"), 1.5);
+BENCH_TURNS_RATIO("tap until page 1, against a plain reader page", "BM_TapBesidePlainReader", 1.5);
 
 int main(int argc, char **argv)
 {

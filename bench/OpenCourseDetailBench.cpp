@@ -132,10 +132,8 @@ BENCHMARK(OpenCourseDetailFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(OpenCourseDetailPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("OpenCourseDetailFirstLayout", "ours_ms"),
-            BenchMain::counterOf("OpenCourseDetailFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("OpenCourseDetailPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("OpenCourseDetailPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "OpenCourseDetailFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "OpenCourseDetailPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -172,8 +172,7 @@ void BM_PageTurn(benchmark::State &state)
 BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(photoCount * 2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("page turn against a decode", BenchMain::counterOf("BM_PageTurn", "ours_ms"),
-            BenchMain::counterOf("BM_PageTurn", "peer_ms"), 0.25);
+BENCH_TURNS_RATIO("page turn against a decode", "BM_PageTurn", 0.25);
 
 int main(int argc, char **argv)
 {

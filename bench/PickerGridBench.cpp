@@ -296,8 +296,7 @@ BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()-
 BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first screenful of camera photos", BenchMain::counterOf("OpenGridFirstScreenful", "ours_ms"),
-            BenchMain::counterOf("OpenGridFirstScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first screenful of camera photos", "OpenGridFirstScreenful", 2.0);
 BENCH_LIMIT("slowest scroll step", BenchMain::counterOf("ScrollStep", "slowest step ms"), 16.0);
 
 int main(int argc, char **argv)

@@ -94,14 +94,10 @@ BENCHMARK(QuestionRowsFirstLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 BENCHMARK(QuestionRowsPerScrolledScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("QuestionRowsFirstLayout/0", "ours_ms"),
-            BenchMain::counterOf("QuestionRowsFirstLayout/0", "peer_ms"), 2.0);
-BENCH_RATIO("first layout and its frame", BenchMain::counterOf("QuestionRowsFirstLayout/1", "ours_ms"),
-            BenchMain::counterOf("QuestionRowsFirstLayout/1", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("QuestionRowsPerScrolledScreenful/0", "ours_ms"),
-            BenchMain::counterOf("QuestionRowsPerScrolledScreenful/0", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful and its frame", BenchMain::counterOf("QuestionRowsPerScrolledScreenful/1", "ours_ms"),
-            BenchMain::counterOf("QuestionRowsPerScrolledScreenful/1", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "QuestionRowsFirstLayout/0", 2.0);
+BENCH_TURNS_RATIO("first layout and its frame", "QuestionRowsFirstLayout/1", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "QuestionRowsPerScrolledScreenful/0", 2.0);
+BENCH_TURNS_RATIO("per screenful and its frame", "QuestionRowsPerScrolledScreenful/1", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -137,10 +137,8 @@ BENCHMARK(AnswerRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(AnswerRowsReloadAfterPraise)->Unit(benchmark::kMillisecond);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("AnswerRowsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("AnswerRowsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("AnswerRowsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("AnswerRowsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "AnswerRowsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "AnswerRowsPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -74,10 +74,8 @@ BENCHMARK(MessageRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()-
 BENCHMARK(MessageRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("MessageRowsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("MessageRowsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("MessageRowsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("MessageRowsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "MessageRowsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "MessageRowsPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -149,14 +149,10 @@ void scrolledScreenful(benchmark::State &state)
 } // namespace
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("questions first layout", BenchMain::counterOf("QuestionResultsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("QuestionResultsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("answers first layout", BenchMain::counterOf("AnswerResultsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("AnswerResultsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("questions per screenful", BenchMain::counterOf("QuestionResultsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("QuestionResultsPerScrolledScreenful", "peer_ms"), 2.0);
-BENCH_RATIO("answers per screenful", BenchMain::counterOf("AnswerResultsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("AnswerResultsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("questions first layout", "QuestionResultsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("answers first layout", "AnswerResultsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("questions per screenful", "QuestionResultsPerScrolledScreenful", 2.0);
+BENCH_TURNS_RATIO("answers per screenful", "AnswerResultsPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

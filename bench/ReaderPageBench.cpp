@@ -138,8 +138,7 @@ BENCHMARK(BM_NewPageTakingTurns)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(BM_ReaderThumbnailShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("new page", BenchMain::counterOf("BM_NewPageTakingTurns", "ours_ms"),
-            BenchMain::counterOf("BM_NewPageTakingTurns", "peer_ms"), 1.2);
+BENCH_TURNS_RATIO("new page", "BM_NewPageTakingTurns", 1.2);
 BENCH_LIMIT("cached thumbnail, 99th percentile", BenchMain::counterOf("BM_ReaderThumbnailShown", "p99_thumbnail_ms"), 16.0);
 
 int main(int argc, char **argv)

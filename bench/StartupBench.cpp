@@ -292,8 +292,7 @@ BENCHMARK(BM_ResidentAtLogin)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 
 } // namespace
 
-BENCH_RATIO("start to first window", BenchMain::counterOf("BM_StartToFirstWindow", "ours_ms"),
-            BenchMain::counterOf("BM_StartToFirstWindow", "peer_ms"), 1.5);
+BENCH_TURNS_RATIO("start to first window", "BM_StartToFirstWindow", 1.5);
 BENCH_RATIO("resident at the login screen", BenchMain::counterOf("BM_ResidentAtLogin", "ours_mib"),
             BenchMain::counterOf("BM_ResidentAtLogin", "peer_mib"), 2.0, "MiB");
 

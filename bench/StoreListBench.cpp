@@ -132,10 +132,8 @@ BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("first layout", BenchMain::counterOf("StoreRowsFirstLayout", "ours_ms"),
-            BenchMain::counterOf("StoreRowsFirstLayout", "peer_ms"), 2.0);
-BENCH_RATIO("per screenful scrolled", BenchMain::counterOf("StoreRowsPerScrolledScreenful", "ours_ms"),
-            BenchMain::counterOf("StoreRowsPerScrolledScreenful", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("first layout", "StoreRowsFirstLayout", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "StoreRowsPerScrolledScreenful", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -141,7 +141,7 @@ void MinuteMerge(benchmark::State &state)
 BENCHMARK(MinuteMerge)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("minute merge", BenchMain::counterOf("MinuteMerge", "ours_ms"), BenchMain::counterOf("MinuteMerge", "peer_ms"), 2.0);
+BENCH_TURNS_RATIO("minute merge", "MinuteMerge", 2.0);
 
 int main(int argc, char **argv)
 {

@@ -168,8 +168,7 @@ void TrainingDetailReload(benchmark::State &state)
 BENCHMARK(TrainingDetailReload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("class detail reload", BenchMain::counterOf("TrainingDetailReload", "ours_ms"),
-            BenchMain::counterOf("TrainingDetailReload", "peer_ms"), 3.0);
+BENCH_TURNS_RATIO("class detail reload", "TrainingDetailReload", 3.0);
 
 int main(int argc, char **argv)
 {

@@ -107,8 +107,7 @@ BENCHMARK(OneJpegEncodeAtQuality80)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(ImageWithScaledToLength307200)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("compress to 300 KB", BenchMain::counterOf("ImageWithScaledToLength307200", "ours_ms"),
-            BenchMain::counterOf("ImageWithScaledToLength307200", "peer_ms"), 1.5);
+BENCH_TURNS_RATIO("compress to 300 KB", "ImageWithScaledToLength307200", 1.5);
 
 int main(int argc, char **argv)
 {
