@@ -85,20 +85,12 @@ RequestOperation::~RequestOperation()
 
 QByteArray RequestOperation::requestHeader(const QByteArray &name) const
 {
-    for (const auto &[key, value] : m_outgoing.headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return headerValue(m_outgoing.headers, name);
 }
 
 QByteArray RequestOperation::responseHeader(const QByteArray &name) const
 {
-    for (const auto &[key, value] : m_responseHeaders) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    return headerValue(m_responseHeaders, name);
 }
 
 void RequestOperation::setCompletionBlocks(Success success, Failure failure)

@@ -2,9 +2,9 @@
 
 #include "platform/ModuleLoader.h"
 
-QByteArray NetworkReply::header(const QByteArray &name) const
+QByteArray headerValue(const HttpHeaders &headers, const QByteArray &name)
 {
-    for (const auto &[key, value] : headers()) {
+    for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }

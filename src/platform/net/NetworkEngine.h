@@ -17,6 +17,9 @@
 
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
+// The first header of that name, any case; empty when absent.
+QByteArray headerValue(const HttpHeaders &headers, const QByteArray &name);
+
 // One request as the engine sends it.
 struct NetworkRequest
 {
@@ -72,8 +75,7 @@ public:
     // The answer's status once its headers arrived; 0 before, and when none came.
     virtual int statusCode() const = 0;
     virtual HttpHeaders headers() const = 0;
-    // The first header of that name, any case; empty when absent.
-    QByteArray header(const QByteArray &name) const;
+    QByteArray header(const QByteArray &name) const { return headerValue(headers(), name); }
     // The Content-Length header; -1 when absent or not a number.
     qint64 contentLength() const;
 
