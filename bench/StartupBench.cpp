@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;
 constexpr int kMapTimeoutMs = 20000;
 
 struct Start

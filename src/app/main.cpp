@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/ModulePreload.h"
+#include "platform/StartupWarmUp.h"
 
 #include <QApplication>
 #include <QThread>
@@ -18,10 +19,12 @@ int main(int argc, char *argv[])
     AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();
     WebEngineSetup::prepareProcess();
+    StartupWarmUp warmUp;
     QApplication app(argc, argv);
     // Background work may wait for the main thread, and the main thread's picture scaling
     // waits for pool threads: on a machine of one or two cores that would starve both.
     QThreadPool::globalInstance()->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
+    warmUp.applicationMade();
     QApplication::setApplicationName(QStringLiteral("lumora"));
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
 
