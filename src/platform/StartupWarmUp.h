@@ -5,8 +5,9 @@
 // Work the first window waits for that can run beside the start's other work. The system's
 // font configuration (some hundred files read before the first text can be measured) loads
 // while the application object is made; the session bus that the accessibility bridge talks
-// through connects while the first screen is built. Each is done once per process either way:
-// whoever comes second finds it done, or waits for the rest of it.
+// through connects while the first screen is built. Each is done once per process: the fonts
+// are waited for before anything can measure text, and the bridge's own call for the bus waits
+// for the connection under way.
 class StartupWarmUp
 {
 public:
