@@ -1,0 +1,751 @@
+// The exam page. Its start data picks one of four uses:
+//   {examtask_id, staff_id}              an exam-centre exam
+//   {course_id, staff_id, is_practice}   a course's exam (or its practice round)
+//   {exercise_data, images} / {node_id} / {}   a practice scored here
+//   {examtask_id, is_history: true}      the last answer sheet, read only
+// An exam is timed and scored by the server; this page keeps the learner's answers in its
+// storage from the first one until a submission has been taken, so that neither a failed
+// submission nor a closed app loses them.
+(function () {
+  'use strict';
+  const kit = window.LumoraKit;
+  const app = document.getElementById('app');
+
+  const ROUTES = {
+    task: {paper: 'examtask/paper/get', start: 'examtask/attempt/start', submit: 'examtask/paper/submit'},
+    course: {paper: 'exam/paper/get', start: 'exam/attempt/start', submit: 'exam/paper/submit'}
+  };
+  // When the time left is read out (seconds), instead of every second.
+  const WARNINGS = [300, 60];
+
+  const page = {
+    start: {},
+    mode: '',
+    paper: null,
+    attempt: null,
+    // Bumped when a screen's request is superseded, so its late answers are dropped.
+    generation: 0,
+    ticker: null
+  };
+
+  kit.onInit(function (data) {
+    page.start = data;
+    page.mode = modeOf(data);
+    if (page.mode === 'review')
+      loadSheet();
+    else if (page.mode === 'practice')
+      startPractice();
+    else
+      loadPaper();
+  });
+
+  function has(data, key) {
+    return Object.prototype.hasOwnProperty.call(data, key) && data[key] !== null && data[key] !== undefined;
+  }
+
+  function modeOf(data) {
+    if (data.is_history === true || data.is_history === 1)
+      return 'review';
+    if (has(data, 'examtask_id'))
+      return 'task';
+    if (has(data, 'course_id') || has(data, 'is_practice'))
+      return 'course';
+    if (has(data, 'exercise_data') || has(data, 'node_id'))
+      return 'practice';
+    // An exam host that could not name its exam still says who sits it.
+    return has(data, 'staff_id') ? 'task' : 'practice';
+  }
+
+  function number(value) {
+    const n = Number(value);
+    return Number.isFinite(n) ? n : 0;
+  }
+
+  // Scores with at most one decimal.
+  function points(value) {
+    return String(Math.round(number(value) * 10) / 10);
+  }
+
+  function lock() {
+    kit.call('lock');
+  }
+
+  function unlock() {
+    kit.call('unlock');
+  }
+
+  function leave() {
+    unlock();
+    kit.call('quit');
+  }
+
+  function showError(message, retry) {
+    kit.setScreen('error');
+    kit.showError(app, message, retry);
+  }
+
+  function heading(level, text, className) {
+    return kit.el('h' + level, {className: className, plain: text, attrs: {tabindex: '-1'}});
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Exams: the paper, the instructions, the attempt, the submission and the result.
+
+  function routes() {
+    return ROUTES[page.mode];
+  }
+
+  function examParam() {
+    if (page.mode === 'task')
+      return {examtask_id: page.start.examtask_id};
+    return {course_id: page.start.course_id, is_practice: page.start.is_practice === true};
+  }
+
+  // Where this user's answers to this exam are kept, one record per attempt.
+  function recordPrefix() {
+    const exam = page.mode === 'task'
+      ? 'task-' + kit.text(page.start.examtask_id)
+      : 'course-' + kit.text(page.start.course_id) + (page.start.is_practice === true ? '-practice' : '');
+    return 'exam/' + encodeURIComponent(kit.text(page.start.staff_id)) + '/' + exam + '/';
+  }
+
+  function recordKey(attemptId) {
+    return recordPrefix() + encodeURIComponent(kit.text(attemptId));
+  }
+
+  function loadPaper() {
+    const generation = ++page.generation;
+    kit.setScreen('loading');
+    kit.showLoading(app);
+    kit.request({
+      method: 'get', path: routes().paper, param: examParam(),
+      current: function () { return generation === page.generation; },
+      success: function (paper, delivery) {
+        if (!paper || typeof paper !== 'object' || Array.isArray(paper)) {
+          unlock();
+          showError('考试信息有误', loadPaper);
+          return;
+        }
+        page.paper = paper;
+        const running = paper.attempt && typeof paper.attempt === 'object' ? paper.attempt : null;
+        if (running && kit.text(running.attempt_id) !== '') {
+          resume(running);
+          return;
+        }
+        unlock();
+        showInstructions(paper, delivery === 1);
+      },
+      failure: function (answer) {
+        unlock();
+        showError(kit.failureText(answer), loadPaper);
+      }
+    });
+  }
+
+  function minutesText(seconds) {
+    seconds = number(seconds);
+    return seconds > 0 ? Math.ceil(seconds / 60) + '分钟' : '不限';
+  }
+
+  function attemptsText(total, rest) {
+    total = number(total);
+    if (total <= 0)
+      return '不限次数';
+    return '可考' + total + '次，还剩' + Math.max(0, number(rest)) + '次';
+  }
+
+  function kindCounts(paper) {
+    const kinds = [['single_choice_count', '单选题'], ['multi_choice_count', '多选题'], ['judgement_count', '判断题'],
+                   ['completion_count', '填空题'], ['short_answer_count', '简答题']];
+    return kinds.filter(function (kind) { return number(paper[kind[0]]) > 0; })
+      .map(function (kind) { return kind[1] + number(paper[kind[0]]) + '题'; }).join('、');
+  }
+
+  function showInstructions(paper, takeFocus) {
+    kit.setScreen('instructions');
+    kit.clear(app);
+    const title = heading(1, kit.text(paper.exam_name) || '考试', 'exam-title');
+    const card = kit.el('section', {className: 'kit-card', attrs: {'aria-labelledby': 'exam-title'}}, [title]);
+    title.id = 'exam-title';
+    card.appendChild(kit.facts([
+      ['考试时长', minutesText(paper.duration)],
+      ['总分', points(paper.total_score) + '分'],
+      ['及格分', points(paper.pass_score) + '分'],
+      ['最高分', number(paper.has_history) ? points(paper.best_score) + '分' : '暂无'],
+      ['考试次数', attemptsText(paper.total_count, paper.rest_count)],
+      ['题目数量', '共' + number(paper.exercise_count) + '题'],
+      ['题型', kindCounts(paper)]
+    ], '考试信息'));
+    if (kit.text(paper.description).trim() !== '') {
+      card.appendChild(kit.el('h2', {className: 'exam-section-title', text: '考试说明'}));
+      card.appendChild(kit.el('p', {plain: paper.description}));
+    }
+    app.appendChild(card);
+    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
+    const actions = kit.el('div', {className: 'kit-actions'});
+    if (paper.can_start === false) {
+      notice.removeAttribute('role');
+      notice.textContent = kit.text(paper.refusal) || '暂时不能参加考试';
+    } else {
+      actions.appendChild(kit.button('开始考试', function (button) { beginAttempt(button, notice); }, {primary: true, block: true}));
+    }
+    actions.appendChild(notice);
+    app.appendChild(actions);
+    if (takeFocus)
+      kit.focus(title);
+  }
+
+  // "开始考试" and "再考一次": a new attempt (or the one in progress) from the server.
+  function beginAttempt(button, notice) {
+    notice.textContent = '';
+    kit.request({
+      method: 'post', path: routes().start, param: examParam(), button: button,
+      success: function (answer) {
+        if (!validAttempt(answer)) {
+          notice.textContent = '考试题目加载失败';
+          return;
+        }
+        runAttempt(answer);
+      },
+      failure: function (answer) {
+        notice.textContent = kit.failureText(answer, '暂时不能开始考试');
+      }
+    });
+  }
+
+  function validAttempt(answer) {
+    return !!answer && typeof answer === 'object' && kit.text(answer.attempt_id) !== '' && Array.isArray(answer.questions);
+  }
+
+  // An attempt the server still has in progress (the app was closed during it).
+  function resume(running) {
+    page.generation += 1;
+    lock();
+    kit.setScreen('loading');
+    kit.showLoading(app, '正在恢复考试…');
+    const expired = running.time_left !== undefined && running.time_left !== null && running.time_left !== ''
+      && number(running.time_left) === 0;
+    kit.request({
+      method: 'post', path: routes().start, param: examParam(),
+      success: function (answer) {
+        if (!validAttempt(answer)) {
+          if (expired)
+            submitWithoutQuestions(running);
+          else
+            showError('考试题目加载失败', function () { resume(running); });
+          return;
+        }
+        runAttempt(answer);
+      },
+      failure: function (answer) {
+        // Time is up: what was kept goes in even without the questions.
+        if (expired)
+          submitWithoutQuestions(running);
+        else
+          showError(kit.failureText(answer), function () { resume(running); });
+      }
+    });
+  }
+
+  function submitWithoutQuestions(running) {
+    const record = kit.storage.get(recordKey(running.attempt_id), null);
+    page.attempt = {
+      id: running.attempt_id,
+      questions: null,
+      duration: number(page.paper && page.paper.duration),
+      deadline: kit.clock.now(),
+      startedAt: record && record.started_at ? record.started_at : kit.clock.now(),
+      answers: record && record.answers && typeof record.answers === 'object' ? record.answers : {},
+      current: 0
+    };
+    submit(true);
+  }
+
+  function questionKey(question, index) {
+    const id = question && question.exercise_id;
+    return id === undefined || id === null || id === '' ? String(index) : kit.text(id);
+  }
+
+  function runAttempt(data) {
+    page.generation += 1;
+    // Records of other attempts of this exam are from attempts the server has closed.
+    kit.storage.keys(recordPrefix()).forEach(function (key) {
+      if (key !== recordKey(data.attempt_id))
+        kit.storage.remove(key);
+    });
+    const record = kit.storage.get(recordKey(data.attempt_id), null);
+    const questions = data.questions.filter(function (q) { return q && typeof q === 'object'; });
+    const timeLeft = data.time_left === undefined || data.time_left === null ? -1 : number(data.time_left);
+    const attempt = page.attempt = {
+      id: data.attempt_id,
+      questions: questions,
+      duration: number(data.duration !== undefined ? data.duration : page.paper && page.paper.duration),
+      deadline: timeLeft >= 0 ? kit.clock.now() + timeLeft * 1000 : null,
+      lastLeft: timeLeft,
+      startedAt: record && record.started_at ? record.started_at : kit.clock.now(),
+      answers: record && record.answers && typeof record.answers === 'object' ? record.answers : {},
+      current: record ? Math.min(Math.max(0, Math.floor(number(record.current))), Math.max(0, questions.length - 1)) : 0,
+      views: [],
+      submission: null
+    };
+    page.submitting = false;
+    lock();
+    if (attempt.deadline !== null && timeLeft <= 0) {
+      submit(true);
+      return;
+    }
+    showAttempt();
+  }
+
+  function saveRecord() {
+    const a = page.attempt;
+    if (!a)
+      return;
+    kit.storage.set(recordKey(a.id), {attempt_id: a.id, answers: a.answers, current: a.current, started_at: a.startedAt});
+  }
+
+  function showAttempt() {
+    const a = page.attempt;
+    kit.setScreen('attempt');
+    kit.clear(app);
+    const bar = kit.el('header', {className: 'kit-card exam-bar'});
+    if (a.deadline !== null) {
+      a.clockNode = kit.el('span', {className: 'exam-clock'});
+      a.timerNode = kit.el('p', {className: 'exam-timer', attrs: {role: 'timer'}}, [kit.el('span', {text: '剩余时间 '}), a.clockNode]);
+      bar.appendChild(a.timerNode);
+    }
+    a.progressNode = kit.el('h2', {className: 'exam-progress', attrs: {tabindex: '-1'}});
+    bar.appendChild(a.progressNode);
+    app.appendChild(bar);
+
+    const box = kit.el('div', {className: 'exam-questions'});
+    a.views = a.questions.map(function (question, index) {
+      const key = questionKey(question, index);
+      const view = new kit.QuestionView({
+        question: question,
+        number: index + 1,
+        answer: a.answers[key],
+        onChange: function (answer) {
+          if (kit.isAnswered(question, answer))
+            a.answers[key] = answer;
+          else
+            delete a.answers[key];
+          saveRecord();
+        }
+      });
+      view.element.hidden = true;
+      box.appendChild(view.element);
+      return view;
+    });
+    app.appendChild(box);
+
+    a.prevButton = kit.button('上一题', function () { go(a.current - 1); });
+    a.nextButton = kit.button('下一题', function () { go(a.current + 1); });
+    const cardButton = kit.button('答题卡', function () { openAnswerCard(); });
+    cardButton.setAttribute('aria-haspopup', 'dialog');
+    app.appendChild(kit.el('div', {className: 'kit-actions-row exam-nav'}, [a.prevButton, cardButton, a.nextButton]));
+    a.submitButton = kit.button('交卷', function () { askToSubmit(); }, {primary: true, block: true});
+    app.appendChild(kit.el('div', {className: 'kit-actions'}, [a.submitButton]));
+
+    if (!a.questions.length)
+      a.progressNode.textContent = '本次考试没有题目';
+    go(a.current, false);
+    if (a.deadline !== null) {
+      page.ticker = kit.clock.every(tick);
+      tick();
+    }
+    kit.focus(a.views.length ? a.views[a.current].legend : a.progressNode);
+  }
+
+  function go(index, takeFocus) {
+    const a = page.attempt;
+    if (!a || !a.views.length || index < 0 || index >= a.views.length)
+      return;
+    a.views[a.current].element.hidden = true;
+    a.current = index;
+    const view = a.views[index];
+    view.element.hidden = false;
+    a.progressNode.textContent = '第' + (index + 1) + '题/共' + a.views.length + '题';
+    kit.setEnabled(a.prevButton, index > 0);
+    kit.setEnabled(a.nextButton, index < a.views.length - 1);
+    if (Object.keys(a.answers).length)
+      saveRecord();
+    if (takeFocus !== false)
+      view.focus();
+  }
+
+  function unansweredCount() {
+    const a = page.attempt;
+    return a.views.filter(function (view) { return !view.isAnswered(); }).length;
+  }
+
+  function openAnswerCard() {
+    const a = page.attempt;
+    const answered = a.views.length - unansweredCount();
+    const grid = kit.el('div', {className: 'exam-card-grid'});
+    let dialog = null;
+    let currentButton = null;
+    a.views.forEach(function (view, index) {
+      const done = view.isAnswered();
+      const button = kit.button(String(index + 1), function () {
+        dialog.close(true);
+        go(index);
+      }, {label: '第' + (index + 1) + '题，' + (done ? '已答' : '未答'),
+          className: (done ? 'is-answered' : 'is-open') + (index === a.current ? ' is-current' : '')});
+      if (index === a.current) {
+        button.setAttribute('aria-current', 'step');
+        currentButton = button;
+      }
+      grid.appendChild(button);
+    });
+    const body = kit.el('div', {}, [
+      kit.el('p', {className: 'exam-card-summary', text: '已答' + answered + '题，未答' + (a.views.length - answered) + '题'}),
+      grid
+    ]);
+    dialog = kit.dialog({title: '答题卡', body: body, actions: [{text: '关闭', cancel: true}], initialFocus: currentButton});
+  }
+
+  function askToSubmit() {
+    const left = unansweredCount();
+    if (left === 0) {
+      submit(false);
+      return;
+    }
+    kit.confirm({
+      title: '交卷',
+      message: '还有' + left + '题未作答，确定交卷吗？',
+      cancelText: '继续答题',
+      okText: '确定交卷',
+      onOk: function () { submit(false); }
+    });
+  }
+
+  function tick() {
+    const a = page.attempt;
+    if (!a || a.deadline === null || page.submitting)
+      return;
+    const left = Math.ceil((a.deadline - kit.clock.now()) / 1000);
+    if (a.clockNode) {
+      a.clockNode.textContent = kit.formatDuration(left);
+      a.timerNode.classList.toggle('is-short', left <= 60);
+    }
+    // Only the last warning passed is read, also when the clock jumped over several.
+    const passed = WARNINGS.filter(function (mark) { return a.lastLeft > mark && left <= mark && left > 0; });
+    if (passed.length)
+      kit.announce('考试剩余时间' + Math.round(passed[passed.length - 1] / 60) + '分钟');
+    a.lastLeft = left;
+    if (left <= 0)
+      submit(true);
+  }
+
+  function timeSpent(a) {
+    if (a.duration > 0 && a.deadline !== null) {
+      const left = Math.max(0, Math.ceil((a.deadline - kit.clock.now()) / 1000));
+      return Math.min(a.duration, Math.max(0, a.duration - left));
+    }
+    return Math.max(0, Math.round((kit.clock.now() - number(a.startedAt)) / 1000));
+  }
+
+  function submit(timeUp) {
+    const a = page.attempt;
+    if (!a || page.submitting)
+      return;
+    page.submitting = true;
+    if (page.ticker) {
+      page.ticker.stop();
+      page.ticker = null;
+    }
+    kit.closeDialogs();
+    const answers = {};
+    Object.keys(a.answers).forEach(function (key) { answers[key] = a.answers[key]; });
+    const param = examParam();
+    param.attempt_id = a.id;
+    param.answers = answers;
+    param.time_spend = timeSpent(a);
+    a.submission = param;
+    saveRecord();
+    if (timeUp)
+      kit.announce('考试时间到，正在自动交卷');
+    kit.setScreen('submitting');
+    kit.showLoading(app, timeUp ? '时间到，正在交卷…' : '正在交卷…');
+    sendSubmission(null, null);
+  }
+
+  function sendSubmission(button, notice) {
+    const a = page.attempt;
+    kit.request({
+      method: 'post', path: routes().submit, param: a.submission, button: button,
+      success: function (result) {
+        if (!result || typeof result !== 'object' || Array.isArray(result)) {
+          showSubmitFailed({message: '交卷失败，请重新提交'});
+          return;
+        }
+        kit.storage.remove(recordKey(a.id));
+        page.attempt = null;
+        page.submitting = false;
+        unlock();
+        showResult(result, a);
+        if (result.passed === true)
+          kit.call('notifyCourseListRefresh', result);
+      },
+      failure: function (answer) {
+        if (notice)
+          notice.textContent = kit.failureText(answer, '交卷失败，请稍后重试');
+        else
+          showSubmitFailed(answer);
+      }
+    });
+  }
+
+  function showSubmitFailed(answer) {
+    kit.setScreen('submit-failed');
+    kit.clear(app);
+    const title = heading(1, '交卷失败', 'exam-title');
+    const notice = kit.el('p', {className: 'kit-notice', plain: kit.failureText(answer, '交卷失败，请稍后重试'), attrs: {role: 'alert'}});
+    app.appendChild(kit.el('section', {className: 'kit-card'}, [
+      title,
+      notice,
+      kit.el('p', {className: 'kit-muted', text: '你的答案已保存在本机，可以重新提交。'})
+    ]));
+    app.appendChild(kit.el('div', {className: 'kit-actions'}, [
+      kit.button('重新提交', function (button) {
+        notice.textContent = '';
+        sendSubmission(button, notice);
+      }, {primary: true, block: true})
+    ]));
+    kit.focus(title);
+  }
+
+  function canRetake(result) {
+    return number(result.total_count) <= 0 || number(result.rest_count) > 0;
+  }
+
+  function showResult(result, attempt) {
+    kit.setScreen('result');
+    kit.clear(app);
+    const passed = result.passed === true;
+    const title = heading(1, '考试结果', 'exam-title');
+    const card = kit.el('section', {className: 'kit-card'}, [
+      title,
+      kit.el('p', {className: 'exam-score'}, [
+        kit.el('span', {className: 'kit-visually-hidden', text: '得分'}),
+        kit.el('span', {className: 'exam-score-value' + (passed ? '' : ' is-failed'), text: points(result.score) + '分'})
+      ]),
+      kit.el('p', {className: 'exam-verdict ' + (passed ? 'is-passed' : 'is-failed'), text: passed ? '考试通过' : '未通过'}),
+      kit.facts([
+        ['总分', result.total_score !== undefined ? points(result.total_score) + '分' : ''],
+        ['及格分', result.pass_score !== undefined ? points(result.pass_score) + '分' : ''],
+        ['最高分', result.best_score !== undefined ? points(result.best_score) + '分' : ''],
+        ['剩余次数', number(result.total_count) > 0 ? '还剩' + Math.max(0, number(result.rest_count)) + '次' : '不限次数']
+      ], '考试成绩')
+    ]);
+    app.appendChild(card);
+    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
+    const actions = kit.el('div', {className: 'kit-actions'});
+    if (canRetake(result))
+      actions.appendChild(kit.button('再考一次', function (button) { beginAttempt(button, notice); }, {primary: true, block: true}));
+    if (page.mode === 'course')
+      actions.appendChild(kit.button('评价课程', function () { kit.call('gotoCourseEvaluate'); }, {block: true}));
+    actions.appendChild(kit.button('完成', leave, {block: true}));
+    actions.appendChild(notice);
+    app.appendChild(actions);
+    appendResults(Array.isArray(result.results) ? result.results : [], attempt.questions);
+    kit.announce('交卷成功，得分' + points(result.score) + '分，' + (passed ? '考试通过' : '未通过'));
+    kit.focus(title);
+  }
+
+  // The questions with their verdicts, right answers and analyses, read only.
+  function appendResults(results, questions) {
+    const byId = {};
+    results.forEach(function (row) {
+      if (row && typeof row === 'object')
+        byId[kit.text(row.exercise_id)] = row;
+    });
+    const list = questions || results.filter(function (row) { return row && typeof row === 'object'; }).map(questionFromResult);
+    if (!list.length)
+      return;
+    app.appendChild(kit.el('h2', {className: 'exam-section-title', text: '答题详情'}));
+    list.forEach(function (question, index) {
+      const row = byId[questionKey(question, index)] || {};
+      const view = new kit.QuestionView({question: question, number: index + 1, readOnly: true});
+      view.showResult({right: row.right, answer: row.answer !== undefined ? row.answer : question.answer,
+                       analysis: row.analysis !== undefined ? row.analysis : question.analysis,
+                       my_answer: row.my_answer !== undefined ? row.my_answer : question.my_answer, gained: row.gained});
+      app.appendChild(view.element);
+    });
+  }
+
+  // A question known only by its result (its paper could not be loaded): the kind is read
+  // from the right answer's shape.
+  function questionFromResult(row) {
+    const answer = row.answer;
+    let kind = 5;
+    if (Array.isArray(answer))
+      kind = 4;
+    else if (/^[A-Z]$/.test(kit.text(answer)))
+      kind = 1;
+    else if (/^[A-Z]{2,}$/.test(kit.text(answer)))
+      kind = 2;
+    return {exercise_id: row.exercise_id, exercise_type: kind, content: ''};
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // The answer sheet of the last submission.
+
+  function loadSheet() {
+    const generation = ++page.generation;
+    kit.setScreen('loading');
+    kit.showLoading(app);
+    kit.request({
+      method: 'get', path: 'examtask/sheet/get', param: {examtask_id: page.start.examtask_id},
+      current: function () { return generation === page.generation; },
+      success: function (sheet, delivery) {
+        if (!sheet || typeof sheet !== 'object' || Array.isArray(sheet)) {
+          showError('暂无答卷', loadSheet);
+          return;
+        }
+        showSheet(sheet, delivery === 1);
+      },
+      failure: function (answer) {
+        showError(kit.failureText(answer, '暂无答卷'), loadSheet);
+      }
+    });
+  }
+
+  function spentText(seconds) {
+    seconds = Math.max(0, Math.round(number(seconds)));
+    const minutes = Math.floor(seconds / 60);
+    return (minutes > 0 ? minutes + '分' : '') + (seconds % 60) + '秒';
+  }
+
+  function showSheet(sheet, takeFocus) {
+    kit.setScreen('review');
+    kit.clear(app);
+    const passed = sheet.passed === true;
+    const title = heading(1, '答卷回顾', 'exam-title');
+    app.appendChild(kit.el('section', {className: 'kit-card'}, [
+      title,
+      kit.el('p', {className: 'kit-muted', plain: sheet.exam_name}),
+      kit.el('p', {className: 'exam-score'}, [
+        kit.el('span', {className: 'kit-visually-hidden', text: '得分'}),
+        kit.el('span', {className: 'exam-score-value' + (passed ? '' : ' is-failed'), text: points(sheet.score) + '分'})
+      ]),
+      kit.el('p', {className: 'exam-verdict ' + (passed ? 'is-passed' : 'is-failed'), text: passed ? '考试通过' : '未通过'}),
+      kit.facts([
+        ['总分', sheet.total_score !== undefined ? points(sheet.total_score) + '分' : ''],
+        ['及格分', sheet.pass_score !== undefined ? points(sheet.pass_score) + '分' : ''],
+        ['交卷时间', kit.text(sheet.submitted_at)],
+        ['用时', sheet.time_spend !== undefined ? spentText(sheet.time_spend) : '']
+      ], '答卷信息')
+    ]));
+    const questions = Array.isArray(sheet.questions) ? sheet.questions.filter(function (q) { return q && typeof q === 'object'; }) : [];
+    appendResults(questions.map(function (q, index) {
+      return {exercise_id: questionKey(q, index), right: q.right, answer: q.answer, analysis: q.analysis, my_answer: q.my_answer, gained: q.gained};
+    }), questions);
+    if (takeFocus)
+      kit.focus(title);
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // A practice: the questions come with their answers and are scored here.
+
+  function startPractice() {
+    const data = page.start;
+    if (Array.isArray(data.exercise_data))
+      showPractice(data.exercise_data);
+    else if (kit.text(data.node_id) !== '')
+      loadNode();
+    else
+      showPractice([]);
+  }
+
+  function loadNode() {
+    const generation = ++page.generation;
+    kit.setScreen('loading');
+    kit.showLoading(app);
+    kit.request({
+      method: 'get', path: 'chapter/node/getNodeResource', param: {node_id: page.start.node_id},
+      current: function () { return generation === page.generation; },
+      success: function (node) {
+        // Taken once: a fresher copy must not wipe answers the learner has begun.
+        page.generation += 1;
+        const groups = node && Array.isArray(node.exercise_data) ? node.exercise_data : [];
+        const first = groups[0] && typeof groups[0] === 'object' ? groups[0] : {};
+        showPractice(Array.isArray(first.exercise_list) ? first.exercise_list : []);
+      },
+      failure: function (answer) {
+        showError(kit.failureText(answer), loadNode);
+      }
+    });
+  }
+
+  function showPractice(list) {
+    const questions = list.filter(function (q) { return q && typeof q === 'object'; });
+    kit.clear(app);
+    if (!questions.length) {
+      kit.setScreen('empty');
+      kit.showEmpty(app, '暂无练习题');
+      app.firstChild.appendChild(kit.button('完成', function () { kit.call('quit'); }, {primary: true}));
+      return;
+    }
+    kit.setScreen('practice');
+    const title = heading(1, '练习', 'exam-title');
+    app.appendChild(kit.el('section', {className: 'kit-card'}, [title, kit.el('p', {className: 'kit-muted', text: '共' + questions.length + '题'})]));
+    const summary = kit.el('section', {className: 'kit-card', hidden: true});
+    app.appendChild(summary);
+    const images = page.start.images && typeof page.start.images === 'object' ? page.start.images : null;
+    const views = questions.map(function (question, index) {
+      const view = new kit.QuestionView({question: question, number: index + 1, images: images});
+      app.appendChild(view.element);
+      return view;
+    });
+    const actions = kit.el('div', {className: 'kit-actions'});
+    const submitButton = kit.button('提交', function () {
+      const left = views.filter(function (view) { return !view.isAnswered(); }).length;
+      if (left === 0) {
+        grade();
+        return;
+      }
+      kit.confirm({
+        title: '提交',
+        message: '还有' + left + '题未作答，确定提交吗？',
+        cancelText: '继续答题',
+        okText: '确定提交',
+        onOk: grade
+      });
+    }, {primary: true, block: true});
+    actions.appendChild(submitButton);
+    app.appendChild(actions);
+
+    let graded = false;
+    function grade() {
+      if (graded)
+        return;
+      graded = true;
+      let right = 0;
+      views.forEach(function (view) {
+        const q = view.question;
+        const verdict = kit.scoreAnswer(q, view.answer(), q.answer);
+        if (verdict === true)
+          right += 1;
+        view.setReadOnly(true);
+        view.showResult({right: verdict, answer: q.answer, analysis: q.analysis});
+      });
+      kit.setScreen('practice-result');
+      const text = '答对' + right + '题，共' + views.length + '题';
+      const summaryTitle = heading(2, '练习结果');
+      kit.clear(summary);
+      kit.append(summary, [summaryTitle, kit.el('p', {text: text})]);
+      summary.hidden = false;
+      kit.clear(actions);
+      actions.appendChild(kit.button('重新练习', function () {
+        showPractice(questions);
+        kit.focus(app.querySelector('.kit-question-stem'));
+      }, {primary: true, block: true}));
+      actions.appendChild(kit.button('完成', function () { kit.call('quit'); }, {block: true}));
+      kit.call('readCourseWare');
+      kit.announce(text);
+      kit.focus(summaryTitle);
+    }
+  }
+})();
