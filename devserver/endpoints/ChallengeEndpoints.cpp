@@ -1,11 +1,14 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ExamQuestion.h"
+#include "endpoints/QuestionSamples.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -23,6 +26,8 @@ struct PracticeRun
     int toDo = kChallengeQuestionsPerRun;
     bool runFinished = false;
     bool passed = false;
+    // Questions of the current run answered so far.
+    QStringList answered;
 };
 
 class ChallengeDevState final : public QObject
@@ -95,6 +100,43 @@ QJsonObject practiceExerciseInfo(const QJsonObject &task, const PracticeRun &run
                        {QStringLiteral("finish_learn_num"), required}};
 }
 
+// A first run of the task: the runs done so far are the task's.
+PracticeRun practiceRunAfter(const QJsonObject &task)
+{
+    PracticeRun run;
+    run.runsDone = task.value(QStringLiteral("finish_learn_num")).toDouble();
+    return run;
+}
+
+// The questions of the run in progress: each run asks questions of its own.
+QList<ExamQuestion> practiceRunQuestions(qint64 courseId, qint64 level, const PracticeRun &run)
+{
+    return QuestionSamples::exerciseRun(courseId, level, int(run.runsDone), kChallengeQuestionsPerRun);
+}
+
+// The run's last answer finishes it; the task passes once the runs reach its target (today's
+// for a daily task).
+void finishPracticeRun(CourseDevData::Course &course, QJsonObject &task, bool inPassWay, qsizetype index, PracticeRun &run)
+{
+    run.runFinished = true;
+    run.toDo = 0;
+    run.runsDone += 1;
+    const bool daily = task.value(QStringLiteral("learning_type")).toInteger() == 3;
+    const double target = daily ? task.value(QStringLiteral("today_learn_num")).toDouble()
+                                : task.value(QStringLiteral("total_learn_num")).toDouble();
+    if (run.runsDone >= target && !run.passed) {
+        run.passed = true;
+        task.insert(QStringLiteral("pass_state"), 2);
+        task.insert(QStringLiteral("finish_learn_num"), run.runsDone);
+        if (inPassWay) {
+            course.passWay = task;
+            course.info.insert(QStringLiteral("status"), 2);
+        } else if (index >= 0) {
+            course.challenges.replace(index, task);
+        }
+    }
+}
+
 } // namespace
 
 namespace Endpoints {
@@ -134,7 +176,11 @@ void installChallenges(DevServer &server)
                         {QStringLiteral("reward_coin"), 0}, {QStringLiteral("reward_exp"), 0},
                         {QStringLiteral("total_learn_num"), 5}, {QStringLiteral("finish_learn_num"), 5}}};
         readThrough(122);
-        state.runs.insert(QStringLiteral("%1/122/0").arg(10001), PracticeRun{1, 0, true, false});
+        PracticeRun finished;
+        finished.runsDone = 1;
+        finished.toDo = 0;
+        finished.runFinished = true;
+        state.runs.insert(QStringLiteral("%1/122/0").arg(10001), finished);
     }
     if (CourseDevData::Course *course = data.course(123)) {
         course->passWay = QJsonObject{{QStringLiteral("pass_type"), 6}, {QStringLiteral("learning_type"), 1},
@@ -170,7 +216,7 @@ void installChallenges(DevServer &server)
             return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
         const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
         if (!state.runs.contains(key))
-            state.runs.insert(key, PracticeRun{task.value(QStringLiteral("finish_learn_num")).toDouble()});
+            state.runs.insert(key, practiceRunAfter(task));
         return DevResponse::json(practiceExerciseInfo(task, state.runs.value(key)));
     });
 
@@ -185,41 +231,70 @@ void installChallenges(DevServer &server)
         PracticeRun &run = state.runs[key];
         run.runFinished = false;
         run.toDo = kChallengeQuestionsPerRun;
+        run.answered.clear();
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
     });
 
-    // What the exercise page calls once the learner has answered the run's last question.
-    route("POST", QStringLiteral("studyTask/practice/finishRun"), [&data, &state](const DevRequest &request) {
-        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+    // The questions of the run still to answer, without their answers.
+    route("GET", QStringLiteral("studyTask/practice/getExercise"), [&data, &state](const DevRequest &request) {
+        const qint64 courseId = challengeCourseIdOf(request);
+        const qint64 level = challengePassLevelOf(request);
+        CourseDevData::Course *course = data.course(courseId);
         bool inPassWay = false;
         qsizetype index = -1;
-        QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
+        const QJsonObject task = course ? practiceTaskOf(*course, level, &inPassWay, &index) : QJsonObject();
         if (task.isEmpty())
             return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
-        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(challengeCourseIdOf(request)).arg(challengePassLevelOf(request));
+        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(courseId).arg(level);
         if (!state.runs.contains(key))
-            state.runs.insert(key, PracticeRun{task.value(QStringLiteral("finish_learn_num")).toDouble()});
+            state.runs.insert(key, practiceRunAfter(task));
+        const PracticeRun &run = state.runs[key];
+        QJsonArray questions;
+        if (!run.runFinished) {
+            for (const ExamQuestion &question : practiceRunQuestions(courseId, level, run)) {
+                if (!run.answered.contains(question.id))
+                    questions.append(question.record());
+            }
+        }
+        return DevResponse::json(QJsonObject{{QStringLiteral("to_do_num"), run.toDo},
+                                             {QStringLiteral("total_exercise_num"), kChallengeQuestionsPerRun},
+                                             {QStringLiteral("questions"), questions}});
+    });
+
+    // Scores one answer of the run; each question counts once, and the last finishes the run.
+    route("POST", QStringLiteral("studyTask/practice/answer"), [&data, &state](const DevRequest &request) {
+        const qint64 courseId = challengeCourseIdOf(request);
+        const qint64 level = challengePassLevelOf(request);
+        CourseDevData::Course *course = data.course(courseId);
+        bool inPassWay = false;
+        qsizetype index = -1;
+        QJsonObject task = course ? practiceTaskOf(*course, level, &inPassWay, &index) : QJsonObject();
+        if (task.isEmpty())
+            return DevResponse::error(400, QStringLiteral("练习不存在"), 20010);
+        const QString key = QStringLiteral("%1/%2/%3").arg(request.userId).arg(courseId).arg(level);
+        if (!state.runs.contains(key))
+            state.runs.insert(key, practiceRunAfter(task));
         PracticeRun &run = state.runs[key];
         if (run.runFinished)
             return DevResponse::error(400, QStringLiteral("本轮练习已完成"), 20011);
-        run.runFinished = true;
-        run.toDo = 0;
-        run.runsDone += 1;
-        const bool daily = task.value(QStringLiteral("learning_type")).toInteger() == 3;
-        const double target = daily ? task.value(QStringLiteral("today_learn_num")).toDouble()
-                                    : task.value(QStringLiteral("total_learn_num")).toDouble();
-        if (run.runsDone >= target && !run.passed) {
-            run.passed = true;
-            task.insert(QStringLiteral("pass_state"), 2);
-            task.insert(QStringLiteral("finish_learn_num"), run.runsDone);
-            if (inPassWay) {
-                course->passWay = task;
-                course->info.insert(QStringLiteral("status"), 2);
-            } else if (index >= 0) {
-                course->challenges.replace(index, task);
-            }
+        const QString exerciseId = request.param(QStringLiteral("exercise_id"));
+        const QList<ExamQuestion> questions = practiceRunQuestions(courseId, level, run);
+        const auto question = std::find_if(questions.begin(), questions.end(),
+                                           [&exerciseId](const ExamQuestion &q) { return q.id == exerciseId; });
+        if (question == questions.end())
+            return DevResponse::error(400, QStringLiteral("题目不存在"), 20013);
+        const QJsonObject result = question->result(request.json.value(QStringLiteral("answer")));
+        if (!run.answered.contains(exerciseId)) {
+            run.answered.append(exerciseId);
+            run.toDo = std::max<int>(0, kChallengeQuestionsPerRun - int(run.answered.size()));
+            if (run.toDo == 0)
+                finishPracticeRun(*course, task, inPassWay, index, run);
         }
-        return DevResponse::json(practiceExerciseInfo(task, run));
+        QJsonObject answer = practiceExerciseInfo(task, run);
+        for (const QString &field : {QStringLiteral("exercise_id"), QStringLiteral("right"), QStringLiteral("answer"),
+                                     QStringLiteral("analysis")})
+            answer.insert(field, result.value(field));
+        return DevResponse::json(answer);
     });
 
     route("GET", QStringLiteral("challenge/accept"), [&data](const DevRequest &request) {

@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "endpoints/PdfSamples.h"
+#include "endpoints/QuestionSamples.h"
 
 namespace {
 
@@ -27,13 +28,16 @@ QJsonObject picture(const QString &name)
     return QJsonObject{{QStringLiteral("file_url"), kFiles + name}, {QStringLiteral("file_name"), name}};
 }
 
-// A video's practices: two stops, with pictures in a question and in an option.
-QJsonArray practicesOf(const QString &nodeId)
+// A courseware's practices: two stops, with pictures in a question and in an option, each
+// question with its answer and analysis (the page scores practices itself). A practice
+// courseware asks its first group, which holds a question of every other kind as well.
+QJsonArray practicesOf(const QString &nodeId, int coursewareType)
 {
     auto practice = [&](int second) {
         const QString prefix = QStringLiteral("q%1_%2").arg(nodeId).arg(second);
         QJsonObject exercise{
             {QStringLiteral("exercise_id"), prefix},
+            {QStringLiteral("exercise_type"), 1},
             {QStringLiteral("content"), QStringLiteral("本节的要点是什么？")},
             {QStringLiteral("imgs"), QJsonArray{picture(prefix + QStringLiteral(".png"))}},
             {QStringLiteral("options"),
@@ -41,11 +45,18 @@ QJsonArray practicesOf(const QString &nodeId)
                                     {QStringLiteral("imgs"), QJsonArray{picture(prefix + QStringLiteral("_a.png"))}}},
                         QJsonObject{{QStringLiteral("content"), QStringLiteral("表达")},
                                     {QStringLiteral("imgs"), QJsonArray{}}}}},
+            {QStringLiteral("answer"), QStringLiteral("A")},
+            {QStringLiteral("analysis"), QStringLiteral("本节讲的是沟通从倾听开始，听懂了再表达。")},
         };
+        QJsonArray exercises{exercise};
+        if (coursewareType == 3 && second == 2) {
+            for (const ExamQuestion &question : QuestionSamples::practiceExtras(nodeId))
+                exercises.append(question.recordWithKey());
+        }
         return QJsonObject{{QStringLiteral("pause_point"), second},
                            {QStringLiteral("score"), 100},
                            {QStringLiteral("min_score"), 60},
-                           {QStringLiteral("exercise_list"), QJsonArray{exercise}}};
+                           {QStringLiteral("exercise_list"), exercises}};
     };
     // Both stops fall inside the sample video.
     return QJsonArray{practice(2), practice(4)};
@@ -265,7 +276,7 @@ QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
                     QJsonObject found = nodeValue.toObject();
                     const int type = found.value(QStringLiteral("courseware_type")).toInt();
                     if ((type == 1 || type == 3) && !nodesWithoutExercises.contains(nodeId))
-                        found.insert(QStringLiteral("exercise_data"), practicesOf(nodeId));
+                        found.insert(QStringLiteral("exercise_data"), practicesOf(nodeId, type));
                     return found;
                 }
             }
@@ -337,4 +348,43 @@ DevServer::Handler CourseDevData::withFaults(const QString &path, DevServer::Han
         }
         return handler(request);
     };
+}
+
+QJsonArray CourseDevData::sampleExamResults(qint64 courseId)
+{
+    // Fifteen results (thirteen in course 115): more than one page.
+    const qint64 total = courseId == 115 ? 13 : 15;
+    QJsonArray rows;
+    for (qint64 k = 0; k < total; ++k)
+        rows.append(QJsonObject{{QStringLiteral("score"), total == 13 && k == 2 ? 85.333333 : 60 + k * 2.5},
+                                {QStringLiteral("end_time"), QStringLiteral("2026-02-%1 15:30:00").arg(k + 1, 2, 10, QLatin1Char('0'))},
+                                {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 - k)}});
+    return rows;
+}
+
+QStringList CourseDevData::practicePictureNames() const
+{
+    QStringList names;
+    for (const Course &candidate : courses + archivedCourses) {
+        for (const QJsonValue &chapterValue : candidate.chapters) {
+            for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+                const QJsonObject found = node(nodeValue.toObject().value(QStringLiteral("node_id")).toString());
+                for (const QJsonValue &group : found.value(QStringLiteral("exercise_data")).toArray()) {
+                    for (const QJsonValue &exercise : group.toObject().value(QStringLiteral("exercise_list")).toArray()) {
+                        QList<QJsonArray> imgs{exercise.toObject().value(QStringLiteral("imgs")).toArray()};
+                        for (const QJsonValue &option : exercise.toObject().value(QStringLiteral("options")).toArray())
+                            imgs.append(option.toObject().value(QStringLiteral("imgs")).toArray());
+                        for (const QJsonArray &pictures : std::as_const(imgs)) {
+                            for (const QJsonValue &img : pictures) {
+                                const QString url = img.toObject().value(QStringLiteral("file_url")).toString();
+                                if (url.startsWith(kFiles))
+                                    names.append(url.mid(kFiles.size()));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return names;
 }

@@ -78,6 +78,10 @@ public:
     QHash<qint64, QJsonArray> evaluations;
     // Course → exam results of every user, oldest first.
     QHash<qint64, QJsonArray> examHistory;
+    // The course exam results "exam/getHistoryGrade" lists for every user after their own.
+    static QJsonArray sampleExamResults(qint64 courseId);
+    // The pictures the practices name below training/files/ (the server serves them).
+    QStringList practicePictureNames() const;
     // Path below the service (e.g. "course/list"), or a path and a course id joined by "@"
     // ("chapter/list@107": only for that course) → the fault it answers with.
     QHash<QString, Fault> faults;

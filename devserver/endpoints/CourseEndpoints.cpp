@@ -2,13 +2,18 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ExamDevState.h"
 #include "endpoints/PackageStore.h"
+#include "endpoints/QuestionSamples.h"
 
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -124,6 +129,24 @@ void installCourse(DevServer &server)
                                   const QString &service = kTraining) {
         server.route(service, method, path, data.withFaults(path, std::move(handler)));
     };
+
+    // The practices' pictures, open to anyone as pictures on a content server are.
+    QStringList practicePictures = data.practicePictureNames();
+    practicePictures.removeDuplicates();
+    for (const QString &name : std::as_const(practicePictures)) {
+        auto bytes = std::make_shared<QByteArray>();
+        server.route(
+            kTraining, "GET", QStringLiteral("files/") + name,
+            [bytes, name](const DevRequest &) {
+                if (bytes->isEmpty()) {
+                    QImage image(160, 120, QImage::Format_RGB32);
+                    image.fill(QColor::fromHsv(int(name.size() * 37 % 360), 120, 200));
+                    *bytes = Endpoints::pngBytes(image);
+                }
+                return DevResponse::text(*bytes, 200, "image/png");
+            },
+            false);
+    }
 
     route("GET", QStringLiteral("course/list"), [&data](const DevRequest &request) {
         const QString statusParam = request.param(QStringLiteral("status"));
@@ -388,41 +411,71 @@ void installCourse(DevServer &server)
     });
 
     // Course 103 has no ranking; 115 ranks the asking user fifth and 116 leaves them out,
-    // both with a score of more than five characters.
+    // both with a score of more than five characters. A course exam the user submitted puts
+    // their best result in its place (115's moves only once it beats the sample's).
     route("GET", QStringLiteral("exam/getRank"), [&server](const DevRequest &request) {
         const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
         const qint64 courseId = courseIdOf(request);
         QJsonArray rows;
         if (courseId == 103)
             return DevResponse::json(rows);
+        const ExamDevState &exams = ExamDevState::of(server);
+        const DevUser *user = server.state().userById(request.userId);
+        const qint64 myStaffId = request.userId + 5000;
+        const double best = exams.courseBestOf(request.userId, courseId);
         const bool ranked = courseId == 115 || courseId == 116;
         for (qint64 k = 0; k < size; ++k) {
-            QJsonObject row{{QStringLiteral("staff_id"), (ranked ? 16000 : 15000) + k},
+            // Ids no sample user has as a staff id.
+            QJsonObject row{{QStringLiteral("staff_id"), (ranked ? 16000 : 17000) + k},
                             {QStringLiteral("staff_name"), QStringLiteral("学员%1").arg(k + 1)},
                             {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(20 + k)},
                             {QStringLiteral("score"), 98.5 - k * 2.25}};
             if (ranked && k == 3)
                 row.insert(QStringLiteral("score"), 85.333333);
             if (courseId == 115 && k == 4) {
-                const DevUser *user = server.state().userById(request.userId);
-                row.insert(QStringLiteral("staff_id"), request.userId + 5000);
+                row.insert(QStringLiteral("staff_id"), myStaffId);
                 row.insert(QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue());
+                row.insert(QStringLiteral("score"), best);
             }
             rows.append(row);
+        }
+        const QJsonArray own = exams.courseResults.value(ExamDevState::keyOf(request.userId, courseId));
+        double sampleBest = 0;
+        for (const QJsonValue &result : CourseDevData::sampleExamResults(courseId))
+            sampleBest = std::max(sampleBest, result.toObject().value(QStringLiteral("score")).toDouble());
+        if (!own.isEmpty() && (courseId != 115 || best > sampleBest)) {
+            for (qsizetype k = rows.size() - 1; k >= 0; --k) {
+                if (rows.at(k).toObject().value(QStringLiteral("staff_id")).toInteger() == myStaffId)
+                    rows.removeAt(k);
+            }
+            QString spent;
+            for (const QJsonValue &result : own) {
+                if (result.toObject().value(QStringLiteral("score")).toDouble() >= best) {
+                    spent = result.toObject().value(QStringLiteral("time_spend")).toString();
+                    break;
+                }
+            }
+            qsizetype at = 0;
+            while (at < rows.size() && rows.at(at).toObject().value(QStringLiteral("score")).toDouble() >= best)
+                ++at;
+            rows.insert(at, QJsonObject{{QStringLiteral("staff_id"), myStaffId},
+                                        {QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue()},
+                                        {QStringLiteral("time_spend"), spent},
+                                        {QStringLiteral("score"), best}});
+            while (rows.size() > size)
+                rows.removeLast();
         }
         return DevResponse::json(rows);
     });
 
-    route("GET", QStringLiteral("exam/getHistoryGrade"), [](const DevRequest &request) {
-        // Fifteen results of the user (thirteen in course 115): more than one page.
-        const qint64 total = courseIdOf(request) == 115 ? 13 : 15;
+    // The user's own results, newest first, then the samples'.
+    route("GET", QStringLiteral("exam/getHistoryGrade"), [&server](const DevRequest &request) {
+        const QJsonArray all = ExamDevState::of(server).courseResultsOf(request.userId, courseIdOf(request));
         const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("row_num")).toLongLong());
         const qint64 size = std::clamp<qint64>(request.param(QStringLiteral("result_size")).toLongLong(), 1, 50);
         QJsonArray rows;
-        for (qint64 k = from; k < total && rows.size() < size; ++k)
-            rows.append(QJsonObject{{QStringLiteral("score"), total == 13 && k == 2 ? 85.333333 : 60 + k * 2.5},
-                                    {QStringLiteral("end_time"), QStringLiteral("2026-02-%1 15:30:00").arg(k + 1, 2, 10, QLatin1Char('0'))},
-                                    {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 - k)}});
+        for (qint64 k = from; k < all.size() && rows.size() < size; ++k)
+            rows.append(all.at(k));
         return DevResponse::json(rows);
     });
 
@@ -457,21 +510,20 @@ void installCourse(DevServer &server)
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
     });
 
-    // The client asks for it from the root of the host, not below the service.
+    // The client asks for it from the root of the host, not below the service. The counts are
+    // the course exam paper's.
     route("GET", QStringLiteral("getBasicInfo"), [&data](const DevRequest &request) {
         if (!data.course(courseIdOf(request)))
             return unknownCourse();
-        return DevResponse::json(QJsonObject{{QStringLiteral("exam_title"), QStringLiteral("结业考试")},
-                                             {QStringLiteral("time_limit"), QStringLiteral("60分钟")},
-                                             {QStringLiteral("exercise_count"), 20},
-                                             {QStringLiteral("single_choice_count"), 10},
-                                             {QStringLiteral("multi_choice_count"), 5},
-                                             {QStringLiteral("judgement_count"), 5},
-                                             {QStringLiteral("short_answer_count"), 0},
-                                             {QStringLiteral("completion_count"), 0},
-                                             {QStringLiteral("is_showduetime"), true},
-                                             {QStringLiteral("is_showscore"), true},
-                                             {QStringLiteral("pass_grade"), 60}});
+        QJsonObject info{{QStringLiteral("exam_title"), QStringLiteral("结业考试")},
+                         {QStringLiteral("time_limit"), QStringLiteral("60分钟")},
+                         {QStringLiteral("is_showduetime"), true},
+                         {QStringLiteral("is_showscore"), true},
+                         {QStringLiteral("pass_grade"), 60}};
+        const QJsonObject counts = QuestionSamples::countsOf(QuestionSamples::coursePaper(courseIdOf(request)));
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            info.insert(it.key(), it.value());
+        return DevResponse::json(info);
     }, QStringLiteral("exam"));
 }
 

@@ -31,6 +31,7 @@ void installAll(DevServer &server)
     installBlog(server);
     installAddressBook(server);
     installExam(server);
+    installCourseExams(server);
     installReport(server);
     installLearning(server);
     installQA(server);

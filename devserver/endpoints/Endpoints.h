@@ -36,10 +36,10 @@ void installCourseScreens(DevServer &server);
 void installPackages(DevServer &server);
 // The version check of the download pages, after installCourse (it answers from its data).
 void installDownloads(DevServer &server);
-// The pass-way challenges (after installCourseScreens): practice runs, challenge acceptance,
-// the memory curve's outline and readings, "studyTask/practice/finishRun" for the exercise
-// page, and sample courses 122 (practice), 123 (memory curve), 126 (earlier evaluation).
-// Faults come from the course data's fault table.
+// The pass-way challenges (after installCourseScreens): practice runs (the run's questions
+// and their answers, scored one by one, the run finished with its last), challenge acceptance,
+// the memory curve's outline and readings, and sample courses 122 (practice), 123 (memory
+// curve), 126 (earlier evaluation). Faults come from the course data's fault table.
 void installChallenges(DevServer &server);
 // Scenario training (after installChallenges): "scene/list" and "scene/add", with sample
 // course 127 (a scenario-use pass way and a daily scenario challenge, 25 records). Faults
@@ -58,11 +58,17 @@ struct Colleague
     QString department;
 };
 std::optional<Colleague> addressBookColleague(const DevServer &server, qint64 accountId);
-// The exam centre (lists, detail, ranking, exam tasks) and the advertisement link pages
-// pages/ad.html and pages/ad-frame.html (whose frame fails).
+// The exam centre (lists, detail, ranking, exam tasks, papers, attempts, submissions scored
+// by the server and the last sheet, kept per user in ExamDevState) and the advertisement link
+// pages pages/ad.html and pages/ad-frame.html (whose frame fails).
 void installExam(DevServer &server);
+// The course exams (after installExam): "exam/paper/get", "exam/attempt/start" and
+// "exam/paper/submit" per course and mode (exam or practice); a submitted exam is listed
+// first in "exam/getHistoryGrade" and ranked in "exam/getRank".
+void installCourseExams(DevServer &server);
 // Learning reminders (kept per user; the first sample user has pushed ones), credits, grade
-// history and the 21-times-rule record on the training service.
+// history and the 21-times rule (its record, its questions and their submission, whose first
+// of the day credits the rule's reward) on the training service.
 void installLearning(DevServer &server);
 struct AddressBookSwitches
 {

@@ -2,12 +2,16 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ExamDevState.h"
+#include "endpoints/ExamQuestion.h"
+#include "endpoints/QuestionSamples.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -69,112 +73,304 @@ QList<ExamSample> closedExamSamples()
     };
 }
 
-QJsonObject examRow(const ExamSample &sample, const QDateTime &now)
+QDateTime examBegin(const ExamSample &sample, const QDate &today)
 {
-    const QDate today = now.date();
-    const QDateTime begin(today.addDays(sample.beginDays), sample.beginDays == 0 ? QTime(0, 0) : QTime(8, 30));
-    const QDateTime end(today.addDays(sample.endDays), sample.endDays < 0 ? QTime(18, 0) : QTime(23, 59));
+    return QDateTime(today.addDays(sample.beginDays), sample.beginDays == 0 ? QTime(0, 0) : QTime(8, 30));
+}
+
+QDateTime examEnd(const ExamSample &sample, const QDate &today)
+{
+    return QDateTime(today.addDays(sample.endDays), sample.endDays < 0 ? QTime(18, 0) : QTime(23, 59));
+}
+
+std::optional<ExamSample> examSampleOf(qint64 id)
+{
+    for (const ExamSample &sample : openExamSamples() + closedExamSamples()) {
+        if (sample.id == id)
+            return sample;
+    }
+    return std::nullopt;
+}
+
+qint64 examDuration(const ExamSample &sample)
+{
+    return sample.id == 3005 ? 0 : 90 * 60 + 30;
+}
+
+constexpr double kExamPassScore = 60;
+// What the samples' earlier attempts took.
+constexpr qint64 kSampleTimeSpend = 35 * 60 + 10;
+
+QString examSpentText(qint64 seconds)
+{
+    return QStringLiteral("%1分%2秒").arg(seconds / 60).arg(seconds % 60);
+}
+
+// A sample that says the user sat it has the sheet of that attempt: passed ones scored 72.5,
+// others 52.5 (below the pass mark, as their status says).
+ExamDevState::Progress &examProgressOf(ExamDevState &state, qint64 userId, const ExamSample &sample)
+{
+    const QString key = ExamDevState::keyOf(userId, sample.id);
+    const auto found = state.exams.find(key);
+    if (found != state.exams.end())
+        return *found;
+    ExamDevState::Progress progress;
+    progress.status = sample.status;
+    progress.restCount = sample.restCount;
+    progress.hasHistory = sample.hasHistory;
+    progress.attemptsStarted = int(sample.totalCount > 0 ? std::max<qint64>(0, sample.totalCount - sample.restCount)
+                                                         : (sample.hasHistory != 0 ? 1 : 0));
+    if (sample.hasHistory != 0) {
+        const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
+        const double target = sample.hasHistory != 1 ? 0 : sample.status == 1 ? 72.5 : 52.5;
+        const ExamDevState::Marked marked = ExamDevState::mark(paper, ExamDevState::answersWorth(paper, target));
+        const QDateTime submitted = examBegin(sample, state.now().date()).addSecs(3600);
+        progress.bestScore = marked.score;
+        progress.bestTimeSpend = kSampleTimeSpend;
+        progress.sheet = QJsonObject{{QStringLiteral("examtask_id"), sample.id},
+                                     {QStringLiteral("exam_name"), sample.name},
+                                     {QStringLiteral("score"), marked.score},
+                                     {QStringLiteral("total_score"), QuestionSamples::totalScoreOf(paper)},
+                                     {QStringLiteral("pass_score"), kExamPassScore},
+                                     {QStringLiteral("passed"), marked.score >= kExamPassScore},
+                                     {QStringLiteral("submitted_at"), examTime(submitted)},
+                                     {QStringLiteral("time_spend"), kSampleTimeSpend},
+                                     {QStringLiteral("questions"), marked.questions}};
+    }
+    return *state.exams.insert(key, progress);
+}
+
+QJsonObject examRow(const ExamSample &sample, const QDateTime &now, const ExamDevState::Progress &progress)
+{
     return QJsonObject{
         {QStringLiteral("exam_id"), sample.id},
         {QStringLiteral("exam_name"), sample.name},
-        {QStringLiteral("time_begin"), sample.badBegin.isEmpty() ? examTime(begin) : sample.badBegin},
-        {QStringLiteral("time_end"), examTime(end)},
-        {QStringLiteral("status"), sample.status},
+        {QStringLiteral("time_begin"), sample.badBegin.isEmpty() ? examTime(examBegin(sample, now.date())) : sample.badBegin},
+        {QStringLiteral("time_end"), examTime(examEnd(sample, now.date()))},
+        {QStringLiteral("status"), progress.status},
     };
 }
 
-QJsonObject examDetail(const ExamSample &sample, const QDateTime &now)
+QJsonObject examDetail(const ExamSample &sample, const QDateTime &now, const ExamDevState::Progress &progress)
 {
-    QJsonObject detail = examRow(sample, now);
+    QJsonObject detail = examRow(sample, now, progress);
+    const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
     detail.insert(QStringLiteral("description"), sample.id == 3001 ? kLongExamDescription
                                                                    : QStringLiteral("请按时参加考试。"));
-    detail.insert(QStringLiteral("duration"), sample.id == 3005 ? 0 : 90 * 60 + 30);
-    detail.insert(QStringLiteral("total_score"), 100);
-    detail.insert(QStringLiteral("pass_score"), 60);
-    detail.insert(QStringLiteral("best_score"), sample.hasHistory == 1 ? 72.5 : 0);
+    detail.insert(QStringLiteral("duration"), examDuration(sample));
+    detail.insert(QStringLiteral("total_score"), QuestionSamples::totalScoreOf(paper));
+    detail.insert(QStringLiteral("pass_score"), kExamPassScore);
+    detail.insert(QStringLiteral("best_score"), progress.bestScore);
     detail.insert(QStringLiteral("total_count"), sample.totalCount);
-    detail.insert(QStringLiteral("rest_count"), sample.restCount);
-    detail.insert(QStringLiteral("has_history"), sample.hasHistory);
-    const bool noTypes = sample.id == 3005;
-    detail.insert(QStringLiteral("exercise_count"), noTypes ? 10 : 15);
-    detail.insert(QStringLiteral("single_choice_count"), noTypes ? 0 : 10);
-    detail.insert(QStringLiteral("judgement_count"), 0);
-    detail.insert(QStringLiteral("multi_choice_count"), noTypes ? 0 : 5);
+    detail.insert(QStringLiteral("rest_count"), progress.restCount);
+    detail.insert(QStringLiteral("has_history"), progress.hasHistory);
+    const QJsonObject counts = QuestionSamples::countsOf(paper);
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        detail.insert(it.key(), it.value());
     return detail;
 }
 
-QJsonArray examPage(const QList<ExamSample> &samples, const DevRequest &request)
+// Why the exam cannot be started now, by the rules of the exam detail's start button; empty
+// when it can.
+QString examRefusal(const ExamSample &sample, const QDateTime &now, const ExamDevState::Progress &progress)
+{
+    // A time that cannot be read blocks nothing.
+    if (sample.badBegin.isEmpty() && examBegin(sample, now.date()) > now)
+        return QStringLiteral("考试未开始");
+    if (examEnd(sample, now.date()) < now)
+        return QStringLiteral("考试已截止");
+    if (sample.totalCount > 0 && progress.restCount <= 0)
+        return QStringLiteral("尝试次数已用尽");
+    return {};
+}
+
+QJsonArray examPage(ExamDevState &state, const QList<ExamSample> &samples, const DevRequest &request)
 {
     const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
     qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
     if (count <= 0)
         count = 20;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = state.now();
     QJsonArray rows;
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
-        rows.append(examRow(samples.at(i), now));
+        rows.append(examRow(samples.at(i), now, examProgressOf(state, request.userId, samples.at(i))));
     return rows;
 }
 
-// Rankings: the user listed (3001), placed beyond tenth and not listed (most exams), within
-// ten and not listed (3005), no rows (3002).
-QJsonObject examRanking(qint64 examId, qint64 staffId)
+// The others who sat an exam: nobody (3002), some below the user's sample result (3001, the
+// user listed among the first ten), or eleven above it (the user twelfth, beyond the rows).
+QList<double> examOthersScores(qint64 examId)
+{
+    if (examId == 3002)
+        return {};
+    if (examId == 3001)
+        return {98, 94, 90, 86, 80, 74, 66, 58, 50, 44, 40};
+    QList<double> scores;
+    for (int i = 0; i < 11; ++i)
+        scores.append(98 - i * 2);
+    return scores;
+}
+
+// The ranking: the user's best among the others' results, ten rows and the user's place.
+QJsonObject examRanking(qint64 examId, const DevUser *user, const ExamDevState::Progress &progress)
 {
     const QStringList names{QStringLiteral("张伟"), QStringLiteral("王芳"), QStringLiteral("刘洋"),
                             QStringLiteral("陈静"), QStringLiteral("杨磊"), QStringLiteral("赵敏"),
                             QStringLiteral("黄强"), QStringLiteral("周丽"), QStringLiteral("吴刚"),
-                            QStringLiteral("徐婷")};
-    if (examId == 3002)
-        return {{QStringLiteral("best_score"), 0}, {QStringLiteral("my_rank"), 0}, {QStringLiteral("rank_data"), QJsonArray()}};
-    QJsonArray rows;
-    for (int i = 0; i < names.size(); ++i) {
-        const bool mine = examId == 3001 && i == 2;
-        rows.append(QJsonObject{
-            {QStringLiteral("staff_id"), mine ? staffId : 9000 + i},
-            {QStringLiteral("score"), 98 - i * 2},
-            {QStringLiteral("rank"), i + 1},
-            {QStringLiteral("img"), QString()},
-            {QStringLiteral("staff_name"), mine ? QStringLiteral("李明") : names.at(i)},
-            {QStringLiteral("time_spend"), QStringLiteral("%1分%2秒").arg(20 + i).arg(i * 5)},
-        });
+                            QStringLiteral("徐婷"), QStringLiteral("孙浩")};
+    QList<QJsonObject> rows;
+    const QList<double> others = examOthersScores(examId);
+    for (int i = 0; i < others.size(); ++i) {
+        rows.append(QJsonObject{{QStringLiteral("staff_id"), 9000 + i},
+                                {QStringLiteral("score"), others.at(i)},
+                                {QStringLiteral("img"), QString()},
+                                {QStringLiteral("staff_name"), names.value(i, QStringLiteral("学员%1").arg(i + 1))},
+                                {QStringLiteral("time_spend"), examSpentText((20 + i) * 60 + i * 5)}});
     }
-    const qint64 myRank = examId == 3001 ? 3 : examId == 3005 ? 5 : 12;
-    return {{QStringLiteral("best_score"), examId == 3001 ? 94 : 78.5},
+    qint64 myRank = 0;
+    if (progress.hasHistory != 0) {
+        const QJsonObject mine{
+            {QStringLiteral("staff_id"), user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0},
+            {QStringLiteral("score"), progress.bestScore},
+            {QStringLiteral("img"), QString()},
+            {QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")).toString() : QString()},
+            {QStringLiteral("time_spend"), examSpentText(progress.bestTimeSpend)}};
+        // Behind those with the same score.
+        qsizetype at = 0;
+        while (at < rows.size() && rows.at(at).value(QStringLiteral("score")).toDouble() >= progress.bestScore)
+            ++at;
+        rows.insert(at, mine);
+        myRank = at + 1;
+    }
+    QJsonArray listed;
+    for (qsizetype i = 0; i < rows.size() && i < 10; ++i) {
+        QJsonObject row = rows.at(i);
+        row.insert(QStringLiteral("rank"), i + 1);
+        listed.append(row);
+    }
+    return {{QStringLiteral("best_score"), progress.bestScore},
             {QStringLiteral("my_rank"), myRank},
-            {QStringLiteral("rank_data"), rows}};
+            {QStringLiteral("rank_data"), listed}};
 }
 
 // An exam as a task row of the learning arrangement: its button takes the exam while it is
 // open, shows the detail once it is taken and the ranking once it is marked.
-QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QString &picture)
+QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QString &picture,
+                        const ExamDevState::Progress &progress)
 {
-    QJsonObject row = examRow(sample, now);
+    QJsonObject row = examRow(sample, now, progress);
     row.insert(QStringLiteral("item_img"), picture);
     static const qint64 actions[] = {1, 3, 4};
     row.insert(QStringLiteral("item_id"), QString::number(sample.id));
     row.insert(QStringLiteral("item_name"), sample.name);
     row.insert(QStringLiteral("item_type_name"), QStringLiteral("考试"));
     row.insert(QStringLiteral("type"), 2);
-    row.insert(QStringLiteral("action_type"), actions[std::clamp<qint64>(sample.status, 0, 2)]);
-    row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(sample.restCount)
+    row.insert(QStringLiteral("action_type"), actions[std::clamp<qint64>(progress.status, 0, 2)]);
+    row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(progress.restCount)
                                                            : QStringLiteral("不限考试次数"));
     row.insert(QStringLiteral("start_time"), row.value(QStringLiteral("time_begin")));
     row.insert(QStringLiteral("end_time"), row.value(QStringLiteral("time_end")));
     return row;
 }
 
-QJsonArray examTaskPage(const DevRequest &request, const QString &picture)
+QJsonArray examTaskPage(ExamDevState &state, const DevRequest &request, const QString &picture)
 {
     const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
     qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
     if (count <= 0)
         count = 20;
     const QList<ExamSample> samples = openExamSamples() + closedExamSamples();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = state.now();
     QJsonArray rows;
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
-        rows.append(examTaskRow(samples.at(i), now, picture));
+        rows.append(examTaskRow(samples.at(i), now, picture, examProgressOf(state, request.userId, samples.at(i))));
     return rows;
+}
+
+DevResponse unknownExam()
+{
+    return DevResponse::error(400, QStringLiteral("考试不存在"), 30001);
+}
+
+// The paper as the exam page opens it: the exam's facts and whether an attempt can start or
+// is in progress; no question and no key.
+QJsonObject examPaperOf(ExamDevState &state, const ExamSample &sample, ExamDevState::Progress &progress)
+{
+    const QDateTime now = state.now();
+    QJsonObject paper = examDetail(sample, now, progress);
+    paper.remove(QStringLiteral("exam_id"));
+    paper.insert(QStringLiteral("examtask_id"), sample.id);
+    const auto running = progress.attempts.constFind(progress.current);
+    const bool inProgress = running != progress.attempts.constEnd() && !running->submitted;
+    const QString refusal = inProgress ? QString() : examRefusal(sample, now, progress);
+    paper.insert(QStringLiteral("can_start"), refusal.isEmpty());
+    paper.insert(QStringLiteral("refusal"), refusal);
+    paper.insert(QStringLiteral("attempt"),
+                 inProgress ? QJsonValue(QJsonObject{{QStringLiteral("attempt_id"), running->id},
+                                                     {QStringLiteral("time_left"), state.timeLeft(*running, examDuration(sample))}})
+                            : QJsonValue(QJsonValue::Null));
+    return paper;
+}
+
+// Scores an attempt once; a repeated submission answers the stored result.
+DevResponse submitExamAttempt(ExamDevState &state, const ExamSample &sample, ExamDevState::Progress &progress,
+                              const DevRequest &request)
+{
+    const QString attemptId = request.json.value(QStringLiteral("attempt_id")).toString();
+    const auto found = progress.attempts.find(attemptId);
+    if (attemptId.isEmpty() || found == progress.attempts.end())
+        return DevResponse::error(400, QStringLiteral("答卷不存在"), 30003);
+    ExamDevState::Attempt &attempt = *found;
+    if (attempt.submitted)
+        return DevResponse::json(attempt.result);
+
+    const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
+    const ExamDevState::Marked marked = ExamDevState::mark(paper, request.json.value(QStringLiteral("answers")).toObject());
+    const qint64 duration = examDuration(sample);
+    const QDateTime now = state.now();
+    // The page says how long the learner took; it cannot take longer than the attempt lasts.
+    qint64 spent = request.json.contains(QStringLiteral("time_spend"))
+                       ? request.json.value(QStringLiteral("time_spend")).toVariant().toLongLong()
+                       : attempt.startedAt.secsTo(now);
+    spent = std::max<qint64>(0, spent);
+    if (duration > 0)
+        spent = std::min(spent, duration);
+    const bool passed = marked.score >= kExamPassScore;
+
+    if (sample.totalCount > 0)
+        progress.restCount = std::max<qint64>(0, progress.restCount - 1);
+    if (progress.hasHistory == 0 || marked.score > progress.bestScore) {
+        progress.bestScore = marked.score;
+        progress.bestTimeSpend = spent;
+    }
+    progress.hasHistory = 1;
+    if (passed && progress.status == 0)
+        progress.status = 1;
+    progress.current.clear();
+    progress.sheet = QJsonObject{{QStringLiteral("examtask_id"), sample.id},
+                                 {QStringLiteral("exam_name"), sample.name},
+                                 {QStringLiteral("score"), marked.score},
+                                 {QStringLiteral("total_score"), QuestionSamples::totalScoreOf(paper)},
+                                 {QStringLiteral("pass_score"), kExamPassScore},
+                                 {QStringLiteral("passed"), passed},
+                                 {QStringLiteral("submitted_at"), examTime(now)},
+                                 {QStringLiteral("time_spend"), spent},
+                                 {QStringLiteral("questions"), marked.questions}};
+    attempt.submitted = true;
+    attempt.result = QJsonObject{{QStringLiteral("examtask_id"), sample.id},
+                                 {QStringLiteral("attempt_id"), attempt.id},
+                                 {QStringLiteral("score"), marked.score},
+                                 {QStringLiteral("total_score"), QuestionSamples::totalScoreOf(paper)},
+                                 {QStringLiteral("pass_score"), kExamPassScore},
+                                 {QStringLiteral("passed"), passed},
+                                 {QStringLiteral("best_score"), progress.bestScore},
+                                 {QStringLiteral("status"), progress.status},
+                                 {QStringLiteral("total_count"), sample.totalCount},
+                                 {QStringLiteral("rest_count"), progress.restCount},
+                                 {QStringLiteral("has_history"), progress.hasHistory},
+                                 {QStringLiteral("time_spend"), spent},
+                                 {QStringLiteral("results"), marked.results}};
+    return DevResponse::json(attempt.result);
 }
 
 const QString kAdPage = QStringLiteral(
@@ -189,52 +385,80 @@ namespace Endpoints {
 // and the remote pages an advertisement links to.
 void installExam(DevServer &server)
 {
-    DevState &state = server.state();
-    auto route = [&server](const QString &path, DevServer::Handler handler) {
-        server.route(kExamTraining, "GET", path, [&server, path, handler](const DevRequest &request) {
-            // Looked up per request: the course endpoints make their data afresh when installed.
-            const CourseDevData::Fault fault = CourseDevData::of(server).faults.value(path);
-            switch (fault.kind) {
-            case CourseDevData::FaultKind::ServerError:
-                return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
-            case CourseDevData::FaultKind::Drop: {
-                DevResponse dropped;
-                dropped.dropConnection = true;
-                return dropped;
-            }
-            case CourseDevData::FaultKind::Delay: {
-                DevResponse delayed = handler(request);
-                delayed.delayMs = fault.delayMs;
-                return delayed;
-            }
-            case CourseDevData::FaultKind::None:
-                break;
-            }
-            return handler(request);
+    delete server.findChild<ExamDevState *>(QStringLiteral("ExamDevState"), Qt::FindDirectChildrenOnly);
+    ExamDevState &state = ExamDevState::of(server);
+    auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler) {
+        // Looked up per request: the course endpoints make their data afresh when installed.
+        server.route(kExamTraining, method, path, [&server, path, handler](const DevRequest &request) {
+            return CourseDevData::of(server).withFaults(path, handler)(request);
         });
     };
+    auto examIdOf = [](const DevRequest &request, const QString &key) { return request.param(key).toLongLong(); };
 
-    route(QStringLiteral("examtask/list/unfinish"),
-          [](const DevRequest &request) { return DevResponse::json(examPage(openExamSamples(), request)); });
-    route(QStringLiteral("examtask/list/finish"),
-          [](const DevRequest &request) { return DevResponse::json(examPage(closedExamSamples(), request)); });
-    route(QStringLiteral("examtask/info/get"), [](const DevRequest &request) {
-        const qint64 id = request.param(QStringLiteral("exam_id")).toLongLong();
-        for (const ExamSample &sample : openExamSamples() + closedExamSamples()) {
-            if (sample.id == id)
-                return DevResponse::json(examDetail(sample, QDateTime::currentDateTime()));
-        }
-        return DevResponse::error(400, QStringLiteral("考试不存在"), 30001);
+    route("GET", QStringLiteral("examtask/list/unfinish"),
+          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, openExamSamples(), request)); });
+    route("GET", QStringLiteral("examtask/list/finish"),
+          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, closedExamSamples(), request)); });
+    route("GET", QStringLiteral("examtask/info/get"), [&state, examIdOf](const DevRequest &request) {
+        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("exam_id")));
+        if (!sample)
+            return unknownExam();
+        return DevResponse::json(examDetail(*sample, state.now(), examProgressOf(state, request.userId, *sample)));
     });
-    route(QStringLiteral("examtask/rank"), [&state](const DevRequest &request) {
-        const DevUser *user = state.userById(request.userId);
-        const qint64 staffId = user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0;
-        return DevResponse::json(examRanking(request.param(QStringLiteral("exam_id")).toLongLong(), staffId));
+    route("GET", QStringLiteral("examtask/rank"), [&server, &state, examIdOf](const DevRequest &request) {
+        const qint64 id = examIdOf(request, QStringLiteral("exam_id"));
+        const std::optional<ExamSample> sample = examSampleOf(id);
+        const ExamDevState::Progress none;
+        return DevResponse::json(examRanking(id, server.state().userById(request.userId),
+                                             sample ? examProgressOf(state, request.userId, *sample) : none));
     });
     // The picture at the address the server answers on, known only once it listens.
-    route(QStringLiteral("learnArrange/examTask/list"), [&server](const DevRequest &request) {
+    route("GET", QStringLiteral("learnArrange/examTask/list"), [&server, &state](const DevRequest &request) {
         const QString picture = server.baseUrl(kExamTraining).toString() + QStringLiteral("pictures/small.png");
-        return DevResponse::json(examTaskPage(request, picture));
+        return DevResponse::json(examTaskPage(state, request, picture));
+    });
+
+    route("GET", QStringLiteral("examtask/paper/get"), [&state, examIdOf](const DevRequest &request) {
+        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        if (!sample)
+            return unknownExam();
+        return DevResponse::json(examPaperOf(state, *sample, examProgressOf(state, request.userId, *sample)));
+    });
+    // An attempt in progress is answered again (the page was closed), even once its time ran
+    // out: the page then submits what it kept.
+    route("POST", QStringLiteral("examtask/attempt/start"), [&state, examIdOf](const DevRequest &request) {
+        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        if (!sample)
+            return unknownExam();
+        ExamDevState::Progress &progress = examProgressOf(state, request.userId, *sample);
+        const auto running = progress.attempts.constFind(progress.current);
+        if (running == progress.attempts.constEnd() || running->submitted) {
+            const QString refusal = examRefusal(*sample, state.now(), progress);
+            if (!refusal.isEmpty())
+                return DevResponse::error(400, refusal, 30002);
+        }
+        const ExamDevState::Attempt &attempt =
+            state.startOrResume(progress, QStringLiteral("a-%1-%2").arg(request.userId).arg(sample->id));
+        QJsonArray questions;
+        for (const ExamQuestion &question : QuestionSamples::examPaper(sample->id))
+            questions.append(question.record());
+        return DevResponse::json(QJsonObject{{QStringLiteral("attempt_id"), attempt.id},
+                                             {QStringLiteral("time_left"), state.timeLeft(attempt, examDuration(*sample))},
+                                             {QStringLiteral("duration"), examDuration(*sample)},
+                                             {QStringLiteral("questions"), questions}});
+    });
+    route("POST", QStringLiteral("examtask/paper/submit"), [&state, examIdOf](const DevRequest &request) {
+        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        if (!sample)
+            return unknownExam();
+        return submitExamAttempt(state, *sample, examProgressOf(state, request.userId, *sample), request);
+    });
+    route("GET", QStringLiteral("examtask/sheet/get"), [&state, examIdOf](const DevRequest &request) {
+        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        if (!sample)
+            return unknownExam();
+        const QJsonObject sheet = examProgressOf(state, request.userId, *sample).sheet;
+        return sheet.isEmpty() ? DevResponse::error(400, QStringLiteral("暂无答卷"), 30004) : DevResponse::json(sheet);
     });
 
     server.route(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,6 +31,10 @@ public:
     QHash<qint64, bool> seeded;
     // Bodies of every upload, in arrival order.
     QList<QJsonArray> uploads;
+    // User → the day they last took the 21-times rule's reward.
+    QHash<qint64, QDate> rule21RewardedOn;
+    // Questions in the first sample user's 21-times-rule practice.
+    static constexpr int kRule21Questions = 10;
 
     // The user's reminders, with the pushed ones of the sample data on first use.
     QList<QJsonObject> &remindersOf(qint64 userId);

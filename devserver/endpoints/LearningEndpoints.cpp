@@ -1,8 +1,11 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/ExamQuestion.h"
 #include "endpoints/LearningDevData.h"
+#include "endpoints/QuestionSamples.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,6 +80,30 @@ QJsonArray learningSampleGrades()
                                                              .arg(28 - i % 28, 2, 10, QLatin1Char('0'))}});
     }
     return rows;
+}
+
+// The user's 21-times-rule record as "learnRule/get" answers it.
+QJsonObject learningRule21Of(const LearningDevData &data, qint64 userId)
+{
+    if (userId == 20001)
+        return QJsonObject{{QStringLiteral("coin"), 2},
+                           {QStringLiteral("Empiric"), 8},
+                           {QStringLiteral("experience"), 99},
+                           {QStringLiteral("exercise_count"), 3},
+                           {QStringLiteral("is_finish_task"), 1}};
+    if (userId != 10001)
+        return QJsonObject{{QStringLiteral("experience"), 7}};
+    return QJsonObject{{QStringLiteral("coin"), 5},
+                       {QStringLiteral("empiric"), 10},
+                       {QStringLiteral("exercise_count"), LearningDevData::kRule21Questions},
+                       {QStringLiteral("is_finish_task"), data.rule21RewardedOn.value(userId) == QDate::currentDate() ? 1 : 0}};
+}
+
+// As many questions as the user's record names.
+QList<ExamQuestion> learningRule21Questions(const LearningDevData &data, qint64 userId)
+{
+    const qint64 count = learningRule21Of(data, userId).value(QStringLiteral("exercise_count")).toInteger();
+    return QuestionSamples::rule21Pool(int(std::clamp<qint64>(count, 0, 100)));
 }
 
 } // namespace
@@ -178,20 +205,48 @@ void installLearning(DevServer &server)
     });
 
     // The second sample user's answer spells the experience key its own way and adds a key
-    // the client must not read; the third leaves keys out.
-    route("GET", QStringLiteral("learnRule/get"), [](const DevRequest &request) {
-        if (request.userId == 20001)
-            return DevResponse::json(QJsonObject{{QStringLiteral("coin"), 2},
-                                                 {QStringLiteral("Empiric"), 8},
-                                                 {QStringLiteral("experience"), 99},
-                                                 {QStringLiteral("exercise_count"), 3},
-                                                 {QStringLiteral("is_finish_task"), 1}});
-        if (request.userId != 10001)
-            return DevResponse::json(QJsonObject{{QStringLiteral("experience"), 7}});
-        return DevResponse::json(QJsonObject{{QStringLiteral("coin"), 5},
-                                             {QStringLiteral("empiric"), 10},
-                                             {QStringLiteral("exercise_count"), 30},
-                                             {QStringLiteral("is_finish_task"), 0}});
+    // the client must not read; the third leaves keys out. The first has finished the day's
+    // practice once they took its reward.
+    route("GET", QStringLiteral("learnRule/get"), [&server](const DevRequest &request) {
+        return DevResponse::json(learningRule21Of(LearningDevData::of(server), request.userId));
+    });
+
+    route("GET", QStringLiteral("learnRule/exercise/list"), [&server](const DevRequest &request) {
+        QJsonArray questions;
+        for (const ExamQuestion &question : learningRule21Questions(LearningDevData::of(server), request.userId))
+            questions.append(question.record());
+        return DevResponse::json(QJsonObject{{QStringLiteral("questions"), questions}});
+    });
+
+    // The first completion of the day earns the rule's reward; later ones earn nothing.
+    route("POST", QStringLiteral("learnRule/submit"), [&server](const DevRequest &request) {
+        LearningDevData &data = LearningDevData::of(server);
+        const QJsonObject rule = learningRule21Of(data, request.userId);
+        const QJsonObject answers = request.json.value(QStringLiteral("answers")).toObject();
+        QJsonArray results;
+        qint64 right = 0;
+        const QList<ExamQuestion> questions = learningRule21Questions(data, request.userId);
+        for (const ExamQuestion &question : questions) {
+            const QJsonObject result = question.result(answers.value(question.id));
+            right += result.value(QStringLiteral("right")).toBool() ? 1 : 0;
+            results.append(result);
+        }
+        qint64 coin = 0;
+        qint64 empiric = 0;
+        if (rule.value(QStringLiteral("is_finish_task")).toInteger() != 1) {
+            coin = std::max<qint64>(0, rule.value(QStringLiteral("coin")).toInteger());
+            empiric = std::max<qint64>(0, rule.contains(QStringLiteral("empiric"))
+                                              ? rule.value(QStringLiteral("empiric")).toInteger()
+                                              : rule.value(QStringLiteral("Empiric")).toInteger());
+            data.rule21RewardedOn.insert(request.userId, QDate::currentDate());
+            Endpoints::creditWelfare(server, request.userId, empiric, coin);
+        }
+        return DevResponse::json(QJsonObject{{QStringLiteral("right_count"), right},
+                                             {QStringLiteral("total"), qint64(questions.size())},
+                                             {QStringLiteral("results"), results},
+                                             {QStringLiteral("is_finish_task"), 1},
+                                             {QStringLiteral("reward"), QJsonObject{{QStringLiteral("coin"), coin},
+                                                                                    {QStringLiteral("empiric"), empiric}}}});
     });
 }
 

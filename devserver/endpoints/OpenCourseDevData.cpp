@@ -25,17 +25,21 @@ QString rebased(const QString &address, const QString &base)
     return address.startsWith(kDevBase) ? base + address.mid(kDevBase.size()) : address;
 }
 
-// A practice group: its exercises, or none.
+// A practice group: its exercise with its answer and analysis (the page scores practices
+// itself), or none.
 QJsonObject practiceGroup(const QString &nodeId, int second, bool empty)
 {
     QJsonArray exercises;
     if (!empty) {
         exercises.append(QJsonObject{
             {QStringLiteral("exercise_id"), QStringLiteral("oq%1_%2").arg(nodeId).arg(second)},
+            {QStringLiteral("exercise_type"), 1},
             {QStringLiteral("content"), QStringLiteral("本节课讲了哪一点？")},
             {QStringLiteral("imgs"), QJsonArray{}},
             {QStringLiteral("options"), QJsonArray{QJsonObject{{QStringLiteral("content"), QStringLiteral("方法")}},
-                                                   QJsonObject{{QStringLiteral("content"), QStringLiteral("案例")}}}}});
+                                                   QJsonObject{{QStringLiteral("content"), QStringLiteral("案例")}}}},
+            {QStringLiteral("answer"), QStringLiteral("A")},
+            {QStringLiteral("analysis"), QStringLiteral("本节课讲的是方法，案例用来说明方法。")}});
     }
     return QJsonObject{{QStringLiteral("pause_point"), second},
                        {QStringLiteral("score"), 100},

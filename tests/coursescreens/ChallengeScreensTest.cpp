@@ -35,6 +35,9 @@
 
 #include <QJsonObject>
 
+#include <memory>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,14 +128,31 @@ TEST_F(ChallengeScreens, PracticeRestartsBeforeTheNextRunThenPassesTheCourseAndI
     EXPECT_EQ(exercise->h5Param()->value(QStringLiteral("course_id")).toLongLong(), 122);
     EXPECT_EQ(exercise->h5Param()->value(QStringLiteral("pass_level")).toULongLong(), 0u);
 
-    // The page finishes the run the way the exercise page does, then the learner leaves.
-    bool answered = false;
-    exercise->handleNativeHttpMessage(
-        {{QStringLiteral("method"), QStringLiteral("post")},
-         {QStringLiteral("path"), QStringLiteral("studyTask/practice/finishRun")},
-         {QStringLiteral("param"), QVariantMap{{QStringLiteral("course_id"), 122}, {QStringLiteral("pass_level"), 0}}}},
-        [&](const QVariant &) { answered = true; });
-    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    // The page answers the run's questions through the host the way the exercise page does
+    // (the last one finishes the run), then the learner leaves.
+    const auto send = [exercise](const QString &method, const QString &path, const QVariantMap &param) {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        exercise->handleNativeHttpMessage({{QStringLiteral("method"), method},
+                                           {QStringLiteral("path"), path},
+                                           {QStringLiteral("param"), param}},
+                                          [answer](const QVariant &reply) { *answer = reply; });
+        EXPECT_TRUE(waitUntil([answer] { return answer->has_value(); })) << path.toStdString();
+        return answer->value_or(QVariant()).toMap();
+    };
+    const QVariantMap run{{QStringLiteral("course_id"), 122}, {QStringLiteral("pass_level"), 0}};
+    const QVariantList questions =
+        send(QStringLiteral("get"), QStringLiteral("studyTask/practice/getExercise"), run).value(QStringLiteral("questions")).toList();
+    ASSERT_EQ(questions.size(), 5);
+    QVariantMap last;
+    for (const QVariant &question : questions) {
+        EXPECT_FALSE(question.toMap().contains(QStringLiteral("answer"))) << "the run's questions come without their key";
+        QVariantMap param = run;
+        param.insert(QStringLiteral("exercise_id"), question.toMap().value(QStringLiteral("exercise_id")));
+        param.insert(QStringLiteral("answer"), QStringLiteral("A"));
+        last = send(QStringLiteral("post"), QStringLiteral("studyTask/practice/answer"), param);
+    }
+    EXPECT_EQ(last.value(QStringLiteral("to_do_num")).toInt(), 0);
+    EXPECT_TRUE(last.value(QStringLiteral("finish_state")).toBool());
     ViewControllerAutoBackBarItem::goBack(exercise, nullptr);
     stage().settle();
 

@@ -100,7 +100,7 @@ TEST_F(ExamTest, RankingShowsTheUsersOwnResultWhenBeyondTheRows)
     stage.settle();
     ASSERT_TRUE(screen->vHint());
     EXPECT_EQ(screen->tableView()->tableHeaderView(), screen->vHint());
-    const QString text = QStringLiteral("得分78.5分  排名12名");
+    const QString text = QStringLiteral("得分72.5分  排名12名");
     EXPECT_EQ(screen->lblMyInfo()->text(), text);
     const AttributedString shown = screen->lblMyInfo()->attributedText();
     const QColor red = AppColor::colorWithHexString(QStringLiteral("#fe420f"));

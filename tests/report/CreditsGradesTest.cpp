@@ -202,7 +202,7 @@ TEST_F(CreditsGrades, TheRule21RecordReadsItsOwnKeysAndIsNeverCached)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->coin.toInt(), 5);
     EXPECT_EQ(record->experience.toInt(), 10);
-    EXPECT_EQ(record->exerciseCount.toInt(), 30);
+    EXPECT_EQ(record->exerciseCount.toInt(), 10);
     EXPECT_FALSE(record->isFinish.toBool());
     ASSERT_TRUE(rule21());
     EXPECT_EQ(trainingCount(QStringLiteral("learnRule/get")), 2) << "every call reaches the service";

@@ -1,0 +1,101 @@
+#include "endpoints/ExamDevState.h"
+
+#include "DevServer.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/ExamQuestion.h"
+
+#include <algorithm>
+#include <cmath>
+
+ExamDevState::ExamDevState(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("ExamDevState"));
+}
+
+ExamDevState &ExamDevState::of(DevServer &server)
+{
+    if (auto *state = server.findChild<ExamDevState *>(QStringLiteral("ExamDevState"), Qt::FindDirectChildrenOnly))
+        return *state;
+    return *new ExamDevState(&server);
+}
+
+QDateTime ExamDevState::now() const
+{
+    return QDateTime::currentDateTime().addSecs(clockOffsetSeconds);
+}
+
+QString ExamDevState::keyOf(qint64 userId, qint64 id)
+{
+    return QStringLiteral("%1/%2").arg(userId).arg(id);
+}
+
+QJsonArray ExamDevState::courseResultsOf(qint64 userId, qint64 courseId) const
+{
+    QJsonArray results = courseResults.value(keyOf(userId, courseId));
+    for (const QJsonValue &sample : CourseDevData::sampleExamResults(courseId))
+        results.append(sample);
+    return results;
+}
+
+double ExamDevState::courseBestOf(qint64 userId, qint64 courseId) const
+{
+    double best = 0;
+    for (const QJsonValue &result : courseResultsOf(userId, courseId))
+        best = std::max(best, result.toObject().value(QStringLiteral("score")).toDouble());
+    return best;
+}
+
+ExamDevState::Attempt &ExamDevState::startOrResume(Progress &progress, const QString &prefix, bool *resumed)
+{
+    const auto running = progress.attempts.find(progress.current);
+    if (running != progress.attempts.end() && !running->submitted) {
+        if (resumed)
+            *resumed = true;
+        return *running;
+    }
+    if (resumed)
+        *resumed = false;
+    ++progress.attemptsStarted;
+    Attempt attempt;
+    attempt.id = QStringLiteral("%1-%2").arg(prefix).arg(progress.attemptsStarted);
+    attempt.startedAt = now();
+    progress.current = attempt.id;
+    return *progress.attempts.insert(attempt.id, attempt);
+}
+
+qint64 ExamDevState::timeLeft(const Attempt &attempt, qint64 duration) const
+{
+    if (duration <= 0)
+        return -1;
+    return std::clamp<qint64>(duration - attempt.startedAt.secsTo(now()), 0, duration);
+}
+
+ExamDevState::Marked ExamDevState::mark(const QList<ExamQuestion> &paper, const QJsonObject &answers)
+{
+    Marked marked;
+    for (const ExamQuestion &question : paper) {
+        const QJsonValue given = answers.value(question.id);
+        const QJsonObject result = question.result(given);
+        marked.score += result.value(QStringLiteral("gained")).toDouble();
+        marked.results.append(result);
+        QJsonObject record = question.recordWithKey();
+        for (const QString &key : {QStringLiteral("my_answer"), QStringLiteral("right"), QStringLiteral("gained")})
+            record.insert(key, result.value(key));
+        marked.questions.append(record);
+    }
+    marked.score = std::round(marked.score * 100) / 100;
+    return marked;
+}
+
+QJsonObject ExamDevState::answersWorth(const QList<ExamQuestion> &paper, double points)
+{
+    QJsonObject answers;
+    double left = points;
+    for (const ExamQuestion &question : paper) {
+        const QJsonValue answer = question.answerWorth(left);
+        left -= question.mark(answer).gained;
+        answers.insert(question.id, answer);
+    }
+    return answers;
+}
