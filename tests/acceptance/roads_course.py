@@ -91,7 +91,7 @@ def answer_practice(screen):
     done = screen.first(role="button", name="确定")
     if done is not None:
         # The page's own contents reach a screen reader, not one unnamed document.
-        screen.wait("the practice page read by a screen reader", role="heading", name="考试页")
+        screen.wait("the practice page read by a screen reader", role="heading", name="练习")
         check_tree(screen, "the in-video practice")
         screen.press(done)
         screen.wait_gone("the practice closing", role="label", name="练习")

@@ -52,9 +52,12 @@ protected:
         stage.reset();
         ExamTest::TearDown();
     }
+    // The host with no page of its own: the test plays the page, and the shipped page (which
+    // sends its own lock and unlock) would race with it.
     template<class Host>
     Host *push(Host *host)
     {
+        host->setHtmlPath(QString());
         navigation->pushViewController(host, true);
         stage->settle();
         return host;

@@ -1,7 +1,5 @@
-#include "ExamFixture.h"
+#include "PageFixture.h"
 #include "PageSupport.h"
-
-#include "platform/controllers/ControllerTestSupport.h"
 
 #include "DevServer.h"
 #include "core/config/AppConfig.h"
@@ -24,45 +22,12 @@ using ExamPage::waitForScript;
 
 namespace {
 
-// The shipped module pages in their hosts, on a stack, for a logged-in user.
-class PageTest : public ExamTest
+// The start data a page of the bridge-only kind got.
+QVariantMap initData(WebView *page)
 {
-protected:
-    void SetUp() override
-    {
-        ExamTest::SetUp();
-        user = loginLi();
-        server().clearReceived();
-        stage = std::make_unique<ControllerTest::Stage>();
-        navigation = new NavigationController(new ViewController);
-        stage->setRoot(navigation);
-    }
-    void TearDown() override
-    {
-        ExamPage::closeAlerts();
-        stage.reset();
-        AppConfig::sharedConfig()->setIsReachAble(true);
-        ExamTest::TearDown();
-    }
-    template<class Host>
-    Host *open(Host *host)
-    {
-        navigation->pushViewController(host, true);
-        stage->settle();
-        return host;
-    }
-    int depth() const { return int(navigation->viewControllers().size()); }
-    // The start data the page got.
-    QVariantMap initData(WebView *page)
-    {
-        EXPECT_TRUE(waitForScript(page, QStringLiteral("typeof modulePage !== 'undefined' && modulePage.initData !== null")));
-        return runScript(page, QStringLiteral("modulePage.initData")).toMap();
-    }
-
-    UserModel::Ptr user;
-    std::unique_ptr<ControllerTest::Stage> stage;
-    NavigationController *navigation = nullptr;
-};
+    EXPECT_TRUE(waitForScript(page, QStringLiteral("typeof modulePage !== 'undefined' && modulePage.initData !== null")));
+    return runScript(page, QStringLiteral("modulePage.initData")).toMap();
+}
 
 // A web server that answers every request with one small page, from when it is started.
 class TinyPageServer final : public QTcpServer
@@ -97,20 +62,23 @@ quint16 closedPort()
 
 } // namespace
 
-TEST_F(PageTest, ExamPageGetsItsStartDataAndAsksBeforeLeaving)
+TEST_F(PageTest, ExamPageGetsItsStartDataAndAsksBeforeLeavingUntilItKnowsNoAttemptRuns)
 {
+    // The paper comes late, so that the page is seen before it knows whether an attempt runs.
+    faults().setFault(QStringLiteral("examtask/paper/get"), CourseDevData::FaultKind::Delay, 3000);
     auto *host = new ExamStartController;
     host->setExamId(3001);
     open(host);
-    const QVariantMap start = initData(host->webView());
+    WebView *page = host->webView();
+    ASSERT_TRUE(ExamPage::waitForKitPage(page));
+    const QVariantMap start = runScript(page, QStringLiteral("LumoraKit.page.startData")).toMap();
     EXPECT_EQ(start.value(QStringLiteral("examtask_id")).toLongLong(), 3001);
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof modulePage.initData.examtask_id")).toString(),
-              QStringLiteral("number"));
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof modulePage.initData.staff_id")).toString(),
-              QStringLiteral("string"));
     EXPECT_EQ(start.value(QStringLiteral("staff_id")).toString(), user->staff_id.toString());
+    EXPECT_EQ(runScript(page, QStringLiteral("typeof LumoraKit.page.startData.examtask_id")).toString(), QStringLiteral("number"));
+    EXPECT_EQ(runScript(page, QStringLiteral("typeof LumoraKit.page.startData.staff_id")).toString(), QStringLiteral("string"));
+    EXPECT_EQ(ExamPage::screenOf(page), QStringLiteral("loading"));
 
-    // Back before the page has said anything asks.
+    // Back before the page knows asks.
     host->actionAutoBack(nullptr);
     ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
     EXPECT_EQ(AlertView::visibleAlerts().first()->message(), QStringLiteral("是否终止考试？"));
@@ -118,30 +86,34 @@ TEST_F(PageTest, ExamPageGetsItsStartDataAndAsksBeforeLeaving)
     stage->settle();
     EXPECT_EQ(depth(), 2);
 
-    // After the page unlocks, back leaves at once.
-    runScript(host->webView(), QStringLiteral("modulePage.call('unlock')"));
+    // The instructions: no attempt runs, and back leaves at once.
+    ASSERT_TRUE(ExamPage::waitForScreen(page, QStringLiteral("instructions")));
     ASSERT_TRUE(waitUntil([&] { return !host->ifLockBackButton(); }));
-    QPointer<ExamStartController> guard(host);
+    EXPECT_EQ(trainingCount(QStringLiteral("examtask/paper/get")), 1);
+    EXPECT_EQ(lastQuery(QStringLiteral("examtask/paper/get")).queryItemValue(QStringLiteral("examtask_id")), QStringLiteral("3001"));
     host->actionAutoBack(nullptr);
     stage->settle();
     EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
     EXPECT_EQ(depth(), 1);
 }
 
-TEST_F(PageTest, QuitFromTheCourseExamAsksAndFromTheExamTaskLeaves)
+TEST_F(PageTest, QuitFromTheCourseExamAsksWhileLockedAndFromTheExamTaskLeaves)
 {
+    // The papers come late: the pages are still locked when they quit.
+    faults().setFault(QStringLiteral("exam/paper/get"), CourseDevData::FaultKind::Delay, 3000);
+    faults().setFault(QStringLiteral("examtask/paper/get"), CourseDevData::FaultKind::Delay, 3000);
+    const QString quit = QStringLiteral("lumoraBridge.callHandler('quit'); true");
     auto *course = new ExamViewController;
     open(course);
-    ASSERT_TRUE(ExamPage::waitForModulePage(course->webView()));
-    runScript(course->webView(), QStringLiteral("modulePage.call('quit')"));
+    ASSERT_TRUE(ExamPage::waitForKitPage(course->webView()));
+    runScript(course->webView(), quit);
     ASSERT_TRUE(waitUntil([] { return !AlertView::visibleAlerts().isEmpty(); }));
     ExamPage::closeAlerts();
-    navigation->popViewControllerAnimated(false);
-    stage->settle();
+    closeTop();
 
     auto *task = open(new ExamStartController);
-    ASSERT_TRUE(ExamPage::waitForModulePage(task->webView()));
-    runScript(task->webView(), QStringLiteral("modulePage.call('quit')"));
+    ASSERT_TRUE(ExamPage::waitForKitPage(task->webView()));
+    runScript(task->webView(), quit);
     ASSERT_TRUE(waitUntil([&] { return depth() == 1; }));
     stage->settle();
     EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());

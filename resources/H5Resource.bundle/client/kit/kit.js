@@ -336,6 +336,7 @@
       list.done = false;
       list.items = [];
       list.loading = true;
+      rowsNode = null;
       const generation = list.generation;
       kit.showLoading(container);
       const req = options.request(null);
@@ -431,8 +432,22 @@
         list.loadMore();
     }
 
+    function position() {
+      return scroller ? scroller.scrollTop : window.scrollY;
+    }
+
+    // Only a move down counts: a list that shrinks (a reload) moves the page up by itself.
+    let lastPosition = 0;
+    function scrolled() {
+      const now = position();
+      const down = now > lastPosition;
+      lastPosition = now;
+      if (down)
+        check();
+    }
+
     const target = scroller || window;
-    target.addEventListener('scroll', check, {passive: true});
+    target.addEventListener('scroll', scrolled, {passive: true});
     // A list shorter than its window never scrolls: the gesture itself asks.
     target.addEventListener('wheel', function (event) { if (event.deltaY > 0) check(); }, {passive: true});
     target.addEventListener('touchend', check, {passive: true});

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace {
 QPointer<QWebEngineProfile> g_profile;
@@ -22,6 +23,10 @@ QWebEngineProfile *WebEngineSetup::profile()
         });
         g_profile->setPersistentStoragePath(AppPaths::documentsFile(QStringLiteral("WebEngine")));
         g_profile->setCachePath(AppPaths::documentsFile(QStringLiteral("WebEngine/Cache")));
+        // The bundle's pages are local files that show pictures the services name by their web
+        // address; the engine keeps a local file from loading anything remote unless allowed.
+        // The pages themselves reach the services only through the bridge.
+        g_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     }
     return g_profile;
 }
