@@ -216,7 +216,7 @@ TEST_F(PracticePage, HostileTextShowsAsTextAndNeverRuns)
     EXPECT_EQ(runScript(page, QStringLiteral("String(window.__ran)")).toString(), QStringLiteral("undefined"));
 }
 
-TEST_F(PracticePage, WithoutQuestionsItSaysSo)
+TEST_F(PracticePage, WithoutQuestionsItSaysSoAndANodeBringsItsOwn)
 {
     for (const std::optional<QVariantList> &exercises : {std::optional<QVariantList>(), std::optional<QVariantList>(QVariantList())}) {
         PractiseController *host = openPractice(exercises);
@@ -228,5 +228,19 @@ TEST_F(PracticePage, WithoutQuestionsItSaysSo)
         closeTop();
     }
     EXPECT_EQ(submitted, 0);
+
+    // Only the courseware named: its practice comes from the service, answers included.
+    PractiseController *host = openPractice(std::nullopt, std::nullopt, QStringLiteral("10101"));
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("practice")));
+    EXPECT_EQ(lastQuery(QStringLiteral("chapter/node/getNodeResource")).queryItemValue(QStringLiteral("node_id")), QStringLiteral("10101"));
+    const int count = runScript(page, QStringLiteral("document.querySelectorAll('fieldset.kit-question').length")).toInt();
+    ASSERT_GT(count, 0);
+    ASSERT_TRUE(press(page, QStringLiteral("提交")));
+    ASSERT_TRUE(press(page, QStringLiteral("确定提交")));
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("practice-result")));
+    EXPECT_TRUE(shownText(page).contains(QStringLiteral("答对0题，共%1题").arg(count)));
+    EXPECT_TRUE(shownText(page).contains(QStringLiteral("正确答案："))) << "the service's practice carries its answers";
+    ASSERT_TRUE(waitUntil([&] { return submitted == 1; }));
 }
 
