@@ -265,8 +265,9 @@ TEST_F(ExamSitting, ACoursePassIsToldToTheCourseListAndTheEvaluationKeepsThePage
     for (int n = 1; n <= paper.size(); ++n) {
         ASSERT_EQ(shownQuestion(page), n);
         ASSERT_TRUE(answer(page, n, rightAnswer(paper[n - 1])));
-        if (n < paper.size())
+        if (n < paper.size()) {
             ASSERT_TRUE(press(page, QStringLiteral("下一题")));
+        }
     }
     ASSERT_TRUE(press(page, QStringLiteral("交卷")));
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("result")));

@@ -214,6 +214,15 @@ TEST_F(PracticePage, HostileTextShowsAsTextAndNeverRuns)
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('main img, main iframe, main b, main script').length")).toInt(), 0);
     EXPECT_EQ(runScript(page, QStringLiteral("document.scripts.length")).toInt(), 3);
     EXPECT_EQ(runScript(page, QStringLiteral("String(window.__ran)")).toString(), QStringLiteral("undefined"));
+
+    // The page reaches the services through the bridge alone: a request of its own is refused
+    // before it leaves.
+    const QString echo = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("h5/echo"))).toString();
+    runScript(page, QStringLiteral("fetch(%1).then(function () { window.__fetched = 'sent'; }, "
+                                   "function () { window.__fetched = 'refused'; }); true").arg(literal(echo)));
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("window.__fetched !== undefined")));
+    EXPECT_EQ(runScript(page, QStringLiteral("window.__fetched")).toString(), QStringLiteral("refused"));
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
 }
 
 TEST_F(PracticePage, WithoutQuestionsItSaysSoAndANodeBringsItsOwn)
