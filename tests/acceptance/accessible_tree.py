@@ -28,6 +28,21 @@ def _box(node):
         return None
 
 
+def _in_page(node):
+    """Whether `node` belongs to a page of the web engine, whose controls offer only to take the
+    focus: a screen reader user focuses them and presses Space, as the keyboard does."""
+    try:
+        for _ in range(80):
+            node = node.parent
+            if node is None:
+                return False
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+                return True
+    except Exception:
+        return False
+    return False
+
+
 def unusable(screen):
     """What shows and a screen reader user could not use, each as a line of text."""
     faults = []
@@ -46,7 +61,11 @@ def unusable(screen):
         if pressable and not name:
             faults.append("a pressable thing without a name: " + what)
         if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
-            faults.append("without a press action: " + what)
+            keyboard = ("SetFocus" in actions and states.contains(pyatspi.STATE_FOCUSABLE) and _in_page(node))
+            if not keyboard:
+                faults.append("without a press action: " + what)
+            elif not name:
+                faults.append("a control without a name: " + what)
         if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
             key = (name, _box(node))
             if key in fields:

@@ -3,6 +3,7 @@ before left the window. The offline road comes last: it stops the back end, whic
 sessions, so the app meets a login again."""
 
 import roads_course
+import roads_exam
 import roads_files
 import roads_keys
 import roads_log
@@ -21,7 +22,10 @@ ROADS = [
     roads_start.home_arrangement,
     roads_menu.menu_by_keyboard,
     roads_menu.menu_by_screen_reader,
+    roads_exam.exam_sat_to_pass,
+    roads_exam.exam_sat_to_fail_by_keyboard,
     roads_course.course_video_to_completion,
+    roads_exam.exercise_run_to_its_end,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
     roads_qa.qa_question_list_pages,

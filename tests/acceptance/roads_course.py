@@ -9,6 +9,7 @@ from accessible_tree import check_tree
 from roads_nav import to_tab
 from steps import requests_to
 from ui import StepFailed
+import web_page as page
 
 COURSE = "高效沟通技巧"
 READ_REPORT = "/training/chapter/node/read?"
@@ -46,12 +47,17 @@ def course_video_to_completion(screen):
     screen.wait_until(duration_known, "the player's time text with the video's duration", timeout=20)
     check_tree(screen, "the player")
 
+    practices = []
+
     def reported():
         # An in-video practice stops the video; it is answered as a learner would.
-        answer_practice(screen)
+        if answer_practice(screen):
+            practices.append(True)
         return len(requests_to(screen, READ_REPORT, 200)) > reports
 
     screen.wait_until(reported, "the courseware's read report at the back end", timeout=60)
+    if not practices:
+        raise StepFailed("the video went to its end without stopping for its practices")
     screen.wait("the completion hint", role="label", name="恭喜完成本课件，下一个课件已解锁", timeout=20)
 
     # Back in the chapter list, the next courseware opens: before, it was locked.
@@ -85,13 +91,45 @@ def leave_player(screen):
 
 
 def answer_practice(screen):
-    """An in-video practice opens over the player; its "确定" hands the video back."""
-    if screen.first(role="label", name="练习") is None:
-        return
-    done = screen.first(role="button", name="确定")
-    if done is not None:
-        # The page's own contents reach a screen reader, not one unnamed document.
-        screen.wait("the practice page read by a screen reader", role="heading", name="练习")
-        check_tree(screen, "the in-video practice")
-        screen.press(done)
-        screen.wait_gone("the practice closing", role="label", name="练习")
+    """An in-video practice opens over the player: answered wrong, marked by the page with the
+    right answers, answered again right; its "完成" hands the video back."""
+    if screen.first(role="label", name="练习") is None or screen.first(role="document") is None:
+        return False
+    # The page's own contents reach a screen reader, not one unnamed document.
+    page.wait(screen, "the practice page read by a screen reader", role="heading", name="练习", timeout=20)
+    check_tree(screen, "the in-video practice")
+    key = _mark(screen, lambda number: "A")
+    if all(_letters(answer) == "A" for _, answer in key.values()):
+        _mark(screen, lambda number: "B")
+    if "回答错误" not in page.labels(screen):
+        raise StepFailed("the wrong answers were not marked wrong: %s" % page.labels(screen)[:20])
+    _mark(screen, lambda number: _letters(key[number][1]))
+    texts = page.labels(screen)
+    if "回答错误" in texts or "回答正确" not in texts:
+        raise StepFailed("the right answers were not marked right: %s" % texts[:20])
+    page.press(screen, "done", role="button", name="完成")
+    screen.wait_gone("the practice closing", role="label", name="练习")
+    return True
+
+
+def _letters(answer):
+    return answer.split(".", 1)[0].strip()
+
+
+def _mark(screen, letter_of):
+    """Answers every choice of the practice and hands it in; its right answers as the page
+    marks them. A practice marked before is answered anew."""
+    again = page.find(screen, role="button", name="重新练习")
+    if again is not None:
+        page.press(screen, again)
+        page.wait_gone(screen, "the marking cleared", role="heading", name="练习结果")
+    for group in page.find_all(screen, role="panel", starts="第"):
+        number = int(group.name.split("题")[0][1:])
+        if page.find(screen, role="radio button", within=group) or page.find(screen, role="check box", within=group):
+            page.choose(screen, group, letter_of(number))
+    page.press(screen, "hand in", role="button", name="提交")
+    confirm = page.find(screen, role="button", name="确定提交")
+    if confirm is not None:
+        page.press(screen, confirm)
+    page.wait(screen, "the marking", role="heading", name="练习结果", timeout=20)
+    return page.right_answers(screen)

@@ -28,6 +28,8 @@ ROLE = {
     "menu item": pyatspi.ROLE_MENU_ITEM,
     "heading": pyatspi.ROLE_HEADING,
     "document": pyatspi.ROLE_DOCUMENT_WEB,
+    "panel": pyatspi.ROLE_PANEL,
+    "radio button": pyatspi.ROLE_RADIO_BUTTON,
 }
 
 

@@ -47,6 +47,13 @@ void HtmlBaseController::viewWillAppear(bool animated)
     setupWebview();
 }
 
+void HtmlBaseController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    if (QWidget *page = m_webView ? m_webView->pageWidget() : nullptr)
+        page->setFocus(Qt::OtherFocusReason);
+}
+
 WebView *HtmlBaseController::makeWebView()
 {
     auto *webView = new WebView(view()->bounds());

@@ -65,6 +65,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    // The page is what the screen shows: the keyboard goes to it, so that its first control
+    // is a Tab away and a key pressed on what it focuses reaches it.
+    void viewDidAppear(bool animated) override;
     // The bridge for a new web view; it belongs to the web view.
     virtual ScriptBridge *makeBridge(WebView *webView);
 

@@ -315,7 +315,10 @@
           return;
         row.classList.add(isRight ? 'is-right' : 'is-wrong');
         const label = row.querySelector('label');
-        const badge = kit.el('span', {className: 'kit-option-badge', text: isRight ? '正确答案' : '你的选择'});
+        // A screen reader reads the badge as part of the option's name: a hidden comma keeps
+        // it apart from the option's own text.
+        const badge = kit.el('span', {className: 'kit-option-badge'}, [
+          kit.el('span', {className: 'kit-visually-hidden', text: '，'}), isRight ? '正确答案' : '你的选择']);
         label.insertBefore(badge, label.childNodes[1] || null);
       });
     }

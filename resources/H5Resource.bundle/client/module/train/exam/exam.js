@@ -142,9 +142,12 @@
     });
   }
 
+  // Whole minutes, the remainder dropped, as the exam's detail writes them.
   function minutesText(seconds) {
     seconds = number(seconds);
-    return seconds > 0 ? Math.ceil(seconds / 60) + '分钟' : '不限';
+    if (seconds <= 0)
+      return '不限';
+    return seconds < 60 ? Math.floor(seconds) + '秒' : Math.floor(seconds / 60) + '分钟';
   }
 
   function attemptsText(total, rest) {
@@ -342,7 +345,6 @@
     a.prevButton = kit.button('上一题', function () { go(a.current - 1); });
     a.nextButton = kit.button('下一题', function () { go(a.current + 1); });
     const cardButton = kit.button('答题卡', function () { openAnswerCard(); });
-    cardButton.setAttribute('aria-haspopup', 'dialog');
     app.appendChild(kit.el('div', {className: 'kit-actions-row exam-nav'}, [a.prevButton, cardButton, a.nextButton]));
     a.submitButton = kit.button('交卷', function () { askToSubmit(); }, {primary: true, block: true});
     app.appendChild(kit.el('div', {className: 'kit-actions'}, [a.submitButton]));

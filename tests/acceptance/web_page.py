@@ -1,0 +1,118 @@
+"""The bundle's pages (exams, practices) as a screen reader reads them: the web engine puts each
+page on the accessibility bus as a document of its own, whose controls offer only to take the
+focus. A screen reader user moves the focus there and presses Space, as a keyboard user does;
+the document is read whole, also what lies below the window's edge until the focus brings it
+into view."""
+
+import pyatspi
+
+from steps import focused
+from ui import ROLE, StepFailed
+
+
+def documents(screen):
+    """The showing pages."""
+    return screen.all(role="document")
+
+
+def find_all(screen, role=None, name=None, contains=None, starts=None, within=None):
+    """Every object of the showing pages (or of `within`) that matches, in reading order."""
+    wanted = ROLE.get(role, role) if role else None
+    found = []
+
+    def visit(node, depth):
+        if node is None or depth > 80:
+            return
+        try:
+            node_name = node.name or ""
+            if ((wanted is None or node.getRole() == wanted)
+                    and (name is None or node_name == name)
+                    and (contains is None or contains in node_name)
+                    and (starts is None or node_name.startswith(starts))):
+                found.append(node)
+            count = node.childCount
+        except Exception:  # gone while read
+            return
+        for index in range(count):
+            try:
+                visit(node.getChildAtIndex(index), depth + 1)
+            except Exception:
+                continue
+
+    for root in ([within] if within is not None else documents(screen)):
+        visit(root, 0)
+    return found
+
+
+def find(screen, **query):
+    matches = find_all(screen, **query)
+    return matches[0] if matches else None
+
+
+def wait(screen, what, timeout=15, **query):
+    return screen.wait_until(lambda: find(screen, **query), what, timeout)
+
+
+def wait_gone(screen, what, timeout=15, **query):
+    return screen.wait_until(lambda: find(screen, **query) is None, what, timeout)
+
+
+def labels(screen, within=None):
+    """The texts the page reads out, in order."""
+    return [node.name for node in find_all(screen, role="label", within=within) if node.name]
+
+
+def wait_text(screen, what, text, timeout=15):
+    return screen.wait_until(lambda: text in labels(screen), what, timeout)
+
+
+def press(screen, node_or_what, key="space", **query):
+    """Moves the focus to a control of the page and presses it with the keyboard."""
+    node = node_or_what if not isinstance(node_or_what, str) else wait(screen, node_or_what, **query)
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "SetFocus" not in names:
+        raise StepFailed("%r cannot take the focus (actions: %s)" % (node.name, names))
+    action.doAction(names.index("SetFocus"))
+    screen.wait_until(lambda: focused(node), "%r takes the focus" % node.name, timeout=5)
+    screen.keys(key)
+    return node
+
+
+def question(screen, number):
+    """The group of the question numbered `number` (its legend names it)."""
+    return wait(screen, "question %d" % number, role="panel", starts="第%d题 " % number)
+
+
+def choose(screen, group, letters):
+    """Ticks the choices `letters` ("B", "AC") of a question's group."""
+    for letter in letters:
+        option = None
+        for role in ("radio button", "check box"):
+            option = find(screen, role=role, starts=letter + ". ", within=group)
+            if option is not None:
+                break
+        if option is None:
+            raise StepFailed("%r has no choice %s" % (group.name, letter))
+        press(screen, option)
+        screen.wait_until(lambda: option.getState().contains(pyatspi.STATE_CHECKED),
+                          "the choice %s of %r ticked" % (letter, group.name), timeout=5)
+
+
+def right_answers(screen):
+    """What a reviewed sheet or a marked practice shows as right, question by question:
+    {number: (kind, answer)}; a choice's answer is its letters."""
+    answers = {}
+    for group in find_all(screen, role="panel", starts="第"):
+        head = group.name.split(" ", 2)
+        try:
+            number = int(head[0][1:-1])
+        except (ValueError, IndexError):
+            continue
+        kind = head[1][:3] if len(head) > 1 else ""
+        texts = labels(screen, within=group)
+        for index, text in enumerate(texts[:-1]):
+            if text in ("正确答案：", "参考答案："):
+                answers[number] = (kind, texts[index + 1])
+                break
+    return answers
