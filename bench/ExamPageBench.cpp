@@ -5,114 +5,245 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngineSetup.h"
+#include "platform/web/WebView.h"
 #include "toolkit/html5/HtmlBaseController.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <chrono>
+#include <optional>
 
-// Pushing the exam page host for an exam task until the exam page has answered "initPage",
-// beside a bare web view loading the same page file until it has finished: what the host,
-// its bridge and its start data add to the time a user waits for an exam.
+// An exam of 100 questions in the exam page: from the push of its host until the first
+// question is drawn, the paper and the attempt answered by the host at once (the back end is
+// not what is measured). Beside it the same host showing a static page that holds the same
+// 100 questions as written markup, until its first question is drawn: what the page's own work
+// (its scripts, the bridge's round trips, building the question) adds to a learner's wait.
 namespace {
 
-const QString kModule = QStringLiteral("train/exam");
+constexpr int kQuestions = 100;
 
-double g_hostMs = 0;
-double g_bareMs = 0;
+// The moment the first question of a page is drawn, in milliseconds since the epoch, noted by
+// the page itself: put into both pages before their own scripts run.
+const char *const kShownProbe = R"(
+(function () {
+  function shown() { return document.querySelector('fieldset legend'); }
+  var observer = new MutationObserver(function () {
+    if (!shown()) return;
+    observer.disconnect();
+    requestAnimationFrame(function () { window.benchShownAt = performance.timeOrigin + performance.now(); });
+  });
+  observer.observe(document, {childList: true, subtree: true});
+})();
+)";
 
-// The exam page host that notes when the page has answered its start data.
-class TimedHost final : public ExamStartController
+QJsonObject question(int index)
+{
+    static const QStringList kContents{
+        QStringLiteral("发生火灾时，下列哪一种做法是正确的？"), QStringLiteral("接待客户时，合适的称呼是哪一种？"),
+        QStringLiteral("下列哪些属于个人防护用品？"), QStringLiteral("安全出口的指示标志通常是绿色的。"),
+        QStringLiteral("PDCA 循环的四个阶段是计划、____、检查和____。"), QStringLiteral("简述处理客户投诉的基本步骤。")};
+    const int kind = index % 5 + 1;
+    QJsonObject record{{QStringLiteral("exercise_id"), QStringLiteral("b%1").arg(index + 1)},
+                       {QStringLiteral("exercise_type"), kind},
+                       {QStringLiteral("content"), kContents.at(index % kContents.size())},
+                       {QStringLiteral("score"), 1}};
+    if (kind <= 2) {
+        QJsonArray options;
+        for (const QString &text : {QStringLiteral("保持冷静，用湿毛巾捂住口鼻"), QStringLiteral("乘坐电梯迅速撤离"),
+                                    QStringLiteral("低姿沿安全出口方向撤离"), QStringLiteral("返回座位取回个人物品")})
+            options.append(QJsonObject{{QStringLiteral("content"), text}});
+        record.insert(QStringLiteral("options"), options);
+    }
+    if (kind == 4)
+        record.insert(QStringLiteral("blank_count"), 2);
+    return record;
+}
+
+QJsonArray paper()
+{
+    QJsonArray questions;
+    for (int i = 0; i < kQuestions; ++i)
+        questions.append(question(i));
+    return questions;
+}
+
+// The exam-centre host of the exam page, its back end answering at the next turn of the
+// event loop: the paper's facts with an attempt running, then the attempt's 100 questions.
+class PaperHost final : public ExamStartController
 {
     Q_OBJECT
 
 public:
-    TimedHost() { setExamId(3001); }
-    bool answered = false;
+    PaperHost() { setExamId(9001); }
 
-    void h5InitMessage(const QVariantMap &data) override
+    void handleNativeHttpMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &callback) override
     {
-        bridge()->callHandler(QStringLiteral("initPage"), data, [this](const QVariant &) { answered = true; });
+        QJsonObject answer;
+        if (message.value(QStringLiteral("path")).toString() == QLatin1String("examtask/paper/get")) {
+            answer = QJsonObject{{QStringLiteral("examtask_id"), 9001},
+                                 {QStringLiteral("exam_name"), QStringLiteral("百题考试")},
+                                 {QStringLiteral("duration"), 3600},
+                                 {QStringLiteral("total_score"), kQuestions},
+                                 {QStringLiteral("pass_score"), 60},
+                                 {QStringLiteral("exercise_count"), kQuestions},
+                                 {QStringLiteral("can_start"), true},
+                                 {QStringLiteral("attempt"), QJsonObject{{QStringLiteral("attempt_id"), QStringLiteral("b-1")},
+                                                                        {QStringLiteral("time_left"), 3600}}}};
+        } else {
+            answer = QJsonObject{{QStringLiteral("attempt_id"), QStringLiteral("b-1")},
+                                 {QStringLiteral("time_left"), 3600},
+                                 {QStringLiteral("duration"), 3600},
+                                 {QStringLiteral("questions"), paper()}};
+        }
+        QTimer::singleShot(0, this, [callback, answer] { callback(answer.toVariantMap()); });
+    }
+
+protected:
+    void viewDidLoad() override
+    {
+        ExamStartController::viewDidLoad();
+        probe(webView());
+    }
+
+public:
+    static void probe(WebView *webView)
+    {
+        auto *view = qobject_cast<QWebEngineView *>(webView ? webView->pageWidget() : nullptr);
+        if (!view)
+            return;
+        QWebEngineScript script;
+        script.setName(QStringLiteral("bench-shown"));
+        script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        script.setSourceCode(QString::fromLatin1(kShownProbe));
+        view->page()->scripts().insert(script);
     }
 };
 
-bool spinUntil(const bool &done)
+// The same kind of host on a page that is nothing but its questions, written out.
+class StaticHost final : public HtmlBaseController
 {
-    QDeadlineTimer deadline(30000);
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    return done;
+    Q_OBJECT
+
+public:
+    explicit StaticHost(const QString &path) { setHtmlPath(path); }
+
+protected:
+    void viewDidLoad() override
+    {
+        HtmlBaseController::viewDidLoad();
+        PaperHost::probe(webView());
+    }
+};
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
 }
 
-void openBare(benchmark::State *state)
+// The questions as the exam page lays them out, one after another, with the kit's look.
+QByteArray staticPage()
 {
-    auto *view = new QWebEngineView;
-    view->setPage(new QWebEnginePage(WebEngineSetup::profile(), view));
-    view->resize(375, 667);
-    bool done = false;
-    QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });
-    view->load(QUrl::fromLocalFile(HtmlBaseController::modulePagePath(kModule)));
-    view->show();
-    if (!spinUntil(done) && state)
-        state->SkipWithError("the bare view never finished");
-    delete view;
+    const QString kit = QUrl::fromLocalFile(QFileInfo(HtmlBaseController::modulePagePath(QStringLiteral("train/exam")))
+                                                .dir()
+                                                .absoluteFilePath(QStringLiteral("../../../kit/kit.css")))
+                            .toString();
+    QString html = QStringLiteral("<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+                                  "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                                  "<title>考试</title><link rel=\"stylesheet\" href=\"%1\"></head><body>"
+                                  "<main class=\"kit-page\"><header class=\"kit-card\"><span>剩余时间 59:59</span>"
+                                  "<h2>第1题/共%2题</h2></header>")
+                       .arg(kit)
+                       .arg(kQuestions);
+    const QJsonArray questions = paper();
+    for (int i = 0; i < questions.size(); ++i) {
+        const QJsonObject q = questions.at(i).toObject();
+        html += QStringLiteral("<fieldset class=\"kit-question\"><legend>第%1题（1分）</legend><p class=\"kit-text\">%2</p>")
+                    .arg(i + 1)
+                    .arg(escaped(q.value(QStringLiteral("content")).toString()));
+        const QJsonArray options = q.value(QStringLiteral("options")).toArray();
+        for (int k = 0; k < options.size(); ++k)
+            html += QStringLiteral("<label class=\"kit-option\"><input type=\"radio\" name=\"q%1\"> %2. %3</label>")
+                        .arg(i + 1)
+                        .arg(QChar(u'A' + k))
+                        .arg(escaped(options.at(k).toObject().value(QStringLiteral("content")).toString()));
+        if (options.isEmpty())
+            html += QStringLiteral("<label>作答<textarea></textarea></label>");
+        html += QStringLiteral("</fieldset>");
+    }
+    html += QStringLiteral("<div class=\"kit-actions\"><button type=\"button\">上一题</button><button type=\"button\">答题卡</button>"
+                           "<button type=\"button\">下一题</button><button type=\"button\">交卷</button></div></main></body></html>");
+    return html.toUtf8();
 }
 
-// Milliseconds from the push until the page has answered its start data.
-double openHost(benchmark::State *state)
+double epochMs()
+{
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+                      .count())
+           / 1000.0;
+}
+
+// Pushes the host on a new window and waits until its page has drawn its first question:
+// the milliseconds from the push to that moment.
+std::optional<double> open(HtmlBaseController *host)
 {
     auto *window = new Window;
     auto *navigation = new NavigationController(new ViewController);
     ViewController::setRootViewController(window, navigation);
     window->makeKeyAndVisible();
     QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    auto *host = new TimedHost;
+    QPointer<HtmlBaseController> guard(host);
+    const double pushedAt = epochMs();
     navigation->pushViewController(host, false);
-    if (!spinUntil(host->answered) && state)
-        state->SkipWithError("the exam page never answered");
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    double shownAt = 0;
+    QDeadlineTimer deadline(30000);
+    while (shownAt <= 0 && !deadline.hasExpired() && guard) {
+        bool answered = false;
+        guard->webView()->runJavaScript(QStringLiteral("window.benchShownAt || 0"), [&](const QVariant &value) {
+            shownAt = value.toDouble();
+            answered = true;
+        });
+        while (!answered && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
     delete window;
-    return elapsed;
+    if (shownAt <= 0)
+        return std::nullopt;
+    return shownAt - pushedAt;
 }
 
-// The two openings take turns, so that a busy machine weighs on both alike; the medians
-// and their ratio are reported beside the time of a pair.
-void ExamPageBesideBareView(benchmark::State &state)
+QString g_staticPath;
+
+void ExamPageBesideStaticPage(benchmark::State &state)
 {
-    std::vector<double> bare;
-    std::vector<double> host;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        openBare(&state);
-        bare.push_back(double(timer.nsecsElapsed()) / 1e6);
-        host.push_back(openHost(&state));
-    }
-    g_bareMs = BenchMain::median(bare);
-    g_hostMs = BenchMain::median(host);
-    state.counters["bare_ms"] = g_bareMs;
-    state.counters["host_ms"] = g_hostMs;
-    state.counters["ratio"] = g_bareMs > 0 ? g_hostMs / g_bareMs : 0;
+    BenchMain::takeTurns(
+        state, [] { return open(new PaperHost); }, [] { return open(new StaticHost(g_staticPath)); },
+        "a page never drew its first question");
 }
 
 } // namespace
 
-BENCHMARK(ExamPageBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+BENCHMARK(ExamPageBesideStaticPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
 
-// Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("opening against a bare view", BenchMain::counterOf("ExamPageBesideBareView", "host_ms"),
-            BenchMain::counterOf("ExamPageBesideBareView", "bare_ms"), 1.3);
+BENCH_TURNS_RATIO("100 questions to the first shown", "ExamPageBesideStaticPage", 1.5);
 
 int main(int argc, char **argv)
 {
@@ -122,9 +253,14 @@ int main(int argc, char **argv)
     qputenv("LUMORA_HOME", home.path().toUtf8());
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
+    g_staticPath = home.filePath(QStringLiteral("static-exam.html"));
+    QFile file(g_staticPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(staticPage()) < 0)
+        return 1;
+    file.close();
     // The engine's own start is the same for both; it is not what is measured.
-    openBare(nullptr);
-    openHost(nullptr);
+    open(new StaticHost(g_staticPath));
+    open(new PaperHost);
     return BenchMain::runBenchmarks(argc, argv);
 }
 

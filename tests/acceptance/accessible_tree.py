@@ -49,28 +49,36 @@ def unusable(screen):
     fields = {}
     for node in screen.all():
         try:
-            role = node.getRole()
-            name = (node.name or "").strip()
-            states = node.getState()
-        except Exception:  # gone while walked
+            faults += _faults_of(node, fields)
+        except Exception:  # gone while walked: a page being replaced takes its objects along
             continue
-        actions = _actions(node)
-        pressable = any(a in actions for a in PRESS_NAMES)
-        what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
-        faults += words.english(node, role, name)
-        if pressable and not name:
-            faults.append("a pressable thing without a name: " + what)
-        if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
-            keyboard = ("SetFocus" in actions and states.contains(pyatspi.STATE_FOCUSABLE) and _in_page(node))
-            if not keyboard:
-                faults.append("without a press action: " + what)
-            elif not name:
-                faults.append("a control without a name: " + what)
-        if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
-            key = (name, _box(node))
-            if key in fields:
-                faults.append("a field told twice: " + what)
-            fields[key] = node
+    return faults
+
+
+def _faults_of(node, fields):
+    """What a screen reader user could not use of one object; `fields` holds the text fields
+    met so far, to find one told twice."""
+    faults = []
+    role = node.getRole()
+    name = (node.name or "").strip()
+    states = node.getState()
+    actions = _actions(node)
+    pressable = any(a in actions for a in PRESS_NAMES)
+    what = "%s %r at %s" % (node.getRoleName(), name, _box(node))
+    faults += words.english(node, role, name)
+    if pressable and not name:
+        faults.append("a pressable thing without a name: " + what)
+    if role in PRESSABLE_ROLES and not pressable and states.contains(pyatspi.STATE_SENSITIVE):
+        keyboard = "SetFocus" in actions and states.contains(pyatspi.STATE_FOCUSABLE) and _in_page(node)
+        if not keyboard:
+            faults.append("without a press action: " + what)
+        elif not name:
+            faults.append("a control without a name: " + what)
+    if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
+        key = (name, _box(node))
+        if key in fields:
+            faults.append("a field told twice: " + what)
+        fields[key] = node
     return faults
 
 

@@ -93,7 +93,16 @@ def exam_sat_to_pass(screen):
     page.wait_text(screen, "the sheet just handed in, passed", "考试通过")
     page.wait_text(screen, "the sheet's score", score)
     back(screen, "the exam's detail")
+    _leave_exam_centre(screen)
+
+
+def _leave_exam_centre(screen):
+    """From an exam's detail back through the exam centre to the home tab."""
+    screen.wait("the exam's detail", role="label", name="考试详情")
     back(screen, "the exam centre")
+    screen.wait("the open exams", role="list", name="未截止")
+    back(screen, "the home tab")
+    screen.wait("the home tab", role="page tab", name="首页")
 
 
 def exam_sat_to_fail_by_keyboard(screen):
@@ -112,7 +121,6 @@ def _fail_by_keyboard(screen, watch):
     roads_menu._menu_closed(screen)
     screen.wait("the open exams", role="list", name="未截止")
     roads_keys.choose_row(screen, watch, "the exam " + FAIL_EXAM, contains=FAIL_EXAM)
-    screen.keys("Return")
     screen.wait("the exam's detail", role="label", name="考试详情")
     start = screen.wait("the start with two attempts left", role="button", contains="（剩余2次尝试）")
     roads_keys.tab_to(screen, watch, "the start", start)
@@ -156,7 +164,7 @@ def _fail_by_keyboard(screen, watch):
     screen.keys("Return")
     screen.wait("the exam's detail again", role="label", name="考试详情")
     screen.wait("one attempt less", role="button", contains="（剩余1次尝试）", timeout=20)
-    back(screen, "the exam centre")
+    _leave_exam_centre(screen)
 
 
 RUN_COURSE = "绩效沟通实务"
