@@ -87,13 +87,11 @@ QJsonObject courseExamPaper(ExamDevState &state, const CourseDevData::Course &co
 DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId, bool practice, const DevRequest &request)
 {
     ExamDevState::Progress &progress = state.courseExams[courseExamKey(userId, courseId, practice)];
-    const QString attemptId = request.json.value(QStringLiteral("attempt_id")).toString();
-    const auto found = progress.attempts.find(attemptId);
-    if (attemptId.isEmpty() || found == progress.attempts.end())
-        return DevResponse::error(400, QStringLiteral("答卷不存在"), 30003);
-    ExamDevState::Attempt &attempt = *found;
-    if (attempt.submitted)
-        return DevResponse::json(attempt.result);
+    DevResponse instead;
+    ExamDevState::Attempt *const scored = ExamDevState::attemptToScore(progress, request.json, &instead);
+    if (!scored)
+        return instead;
+    ExamDevState::Attempt &attempt = *scored;
 
     const QList<ExamQuestion> questions = QuestionSamples::coursePaper(courseId);
     const ExamDevState::Marked marked = ExamDevState::mark(questions, request.json.value(QStringLiteral("answers")).toObject());

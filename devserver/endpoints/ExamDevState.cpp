@@ -46,6 +46,21 @@ double ExamDevState::courseBestOf(qint64 userId, qint64 courseId) const
     return best;
 }
 
+ExamDevState::Attempt *ExamDevState::attemptToScore(Progress &progress, const QJsonObject &body, DevResponse *instead)
+{
+    const QString attemptId = body.value(QStringLiteral("attempt_id")).toString();
+    const auto found = progress.attempts.find(attemptId);
+    if (attemptId.isEmpty() || found == progress.attempts.end()) {
+        *instead = DevResponse::error(400, QStringLiteral("答卷不存在"), 30003);
+        return nullptr;
+    }
+    if (found->submitted) {
+        *instead = DevResponse::json(found->result);
+        return nullptr;
+    }
+    return &*found;
+}
+
 ExamDevState::Attempt &ExamDevState::startOrResume(Progress &progress, const QString &prefix, bool *resumed)
 {
     const auto running = progress.attempts.find(progress.current);

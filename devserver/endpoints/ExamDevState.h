@@ -9,6 +9,7 @@
 #include <QString>
 
 class DevServer;
+struct DevResponse;
 struct ExamQuestion;
 
 // What the training service keeps of each user's exams for the life of the process: attempts
@@ -74,6 +75,10 @@ public:
     // The attempt in progress, or a new one named "<prefix>-<number>" counting the attempts
     // started; `resumed` tells which.
     Attempt &startOrResume(Progress &progress, const QString &prefix, bool *resumed = nullptr);
+    // The attempt a submission's body names, still to be scored; null when `instead` holds the
+    // answer to give: the stored result of an attempt handed in before (so a submission sent
+    // again changes nothing), or the error of an unknown attempt.
+    static Attempt *attemptToScore(Progress &progress, const QJsonObject &body, DevResponse *instead);
     // Seconds left of an attempt: -1 without a limit (`duration` 0 or less), never below 0.
     qint64 timeLeft(const Attempt &attempt, qint64 duration) const;
 

@@ -316,13 +316,11 @@ QJsonObject examPaperOf(ExamDevState &state, const ExamSample &sample, ExamDevSt
 DevResponse submitExamAttempt(ExamDevState &state, const ExamSample &sample, ExamDevState::Progress &progress,
                               const DevRequest &request)
 {
-    const QString attemptId = request.json.value(QStringLiteral("attempt_id")).toString();
-    const auto found = progress.attempts.find(attemptId);
-    if (attemptId.isEmpty() || found == progress.attempts.end())
-        return DevResponse::error(400, QStringLiteral("答卷不存在"), 30003);
-    ExamDevState::Attempt &attempt = *found;
-    if (attempt.submitted)
-        return DevResponse::json(attempt.result);
+    DevResponse instead;
+    ExamDevState::Attempt *const scored = ExamDevState::attemptToScore(progress, request.json, &instead);
+    if (!scored)
+        return instead;
+    ExamDevState::Attempt &attempt = *scored;
 
     const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
     const ExamDevState::Marked marked = ExamDevState::mark(paper, request.json.value(QStringLiteral("answers")).toObject());

@@ -245,8 +245,9 @@ TEST_F(SampleWorld, EveryCoursesPackageHoldsTheCoursewaresItsDetailNames)
         for (const QJsonValue &chapter : course.chapters) {
             for (const QJsonValue &value : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
                 const QString file = value.toObject().value(QStringLiteral("courseware_zip_name")).toString();
-                if (!file.isEmpty())
+                if (!file.isEmpty()) {
                     EXPECT_TRUE(packed.contains(file)) << "course " << id << " lacks " << file.toStdString();
+                }
             }
         }
     }

@@ -632,6 +632,23 @@
     openDialogs.slice().forEach(function (handle) { handle.close(true); });
   };
 
+  // Hands in at once when every question has an answer; otherwise asks first, saying how many
+  // are left: "继续答题" (focused, also Escape) or "确定<verb>".
+  kit.confirmUnanswered = function (views, verb, onOk) {
+    const left = views.filter(function (view) { return !view.isAnswered(); }).length;
+    if (left === 0) {
+      onOk();
+      return null;
+    }
+    return kit.confirm({
+      title: verb,
+      message: '还有' + left + '题未作答，确定' + verb + '吗？',
+      cancelText: '继续答题',
+      okText: '确定' + verb,
+      onOk: onOk
+    });
+  };
+
   // Asks before an action: "cancelText" (first, focused, also Escape) or "okText".
   kit.confirm = function (options) {
     return kit.dialog({

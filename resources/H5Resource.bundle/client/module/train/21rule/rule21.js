@@ -98,18 +98,7 @@
     const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
     const actions = kit.el('div', {className: 'kit-actions'});
     const submitButton = kit.button('提交', function (button) {
-      const left = views.filter(function (view) { return !view.isAnswered(); }).length;
-      if (left === 0) {
-        submit(button);
-        return;
-      }
-      kit.confirm({
-        title: '提交',
-        message: '还有' + left + '题未作答，确定提交吗？',
-        cancelText: '继续答题',
-        okText: '确定提交',
-        onOk: function () { submit(button); }
-      });
+      kit.confirmUnanswered(views, '提交', function () { submit(button); });
     }, {primary: true, block: true});
     actions.appendChild(submitButton);
     actions.appendChild(notice);

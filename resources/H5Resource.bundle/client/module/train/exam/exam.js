@@ -408,18 +408,7 @@
   }
 
   function askToSubmit() {
-    const left = unansweredCount();
-    if (left === 0) {
-      submit(false);
-      return;
-    }
-    kit.confirm({
-      title: '交卷',
-      message: '还有' + left + '题未作答，确定交卷吗？',
-      cancelText: '继续答题',
-      okText: '确定交卷',
-      onOk: function () { submit(false); }
-    });
+    kit.confirmUnanswered(page.attempt.views, '交卷', function () { submit(false); });
   }
 
   function tick() {
@@ -522,31 +511,42 @@
     return number(result.total_count) <= 0 || number(result.rest_count) > 0;
   }
 
+  function pointsText(value) {
+    return value !== undefined ? points(value) + '分' : '';
+  }
+
+  // The card of a scored sheet: its title, the score and the verdict the server gave, facts.
+  function scoreCard(titleText, subtitle, scored, factsLabel, facts) {
+    const passed = scored.passed === true;
+    const title = heading(1, titleText, 'exam-title');
+    const card = kit.el('section', {className: 'kit-card'}, [
+      title,
+      subtitle === null ? null : kit.el('p', {className: 'kit-muted', plain: subtitle}),
+      kit.el('p', {className: 'exam-score'}, [
+        kit.el('span', {className: 'kit-visually-hidden', text: '得分'}),
+        kit.el('span', {className: 'exam-score-value' + (passed ? '' : ' is-failed'), text: points(scored.score) + '分'})
+      ]),
+      kit.el('p', {className: 'exam-verdict ' + (passed ? 'is-passed' : 'is-failed'), text: passed ? '考试通过' : '未通过'}),
+      kit.facts([['总分', pointsText(scored.total_score)], ['及格分', pointsText(scored.pass_score)]].concat(facts), factsLabel)
+    ]);
+    app.appendChild(card);
+    return title;
+  }
+
   function showResult(result, attempt) {
     kit.setScreen('result');
     kit.clear(app);
     const passed = result.passed === true;
-    const title = heading(1, '考试结果', 'exam-title');
-    const card = kit.el('section', {className: 'kit-card'}, [
-      title,
-      kit.el('p', {className: 'exam-score'}, [
-        kit.el('span', {className: 'kit-visually-hidden', text: '得分'}),
-        kit.el('span', {className: 'exam-score-value' + (passed ? '' : ' is-failed'), text: points(result.score) + '分'})
-      ]),
-      kit.el('p', {className: 'exam-verdict ' + (passed ? 'is-passed' : 'is-failed'), text: passed ? '考试通过' : '未通过'}),
-      kit.facts([
-        ['总分', result.total_score !== undefined ? points(result.total_score) + '分' : ''],
-        ['及格分', result.pass_score !== undefined ? points(result.pass_score) + '分' : ''],
-        ['最高分', result.best_score !== undefined ? points(result.best_score) + '分' : ''],
-        ['剩余次数', number(result.total_count) > 0 ? '还剩' + Math.max(0, number(result.rest_count)) + '次' : '不限次数']
-      ], '考试成绩')
+    const title = scoreCard('考试结果', null, result, '考试成绩', [
+      ['最高分', pointsText(result.best_score)],
+      ['剩余次数', number(result.total_count) > 0 ? '还剩' + Math.max(0, number(result.rest_count)) + '次' : '不限次数']
     ]);
-    app.appendChild(card);
     const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
     const actions = kit.el('div', {className: 'kit-actions'});
     if (canRetake(result))
       actions.appendChild(kit.button('再考一次', function (button) { beginAttempt(button, notice); }, {primary: true, block: true}));
-    if (page.mode === 'course')
+    // A course passed is worth an evaluation.
+    if (page.mode === 'course' && passed)
       actions.appendChild(kit.button('评价课程', function () { kit.call('gotoCourseEvaluate'); }, {block: true}));
     actions.appendChild(kit.button('完成', leave, {block: true}));
     actions.appendChild(notice);
@@ -623,23 +623,10 @@
   function showSheet(sheet, takeFocus) {
     kit.setScreen('review');
     kit.clear(app);
-    const passed = sheet.passed === true;
-    const title = heading(1, '答卷回顾', 'exam-title');
-    app.appendChild(kit.el('section', {className: 'kit-card'}, [
-      title,
-      kit.el('p', {className: 'kit-muted', plain: sheet.exam_name}),
-      kit.el('p', {className: 'exam-score'}, [
-        kit.el('span', {className: 'kit-visually-hidden', text: '得分'}),
-        kit.el('span', {className: 'exam-score-value' + (passed ? '' : ' is-failed'), text: points(sheet.score) + '分'})
-      ]),
-      kit.el('p', {className: 'exam-verdict ' + (passed ? 'is-passed' : 'is-failed'), text: passed ? '考试通过' : '未通过'}),
-      kit.facts([
-        ['总分', sheet.total_score !== undefined ? points(sheet.total_score) + '分' : ''],
-        ['及格分', sheet.pass_score !== undefined ? points(sheet.pass_score) + '分' : ''],
-        ['交卷时间', kit.text(sheet.submitted_at)],
-        ['用时', sheet.time_spend !== undefined ? spentText(sheet.time_spend) : '']
-      ], '答卷信息')
-    ]));
+    const title = scoreCard('答卷回顾', kit.text(sheet.exam_name), sheet, '答卷信息', [
+      ['交卷时间', kit.text(sheet.submitted_at)],
+      ['用时', sheet.time_spend !== undefined ? spentText(sheet.time_spend) : '']
+    ]);
     const questions = Array.isArray(sheet.questions) ? sheet.questions.filter(function (q) { return q && typeof q === 'object'; }) : [];
     appendResults(questions.map(function (q, index) {
       return {exercise_id: questionKey(q, index), right: q.right, answer: q.answer, analysis: q.analysis, my_answer: q.my_answer, gained: q.gained};
@@ -703,18 +690,7 @@
     });
     const actions = kit.el('div', {className: 'kit-actions'});
     const submitButton = kit.button('提交', function () {
-      const left = views.filter(function (view) { return !view.isAnswered(); }).length;
-      if (left === 0) {
-        grade();
-        return;
-      }
-      kit.confirm({
-        title: '提交',
-        message: '还有' + left + '题未作答，确定提交吗？',
-        cancelText: '继续答题',
-        okText: '确定提交',
-        onOk: grade
-      });
+      kit.confirmUnanswered(views, '提交', grade);
     }, {primary: true, block: true});
     actions.appendChild(submitButton);
     app.appendChild(actions);
