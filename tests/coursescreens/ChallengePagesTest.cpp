@@ -94,7 +94,7 @@ TEST_F(ChallengePages, AnExerciseRunGoesToItsEndAndAFinishedOneStartsAgain)
     int answered = 0;
     for (int guard = 0; guard < 50 && screenOf(page) == QStringLiteral("run"); ++guard) {
         const int kind = runScript(page, QStringLiteral("Number(document.querySelector('fieldset.kit-question').dataset.kind)")).toInt();
-        ASSERT_TRUE(answer(page, 1, kind <= 3 ? QVariant(QStringLiteral("A")) : kind == 4 ? QVariant(QVariantList{QStringLiteral("客户")}) : QVariant(QStringLiteral("客户"))));
+        ASSERT_TRUE(answer(page, shownQuestion(page), kind <= 3 ? QVariant(QStringLiteral("A")) : kind == 4 ? QVariant(QVariantList{QStringLiteral("客户")}) : QVariant(QStringLiteral("客户"))));
         ASSERT_TRUE(press(page, QStringLiteral("提交答案")));
         ASSERT_TRUE(waitForScript(page, QStringLiteral("!document.querySelector('.kit-question-result').hidden")));
         ++answered;

@@ -342,8 +342,10 @@ TEST_F(ExamSitting, AFailedSubmissionKeepsTheAnswersUntilItIsSentAgain)
     auto *host = openExam(3009);
     WebView *page = host->webView();
     begin(page);
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 3; ++n) {
         ASSERT_TRUE(answer(page, n, rightAnswer(paper[n - 1])));
+        ASSERT_TRUE(press(page, QStringLiteral("下一题")));
+    }
 
     faults().setFault(QStringLiteral("examtask/paper/submit"), CourseDevData::FaultKind::ServerError);
     ASSERT_TRUE(press(page, QStringLiteral("交卷")));
@@ -384,10 +386,14 @@ TEST_F(ExamSitting, AnAttemptResumesAfterARestartAndIsSubmittedOnceItsTimeIsOver
     WebView *page = second->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("attempt")));
     EXPECT_EQ(progressOf(page), QStringLiteral("第3题/共%1题").arg(paper.size()));
-    EXPECT_EQ(answerShown(page, 1), rightAnswer(paper[0]));
-    EXPECT_EQ(answerShown(page, 2), rightAnswer(paper[1]));
+    for (int n = 2; n >= 1; --n) {
+        ASSERT_TRUE(press(page, QStringLiteral("上一题")));
+        EXPECT_EQ(answerShown(page, n), rightAnswer(paper[n - 1]));
+    }
     EXPECT_EQ(trainingCount(QStringLiteral("examtask/attempt/start")), 2);
     EXPECT_TRUE(second->ifLockBackButton());
+    for (int n = 1; n <= 2; ++n)
+        ASSERT_TRUE(press(page, QStringLiteral("下一题")));
     ASSERT_TRUE(answer(page, 3, rightAnswer(paper[2])));
     closeTop();
 

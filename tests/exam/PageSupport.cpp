@@ -27,7 +27,7 @@ const reachable = () => {
   const open = document.querySelector('dialog[open]');
   return Array.from((open || document).querySelectorAll('button')).filter(shown);
 };
-const question = (n) => document.querySelectorAll('fieldset.kit-question')[n - 1] || null;
+const question = (n) => document.querySelector('fieldset.kit-question[data-number="' + n + '"]');
 )JS");
 
 // What has the focus, as focused() names it.
@@ -189,9 +189,8 @@ return kind === 4 ? fields : fields[0];
 int shownQuestion(WebView *webView)
 {
     return runScript(webView, wrapped(QStringLiteral(
-                                  "const all = Array.from(document.querySelectorAll('fieldset.kit-question'));"
-                                  "const visible = all.filter(shown);"
-                                  "return visible.length === 1 ? all.indexOf(visible[0]) + 1 : 0;")))
+                                  "const visible = Array.from(document.querySelectorAll('fieldset.kit-question')).filter(shown);"
+                                  "return visible.length === 1 ? Number(visible[0].dataset.number) : 0;")))
         .toInt();
 }
 

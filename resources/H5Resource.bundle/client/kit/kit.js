@@ -632,11 +632,10 @@
     openDialogs.slice().forEach(function (handle) { handle.close(true); });
   };
 
-  // Hands in at once when every question has an answer; otherwise asks first, saying how many
-  // are left: "继续答题" (focused, also Escape) or "确定<verb>".
-  kit.confirmUnanswered = function (views, verb, onOk) {
-    const left = views.filter(function (view) { return !view.isAnswered(); }).length;
-    if (left === 0) {
+  // Hands in at once when no question is `left` without an answer; otherwise asks first,
+  // saying how many: "继续答题" (focused, also Escape) or "确定<verb>".
+  kit.confirmUnanswered = function (left, verb, onOk) {
+    if (left <= 0) {
       onOk();
       return null;
     }

@@ -81,6 +81,11 @@
     return kit.text(value);
   };
 
+  // How many of the question views have no answer.
+  kit.unansweredIn = function (views) {
+    return views.filter(function (view) { return !view.isAnswered(); }).length;
+  };
+
   kit.isAnswered = function (question, value) {
     const answer = kit.normaliseAnswer(question, value);
     if (Array.isArray(answer))
@@ -183,7 +188,7 @@
     const q = this.question;
     const self = this;
     const kind = this.kind;
-    const element = kit.el('fieldset', {className: 'kit-question', attrs: {'data-kind': kind}});
+    const element = kit.el('fieldset', {className: 'kit-question', attrs: {'data-kind': kind, 'data-number': this.number}});
     if (q.exercise_id !== undefined && q.exercise_id !== null)
       element.dataset.exerciseId = kit.text(q.exercise_id);
     let meta = (this.number ? '第' + this.number + '题 ' : '') + kit.questionKindName(kind);

@@ -98,7 +98,7 @@
     const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
     const actions = kit.el('div', {className: 'kit-actions'});
     const submitButton = kit.button('提交', function (button) {
-      kit.confirmUnanswered(views, '提交', function () { submit(button); });
+      kit.confirmUnanswered(kit.unansweredIn(views), '提交', function () { submit(button); });
     }, {primary: true, block: true});
     actions.appendChild(submitButton);
     actions.appendChild(notice);

@@ -321,26 +321,11 @@
     bar.appendChild(a.progressNode);
     app.appendChild(bar);
 
-    const box = kit.el('div', {className: 'exam-questions'});
-    a.views = a.questions.map(function (question, index) {
-      const key = questionKey(question, index);
-      const view = new kit.QuestionView({
-        question: question,
-        number: index + 1,
-        answer: a.answers[key],
-        onChange: function (answer) {
-          if (kit.isAnswered(question, answer))
-            a.answers[key] = answer;
-          else
-            delete a.answers[key];
-          saveRecord();
-        }
-      });
-      view.element.hidden = true;
-      box.appendChild(view.element);
-      return view;
-    });
-    app.appendChild(box);
+    // A question's view is made the first time it shows: a paper of a hundred questions opens
+    // on its first without laying out the others.
+    a.box = kit.el('div', {className: 'exam-questions'});
+    a.views = [];
+    app.appendChild(a.box);
 
     a.prevButton = kit.button('上一题', function () { go(a.current - 1); });
     a.nextButton = kit.button('下一题', function () { go(a.current + 1); });
@@ -356,20 +341,52 @@
       page.ticker = kit.clock.every(tick);
       tick();
     }
-    kit.focus(a.views.length ? a.views[a.current].legend : a.progressNode);
+    kit.focus(a.questions.length ? viewAt(a.current).legend : a.progressNode);
+  }
+
+  function viewAt(index) {
+    const a = page.attempt;
+    if (!a.views[index]) {
+      const question = a.questions[index];
+      const key = questionKey(question, index);
+      const view = new kit.QuestionView({
+        question: question,
+        number: index + 1,
+        answer: a.answers[key],
+        onChange: function (answer) {
+          if (kit.isAnswered(question, answer))
+            a.answers[key] = answer;
+          else
+            delete a.answers[key];
+          saveRecord();
+        }
+      });
+      view.element.hidden = true;
+      a.box.appendChild(view.element);
+      a.views[index] = view;
+    }
+    return a.views[index];
+  }
+
+  function isAnswered(index) {
+    const a = page.attempt;
+    const question = a.questions[index];
+    return kit.isAnswered(question, a.answers[questionKey(question, index)]);
   }
 
   function go(index, takeFocus) {
     const a = page.attempt;
-    if (!a || !a.views.length || index < 0 || index >= a.views.length)
+    const count = a ? a.questions.length : 0;
+    if (!count || index < 0 || index >= count)
       return;
-    a.views[a.current].element.hidden = true;
+    if (a.views[a.current])
+      a.views[a.current].element.hidden = true;
     a.current = index;
-    const view = a.views[index];
+    const view = viewAt(index);
     view.element.hidden = false;
-    a.progressNode.textContent = '第' + (index + 1) + '题/共' + a.views.length + '题';
+    a.progressNode.textContent = '第' + (index + 1) + '题/共' + count + '题';
     kit.setEnabled(a.prevButton, index > 0);
-    kit.setEnabled(a.nextButton, index < a.views.length - 1);
+    kit.setEnabled(a.nextButton, index < count - 1);
     if (Object.keys(a.answers).length)
       saveRecord();
     if (takeFocus !== false)
@@ -378,17 +395,17 @@
 
   function unansweredCount() {
     const a = page.attempt;
-    return a.views.filter(function (view) { return !view.isAnswered(); }).length;
+    return a.questions.filter(function (question, index) { return !isAnswered(index); }).length;
   }
 
   function openAnswerCard() {
     const a = page.attempt;
-    const answered = a.views.length - unansweredCount();
+    const answered = a.questions.length - unansweredCount();
     const grid = kit.el('div', {className: 'exam-card-grid'});
     let dialog = null;
     let currentButton = null;
-    a.views.forEach(function (view, index) {
-      const done = view.isAnswered();
+    a.questions.forEach(function (question, index) {
+      const done = isAnswered(index);
       const button = kit.button(String(index + 1), function () {
         dialog.close(true);
         go(index);
@@ -401,14 +418,14 @@
       grid.appendChild(button);
     });
     const body = kit.el('div', {}, [
-      kit.el('p', {className: 'exam-card-summary', text: '已答' + answered + '题，未答' + (a.views.length - answered) + '题'}),
+      kit.el('p', {className: 'exam-card-summary', text: '已答' + answered + '题，未答' + (a.questions.length - answered) + '题'}),
       grid
     ]);
     dialog = kit.dialog({title: '答题卡', body: body, actions: [{text: '关闭', cancel: true}], initialFocus: currentButton});
   }
 
   function askToSubmit() {
-    kit.confirmUnanswered(page.attempt.views, '交卷', function () { submit(false); });
+    kit.confirmUnanswered(unansweredCount(), '交卷', function () { submit(false); });
   }
 
   function tick() {
@@ -690,7 +707,7 @@
     });
     const actions = kit.el('div', {className: 'kit-actions'});
     const submitButton = kit.button('提交', function () {
-      kit.confirmUnanswered(views, '提交', grade);
+      kit.confirmUnanswered(kit.unansweredIn(views), '提交', grade);
     }, {primary: true, block: true});
     actions.appendChild(submitButton);
     app.appendChild(actions);
