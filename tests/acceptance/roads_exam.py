@@ -173,8 +173,8 @@ TASKS_PAGE = "/training/learnArrange/studyTask/list"
 
 def exercise_run_to_its_end(screen):
     """The pass way of a course one run from its target: the run's questions answered one by
-    one in the exercise page; at its end the page lets the learner go, and the course's task
-    is passed."""
+    one in the exercise page, with the pointer; at its end the page lets the learner go, and
+    the course's task is passed."""
     to_tab(screen, "首页")
     screen.press("the learning arrangement's more", role="button", name="查看更多")
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
@@ -215,21 +215,23 @@ def exercise_run_to_its_end(screen):
         group = page.question(screen, number)
         if page.find(screen, role="radio button", within=group) is not None or \
                 page.find(screen, role="check box", within=group) is not None:
-            page.choose(screen, group, "A")
+            page.choose(screen, group, "A", by=page.click)
         else:
             for blank in page.find_all(screen, role="text", within=group):
-                page.press(screen, blank, key="End")
+                page.click(screen, blank)
+                screen.wait_until(lambda: focused(blank), "the blank takes the caret", timeout=5)
                 screen.type("abc")
-        page.press(screen, "hand in the answer", role="button", name="提交答案")
+        page.click(screen, "hand in the answer", role="button", name="提交答案")
         screen.wait_until(lambda: page.find(screen, role="button", name="下一题")
                           or page.find(screen, role="heading", name="本轮练习已完成"),
                           "the back end's verdict on question %d" % number, timeout=20)
         if page.find(screen, role="heading", name="本轮练习已完成") is None:
-            page.press(screen, "next", role="button", name="下一题")
+            page.click(screen, "next", role="button", name="下一题")
+            page.wait_gone(screen, "question %d gone" % number, role="heading", name=heading.name)
     page.wait(screen, "the run's end", role="heading", name="本轮练习已完成", timeout=20)
     page.wait_text(screen, "the task passed", "恭喜您！完成该任务")
     check_tree(screen, "the run's end")
-    page.press(screen, "done", role="button", name="完成")
+    page.click(screen, "done", role="button", name="完成")
     screen.wait("the practice preview again", role="label", name="习题练习")
     screen.wait("the task passed on the preview", role="label", name="恭喜您！完成该任务", timeout=20)
     # The course passed: it asks once for an evaluation, which can wait.

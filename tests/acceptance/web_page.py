@@ -79,13 +79,40 @@ def press(screen, node_or_what, key="space", **query):
     return node
 
 
+def click(screen, node_or_what, **query):
+    """A click with the pointer on a control of the page; one below the window's edge is
+    brought into view first, as the wheel would."""
+    node = node_or_what if not isinstance(node_or_what, str) else wait(screen, node_or_what, **query)
+    if not _on_window(screen, node):
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("SetFocus"))
+        screen.wait_until(lambda: _on_window(screen, node), "%r scrolled into view" % node.name, timeout=5)
+    screen.click(node)
+    return node
+
+
+def _on_window(screen, node):
+    """Whether the middle of `node`, where a click lands, lies on the part of the window its
+    page shows in."""
+    try:
+        window = documents(screen)[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return False
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    return (box.width > 0 and box.height > 0 and window.x <= x < window.x + window.width
+            and window.y <= y < window.y + window.height)
+
+
 def question(screen, number):
     """The group of the question numbered `number` (its legend names it)."""
     return wait(screen, "question %d" % number, role="panel", starts="第%d题 " % number)
 
 
-def choose(screen, group, letters):
-    """Ticks the choices `letters` ("B", "AC") of a question's group."""
+def choose(screen, group, letters, by=press):
+    """Ticks the choices `letters` ("B", "AC") of a question's group, by the keyboard or
+    (`by=click`) the pointer."""
     for letter in letters:
         option = None
         for role in ("radio button", "check box"):
@@ -94,7 +121,7 @@ def choose(screen, group, letters):
                 break
         if option is None:
             raise StepFailed("%r has no choice %s" % (group.name, letter))
-        press(screen, option)
+        by(screen, option)
         screen.wait_until(lambda: option.getState().contains(pyatspi.STATE_CHECKED),
                           "the choice %s of %r ticked" % (letter, group.name), timeout=5)
 
