@@ -5,6 +5,7 @@
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WidgetOf.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,7 +99,7 @@ bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
+    QWidget *widget = widgetOf(watched);
     if (!widget || !m_menuBar || widget->window() != m_menuBar->window())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);

@@ -2,6 +2,7 @@
 
 #include "platform/AppScoped.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/WidgetOf.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -175,11 +176,11 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    if (!watched->isWidgetType())
+    QWidget *widget = widgetOf(watched);
+    if (!widget)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     setFocusShown(true);
-    auto *widget = static_cast<QWidget *>(watched);
     Application *application = Application::existing();
     if (!application || widget->window() != application->mainWidget())
         return false;

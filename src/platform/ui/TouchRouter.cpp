@@ -4,6 +4,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/WidgetOf.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,7 +96,7 @@ bool TouchRouter::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
+    QWidget *widget = widgetOf(watched);
     if (!widget)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
