@@ -169,6 +169,12 @@
     return '';
   };
 
+  // A server's number, or 0 for anything that is not one.
+  kit.number = function (value) {
+    const n = Number(value);
+    return Number.isFinite(n) ? n : 0;
+  };
+
   // Puts a server's text into a node as text, its line breaks kept.
   kit.setText = function (node, value) {
     node.textContent = kit.text(value);

@@ -81,6 +81,30 @@
     return kit.text(value);
   };
 
+  // The key a question's answer is kept and sent under: its id, else its place in the list.
+  kit.questionKey = function (question, index) {
+    const id = question && question.exercise_id;
+    return id === undefined || id === null || id === '' ? String(index) : kit.text(id);
+  };
+
+  // A server's marking rows by the key of their question (see questionKey).
+  kit.resultsById = function (results) {
+    const byId = {};
+    (Array.isArray(results) ? results : []).forEach(function (row) {
+      if (row && typeof row === 'object')
+        byId[kit.text(row.exercise_id)] = row;
+    });
+    return byId;
+  };
+
+  // A practice with no question says so, and "完成" lets the learner go.
+  kit.showNoQuestions = function (container) {
+    kit.setScreen('empty');
+    const state = kit.showEmpty(container, '暂无练习题');
+    state.appendChild(kit.button('完成', function () { kit.call('quit'); }, {primary: true}));
+    return state;
+  };
+
   // How many of the question views have no answer.
   kit.unansweredIn = function (views) {
     return views.filter(function (view) { return !view.isAnswered(); }).length;

@@ -4,16 +4,12 @@
 (function () {
   'use strict';
   const kit = window.LumoraKit;
+  const number = kit.number;
   const app = document.getElementById('app');
 
   const state = {generation: 0, rule: null, rewardNode: null};
 
   kit.onReady(load);
-
-  function number(value) {
-    const n = Number(value);
-    return Number.isFinite(n) ? n : 0;
-  }
 
   function rewardText(coin, experience) {
     const parts = [];
@@ -68,17 +64,10 @@
     });
   }
 
-  function questionKey(question, index) {
-    const id = question.exercise_id;
-    return id === undefined || id === null || id === '' ? String(index) : kit.text(id);
-  }
-
   function showQuestions(questions) {
     kit.clear(app);
     if (!questions.length) {
-      kit.setScreen('empty');
-      kit.showEmpty(app, '暂无练习题');
-      app.firstChild.appendChild(kit.button('完成', function () { kit.call('quit'); }, {primary: true}));
+      kit.showNoQuestions(app);
       return;
     }
     kit.setScreen('practice');
@@ -109,7 +98,7 @@
       const answers = {};
       views.forEach(function (view, index) {
         if (view.isAnswered())
-          answers[questionKey(view.question, index)] = view.answer();
+          answers[kit.questionKey(view.question, index)] = view.answer();
       });
       kit.request({
         method: 'post', path: 'learnRule/submit', param: {answers: answers}, button: button,
@@ -124,13 +113,9 @@
     }
 
     function showOutcome(result) {
-      const byId = {};
-      (Array.isArray(result.results) ? result.results : []).forEach(function (row) {
-        if (row && typeof row === 'object')
-          byId[kit.text(row.exercise_id)] = row;
-      });
+      const byId = kit.resultsById(result.results);
       views.forEach(function (view, index) {
-        const row = byId[questionKey(view.question, index)] || {};
+        const row = byId[kit.questionKey(view.question, index)] || {};
         view.setReadOnly(true);
         view.showResult({right: row.right, answer: row.answer, analysis: row.analysis, gained: row.gained});
       });

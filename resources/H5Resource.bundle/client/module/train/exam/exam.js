@@ -9,6 +9,7 @@
 (function () {
   'use strict';
   const kit = window.LumoraKit;
+  const number = kit.number;
   const app = document.getElementById('app');
 
   const ROUTES = {
@@ -56,10 +57,6 @@
     return has(data, 'staff_id') ? 'task' : 'practice';
   }
 
-  function number(value) {
-    const n = Number(value);
-    return Number.isFinite(n) ? n : 0;
-  }
 
   // Scores with at most one decimal.
   function points(value) {
@@ -264,11 +261,6 @@
     submit(true);
   }
 
-  function questionKey(question, index) {
-    const id = question && question.exercise_id;
-    return id === undefined || id === null || id === '' ? String(index) : kit.text(id);
-  }
-
   function runAttempt(data) {
     page.generation += 1;
     // Records of other attempts of this exam are from attempts the server has closed.
@@ -348,7 +340,7 @@
     const a = page.attempt;
     if (!a.views[index]) {
       const question = a.questions[index];
-      const key = questionKey(question, index);
+      const key = kit.questionKey(question, index);
       const view = new kit.QuestionView({
         question: question,
         number: index + 1,
@@ -371,7 +363,7 @@
   function isAnswered(index) {
     const a = page.attempt;
     const question = a.questions[index];
-    return kit.isAnswered(question, a.answers[questionKey(question, index)]);
+    return kit.isAnswered(question, a.answers[kit.questionKey(question, index)]);
   }
 
   function go(index, takeFocus) {
@@ -575,17 +567,13 @@
 
   // The questions with their verdicts, right answers and analyses, read only.
   function appendResults(results, questions) {
-    const byId = {};
-    results.forEach(function (row) {
-      if (row && typeof row === 'object')
-        byId[kit.text(row.exercise_id)] = row;
-    });
+    const byId = kit.resultsById(results);
     const list = questions || results.filter(function (row) { return row && typeof row === 'object'; }).map(questionFromResult);
     if (!list.length)
       return;
     app.appendChild(kit.el('h2', {className: 'exam-section-title', text: '答题详情'}));
     list.forEach(function (question, index) {
-      const row = byId[questionKey(question, index)] || {};
+      const row = byId[kit.questionKey(question, index)] || {};
       const view = new kit.QuestionView({question: question, number: index + 1, readOnly: true});
       view.showResult({right: row.right, answer: row.answer !== undefined ? row.answer : question.answer,
                        analysis: row.analysis !== undefined ? row.analysis : question.analysis,
@@ -646,7 +634,7 @@
     ]);
     const questions = Array.isArray(sheet.questions) ? sheet.questions.filter(function (q) { return q && typeof q === 'object'; }) : [];
     appendResults(questions.map(function (q, index) {
-      return {exercise_id: questionKey(q, index), right: q.right, answer: q.answer, analysis: q.analysis, my_answer: q.my_answer, gained: q.gained};
+      return {exercise_id: kit.questionKey(q, index), right: q.right, answer: q.answer, analysis: q.analysis, my_answer: q.my_answer, gained: q.gained};
     }), questions);
     if (takeFocus)
       kit.focus(title);
@@ -689,9 +677,7 @@
     const questions = list.filter(function (q) { return q && typeof q === 'object'; });
     kit.clear(app);
     if (!questions.length) {
-      kit.setScreen('empty');
-      kit.showEmpty(app, '暂无练习题');
-      app.firstChild.appendChild(kit.button('完成', function () { kit.call('quit'); }, {primary: true}));
+      kit.showNoQuestions(app);
       return;
     }
     kit.setScreen('practice');

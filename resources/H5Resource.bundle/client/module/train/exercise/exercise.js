@@ -4,6 +4,7 @@
 (function () {
   'use strict';
   const kit = window.LumoraKit;
+  const number = kit.number;
   const app = document.getElementById('app');
 
   const run = {
@@ -20,10 +21,6 @@
     loadInfo();
   });
 
-  function number(value) {
-    const n = Number(value);
-    return Number.isFinite(n) ? n : 0;
-  }
 
   function param() {
     return {course_id: run.start.course_id, pass_level: run.start.pass_level};
