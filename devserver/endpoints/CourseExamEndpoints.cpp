@@ -75,12 +75,7 @@ QJsonObject courseExamPaper(ExamDevState &state, const CourseDevData::Course &co
     const QJsonObject counts = QuestionSamples::countsOf(questions);
     for (auto it = counts.begin(); it != counts.end(); ++it)
         paper.insert(it.key(), it.value());
-    const auto running = progress.attempts.constFind(progress.current);
-    paper.insert(QStringLiteral("attempt"),
-                 running != progress.attempts.constEnd() && !running->submitted
-                     ? QJsonValue(QJsonObject{{QStringLiteral("attempt_id"), running->id},
-                                              {QStringLiteral("time_left"), state.timeLeft(*running, courseExamDuration(practice))}})
-                     : QJsonValue(QJsonValue::Null));
+    paper.insert(QStringLiteral("attempt"), state.runningAttempt(progress, courseExamDuration(practice)));
     return paper;
 }
 
@@ -96,12 +91,7 @@ DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId
     const QList<ExamQuestion> questions = QuestionSamples::coursePaper(courseId);
     const ExamDevState::Marked marked = ExamDevState::mark(questions, request.json.value(QStringLiteral("answers")).toObject());
     const QDateTime now = state.now();
-    qint64 spent = request.json.contains(QStringLiteral("time_spend"))
-                       ? request.json.value(QStringLiteral("time_spend")).toVariant().toLongLong()
-                       : attempt.startedAt.secsTo(now);
-    spent = std::max<qint64>(0, spent);
-    if (courseExamDuration(practice) > 0)
-        spent = std::min(spent, courseExamDuration(practice));
+    const qint64 spent = state.timeSpent(attempt, request.json, courseExamDuration(practice));
     if (!practice) {
         state.courseResults[ExamDevState::keyOf(userId, courseId)].prepend(
             QJsonObject{{QStringLiteral("score"), marked.score},

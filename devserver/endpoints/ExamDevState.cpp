@@ -86,6 +86,22 @@ qint64 ExamDevState::timeLeft(const Attempt &attempt, qint64 duration) const
     return std::clamp<qint64>(duration - attempt.startedAt.secsTo(now()), 0, duration);
 }
 
+QJsonValue ExamDevState::runningAttempt(const Progress &progress, qint64 duration) const
+{
+    const auto running = progress.attempts.constFind(progress.current);
+    if (running == progress.attempts.constEnd() || running->submitted)
+        return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("attempt_id"), running->id}, {QStringLiteral("time_left"), timeLeft(*running, duration)}};
+}
+
+qint64 ExamDevState::timeSpent(const Attempt &attempt, const QJsonObject &body, qint64 duration) const
+{
+    const qint64 said = body.contains(QStringLiteral("time_spend")) ? body.value(QStringLiteral("time_spend")).toVariant().toLongLong()
+                                                                    : attempt.startedAt.secsTo(now());
+    const qint64 spent = std::max<qint64>(0, said);
+    return duration > 0 ? std::min(spent, duration) : spent;
+}
+
 ExamDevState::Marked ExamDevState::mark(const QList<ExamQuestion> &paper, const QJsonObject &answers)
 {
     Marked marked;

@@ -81,6 +81,11 @@ public:
     static Attempt *attemptToScore(Progress &progress, const QJsonObject &body, DevResponse *instead);
     // Seconds left of an attempt: -1 without a limit (`duration` 0 or less), never below 0.
     qint64 timeLeft(const Attempt &attempt, qint64 duration) const;
+    // The paper's "attempt": the one in progress with its time left, or null.
+    QJsonValue runningAttempt(const Progress &progress, qint64 duration) const;
+    // Seconds a submission took: what the page says (else since the start), within the
+    // attempt's `duration` when it has one.
+    qint64 timeSpent(const Attempt &attempt, const QJsonObject &body, qint64 duration) const;
 
     // A paper's answers marked: the score, the results and the sheet's questions (the records
     // with their key, the answer given and its marking).

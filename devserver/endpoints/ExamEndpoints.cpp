@@ -300,15 +300,11 @@ QJsonObject examPaperOf(ExamDevState &state, const ExamSample &sample, ExamDevSt
     QJsonObject paper = examDetail(sample, now, progress);
     paper.remove(QStringLiteral("exam_id"));
     paper.insert(QStringLiteral("examtask_id"), sample.id);
-    const auto running = progress.attempts.constFind(progress.current);
-    const bool inProgress = running != progress.attempts.constEnd() && !running->submitted;
-    const QString refusal = inProgress ? QString() : examRefusal(sample, now, progress);
+    const QJsonValue running = state.runningAttempt(progress, examDuration(sample));
+    const QString refusal = running.isObject() ? QString() : examRefusal(sample, now, progress);
     paper.insert(QStringLiteral("can_start"), refusal.isEmpty());
     paper.insert(QStringLiteral("refusal"), refusal);
-    paper.insert(QStringLiteral("attempt"),
-                 inProgress ? QJsonValue(QJsonObject{{QStringLiteral("attempt_id"), running->id},
-                                                     {QStringLiteral("time_left"), state.timeLeft(*running, examDuration(sample))}})
-                            : QJsonValue(QJsonValue::Null));
+    paper.insert(QStringLiteral("attempt"), running);
     return paper;
 }
 
@@ -327,12 +323,7 @@ DevResponse submitExamAttempt(ExamDevState &state, const ExamSample &sample, Exa
     const qint64 duration = examDuration(sample);
     const QDateTime now = state.now();
     // The page says how long the learner took; it cannot take longer than the attempt lasts.
-    qint64 spent = request.json.contains(QStringLiteral("time_spend"))
-                       ? request.json.value(QStringLiteral("time_spend")).toVariant().toLongLong()
-                       : attempt.startedAt.secsTo(now);
-    spent = std::max<qint64>(0, spent);
-    if (duration > 0)
-        spent = std::min(spent, duration);
+    const qint64 spent = state.timeSpent(attempt, request.json, duration);
     const bool passed = marked.score >= kExamPassScore;
 
     if (sample.totalCount > 0)
