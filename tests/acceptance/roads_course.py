@@ -99,21 +99,17 @@ def answer_practice(screen):
     page.wait(screen, "the practice page read by a screen reader", role="heading", name="练习", timeout=20)
     check_tree(screen, "the in-video practice")
     key = _mark(screen, lambda number: "A")
-    if all(_letters(answer) == "A" for _, answer in key.values()):
+    if all(page.letters(answer) == "A" for _, answer in key.values()):
         _mark(screen, lambda number: "B")
     if "回答错误" not in page.labels(screen):
         raise StepFailed("the wrong answers were not marked wrong: %s" % page.labels(screen)[:20])
-    _mark(screen, lambda number: _letters(key[number][1]))
+    _mark(screen, lambda number: page.letters(key[number][1]))
     texts = page.labels(screen)
     if "回答错误" in texts or "回答正确" not in texts:
         raise StepFailed("the right answers were not marked right: %s" % texts[:20])
     page.press(screen, "done", role="button", name="完成")
     screen.wait_gone("the practice closing", role="label", name="练习")
     return True
-
-
-def _letters(answer):
-    return answer.split(".", 1)[0].strip()
 
 
 def _mark(screen, letter_of):

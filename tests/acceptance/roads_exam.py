@@ -36,11 +36,6 @@ def _open_page(screen, button, what):
     screen.wait(what, role="document", timeout=30)
 
 
-def _letters(answer):
-    """The letters of a choice's right answer as the page writes it: "B", "ACD", "A. 正确"."""
-    return answer.split(".", 1)[0].strip()
-
-
 def exam_sat_to_pass(screen):
     _exam_centre_by_reader(screen)
     screen.press(screen.wait("the exam " + PASS_EXAM, role="list item", contains=PASS_EXAM))
@@ -66,7 +61,7 @@ def exam_sat_to_pass(screen):
         group = page.question(screen, number)
         kind, answer = key.get(number, ("", ""))
         if kind in CHOICES:
-            page.choose(screen, group, _letters(answer))
+            page.choose(screen, group, page.letters(answer))
         if number < total:
             page.press(screen, "next", role="button", name="下一题")
             page.wait(screen, "question %d" % (number + 1), role="heading", name="第%d题/共%d题" % (number + 1, total))

@@ -126,6 +126,11 @@ def choose(screen, group, letters, by=press):
                           "the choice %s of %r ticked" % (letter, group.name), timeout=5)
 
 
+def letters(answer):
+    """The letters of a choice's right answer as the page writes it: "B", "ACD", "A. 正确"."""
+    return answer.split(".", 1)[0].strip()
+
+
 def right_answers(screen):
     """What a reviewed sheet or a marked practice shows as right, question by question:
     {number: (kind, answer)}; a choice's answer is its letters."""

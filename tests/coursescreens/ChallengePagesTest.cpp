@@ -9,27 +9,10 @@
 #include "platform/web/WebView.h"
 #include "toolkit/controller/ViewControllerCallback.h"
 
-
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
 
 // The bundle's exercise and memory-curve pages in their hosts.
 namespace {
-
-QVariant challengePageScript(WebView *webView, const QString &script)
-{
-    auto result = std::make_shared<std::optional<QVariant>>();
-    webView->runJavaScript(script, [result](const QVariant &value) { *result = value; });
-    waitUntil([&] { return result->has_value(); }, 5000);
-    return result->value_or(QVariant());
-}
-
-bool challengePageHolds(WebView *webView, const QString &script)
-{
-    return waitUntil([&] { return challengePageScript(webView, script).toBool(); }, 15000);
-}
 
 using ChallengePages = CourseScreensTest;
 
@@ -43,15 +26,15 @@ TEST_F(ChallengePages, CurvePageGetsItsPointAndHeightAndIsRefreshed)
     curve->setTask(task);
     EXPECT_EQ(curve->paramFromTask(), (QVariantMap{{QStringLiteral("number"), 3}, {QStringLiteral("height"), 182}}));
     show(curve);
-    ASSERT_TRUE(challengePageHolds(curve->webView(), QStringLiteral("!!memory.params && memory.params.number === 3 "
+    ASSERT_TRUE(ExamPage::waitForScript(curve->webView(), QStringLiteral("!!memory.params && memory.params.number === 3 "
                                                                     "&& memory.params.height === 182")));
     auto later = MemoryTaskModel::create();
     later->last_point = 4;
     curve->configWithMemoryModel(later);
-    EXPECT_TRUE(challengePageHolds(curve->webView(), QStringLiteral("memory.refreshCount === 1 && memory.params.number === 4")));
+    EXPECT_TRUE(ExamPage::waitForScript(curve->webView(), QStringLiteral("memory.refreshCount === 1 && memory.params.number === 4")));
     curve->pageRefresh({});
     ControllerTest::nextTurn();
-    EXPECT_EQ(challengePageScript(curve->webView(), QStringLiteral("memory.refreshCount")).toInt(), 1)
+    EXPECT_EQ(ExamPage::runScript(curve->webView(), QStringLiteral("memory.refreshCount")).toInt(), 1)
         << "no parameters, no call";
 }
 
