@@ -46,6 +46,7 @@ void installAll(DevServer &server)
     installWelfareTasks(server);
     installMagazines(server);
     installSigninList(server);
+    installLottery(server);
 }
 
 } // namespace Endpoints

@@ -128,10 +128,10 @@ void installBooks(DevServer &server);
 void installQA(DevServer &server);
 QAServerStore &qaStore(const DevServer &server);
 // The incentive economy on the account service (see MineDevData): the coin store ("mall/…",
-// goods pictures under "mall/pictures/"), the prize log, the coin and experience ledgers, the
-// level table and the incentive rules; and the colleague circle's welfare pool. A fresh copy
-// of the sample data each time it is installed; the course data's faults apply to the
-// account paths.
+// goods pictures under "mall/pictures/"), the prize log (served by installLottery), the coin
+// and experience ledgers, the level table and the incentive rules; and the colleague circle's
+// welfare pool. A fresh copy of the sample data each time it is installed; the course data's
+// faults apply to the account paths.
 void installMine(DevServer &server);
 // An announcement's page request on the account service ("notice/detail", any id above 0) and
 // its attachments under account/notice/files/ with Range requests: a picture, a PDF, a web
@@ -168,5 +168,11 @@ void installMagazines(DevServer &server);
 // signed in (today once signed in) and the full-attendance bonus. The course data's faults
 // apply.
 void installSigninList(DevServer &server);
+// The lottery on the account service (after installMine; see LotteryDevData): its index
+// ("lottery/getLotteryIndex": name, prizes, cost of a draw, draws left, balance), the draw
+// ("lottery/draw", decided here; its coins leave the balance as a ledger row and a prize won
+// joins the person's prize log), the winners ("lottery/listWinners") and the person's prize
+// log ("lottery/getPersonPrizeLog"). The course data's faults apply.
+void installLottery(DevServer &server);
 
 } // namespace Endpoints

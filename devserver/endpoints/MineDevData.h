@@ -40,7 +40,7 @@ public:
     QList<QJsonObject> levels;
     // The experience ledger every user sees, newest first.
     QList<QJsonObject> expEntries;
-    // The prize log every user sees.
+    // The prizes won, newest first; each person sees their own (by user_id).
     QJsonArray prizeLog;
     // "wel/getExpList" answers its older shape, the bare list of entries.
     bool expListAsBareList = false;

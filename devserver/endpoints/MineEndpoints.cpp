@@ -163,9 +163,6 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
             },
             false);
     }
-
-    route("GET", QStringLiteral("lottery/getPersonPrizeLog"),
-          [&server](const DevRequest &) { return DevResponse::json(MineDevData::of(server)->prizeLog); });
 }
 
 void installWelfare(DevServer &server, const std::function<void(const QByteArray &, const QString &, DevServer::Handler)> &route)

@@ -9,6 +9,7 @@ import roads_keys
 import roads_log
 import roads_menu
 import roads_offline
+import roads_pages_coins
 import roads_personal
 import roads_qa
 import roads_rewards
@@ -35,6 +36,7 @@ ROADS = [
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
     roads_rewards.coin_store_exchange,
+    roads_pages_coins.coin_ledger_paged_by_wheel,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
     roads_personal.logout,

@@ -121,20 +121,27 @@ TEST_F(PageTest, QuitFromTheCourseExamAsksWhileLockedAndFromTheExamTaskLeaves)
 
 TEST_F(PageTest, CoinPageAsksTheAccountServiceNeverTheCache)
 {
+    const auto asked = [this](const QString &service) {
+        return server().receivedCount(service, QStringLiteral("wel/getGoldGainCost"))
+               + server().receivedCount(service, QStringLiteral("wel/getGoldList"));
+    };
     auto *host = open(new GoldDetailController);
     EXPECT_EQ(host->title(), QStringLiteral("金币明细"));
-    ASSERT_TRUE(ExamPage::waitForModulePage(host->webView()));
-    for (const bool reachable : {true, false}) {
-        AppConfig::sharedConfig()->setIsReachAble(reachable);
-        const int before = server().receivedCount(QStringLiteral("account"), QStringLiteral("h5/echo"));
-        const int answers = runScript(host->webView(), QStringLiteral("modulePage.answers.length")).toInt();
-        runScript(host->webView(), QStringLiteral("modulePage.request('get', 'h5/echo', {n: 1})"));
-        ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("modulePage.answers.length > %1").arg(answers)));
-        const QVariantMap answer = runScript(host->webView(), QStringLiteral("modulePage.answers[%1]").arg(answers)).toMap();
-        EXPECT_EQ(answer.value(QStringLiteral("service")).toString(), QStringLiteral("account")) << reachable;
-        EXPECT_EQ(server().receivedCount(QStringLiteral("account"), QStringLiteral("h5/echo")), before + 1) << reachable;
-    }
-    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.querySelectorAll('#ledger li').length === 20")));
+    EXPECT_EQ(asked(QStringLiteral("account")), 2);
+    closeTop();
+
+    // Offline, with the service failing: the page asks the service again and shows the failure,
+    // never the rows it was given before.
+    AppConfig::sharedConfig()->setIsReachAble(false);
+    faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
+    faults().setFault(QStringLiteral("wel/getGoldGainCost"), CourseDevData::FaultKind::ServerError);
+    host = open(new GoldDetailController);
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.querySelectorAll('.kit-error').length === 2")));
+    EXPECT_EQ(asked(QStringLiteral("account")), 4);
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("document.querySelectorAll('#ledger li').length")).toInt(), 0);
+    EXPECT_FALSE(runScript(host->webView(), QStringLiteral("!!document.getElementById('gold-balance')")).toBool());
+    EXPECT_EQ(asked(QStringLiteral("training")), 0);
 }
 
 TEST_F(PageTest, MapRefreshSendsTheStartDataAgain)
