@@ -8,7 +8,7 @@
 
 namespace {
 
-QString daysAgo(int days, int hour)
+QString winnerDaysAgo(int days, int hour)
 {
     return QDateTime(QDate::currentDate().addDays(-days), QTime(hour, 15, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -46,11 +46,11 @@ LotteryDevData::LotteryDevData(const QString &pictureBase)
                                    {QStringLiteral("prize_level"), won.value(QStringLiteral("prize_level"))},
                                    {QStringLiteral("create_time"), time}});
     };
-    winner("韩梅梅", "市场部", 3, daysAgo(1, 10));
-    winner("张伟", "财务部", 4, daysAgo(2, 15));
-    winner("刘洋", "研发部", 1, daysAgo(4, 9));
-    winner("陈静", "人力资源部", 2, daysAgo(6, 17));
-    winner("周杰", "市场部", 0, daysAgo(9, 11));
+    winner("韩梅梅", "市场部", 3, winnerDaysAgo(1, 10));
+    winner("张伟", "财务部", 4, winnerDaysAgo(2, 15));
+    winner("刘洋", "研发部", 1, winnerDaysAgo(4, 9));
+    winner("陈静", "人力资源部", 2, winnerDaysAgo(6, 17));
+    winner("周杰", "市场部", 0, winnerDaysAgo(9, 11));
 }
 
 qint64 &LotteryDevData::drawsLeft(qint64 userId)

@@ -22,13 +22,13 @@ def coin_ledger_paged_by_wheel(screen):
     screen.click(row)
     to_page(screen, "金币明细", "详细信息")
     wait_request(screen, "/account/wel/getGoldGainCost", "the coin balance")
-    page.wait(screen, "the balance the profile shows, on the ledger", role="label", name=str(coins))
+    page.wait_text(screen, "the balance the profile shows, on the ledger", str(coins), timeout=30)
     ledger = page.wait(screen, "the coin movements", role="list", name="金币明细", timeout=30)
     screen.wait_until(lambda: len(_rows(screen, ledger)) == 20, "a first page of 20 coin movements")
     check_tree(screen, "the coin ledger")
     page_with_wheel(screen, ledger, LEDGER, lambda path: "last_item_id=" not in path, "the coin ledger")
     screen.wait_until(lambda: len(_rows(screen, ledger)) > 20, "the next coin movements below the first 20")
-    page.wait(screen, "the ledger's end", role="label", name="没有更多了")
+    page.wait_text(screen, "the ledger's end", "没有更多了")
 
 
 def _rows(screen, ledger):

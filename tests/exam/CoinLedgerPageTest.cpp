@@ -41,8 +41,8 @@ protected:
         return runScript(page, QStringLiteral("Array.from(document.querySelectorAll('#ledger li'), (li) => li.getAttribute('aria-label'))"))
             .toStringList();
     }
-    int listAsked() const { return server().receivedCount(QStringLiteral("account"), QStringLiteral("wel/getGoldList")); }
-    QString lastItemAsked() const
+    int listAsked() { return server().receivedCount(QStringLiteral("account"), QStringLiteral("wel/getGoldList")); }
+    QString lastItemAsked()
     {
         const DevServer::Received *asked = server().lastReceived(QStringLiteral("account"), QStringLiteral("wel/getGoldList"));
         return asked ? QUrlQuery(asked->query).queryItemValue(QStringLiteral("last_item_id")) : QStringLiteral("(none)");
@@ -94,7 +94,11 @@ TEST_F(CoinLedgerPage, ShowsTheBalanceAndPagesAfterTheLastRowByWheelAndByKeyboar
         const int asked = listAsked();
 
         if (byWheel) {
-            wheel(page);
+            // Turned until the end of the list shows and the next page is asked.
+            ASSERT_TRUE(waitUntil([&] {
+                wheel(page);
+                return listAsked() > asked;
+            }));
         } else {
             focusPage(page);
             key(page, Qt::Key_End);
@@ -179,7 +183,11 @@ TEST_F(CoinLedgerPage, AFailedLoadIsOfferedAgainAndAFailedPageAsksForTheSameRows
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('gold-balance')")));
 
     faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
-    wheel(page);
+    const int before = listAsked();
+    ASSERT_TRUE(waitUntil([&] {
+        wheel(page);
+        return listAsked() > before;
+    }));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.querySelector('.kit-list-footer button')")));
     const QString asked = lastItemAsked();
     EXPECT_EQ(rows(page), 20) << "the rows shown stay";

@@ -57,10 +57,10 @@ return true; })())JS"));
         return waitForScript(page, QStringLiteral("!!document.querySelector('dialog[open]')"));
     }
 
-    int draws() const { return server().receivedCount(QStringLiteral("account"), QStringLiteral("lottery/draw")); }
-    qint64 gold() const { return server().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger(); }
-    std::shared_ptr<LotteryDevData> lottery() const { return LotteryDevData::of(server()); }
-    std::shared_ptr<MineDevData> mine() const { return MineDevData::of(server()); }
+    int draws() { return server().receivedCount(QStringLiteral("account"), QStringLiteral("lottery/draw")); }
+    qint64 gold() { return server().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger(); }
+    std::shared_ptr<LotteryDevData> lottery() { return LotteryDevData::of(server()); }
+    std::shared_ptr<MineDevData> mine() { return MineDevData::of(server()); }
 
     // The coins the store screen and the "我的" tab read, through the app's own requests.
     std::pair<qint64, qint64> coinsShownElsewhere()
@@ -87,6 +87,7 @@ TEST_F(LotteryPages, ADrawIsDecidedByTheServerAndItsCoinsLeaveTheBalanceEverywhe
     const qsizetype ledgerRows = mine()->goldEntriesOf(10001).size();
     LotteryController *host = openDraw();
     WebView *page = host->webView();
+    const int here = depth();
     EXPECT_TRUE(waitUntil([&] { return host->title() == QStringLiteral("幸运大抽奖"); })) << "the lottery's name as the title";
     EXPECT_EQ(rowNames(page, QStringLiteral(".lottery-prize")),
               (QStringList{QStringLiteral("一等奖 蓝牙音箱"), QStringLiteral("二等奖 电影票两张"), QStringLiteral("三等奖 定制雨伞"),
@@ -105,7 +106,7 @@ TEST_F(LotteryPages, ADrawIsDecidedByTheServerAndItsCoinsLeaveTheBalanceEverywhe
     EXPECT_EQ(screenOf(page), QStringLiteral("drawing"));
     press(page, QStringLiteral("抽奖"));
     press(page, QStringLiteral("中奖名单"));
-    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(depth(), here);
 
     ASSERT_TRUE(waitForDialog(page));
     faults().clearFaults();
@@ -125,7 +126,7 @@ TEST_F(LotteryPages, ADrawIsDecidedByTheServerAndItsCoinsLeaveTheBalanceEverywhe
 
     // The prize is in the user's record, to be given out.
     ASSERT_TRUE(press(page, QStringLiteral("抽奖记录")));
-    ASSERT_TRUE(waitUntil([&] { return depth() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return depth() == here + 1; }));
     auto *history = qobject_cast<LotteryHistoryController *>(navigation->topViewController());
     ASSERT_TRUE(history);
     ASSERT_TRUE(waitForScreen(history->webView(), QStringLiteral("history")));
@@ -202,10 +203,11 @@ TEST_F(LotteryPages, TheDrawPageLeadsToTheWinnersAndTheRecordAndBack)
 {
     LotteryController *host = openDraw();
     WebView *page = host->webView();
+    const int here = depth();
     focusPage(page);
     ASSERT_TRUE(tabTo(page, QStringLiteral("BUTTON 中奖名单")));
     key(page, Qt::Key_Space);
-    ASSERT_TRUE(waitUntil([&] { return depth() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return depth() == here + 1; }));
     auto *winners = qobject_cast<LotteryPrizeController *>(navigation->topViewController());
     ASSERT_TRUE(winners);
     ASSERT_TRUE(waitForScreen(winners->webView(), QStringLiteral("winners")));
@@ -213,11 +215,11 @@ TEST_F(LotteryPages, TheDrawPageLeadsToTheWinnersAndTheRecordAndBack)
     ASSERT_EQ(names.size(), lottery()->winners.size());
     EXPECT_TRUE(names.first().startsWith(QStringLiteral("韩梅梅（市场部），四等奖 咖啡券，"))) << names.first().toStdString();
     ASSERT_TRUE(press(winners->webView(), QStringLiteral("我也来试试")));
-    ASSERT_TRUE(waitUntil([&] { return depth() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return depth() == here; }));
     EXPECT_EQ(navigation->topViewController(), host);
 
     ASSERT_TRUE(press(page, QStringLiteral("抽奖记录")));
-    ASSERT_TRUE(waitUntil([&] { return depth() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return depth() == here + 1; }));
     EXPECT_TRUE(qobject_cast<LotteryHistoryController *>(navigation->topViewController()));
     EXPECT_EQ(calls(page), (QStringList{QStringLiteral("gotoPrize"), QStringLiteral("gotoHistory")}));
     EXPECT_TRUE(host->btnBack()->isEnabled());

@@ -9,12 +9,6 @@
   const ledger = document.getElementById('ledger');
   const state = {summaryGeneration: 0};
 
-  kit.onReady(function () {
-    kit.setScreen('ledger');
-    loadSummary();
-    state.list.load();
-  });
-
   // ---------------------------------------------------------------------------------------
   // The balance and the totals.
   function loadSummary() {
@@ -118,4 +112,9 @@
     renderRow: renderRow
   });
 
+  kit.onReady(function () {
+    kit.setScreen('ledger');
+    loadSummary();
+    state.list.load();
+  });
 })();
