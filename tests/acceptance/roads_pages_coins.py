@@ -26,9 +26,18 @@ def coin_ledger_paged_by_wheel(screen):
     ledger = page.wait(screen, "the coin movements", role="list", name="金币明细", timeout=30)
     screen.wait_until(lambda: len(_rows(screen, ledger)) == 20, "a first page of 20 coin movements")
     check_tree(screen, "the coin ledger")
-    page_with_wheel(screen, ledger, LEDGER, lambda path: "last_item_id=" not in path, "the coin ledger")
+    # The wheel turns over the page: the list runs on below the window's edge.
+    document = screen.wait_until(lambda: _document(screen, "金币明细"), "the ledger's page")
+    page_with_wheel(screen, document, LEDGER, lambda path: "last_item_id=" not in path, "the coin ledger")
     screen.wait_until(lambda: len(_rows(screen, ledger)) > 20, "the next coin movements below the first 20")
     page.wait_text(screen, "the ledger's end", "没有更多了")
+
+
+def _document(screen, title):
+    for document in page.documents(screen):
+        if document.name == title:
+            return document
+    return None
 
 
 def _rows(screen, ledger):
