@@ -2,6 +2,7 @@
 #include "PageSupport.h"
 
 #include "DevServer.h"
+#include "core/net/AnswerCache.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/PackageStore.h"
 #include "exam/screens/AnnouncementDetailController.h"
@@ -69,10 +70,12 @@ protected:
     // The read state the list's first page gives the announcement now.
     qint64 listedReadState(qint64 billNo)
     {
-        AnnouncementManager manager;
+        // From the network alone: no kept copy answers first.
+        AnswerCache::clear();
+        const auto manager = std::make_shared<AnnouncementManager>();
         qint64 state = -1;
         bool answered = false;
-        manager.getAnnouncementList(
+        manager->getAnnouncementList(
             [&](RequestOperation *, const QList<AnnouncementModel::Ptr> &rows) {
                 answered = true;
                 for (const AnnouncementModel::Ptr &row : rows) {
@@ -81,10 +84,7 @@ protected:
                 }
             },
             [&](RequestOperation *, const ErrorInfoPtr &) { answered = true; });
-        // The network's answer is the last one to come.
-        const int before = received(QStringLiteral("announcement/getAnnouncements"));
-        EXPECT_TRUE(waitUntil([&] { return answered && received(QStringLiteral("announcement/getAnnouncements")) > before; }));
-        waitUntil([&] { return state == 1; }, 2000);
+        EXPECT_TRUE(waitUntil([&] { return answered; }));
         return state;
     }
 };
