@@ -4,7 +4,7 @@ shows it read, also when the list is asked for again (the back end counted the r
 
 import web_page as page
 from accessible_tree import check_tree
-from roads_nav import back, on_window, to_tab
+from roads_nav import back, to_tab
 from steps import requests_to, wait_request
 from ui import StepFailed
 
@@ -54,10 +54,7 @@ def notice_read_with_its_document(screen):
     page.press(screen, "the document attachment", role="button", name=DOCUMENT + "（PDF）")
     screen.wait("the reader with its document", role="button", name="缩略图", timeout=30)
     check_tree(screen, "the announcement's document")
-    closes = on_window(screen, role="button", name="返回")
-    if not closes:
-        raise StepFailed("the reader shows no way back")
-    screen.press(closes[-1])
+    screen.press("the reader's way back", role="button", name="返回")
     screen.wait_gone("the reader", role="button", name="缩略图")
     page.wait(screen, "the announcement again", role="heading", name=title.name)
 
