@@ -9,6 +9,7 @@ import roads_keys
 import roads_log
 import roads_menu
 import roads_offline
+import roads_pages_notice
 import roads_personal
 import roads_qa
 import roads_rewards
@@ -37,6 +38,7 @@ ROADS = [
     roads_rewards.coin_store_exchange,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
+    roads_pages_notice.notice_read_with_its_document,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,

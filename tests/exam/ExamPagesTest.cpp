@@ -163,12 +163,25 @@ TEST_F(PageTest, AdvertisementFallsBackToTheErrorPageAndRetries)
     EXPECT_EQ(host->title(), QStringLiteral("详情"));
     ASSERT_TRUE(waitUntil([&] { return host->isShowingLocalPage(); }, 20000));
     EXPECT_FALSE(host->isAnyRequestSucc());
-    ASSERT_TRUE(ExamPage::waitForModulePage(host->webView()));
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("modulePage.module")).toString(), QStringLiteral("system/error"));
+    // The failure in the product's words, and the one way on, by its name and by Tab.
+    WebView *error = host->webView();
+    ASSERT_TRUE(ExamPage::waitForKitPage(error));
+    EXPECT_TRUE(ExamPage::shownText(error).contains(QStringLiteral("网络链接异常")));
+    EXPECT_EQ(ExamPage::buttonNames(error), QStringList{QStringLiteral("重新加载")});
+    ExamPage::focusPage(error);
+    ASSERT_TRUE(ExamPage::tabTo(error, QStringLiteral("BUTTON 重新加载")));
+
+    // Tried again while the link still fails: the error page comes back.
+    runScript(error, QStringLiteral("window.shownBefore = true"));
+    ExamPage::key(error, Qt::Key_Return);
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("typeof window.shownBefore === 'undefined' && "
+                                                              "typeof LumoraKit !== 'undefined' && LumoraKit.page.started")));
+    EXPECT_TRUE(host->isShowingLocalPage());
+    ASSERT_TRUE(ExamPage::hasButton(host->webView(), QStringLiteral("重新加载")));
 
     TinyPageServer remote(port);
     ASSERT_TRUE(remote.started);
-    runScript(host->webView(), QStringLiteral("modulePage.call('refresh')"));
+    ASSERT_TRUE(ExamPage::press(host->webView(), QStringLiteral("重新加载")));
     ASSERT_TRUE(waitUntil([&] { return host->contentType() == AdErrorController::RemotePage; }, 15000));
     ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.getElementById('remote') !== null")));
     EXPECT_TRUE(host->isAnyRequestSucc());
