@@ -95,10 +95,6 @@ qint64 departmentOf(qint64 userId)
         return 10;
     case 10002:
         return 20;
-    case 20001:
-        return 30;
-    case 20002:
-        return 1;
     default:
         return 0;
     }

@@ -22,7 +22,8 @@ QJsonArray postCourses(qint64 userId);
 // (sample history) and those received since.
 QJsonArray onlineDays(const DevServer &server, qint64 userId);
 
-// The department of the report organisation a sample user works in; 0 for none.
+// The department of the report organisation (the first tenant's) a sample user works in; 0
+// for none.
 qint64 departmentOf(qint64 userId);
 
 // The sample user whose staff id this is; 0 for none.
