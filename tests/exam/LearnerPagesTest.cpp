@@ -125,7 +125,7 @@ TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartmen
     EXPECT_EQ(ninth.size(), 3);
     EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
-    EXPECT_TRUE(runScript(page, QStringLiteral("LumoraReport.charts[LumoraReport.charts.length - 1].data.labels.includes('李雷（我）')")).toBool());
+    EXPECT_TRUE(runScript(page, QStringLiteral("LumoraReport.charts[0].data.labels.includes('李雷（我）')")).toBool());
 }
 
 TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)

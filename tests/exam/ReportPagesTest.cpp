@@ -151,7 +151,7 @@ TEST_F(ReportPages, TheScoreRankingDrawsItsLeadersAsAChartThatReadsAsItsTable)
     EXPECT_EQ(tableHead(page, 0).last(), QStringLiteral("学习完成率"));
     const QList<QStringList> byRate = tableRows(page, 0);
     EXPECT_EQ(byRate.first().at(4), QStringLiteral("99%"));
-    chart = chartOf(page, int(runScript(page, QStringLiteral("LumoraReport.charts.length")).toInt() - 1));
+    chart = chartOf(page, 0);
     EXPECT_EQ(chart.value(QStringLiteral("sets")).toList().first().toMap().value(QStringLiteral("label")).toString(),
               QStringLiteral("学习完成率"));
     EXPECT_EQ(chart.value(QStringLiteral("labels")).toStringList().first(), byRate.first().at(1));
@@ -171,7 +171,7 @@ TEST_F(ReportPages, TheLoginReportCountsWhoLoggedInDepartmentByDepartment)
     EXPECT_EQ(tableRows(page, 0), (QList<QStringList>{{QStringLiteral("研发中心"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")},
                                                       {QStringLiteral("客户端组"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("2")},
                                                       {QStringLiteral("服务端组"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}}));
-    const QVariantMap chart = chartOf(page, int(runScript(page, QStringLiteral("LumoraReport.charts.length")).toInt() - 1));
+    const QVariantMap chart = chartOf(page, 0);
     EXPECT_EQ(chart.value(QStringLiteral("labels")).toStringList(),
               (QStringList{QStringLiteral("研发中心"), QStringLiteral("客户端组"), QStringLiteral("服务端组")}));
     const QVariantList sets = chart.value(QStringLiteral("sets")).toList();

@@ -78,6 +78,12 @@
     return table;
   };
 
+  // Lets the charts drawn so far go, before the page draws anew.
+  report.reset = function () {
+    report.charts.forEach(function (chart) { chart.destroy(); });
+    report.charts = [];
+  };
+
   // A chart of a table: {type ('bar'), labels, datasets: [{label, data, colors?}], horizontal,
   // stacked, unit}. Returns the figure node (canvas, then nothing else: the table goes after
   // it). Drawn at once, without animation, so that what it shows is there when it is shown.

@@ -79,6 +79,7 @@
   function show(department) {
     const focusSelect = document.activeElement && document.activeElement.tagName === 'SELECT';
     kit.clear(app);
+    report.reset();
     kit.setScreen('report');
     const rows = department.branch.map(function (d) {
       const staff = state.staff[d.id];

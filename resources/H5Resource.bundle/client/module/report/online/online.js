@@ -29,6 +29,7 @@
       return day && typeof day === 'object' && kit.text(day.statistics_date) !== '';
     });
     kit.clear(app);
+    report.reset();
     if (!days.length) {
       kit.setScreen('empty');
       kit.showEmpty(app, '暂无在线时长记录');

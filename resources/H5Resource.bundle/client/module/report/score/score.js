@@ -33,6 +33,7 @@
     const answer = state.answer;
     const rows = (Array.isArray(answer.staffs) ? answer.staffs : []).filter(function (row) { return row && typeof row === 'object'; });
     kit.clear(app);
+    report.reset();
     if (!rows.length) {
       kit.setScreen('empty');
       kit.showEmpty(app, '暂无排行榜信息');

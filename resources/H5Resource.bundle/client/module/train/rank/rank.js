@@ -36,6 +36,7 @@
     const rows = (Array.isArray(answer.staffs) ? answer.staffs : []).filter(function (row) { return row && typeof row === 'object'; });
     const me = rows.filter(isMe)[0];
     kit.clear(app);
+    report.reset();
     if (!me) {
       kit.setScreen('empty');
       kit.showEmpty(app, '暂无排行榜信息');
