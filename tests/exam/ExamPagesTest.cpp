@@ -141,7 +141,9 @@ TEST_F(PageTest, MapRefreshSendsTheStartDataAgain)
 
     user->position_name_tab = QStringLiteral("职位名称");
     QPointer<WebView> first = host->webView();
-    ASSERT_TRUE(ExamPage::press(first, QStringLiteral("刷新"))) << ExamPage::buttonNames(first).join(",").toStdString() << ExamPage::shownText(first).toStdString();
+    // The rebuild may take the page away before the press's answer comes back: the new page
+    // says the press was made.
+    ExamPage::press(first, QStringLiteral("刷新"));
     ASSERT_TRUE(waitUntil([&] { return host->webView() != first; }, 15000));
     ASSERT_TRUE(ExamPage::waitForScreen(host->webView(), QStringLiteral("map")));
     EXPECT_EQ(runScript(host->webView(), QStringLiteral("LumoraKit.page.startData.position")).toString(), QStringLiteral("职位名称"));
