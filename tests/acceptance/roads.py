@@ -10,6 +10,7 @@ import roads_log
 import roads_menu
 import roads_offline
 import roads_pages_notice
+import roads_pages_reports
 import roads_personal
 import roads_qa
 import roads_rewards
@@ -33,6 +34,8 @@ ROADS = [
     roads_qa.qa_ask_with_picture,
     roads_qa.qa_answer,
     roads_qa.qa_comment_on_answer,
+    roads_pages_reports.report_chart_read_as_its_table,
+    roads_pages_reports.credit_total_is_my_credits,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
     roads_rewards.coin_store_exchange,
