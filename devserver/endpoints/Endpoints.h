@@ -133,9 +133,11 @@ QAServerStore &qaStore(const DevServer &server);
 // welfare pool. A fresh copy of the sample data each time it is installed; the course data's
 // faults apply to the account paths.
 void installMine(DevServer &server);
-// An announcement's page request on the account service ("notice/detail", any id above 0) and
-// its attachments under account/notice/files/ with Range requests: a picture, a PDF, a web
-// page behind a ".pdf" name and a short video (after installPackages).
+// An announcement's page request on the account service ("notice/detail" by `bill_no`, after
+// installHome): the list's announcement with its body and attachments, which marks it read
+// for the user; an unknown number is a 404 "公告不存在". Its attachments under
+// account/notice/files/ with Range requests: a picture, a PDF, a web page behind a ".pdf"
+// name and short videos (after installPackages).
 void installNotices(DevServer &server);
 // The personal pages on the account service (after installBlog): the home-page summary and
 // the whole profile of the sample users and two colleagues (see PersonalDevData), the

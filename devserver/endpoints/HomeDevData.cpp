@@ -50,6 +50,32 @@ QString announcementTitle(int index)
     return QStringLiteral("%1（第%2期）").arg(subjects.at(index % subjects.size())).arg(index + 1);
 }
 
+// Bodies in turn: plain text with line breaks, and text with the few tags the page keeps.
+QString announcementBody(int index)
+{
+    if (index % 2 == 0)
+        return QStringLiteral("各位同事：\n\n请于本周五前完成附件中的学习内容，并按要求签字确认。\n如有疑问请联系本部门负责人。");
+    return QStringLiteral("<p>各位同事：</p><p>为做好本期工作，现将有关事项通知如下：</p>"
+                          "<ol><li>请<strong>按时</strong>阅读附件中的讲义；</li><li>观看培训视频并完成练习。</li></ol>"
+                          "<p>特此通知。<br>谢谢配合！</p>");
+}
+
+// Every third announcement has no attachments; the others have one of each kind, and a
+// document the service has not transcoded yet.
+QJsonArray noticeAttachments(int index)
+{
+    if (index % 3 == 0)
+        return {};
+    auto attachment = [](const QString &file, qint64 type, const QString &text) {
+        return QJsonObject{{QStringLiteral("file"), file}, {QStringLiteral("type"), type}, {QStringLiteral("text"), text}};
+    };
+    return QJsonArray{attachment(QStringLiteral("notice-photo.png"), 1, QStringLiteral("现场照片")),
+                      attachment(QStringLiteral("notice-lecture.pdf"), 2, QStringLiteral("培训讲义")),
+                      attachment(QString(), 2, QStringLiteral("制度全文")),
+                      attachment(QStringLiteral("notice-clip.mp4"), 3, QStringLiteral("培训视频")),
+                      attachment(QStringLiteral("notice-talk.mp4"), 4, QStringLiteral("专题讲座"))};
+}
+
 } // namespace
 
 HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<qint64, qint64> &passStages)
@@ -111,15 +137,20 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<
     recommended[kWang] = QJsonArray();
 
     const QStringList categories{QStringLiteral("公司公告"), QStringLiteral("人事通知"), QStringLiteral("培训通知")};
+    const QStringList senders{QStringLiteral("行政部"), QStringLiteral("人力资源部"), QStringLiteral("培训中心")};
     const QDateTime first(QDate::currentDate().addDays(-30), QTime(9, 0));
     for (int i = 25; i >= 1; --i) {
+        const qint64 billNo = 9000 + i;
         announcements.append(QJsonObject{
             {QStringLiteral("item_id"), i},
             {QStringLiteral("cate_name"), categories.at(i % categories.size())},
-            {QStringLiteral("bill_no"), 9000 + i},
+            {QStringLiteral("bill_no"), billNo},
             {QStringLiteral("title"), announcementTitle(i - 1)},
+            {QStringLiteral("sender"), senders.at(i % senders.size())},
             {QStringLiteral("send_time"), minuteText(first.addDays(i))},
         });
+        announcementBodies.insert(billNo, announcementBody(i));
+        announcementAttachments.insert(billNo, noticeAttachments(i));
     }
     readAnnouncements[kLi] = {9001, 9002, 9003};
 
@@ -165,6 +196,15 @@ QJsonArray HomeDevData::unreadTodos(qint64 userId) const
             rows.append(row);
     }
     return rows;
+}
+
+QJsonObject HomeDevData::announcement(qint64 billNo) const
+{
+    for (const QJsonObject &row : announcements) {
+        if (row.value(QStringLiteral("bill_no")).toInteger() == billNo)
+            return row;
+    }
+    return {};
 }
 
 bool HomeDevData::hasUnreadAnnouncement(qint64 userId) const

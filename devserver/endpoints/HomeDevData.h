@@ -33,6 +33,14 @@ public:
     QHash<qint64, QJsonArray> recommended;
     // Every announcement, newest first; `item_id` falls from the first to the last.
     QList<QJsonObject> announcements;
+    // `bill_no` → the announcement's body as its detail sends it: plain text, or text with a
+    // few simple tags.
+    QHash<qint64, QString> announcementBodies;
+    // `bill_no` → its attachments: {"file" (a file of the notice endpoints; empty for a
+    // document the service has not transcoded yet), "type", "text"}.
+    QHash<qint64, QJsonArray> announcementAttachments;
+    // The announcement with that `bill_no`; an empty object when there is none.
+    QJsonObject announcement(qint64 billNo) const;
     // User → the `bill_no` of the announcements they have read.
     QHash<qint64, QSet<qint64>> readAnnouncements;
     // User → their to-do list, newest first as sent (one without a release time); the

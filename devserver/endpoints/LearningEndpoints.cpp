@@ -4,6 +4,7 @@
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/LearningDevData.h"
 #include "endpoints/QuestionSamples.h"
+#include "endpoints/StudyFiguresDevData.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -50,14 +51,6 @@ QString learningCourseName(DevServer &server, const QString &courseId)
 DevResponse learningSuccess()
 {
     return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
-}
-
-QJsonObject learningCreditRow(const QString &name, const QString &time, double credit, int state)
-{
-    return {{QStringLiteral("course_name"), name},
-            {QStringLiteral("time"), time},
-            {QStringLiteral("credit"), credit},
-            {QStringLiteral("state"), state}};
 }
 
 // The first sample user's 33 past results: fractional scores, and two without a course name.
@@ -182,13 +175,7 @@ void installLearning(DevServer &server)
     // The first sample user has passed, failed and fractional rows; the others get an
     // answer without "details".
     route("GET", QStringLiteral("myCredit/get"), [](const DevRequest &request) {
-        if (request.userId != 10001)
-            return DevResponse::json(QJsonObject{{QStringLiteral("total"), 4}});
-        const QJsonArray rows{learningCreditRow(QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), 3, 2),
-                              learningCreditRow(QStringLiteral("信息安全意识"), QStringLiteral("2026-10-30"), 2, 1),
-                              learningCreditRow(QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), 2.5, 2),
-                              learningCreditRow(QStringLiteral("商务写作入门"), QStringLiteral("2026-09-21"), 1, 0)};
-        return DevResponse::json(QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), 5.5}});
+        return DevResponse::json(StudyFigures::creditRecord(request.userId));
     });
 
     // Pages after the number of results the client holds.

@@ -1,6 +1,8 @@
 #include "DevServer.h"
+#include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/StudyFiguresDevData.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -164,6 +166,53 @@ QJsonObject learnerFigures(const ReportStaff &staff)
     return json;
 }
 
+// One staff member's row of the study-statistics lists: who, where, and the learner figures
+// without the course list.
+QJsonObject studyRow(QJsonObject figures, qint64 staffId, const QString &name, const QString &post,
+                     const ReportDepartment &department)
+{
+    figures.remove(QStringLiteral("detail"));
+    figures.remove(QStringLiteral("data_time"));
+    figures.insert(QStringLiteral("staff_id"), staffId);
+    figures.insert(QStringLiteral("staff_name"), name);
+    figures.insert(QStringLiteral("post_name"), post);
+    figures.insert(QStringLiteral("department_id"), department.id);
+    figures.insert(QStringLiteral("department_name"), department.name);
+    return figures;
+}
+
+const ReportDepartment *reportDepartment(const ReportOrganisation &org, qint64 id)
+{
+    for (const ReportDepartment &department : org.departments) {
+        if (department.id == id)
+            return &department;
+    }
+    return nullptr;
+}
+
+// The study statistics of everyone in a department and the departments below it: its staff,
+// then the sample users who work there.
+QJsonArray studyRows(DevServer &server, const ReportOrganisation &org, qint64 departmentId)
+{
+    const QList<qint64> departments = reportSubtree(org, departmentId);
+    QJsonArray rows;
+    for (const ReportStaff &staff : org.staffs) {
+        if (departments.contains(staff.departmentId))
+            rows.append(studyRow(learnerFigures(staff), staff.staffId, staff.name, staff.post,
+                                 *reportDepartment(org, staff.departmentId)));
+    }
+    for (const DevUser &user : server.state().users) {
+        const qint64 home = StudyFigures::departmentOf(user.userId);
+        if (!departments.contains(home))
+            continue;
+        const QJsonObject figures = StudyFigures::learnerFigures(server, user.userId);
+        rows.append(studyRow(figures, figures.value(QStringLiteral("staff_id")).toInteger(),
+                             figures.value(QStringLiteral("staff_name")).toString(),
+                             figures.value(QStringLiteral("post_name")).toString(), *reportDepartment(org, home)));
+    }
+    return rows;
+}
+
 // Figures from July 2015 to the server's current month; February 2016 has none.
 QJsonObject departmentMonth(const QString &monthText)
 {
@@ -285,13 +334,44 @@ void installReport(DevServer &server)
         return DevResponse::json(rows);
     });
 
-    route(QStringLiteral("report/get/userStudyStatics"), [org](const DevRequest &request) {
+    route(QStringLiteral("report/get/userStudyStatics"), [org, &server](const DevRequest &request) {
         const qint64 id = request.param(QStringLiteral("staff_id")).toLongLong();
+        if (const qint64 user = StudyFigures::userOfStaff(server, id))
+            return DevResponse::json(StudyFigures::learnerFigures(server, user));
         for (const ReportStaff &staff : org->staffs) {
             if (staff.staffId == id)
                 return DevResponse::json(learnerFigures(staff));
         }
         return DevResponse::error(404, QStringLiteral("学员不存在"), 404);
+    });
+
+    // The study statistics of a department's people (the whole organisation without an id),
+    // one row each: what the score ranking orders.
+    route(QStringLiteral("report/get/staffStudyStatics"), [org, &server](const DevRequest &request) {
+        const QString asked = request.param(QStringLiteral("department_id"));
+        const qint64 id = asked.isEmpty() ? org->departments.first().id : asked.toLongLong();
+        const ReportDepartment *department = reportDepartment(*org, id);
+        if (!department)
+            return DevResponse::error(404, QStringLiteral("部门不存在"), 404);
+        return DevResponse::json(QJsonObject{{QStringLiteral("department_id"), department->id},
+                                             {QStringLiteral("department_name"), department->name},
+                                             {QStringLiteral("staffs"), studyRows(server, *org, department->id)}});
+    });
+
+    // The asking user's colleagues: everyone of the department the user works in, the user
+    // included, with the same rows as above.
+    route(QStringLiteral("report/get/studyRank"), [org, &server](const DevRequest &request) {
+        const DevUser *user = server.state().userById(request.userId);
+        const qint64 staffId = user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0;
+        QJsonObject answer{{QStringLiteral("staff_id"), staffId}};
+        if (const ReportDepartment *department = reportDepartment(*org, StudyFigures::departmentOf(request.userId))) {
+            answer.insert(QStringLiteral("department_id"), department->id);
+            answer.insert(QStringLiteral("department_name"), department->name);
+            answer.insert(QStringLiteral("staffs"), studyRows(server, *org, department->id));
+        } else {
+            answer.insert(QStringLiteral("staffs"), QJsonArray());
+        }
+        return DevResponse::json(answer);
     });
 
     route(QStringLiteral("report/get/deptStudyStastics"), [](const DevRequest &request) {

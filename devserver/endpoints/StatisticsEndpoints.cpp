@@ -1,6 +1,8 @@
 #include "DevServer.h"
 #include "DevState.h"
+#include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/StudyFiguresDevData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +28,29 @@ void installStatistics(DevServer &server)
                      }
                      return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")},
                                                           {QStringLiteral("msg"), QStringLiteral("ok")}});
+                 });
+
+    // What the uploads recorded, read back on the training service (where the report pages
+    // send their requests): the user's days, a day's pieces added up, and the total.
+    server.route(QStringLiteral("training"), "GET", QStringLiteral("statistics/loginStatistics/get"),
+                 [&server](const DevRequest &request) {
+                     // The course endpoints' fault switches apply here too.
+                     switch (CourseDevData::of(server).faults.value(QStringLiteral("statistics/loginStatistics/get")).kind) {
+                     case CourseDevData::FaultKind::ServerError:
+                         return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
+                     case CourseDevData::FaultKind::Drop: {
+                         DevResponse dropped;
+                         dropped.dropConnection = true;
+                         return dropped;
+                     }
+                     default:
+                         break;
+                     }
+                     const QJsonArray days = StudyFigures::onlineDays(server, request.userId);
+                     qint64 total = 0;
+                     for (const QJsonValue &day : days)
+                         total += day.toObject().value(QStringLiteral("online_time")).toInteger();
+                     return DevResponse::json(QJsonObject{{QStringLiteral("days"), days}, {QStringLiteral("total"), total}});
                  });
 }
 

@@ -4,6 +4,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/ServerStores.h"
+#include "endpoints/StudyFiguresDevData.h"
 #include "endpoints/TrainingDevData.h"
 
 #include <QJsonArray>
@@ -272,6 +273,16 @@ void installTraining(DevServer &server)
     });
 
     // The account service's new-message flags, as tests set them per user.
+    // The learning map: the user's post and position and the courses the back end assigns to
+    // that post, in learning order, each with the user's learning state.
+    route("GET", QStringLiteral("learningMap/get"), [&server](const DevRequest &request) {
+        const DevUser *user = server.state().userById(request.userId);
+        const QJsonObject profile = user ? user->profile : QJsonObject();
+        return DevResponse::json(QJsonObject{{QStringLiteral("post_name"), profile.value(QStringLiteral("post_name"))},
+                                             {QStringLiteral("position_name"), profile.value(QStringLiteral("position_name"))},
+                                             {QStringLiteral("courses"), StudyFigures::postCourses(request.userId)}});
+    });
+
     server.route(QStringLiteral("account"), "GET", QStringLiteral("announcement/hasNewMsg"),
                  [data, &server](const DevRequest &request) {
                      QJsonObject flags{{QStringLiteral("untake_welfare"), false},

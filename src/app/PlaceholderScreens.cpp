@@ -106,7 +106,8 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("收藏"), [] { return new CoursesCollectedController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程抽屉"), [] { auto *drawer = new CourseDrawerController; drawer->setHidesBottomBarWhenPushed(true); return drawer; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("课程考试（演讲与表达）"), [] { auto *entry = new ExamEntryController; auto course = CourseModel::create(); course->course_id = qint64(115); course->course_name = QStringLiteral("演讲与表达"); entry->setCourse(course); return entry; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(1)); return notice; });
+    // The newest announcement of the development back end, with one attachment of each kind.
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("公告"), [] { auto *notice = new AnnouncementDetailController; notice->setAnnouncement_id(qint64(9025)); return notice; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("等我回答"), [] { auto *waiting = MessageController::loadFromSB(); waiting->messageType = 4; waiting->status = 1; waiting->setTitle(QStringLiteral("等我回答")); return waiting; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("问答消息"), [] { auto *messages = MessageController::loadFromSB(); messages->messageType = 0; messages->status = 1; messages->setTitle(QStringLiteral("问答消息")); return messages; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("我的关注"), [] { auto *follows = MyFollowQuestionsTableViewController::loadFromSB(); follows->accoundID = QACurrentUser::idText(); follows->setHidesBottomBarWhenPushed(true); return follows; });

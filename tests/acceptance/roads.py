@@ -10,6 +10,8 @@ import roads_log
 import roads_menu
 import roads_offline
 import roads_pages_coins
+import roads_pages_notice
+import roads_pages_reports
 import roads_personal
 import roads_qa
 import roads_rewards
@@ -33,12 +35,15 @@ ROADS = [
     roads_qa.qa_ask_with_picture,
     roads_qa.qa_answer,
     roads_qa.qa_comment_on_answer,
+    roads_pages_reports.report_chart_read_as_its_table,
+    roads_pages_reports.credit_total_is_my_credits,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
     roads_rewards.coin_store_exchange,
     roads_pages_coins.coin_ledger_paged_by_wheel,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
+    roads_pages_notice.notice_read_with_its_document,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,

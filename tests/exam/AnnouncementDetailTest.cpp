@@ -183,12 +183,12 @@ TEST_F(AnnouncementDetail, ThePageAsksTheAccountServiceNeverTheCache)
     AppConfig::sharedConfig()->setIsReachAble(false);
     const QVariantMap message{{QStringLiteral("method"), QStringLiteral("get")},
                               {QStringLiteral("path"), QStringLiteral("notice/detail")},
-                              {QStringLiteral("param"), QVariantMap{{QStringLiteral("announcement_id"), 7}}}};
+                              {QStringLiteral("param"), QVariantMap{{QStringLiteral("announcement_id"), 9025}}}};
     const int before = received(QStringLiteral("notice/detail"));
     QList<QVariant> answers;
     for (int k = 0; k < 2; ++k)
         m_page->handleNativeHttpMessage(message, [&](const QVariant &answer) { answers.append(answer); });
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(received(QStringLiteral("notice/detail")), before + 2);
-    EXPECT_EQ(answers.first().toMap().value(QStringLiteral("attachments")).toList().size(), 4);
+    EXPECT_EQ(answers.first().toMap().value(QStringLiteral("attachments")).toList().size(), 5);
 }

@@ -22,13 +22,6 @@ using ExamPage::waitForScript;
 
 namespace {
 
-// The start data a page of the bridge-only kind got.
-QVariantMap initData(WebView *page)
-{
-    EXPECT_TRUE(waitForScript(page, QStringLiteral("typeof modulePage !== 'undefined' && modulePage.initData !== null")));
-    return runScript(page, QStringLiteral("modulePage.initData")).toMap();
-}
-
 // A web server that answers every request with one small page, from when it is started.
 class TinyPageServer final : public QTcpServer
 {
@@ -149,16 +142,20 @@ TEST_F(PageTest, MapRefreshSendsTheStartDataAgain)
     user->post_name_tab = QStringLiteral("岗位名称");
     user->position_name_tab = QString();
     auto *host = open(new TrainMapController);
-    const QVariantMap start = initData(host->webView());
-    EXPECT_EQ(start, (QVariantMap{{QStringLiteral("post"), QStringLiteral("岗位名称")}})) << "no position, no key";
+    ASSERT_TRUE(ExamPage::waitForScreen(host->webView(), QStringLiteral("map")));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("LumoraKit.page.startData")).toMap(),
+              (QVariantMap{{QStringLiteral("post"), QStringLiteral("岗位名称")}})) << "no position, no key";
 
     user->position_name_tab = QStringLiteral("职位名称");
     QPointer<WebView> first = host->webView();
-    runScript(first, QStringLiteral("modulePage.call('refresh')"));
+    // The rebuild may take the page away before the press's answer comes back: the new page
+    // says the press was made.
+    ExamPage::press(first, QStringLiteral("刷新"));
     ASSERT_TRUE(waitUntil([&] { return host->webView() != first; }, 15000));
-    const QVariantMap again = initData(host->webView());
-    EXPECT_EQ(again.value(QStringLiteral("position")).toString(), QStringLiteral("职位名称"));
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("modulePage.initCount")).toInt(), 1);
+    ASSERT_TRUE(ExamPage::waitForScreen(host->webView(), QStringLiteral("map")));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("LumoraKit.page.startData.position")).toString(), QStringLiteral("职位名称"));
+    EXPECT_EQ(runScript(host->webView(), QStringLiteral("LumoraKit.page.initCount")).toInt(), 1);
+    EXPECT_TRUE(ExamPage::shownText(host->webView()).contains(QStringLiteral("职位名称")));
 }
 
 TEST_F(PageTest, AdvertisementFallsBackToTheErrorPageAndRetries)
@@ -170,12 +167,25 @@ TEST_F(PageTest, AdvertisementFallsBackToTheErrorPageAndRetries)
     EXPECT_EQ(host->title(), QStringLiteral("详情"));
     ASSERT_TRUE(waitUntil([&] { return host->isShowingLocalPage(); }, 20000));
     EXPECT_FALSE(host->isAnyRequestSucc());
-    ASSERT_TRUE(ExamPage::waitForModulePage(host->webView()));
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("modulePage.module")).toString(), QStringLiteral("system/error"));
+    // The failure in the product's words, and the one way on, by its name and by Tab.
+    WebView *error = host->webView();
+    ASSERT_TRUE(ExamPage::waitForKitPage(error));
+    EXPECT_TRUE(ExamPage::shownText(error).contains(QStringLiteral("网络链接异常")));
+    EXPECT_EQ(ExamPage::buttonNames(error), QStringList{QStringLiteral("重新加载")});
+    ExamPage::focusPage(error);
+    ASSERT_TRUE(ExamPage::tabTo(error, QStringLiteral("BUTTON 重新加载")));
+
+    // Tried again while the link still fails: the error page comes back.
+    runScript(error, QStringLiteral("window.shownBefore = true"));
+    ExamPage::key(error, Qt::Key_Return);
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("typeof window.shownBefore === 'undefined' && "
+                                                              "typeof LumoraKit !== 'undefined' && LumoraKit.page.started")));
+    EXPECT_TRUE(host->isShowingLocalPage());
+    ASSERT_TRUE(ExamPage::hasButton(host->webView(), QStringLiteral("重新加载")));
 
     TinyPageServer remote(port);
     ASSERT_TRUE(remote.started);
-    runScript(host->webView(), QStringLiteral("modulePage.call('refresh')"));
+    ASSERT_TRUE(ExamPage::press(host->webView(), QStringLiteral("重新加载")));
     ASSERT_TRUE(waitUntil([&] { return host->contentType() == AdErrorController::RemotePage; }, 15000));
     ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.getElementById('remote') !== null")));
     EXPECT_TRUE(host->isAnyRequestSucc());

@@ -213,14 +213,19 @@ TEST_F(MessageCentreTest, TheAnnouncementListPagesAndClearsARowsNewTagWhenOpened
     auto *detail = qobject_cast<AnnouncementDetailController *>(view.top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->announcement_id().toLongLong(), 9025);
+    // The page fetches the announcement, which the service counts as its reading.
+    ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("notice/detail")) > 0; }, 30000));
     view.back();
     first = qobject_cast<AnnouncementCell *>(cellAt(table, IndexPath::forRow(0, 0)));
     EXPECT_TRUE(first->lblNewTag()->isHidden());
-    // Nothing reported it read, so the next first page brings the tag back.
+    // So the next first page keeps it read.
+    const int listed = received(QStringLiteral("announcement/getAnnouncements"));
     list->loadData();
+    ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("announcement/getAnnouncements")) > listed; }));
+    view.stage.settle();
     ASSERT_TRUE(waitUntil([&] {
         auto *cell = qobject_cast<AnnouncementCell *>(cellAt(table, IndexPath::forRow(0, 0)));
-        return table->numberOfRows(0) == 20 && cell && !cell->lblNewTag()->isHidden();
+        return table->numberOfRows(0) == 20 && cell && cell->lblNewTag()->isHidden();
     }));
 
     // A failure shows nothing and changes nothing; an empty answer shows the hint.

@@ -93,7 +93,7 @@
     const message = answer && typeof answer === 'object' ? answer.message : '';
     if (typeof message === 'string' && message.trim() !== '')
       return message;
-    return fallback || '网络不给力，请稍后再试';
+    return fallback || '网络不给力，请稍后重试';
   };
 
   // {method ("get" | "post"), path, param, success(answer, delivery), failure(answer),

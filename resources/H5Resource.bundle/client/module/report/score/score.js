@@ -1,0 +1,84 @@
+// The score ranking: the study statistics of everyone in the organisation, ranked by one of
+// their figures, the reader's choice. The statistics define no combined score, so the page
+// ranks by the figure chosen (学分 first) and shows the others beside it.
+(function () {
+  'use strict';
+  const kit = window.LumoraKit;
+  const report = window.LumoraReport;
+  const app = document.getElementById('app');
+  const state = {generation: 0, answer: null, figure: report.figures[0].key};
+  const top = 10;
+
+  kit.onReady(load);
+
+  function load() {
+    const generation = ++state.generation;
+    kit.setScreen('loading');
+    kit.showLoading(app);
+    kit.request({
+      method: 'get', path: 'report/get/staffStudyStatics', param: {},
+      current: function () { return generation === state.generation; },
+      success: function (answer) {
+        state.answer = answer && typeof answer === 'object' ? answer : {};
+        show();
+      },
+      failure: function (failure) {
+        kit.setScreen('error');
+        kit.showError(app, kit.failureText(failure), load);
+      }
+    });
+  }
+
+  function show() {
+    const answer = state.answer;
+    const rows = (Array.isArray(answer.staffs) ? answer.staffs : []).filter(function (row) { return row && typeof row === 'object'; });
+    kit.clear(app);
+    report.reset();
+    if (!rows.length) {
+      kit.setScreen('empty');
+      kit.showEmpty(app, '暂无排行榜信息');
+      return;
+    }
+    kit.setScreen('report');
+    const figure = report.figure(state.figure);
+    const ranked = report.ranked(rows, figure.key);
+    const head = kit.el('section', {className: 'kit-card'}, [
+      kit.el('p', {className: 'report-summary', plain: kit.text(answer.department_name) + ' 共' + rows.length + '人'}),
+      report.select({
+        label: '排名依据',
+        value: figure.key,
+        options: report.figures.map(function (f) { return {value: f.key, text: f.label}; }),
+        onChange: function (key) {
+          state.figure = key;
+          show();
+          const select = app.querySelector('select');
+          if (select)
+            select.focus();
+        }
+      })
+    ]);
+    app.appendChild(head);
+    const leaders = ranked.slice(0, top);
+    const chartTitle = '按' + figure.label + '排名前' + leaders.length + '名';
+    app.appendChild(report.chartWithTable(chartTitle, {
+      horizontal: true,
+      labels: leaders.map(function (entry) { return kit.text(entry.row.staff_name); }),
+      datasets: [{label: figure.label, data: leaders.map(function (entry) { return entry.value; })}]
+    }, rankTable('按' + figure.label + '排名', ranked, figure)));
+  }
+
+  function rankTable(caption, ranked, figure) {
+    return report.table({
+      caption: caption,
+      items: ranked,
+      rowHeader: 1,
+      columns: [
+        {label: '名次', cell: function (entry) { return String(entry.place); }},
+        {label: '姓名', cell: function (entry) { return kit.text(entry.row.staff_name); }},
+        {label: '单位', cell: function (entry) { return kit.text(entry.row.department_name); }},
+        {label: '岗位', cell: function (entry) { return kit.text(entry.row.post_name); }},
+        {label: figure.label, cell: function (entry) { return figure.text(entry.value); }}
+      ]
+    });
+  }
+})();

@@ -1,0 +1,149 @@
+#include "PageFixture.h"
+#include "PageSupport.h"
+
+#include "DevServer.h"
+#include "DevState.h"
+#include "core/config/AppConfig.h"
+#include "exam/screens/RankingController.h"
+#include "exam/screens/TrainMapController.h"
+#include "exam/screens/UserCreditController.h"
+#include "platform/ui/Label.h"
+#include "platform/web/WebView.h"
+#include "report/screens/MyCreditController.h"
+#include "report/screens/MyCreditHeaderController.h"
+
+#include <gtest/gtest.h>
+
+using namespace ExamPage;
+
+// The learner's own pages: the credit record, the learning tracking among colleagues and the
+// learning map of the post.
+namespace {
+
+class LearnerPages : public PageTest
+{
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        server().state().onlineTime.remove(10001);
+    }
+};
+
+QStringList texts(WebView *page, const QString &selector)
+{
+    return runScript(page, QStringLiteral("Array.from(document.querySelectorAll(%1)).map(n => n.innerText)").arg(literal(selector)))
+        .toStringList();
+}
+
+} // namespace
+
+TEST_F(LearnerPages, TheCreditRecordShowsTheTotalOfMyCreditsAndEachCourse)
+{
+    auto *host = open(new UserCreditController);
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
+    // A total of 5.5 is written whole, as the native credit screen writes it.
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-total-value")), QStringList{QStringLiteral("5")});
+    const QVariantList rows = runScript(page, QStringLiteral(
+        "Array.from(document.querySelectorAll('.credit-row')).map(r => ({text: Array.from(r.children).map(c => c.innerText), "
+        "colour: getComputedStyle(r.querySelector('.credit-value')).color}))")).toList();
+    ASSERT_EQ(rows.size(), 4);
+    const struct
+    {
+        QStringList text;
+        QString colour;
+    } expected[] = {
+        {{QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), QStringLiteral("+3")}, QStringLiteral("rgb(92, 178, 37)")},
+        // Not passed: no time, and no credit.
+        {{QStringLiteral("信息安全意识"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+        // 2.5 credits, cut to a whole number.
+        {{QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), QStringLiteral("+2")}, QStringLiteral("rgb(92, 178, 37)")},
+        {{QStringLiteral("商务写作入门"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("text")).toStringList(), expected[i].text) << i;
+        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("colour")).toString(), expected[i].colour) << i;
+    }
+
+    // "我的学分" shows the same total.
+    auto *mine = open(MyCreditController::loadFromSB());
+    ASSERT_TRUE(waitUntil([&] { return mine->headerController()->lblTotal()->text() == QStringLiteral("5"); }));
+}
+
+TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
+{
+    auto *first = open(new UserCreditController);
+    ASSERT_TRUE(waitForScreen(first->webView(), QStringLiteral("credit")));
+    closeTop();
+
+    AppConfig::sharedConfig()->setIsReachAble(false);
+    faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::ServerError);
+    auto *again = open(new UserCreditController);
+    WebView *page = again->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('kit-stale')")));
+    EXPECT_EQ(trainingCount(QStringLiteral("myCredit/get")), 2);
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 4);
+    EXPECT_FALSE(hasButton(page, QStringLiteral("重新加载")));
+
+    // Online, a failure says so and offers to load again.
+    AppConfig::sharedConfig()->setIsReachAble(true);
+    closeTop();
+    auto *failing = open(new UserCreditController);
+    ASSERT_TRUE(waitForScreen(failing->webView(), QStringLiteral("error")));
+    faults().clearFaults();
+    ASSERT_TRUE(press(failing->webView(), QStringLiteral("重新加载")));
+    ASSERT_TRUE(waitForScreen(failing->webView(), QStringLiteral("credit")));
+}
+
+TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartment)
+{
+    auto *host = open(new RankingController);
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("rank")));
+    const QString shown = shownText(page);
+    EXPECT_TRUE(shown.contains(QStringLiteral("研发中心 共11人")));
+    // Ten colleagues, all with more credits; two share the learner's level, so the three
+    // share the ninth place.
+    EXPECT_TRUE(shown.contains(QStringLiteral("5.5，第11名"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("3，第9名")));
+    // The online time is what the uploads recorded: 12780 seconds before today.
+    EXPECT_TRUE(shown.contains(QStringLiteral("213分钟，第11名")));
+
+    runScript(page, QStringLiteral("(() => { const s = document.querySelector('select'); s.value = 'level';"
+                                   " s.dispatchEvent(new Event('change')); return true; })()"));
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelector('table caption').innerText === '按等级排名'")));
+    const QVariantList rows = runScript(page, QStringLiteral(
+        "Array.from(document.querySelector('table').tBodies[0].rows).map(r => Array.from(r.cells).map(c => c.innerText))")).toList();
+    ASSERT_EQ(rows.size(), 11);
+    QStringList ninth;
+    for (const QVariant &row : rows) {
+        if (row.toStringList().first() == QStringLiteral("9"))
+            ninth.append(row.toStringList().at(1));
+    }
+    EXPECT_EQ(ninth.size(), 3);
+    EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
+    EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
+    EXPECT_TRUE(runScript(page, QStringLiteral("LumoraReport.charts[0].data.labels.includes('李雷（我）')")).toBool());
+}
+
+TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)
+{
+    user->post_name_tab = QStringLiteral("岗位名称");
+    user->position_name_tab = QString();
+    auto *host = open(new TrainMapController);
+    WebView *first = host->webView();
+    ASSERT_TRUE(waitForScreen(first, QStringLiteral("map")));
+    EXPECT_EQ(runScript(first, QStringLiteral("LumoraKit.page.startData")).toMap(),
+              (QVariantMap{{QStringLiteral("post"), QStringLiteral("岗位名称")}})) << "no position, no key";
+    // The position's caption falls back to the app's own.
+    EXPECT_EQ(texts(first, QStringLiteral(".kit-facts dt")), (QStringList{QStringLiteral("岗位名称"), QStringLiteral("职位")}));
+    EXPECT_EQ(texts(first, QStringLiteral(".kit-facts dd")), (QStringList{QStringLiteral("工程师"), QStringLiteral("职员")}));
+    EXPECT_TRUE(shownText(first).contains(QStringLiteral("已学2门，共6门")));
+    EXPECT_EQ(texts(first, QStringLiteral(".map-step-status")),
+              (QStringList{QStringLiteral("已学"), QStringLiteral("已学"), QStringLiteral("在学"), QStringLiteral("未学"),
+                           QStringLiteral("未学"), QStringLiteral("未学")}));
+    EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("高效沟通技巧"));
+
+}
