@@ -10,6 +10,7 @@ import pyatspi
 import roads_start
 from accessible_tree import check_tree
 from roads_course import COURSE, READ_REPORT
+from roads_exam import RUN_COURSE as PASSED_COURSE
 from roads_keys import FocusWatch, back_by_key, choose_row, press_by_key, tab_to, _leave_player
 from roads_nav import on_window, showing, to_tab, wait_still
 from steps import focused, requests_to, wait_request
@@ -126,13 +127,25 @@ def pdf_courseware_by_keyboard(screen):
 
 
 def evaluation_after_a_click(screen):
-    """The passed course's evaluation: a click in the box "输入评价内容", text typed, and the
-    evaluation in the course's list with that text, as the back end keeps it."""
+    """The evaluation of the course the exercise road passed: a click in the box "输入评价内容",
+    text typed, and the evaluation in the course's list with that text, as the back end keeps
+    it."""
     _logged_in(screen)
     to_tab(screen, "首页")
-    screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
+    # The course the exercise road passed, among the learning tasks, on their second page.
+    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    screen.wait("the learning tasks", role="list item", contains=COURSE)
+
+    def row_shown():
+        row = next(iter(on_window(screen, role="list item", contains=PASSED_COURSE)), None)
+        if row is None:
+            screen.move_pointer(187, 400)
+            screen.xdotool("click", "--repeat", "5", "--delay", "15", "5")
+        return row
+
+    screen.press(screen.wait_until(row_shown, "the passed course " + PASSED_COURSE, timeout=30))
     screen.wait("the course's detail", role="label", name="任务详情")
-    screen.press(screen.wait("the course's evaluation", role="button", name="评价课程", timeout=20))
+    screen.press(screen.wait("the invitation to evaluate", role="label", name="课程已通过，快去评价吧", timeout=20))
     screen.press(screen.wait("the row to write one", role="list item", contains="撰写评价", timeout=20))
     box = screen.wait("the evaluation box", role="text", name="输入评价内容")
     screen.wait("the evaluation's items", role="list item", timeout=20)
