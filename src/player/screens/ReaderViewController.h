@@ -46,8 +46,9 @@ public:
 // zooms out one step. The top bar leads out ("done") and to the thumbnails; the page bar
 // jumps. By the keyboard, as in desktop readers, the page takes the focus and Right, Page
 // Down and Space turn forward, Left, Page Up and Shift+Space back, Home and End go to the
-// first and last page; a page so reached counts as one reached by a drag. For a course's courseware the page is stored per course and node when the learner
-// taps done, and only then. Every page change is told to the delegate.
+// first and last page; a page so reached counts as one reached by a drag. For a course's
+// courseware the page is stored per course and node when the learner taps done, and only
+// then. Every page change is told to the delegate.
 //
 // How openers use it: a local file is opened with PdfFileDocument::withDocumentFilePath (no
 // reader when that gives nothing) and the reader made with the start page; a remote file gets
