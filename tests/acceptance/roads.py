@@ -5,6 +5,7 @@ sessions, so the app meets a login again."""
 import roads_course
 import roads_exam
 import roads_files
+import roads_keyboard_readers
 import roads_keys
 import roads_log
 import roads_menu
@@ -47,6 +48,9 @@ ROADS = [
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,
+    roads_keyboard_readers.photo_viewer_by_keyboard,
+    roads_keyboard_readers.pdf_courseware_by_keyboard,
+    roads_keyboard_readers.evaluation_after_a_click,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
     roads_files.documents_owner_only,

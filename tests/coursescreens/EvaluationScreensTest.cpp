@@ -15,6 +15,7 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -25,7 +26,9 @@
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QTest>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPlainTextEdit>
@@ -117,6 +120,33 @@ TEST_F(EvaluationScreens, UntouchedItemsAreSentWithNoStarsAndTheRewardsAreShown)
     composer->actionAutoBack(nullptr);
     stage().settle();
     EXPECT_EQ(navigation()->topViewController(), detail);
+}
+
+// The form ends editing on a tap anywhere around its box; a click in the box is the box's
+// own: it takes the focus and keeps it, and what is typed then is what is sent.
+TEST_F(EvaluationScreens, AClickInTheCommentBoxTakesWhatIsTypedToTheBackEnd)
+{
+    CourseModel::Ptr course = fetchCourse(101);
+    auto *composer = openComposer(course);
+    TextView *box = composer->txwComment();
+    QWidget *editor = box->editorWidget();
+    // Clicked on the window, which finds the widget under the pointer as for a real click.
+    const QPoint inWindow = editor->mapTo(editor->window(), editor->rect().center());
+    QTest::mouseClick(editor->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
+    stage().settle(1);
+    ASSERT_TRUE(editor->hasFocus()) << "the click left the focus on "
+                                    << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_TRUE(box->isFirstResponder());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clear and useful"));
+    EXPECT_EQ(box->text(), QStringLiteral("clear and useful"));
+
+    int submitted = 0;
+    composer->setDelegate(nullptr, CourseEvaluateDelegate{
+                                       .courseEvaluateControllerDidSubmit = [&](CourseEvaluateController *) { ++submitted; }});
+    composer->ActionSubmit();
+    ASSERT_TRUE(waitUntil([&] { return submitted == 1; }));
+    EXPECT_EQ(lastSubmission().value(QStringLiteral("evaluation_content")).toString(), QStringLiteral("clear and useful"));
+    closeAlerts();
 }
 
 TEST_F(EvaluationScreens, RewardTexts)

@@ -14,7 +14,9 @@
 #include "platform/pdf/PdfEngine.h"
 #include "platform/pdf/PdfPageBar.h"
 #include "platform/pdf/PdfPageView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "player/data/ReaderPaging.h"
@@ -25,6 +27,8 @@
 #include "toolkit/photo/WXCircularProgressView.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,6 +188,55 @@ TEST_F(PdfReader, TheCoursewareCompletesOnItsLastPageAndPagingBackKeepsTheHighes
     reader->showDocumentPage(2);
     stage().settle(1);
     EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 1);
+}
+
+// A keyboard-only learner reads as in a desktop reader: Tab reaches the page, the keys turn
+// it, and the last page reached so completes the courseware as one reached by a drag does.
+TEST_F(PdfReader, TheKeysTurnThePagesAndTheLastPageCompletesTheCourseware)
+{
+    auto course = courseWithChapters(101);
+    writeFile(packagePath(course), PdfSamples::lecture());
+    BrowserReaderViewController *reader = openDocument(course);
+    ASSERT_TRUE(reader);
+    ASSERT_EQ(reader->currentPage(), 1);
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    QWidget *page = reader->view();
+    for (int presses = 0; presses < 30 && QApplication::focusWidget() != page; ++presses)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Application::shared()->mainWidget(),
+                        Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page) << "Tab never reached the page";
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } keys[] = {
+        {Qt::Key_Right, {}, 2},      {Qt::Key_PageDown, {}, 3}, {Qt::Key_Space, {}, 4},
+        {Qt::Key_Left, {}, 3},       {Qt::Key_PageUp, {}, 2},   {Qt::Key_Space, Qt::ShiftModifier, 1},
+        {Qt::Key_Left, {}, 1},       {Qt::Key_Home, {}, 1},
+    };
+    for (const auto &key : keys) {
+        SCOPED_TRACE(QKeySequence(key.key | key.modifiers).toString().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), key.key, key.modifiers);
+        stage().settle();
+        EXPECT_EQ(reader->currentPage(), key.page);
+        EXPECT_EQ(QApplication::focusWidget(), page);
+    }
+    EXPECT_EQ(unit->maxPage(), 4);
+    EXPECT_EQ(trainingCount(QStringLiteral("chapter/node/read")), 0);
+
+    QTest::keyClick(page, Qt::Key_End);
+    stage().settle();
+    EXPECT_EQ(reader->currentPage(), PdfSamples::kLecturePages);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description),
+              QStringLiteral("%1 / %1").arg(PdfSamples::kLecturePages))
+        << "a screen reader is told the page";
+    EXPECT_EQ(unit->maxPage(), PdfSamples::kLecturePages);
+    ASSERT_TRUE(waitForReads(1));
+    QTest::keyClick(page, Qt::Key_Right);
+    stage().settle();
+    EXPECT_EQ(reader->currentPage(), PdfSamples::kLecturePages) << "no page past the last";
 }
 
 TEST_F(PdfReader, PagesComeOnOpaqueWhitePaperAsIfPaintedOverWhite)

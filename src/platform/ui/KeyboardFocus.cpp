@@ -184,8 +184,9 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
     Application *application = Application::existing();
     if (!application || widget->window() != application->mainWidget())
         return false;
-    // Told once: a key the focused widget leaves comes by again on its way to the parents.
-    if (QWidget *focused = QApplication::focusWidget(); !focused || !widget->isAncestorOf(focused))
+    // Told once: a key the focused widget leaves comes by again on its way to the parents (a
+    // widget counts as its own ancestor, so the focused one is asked for by name).
+    if (QWidget *focused = QApplication::focusWidget(); !focused || widget == focused || !widget->isAncestorOf(focused))
         Q_EMIT keyPressed();
     if (!isTabKey(key))
         return false;

@@ -23,10 +23,14 @@ View *nearestView(QWidget *widget)
 }
 
 // Whether a control lies between the touched widget and `view` (the view itself excluded).
+// A text input counts as one: a press in it places the caret and begins editing, and a tap
+// of a view around it (one that ends editing, above all) must not undo that on release.
 bool controlBetween(QWidget *touched, const View *view)
 {
     for (QWidget *current = touched; current && current != view; current = current->parentWidget()) {
         if (qobject_cast<Control *>(current))
+            return true;
+        if (auto *input = qobject_cast<View *>(current); input && input->usesKeyboard())
             return true;
     }
     return false;

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -252,6 +253,10 @@ void ReaderViewController::setupUI()
     // Once the bars have faded, the page is all a screen reader finds: named, it is pressed
     // as it is tapped in its middle, which brings them back.
     root->setAccessibilityLabel(m_fileName);
+    // The page takes the keyboard as a desktop reader's does: Tab reaches it, a click on it
+    // gives it the focus, and its keys, and those the bars leave, turn the pages.
+    root->setFocusPolicy(Qt::StrongFocus);
+    root->installEventFilter(this);
 
     m_contentViews.clear();
     m_lastHideTime = Clock::current()->now();
@@ -332,6 +337,9 @@ void ReaderViewController::pageChanged(int page)
     }
     if (!m_document)
         return;
+    // Which page shows, for a screen reader on the page (the page bar may be off screen or
+    // faded): as the page bar writes it.
+    view()->setAccessibleDescription(QStringLiteral("%1 / %2").arg(page).arg(m_document->pageCount()));
     m_mainToolbar->setBookmarkState(m_document->bookmarks().contains(page));
     m_mainPagebar->updatePagebar();
     if (ReaderViewControllerDelegate *delegate = m_delegate.get())
@@ -442,6 +450,45 @@ void ReaderViewController::viewDidLayoutSubviews()
     m_mainPagebar->setFrame(QRectF(box.x(), box.height() - kBarHeight, box.width(), kBarHeight));
     if (!m_theScrollView->contentSize().isEmpty())
         updateContentViews();
+}
+
+bool ReaderViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == viewIfLoaded() && pageByKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return ViewController::eventFilter(watched, event);
+}
+
+bool ReaderViewController::pageByKey(const QKeyEvent *event)
+{
+    if (!m_theScrollView || !m_document)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shifted = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !(shifted && event->key() == Qt::Key_Space))
+        return false;
+    // At once rather than sliding: a key held down turns page after page, each counted.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        showDocumentPage(m_currentPage + 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        showDocumentPage(m_currentPage - 1);
+        return true;
+    case Qt::Key_Space:
+        showDocumentPage(m_currentPage + (shifted ? -1 : 1));
+        return true;
+    case Qt::Key_Home:
+        showDocumentPage(m_minimumPage);
+        return true;
+    case Qt::Key_End:
+        showDocumentPage(m_maximumPage);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ReaderViewController::incrementPageNumber()

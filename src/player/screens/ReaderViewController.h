@@ -14,6 +14,7 @@
 class CourseModel;
 class FileDownloadOperation;
 class GestureRecognizer;
+class QKeyEvent;
 class PdfPageBar;
 class PdfPageView;
 class PdfThumbsController;
@@ -43,8 +44,11 @@ public:
 // side; at most three page views live at a time. A tap within 48 points of the left or right
 // edge turns the page, a tap in the middle shows the bars, a touch hides them, a double tap
 // zooms out one step. The top bar leads out ("done") and to the thumbnails; the page bar
-// jumps. For a course's courseware the page is stored per course and node when the learner
-// taps done, and only then. Every page change is told to the delegate.
+// jumps. By the keyboard, as in desktop readers, the page takes the focus and Right, Page
+// Down and Space turn forward, Left, Page Up and Shift+Space back, Home and End go to the
+// first and last page; a page so reached counts as one reached by a drag. For a course's
+// courseware the page is stored per course and node when the learner taps done, and only
+// then. Every page change is told to the delegate.
 //
 // How openers use it: a local file is opened with PdfFileDocument::withDocumentFilePath (no
 // reader when that gives nothing) and the reader made with the start page; a remote file gets
@@ -109,6 +113,9 @@ public:
     void tappedInToolbarThumbsButton(ReaderMainToolbar *toolbar, Button *button) override;
     void tappedInToolbarGoHomePageButton(ReaderMainToolbar *toolbar, Button *button) override;
 
+    // Turns the page for a key; whether the key was one that does.
+    bool pageByKey(const QKeyEvent *event);
+
     unsigned supportedInterfaceOrientations() const override { return OrientationAll; }
     bool shouldAutorotate() const override { return true; }
     bool prefersStatusBarHidden() const override { return true; }
@@ -120,6 +127,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // What the embedded variant changes.
     virtual QColor pageBackground() const { return Qt::gray; }

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StringTable.h"
@@ -26,6 +27,9 @@
 #include "toolkit/photo/VQCaptionView.h"
 #include "toolkit/photo/VQPhoto.h"
 #include "toolkit/photo/VQZoomingScrollView.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -356,6 +360,56 @@ void VQPhotoBrowser::viewDidLoad()
         swipe->setDirection(SwipeGestureRecognizer::Up | SwipeGestureRecognizer::Down);
         view()->addGestureRecognizer(swipe);
     }
+
+    // A key brings faded bars back as a tap on the photo does: with them gone, the keyboard
+    // would have nothing to reach but the photo.
+    connect(KeyboardFocus::instance(), &KeyboardFocus::keyPressed, this, [this] {
+        if (m_viewIsActive && isViewLoaded() && view()->isVisible() && areControlsHidden())
+            setControlsHidden(false, true, false);
+    });
+    // Keys the photo, the toolbar and the captions leave come by the screen's view.
+    view()->installEventFilter(this);
+}
+
+bool VQPhotoBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched == viewIfLoaded() && keyPressed(static_cast<QKeyEvent *>(event)))
+        return true;
+    return ViewController::eventFilter(watched, event);
+}
+
+bool VQPhotoBrowser::keyPressed(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Left: {
+        if (event->key() == Qt::Key_Right)
+            showNextPhotoAnimated(false);
+        else
+            showPreviousPhotoAnimated(false);
+        // A focus on the photo turned away went on to the new one as its page went; with the
+        // focus nowhere, the photo shown takes it.
+        VQZoomingScrollView *page = pageDisplayedAtIndex(m_currentPageIndex);
+        if (page && !QApplication::focusWidget())
+            page->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    case Qt::Key_Escape:
+        // Where the screen shows a way out: Done when it is the first of its stack, else back.
+        if (m_doneButton && navigationItem()->rightBarButtonItem() == m_doneButton) {
+            doneButtonPressed();
+            return true;
+        }
+        if (showsImageBackButton()) {
+            back();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void VQPhotoBrowser::performLayout()
@@ -474,10 +528,16 @@ void VQPhotoBrowser::tilePages()
     first = std::clamp(first, 0, std::max(0, count - 1));
     last = std::clamp(last, 0, std::max(0, count - 1));
 
+    bool focusLeft = false;
     for (VQZoomingScrollView *page : QList<VQZoomingScrollView *>(m_visiblePages)) {
         const int index = page->index();
         if (index >= first && index <= last)
             continue;
+        // Let go here rather than handed by Qt to whatever comes next, perhaps a screen below.
+        if (QWidget *focused = QApplication::focusWidget(); focused && (focused == page || page->isAncestorOf(focused))) {
+            focused->clearFocus();
+            focusLeft = true;
+        }
         if (page->captionView())
             page->captionView()->removeFromSuperviewAndRelease();
         if (page->selectedButton())
@@ -520,6 +580,11 @@ void VQPhotoBrowser::tilePages()
             page->setSelectedButton(tick);
         }
     }
+    if (focusLeft) {
+        const int shown = width > 0 ? int(std::floor(float(visible.center().x()) / width)) : 0;
+        if (VQZoomingScrollView *page = pageDisplayedAtIndex(std::clamp(shown, 0, count - 1)))
+            page->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool VQPhotoBrowser::isDisplayingPageForIndex(int index) const
@@ -546,6 +611,8 @@ void VQPhotoBrowser::configurePage(VQZoomingScrollView *page, int index)
     page->setFrame(frameForPageAtIndex(index));
     page->setIndex(index);
     page->setPhoto(photoAtIndex(index));
+    const QString title = titleForPhotoAtIndex(index);
+    page->setAccessibilityLabel(title.isEmpty() ? QStringLiteral("图片") : QStringLiteral("图片 ") + title);
 }
 
 View *VQPhotoBrowser::captionViewForPhotoAtIndex(int index)
@@ -700,14 +767,7 @@ QRectF VQPhotoBrowser::frameForSelectedButton(View *button, int index) const
 void VQPhotoBrowser::updateNavigation()
 {
     const int count = numberOfPhotos();
-    if (count > 1) {
-        if (m_delegate.answers(&Delegate::titleForPhotoAtIndex))
-            setTitle(ask(m_delegate, &Delegate::titleForPhotoAtIndex, QString(), this, m_currentPageIndex));
-        else
-            setTitle(QStringLiteral("%1 %2 %3").arg(m_currentPageIndex + 1).arg(word(QStringLiteral("of"))).arg(count));
-    } else {
-        setTitle(QString());
-    }
+    setTitle(titleForPhotoAtIndex(m_currentPageIndex));
     if (m_previousButton)
         m_previousButton->setEnabled(m_currentPageIndex > 0);
     if (m_nextButton)
@@ -719,6 +779,34 @@ void VQPhotoBrowser::updateNavigation()
         if (auto *button = qobject_cast<Button *>(m_actionButton->customView()))
             button->setEnabled(loaded);
     }
+}
+
+QString VQPhotoBrowser::titleForPhotoAtIndex(int index)
+{
+    const int count = numberOfPhotos();
+    if (count <= 1)
+        return QString();
+    if (m_delegate.answers(&Delegate::titleForPhotoAtIndex))
+        return ask(m_delegate, &Delegate::titleForPhotoAtIndex, QString(), this, index);
+    return QStringLiteral("%1 %2 %3").arg(index + 1).arg(word(QStringLiteral("of"))).arg(count);
+}
+
+bool VQPhotoBrowser::focusIsInBars() const
+{
+    const QWidget *focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    NavigationController *navigation = navigationController();
+    const QWidget *bar = navigation ? navigation->navigationBar() : nullptr;
+    return (bar && bar->isAncestorOf(focused)) || (m_toolbar && m_toolbar->isAncestorOf(focused));
+}
+
+void VQPhotoBrowser::keepFocusOnPhoto()
+{
+    if (!focusIsInBars())
+        return;
+    if (VQZoomingScrollView *page = pageDisplayedAtIndex(m_currentPageIndex))
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 bool VQPhotoBrowser::areControlsHidden() const
@@ -735,6 +823,8 @@ void VQPhotoBrowser::setControlsHidden(bool hidden, bool animated, bool permanen
         return;
     const bool wasHidden = areControlsHidden();
     m_controlsHidden = hidden;
+    if (hidden)
+        keepFocusOnPhoto();
 
     QList<View *> captions;
     QList<std::pair<View *, int>> ticks;

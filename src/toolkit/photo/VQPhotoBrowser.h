@@ -13,6 +13,7 @@
 #include <limits>
 
 class ActionSheet;
+class QKeyEvent;
 class BarButtonItem;
 class Button;
 class ProgressBoxView;
@@ -28,7 +29,8 @@ struct Notification;
 // navigation bar on top, a toolbar below, optional captions and selection ticks, and an
 // action button that shares, saves or copies the photo shown. Photos are asked from the
 // delegate one index at a time, and only the photo shown and its neighbours keep their
-// pictures, so long lists of large photos stay within memory.
+// pictures, so long lists of large photos stay within memory. By the keyboard, any key brings
+// faded bars back, Right and Left turn the photos and Escape leaves, as the back button does.
 class VQPhotoBrowser : public ViewController
 {
     Q_OBJECT
@@ -129,6 +131,8 @@ public:
     void gotoPreviousPage();
     void gotoNextPage();
     void selectedButtonTapped(Button *button);
+    // What a key does on the screen; whether it was the screen's.
+    bool keyPressed(QKeyEvent *event);
 
     // For the pages: the photo's picture, or null after starting to load it.
     Image imageForPhoto(VQPhoto *photo);
@@ -166,6 +170,7 @@ protected:
     void viewWillDisappear(bool animated) override;
     void viewDidLayoutSubviews() override;
     void didReceiveMemoryWarning() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Where the browsing variant differs.
     virtual bool showsImageBackButton() const { return true; }
@@ -187,6 +192,12 @@ private:
     void releaseAllUnderlyingPhotos(bool preserveCurrent);
     void pagingViewDidScroll();
     View *captionViewForPhotoAtIndex(int index);
+    // "3 / 7", or the delegate's title; none for a single photo.
+    QString titleForPhotoAtIndex(int index);
+    // The focus leaves bars that fade out (or a page that goes) for the photo shown, so that
+    // it never falls to what the user cannot see.
+    void keepFocusOnPhoto();
+    bool focusIsInBars() const;
     void updateSelectionButtons();
     void noteParent();
     void shareCompleted(const QString &activityType, bool completed);

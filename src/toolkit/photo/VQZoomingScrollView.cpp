@@ -4,11 +4,14 @@
 #include "platform/ui/Delayed.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "toolkit/photo/VQPhoto.h"
 #include "toolkit/photo/VQPhotoBrowser.h"
 #include "toolkit/photo/VQTapDetectingImageView.h"
 #include "toolkit/photo/VQTapDetectingView.h"
 #include "toolkit/photo/WXCircularProgressView.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +83,20 @@ VQZoomingScrollView::VQZoomingScrollView(VQPhotoBrowser *browser)
     setShowsVerticalScrollIndicator(false);
     setDecelerationRate(decelerationRateFast);
     setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+
+    // Tab reaches the page (a click leaves the focus where it is, as a tap moves none).
+    setFocusPolicy(Qt::TabFocus);
+    // The press assistive tools offer on a named view is its single tap: this one takes no
+    // finger's touch (the page tells single from double taps itself) and acts at once.
+    auto *press = new TapGestureRecognizer(this, [this](GestureRecognizer *) {
+        if (m_browser)
+            m_browser->toggleControls();
+    });
+    press->setDelegate(this, GestureRecognizer::Delegate{
+                                 .shouldReceiveTouch = [](GestureRecognizer *, const Touch &) { return false; },
+                                 .shouldBegin = {},
+                             });
+    addGestureRecognizer(press);
 }
 
 VQZoomingScrollView::~VQZoomingScrollView() = default;
@@ -275,6 +292,20 @@ void VQZoomingScrollView::handleSingleTap(const QPointF &)
         if (browser)
             browser->toggleControls();
     });
+}
+
+void VQZoomingScrollView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        // Any key has brought the bars back already; this one must not toggle them away.
+        if (m_browser && m_browser->areControlsHidden())
+            m_browser->setControlsHidden(false, true, false);
+        event->accept();
+        return;
+    }
+    ScrollView::keyPressEvent(event);
 }
 
 void VQZoomingScrollView::handleDoubleTap(const QPointF &touchPoint)

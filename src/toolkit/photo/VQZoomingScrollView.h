@@ -14,7 +14,9 @@ class WXCircularProgressView;
 
 // One page of the photo viewers: shows one photo, zoomable, with a ring while it loads and a
 // failure picture when it cannot be had. A single tap toggles the viewer's bars a moment
-// later (so that a double tap can call it off); a double tap zooms in or back out.
+// later (so that a double tap can call it off); a double tap zooms in or back out. The page
+// is also what the keyboard and assistive tools reach once the bars have faded: Tab comes to
+// it, Return or Space brings the bars back, and a press from a screen reader acts as a tap.
 class VQZoomingScrollView : public ScrollView
 {
     Q_OBJECT
@@ -61,6 +63,9 @@ public:
     bool isShowingFailure() const;
 
     void layoutSubviews() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // A tap on the black around the picture, mapped into the picture's coordinates.

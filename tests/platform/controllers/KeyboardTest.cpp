@@ -580,3 +580,36 @@ TEST(Keyboard, ScreenReadersHearTheRowOrItemTheArrowsMoveTo)
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(item(1))->state().focused);
     EXPECT_NE(QAccessible::queryAccessibleInterface(grid)->focusChild(), QAccessible::queryAccessibleInterface(item(1)));
 }
+
+// Screens that hide their bars until a tap brings them back hear of every key once: the one
+// the focused control takes, the one it leaves to its parents, and one with the focus nowhere.
+TEST(Keyboard, EveryKeyIsToldOnceWhereverTheFocusIs)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    View *root = stage.window();
+    int taps = 0;
+    Button *button = addButton(root, QRectF(20, 100, 120, 44), QStringLiteral("按钮"), &taps);
+    auto *field = new TextField(QRectF(20, 200, 300, 44));
+    field->setPlaceholder(QStringLiteral("帐号"));
+    root->addSubview(field);
+    stage.settle();
+    int told = 0;
+    QObject listener;
+    QObject::connect(KeyboardFocus::instance(), &KeyboardFocus::keyPressed, &listener, [&] { ++told; });
+
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    press(Qt::Key_Shift);
+    EXPECT_EQ(told, 1) << "with the focus nowhere";
+    button->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Shift);
+    EXPECT_EQ(told, 2) << "a key the button leaves to its parents";
+    press(Qt::Key_Space);
+    EXPECT_EQ(told, 3) << "a key the button takes";
+    EXPECT_EQ(taps, 1);
+    field->editorWidget()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_A);
+    EXPECT_EQ(told, 4) << "a key typed into a field";
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
+}

@@ -5,9 +5,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -235,4 +237,52 @@ TEST_F(TextFixture, TheClearButtonShowsOverTextWhileEditingAndAsksBeforeEmptying
     EXPECT_EQ(input->text(), QString());
     EXPECT_EQ(changes, 1) << "emptying is the user's change";
     EXPECT_TRUE(clear->isHidden()) << "nothing left to clear";
+}
+
+// A form often ends editing on a tap anywhere around its inputs; a click in an input is the
+// input's own, so it begins editing there and stays so after the release.
+TEST_F(TextFixture, AClickInAnInputBeginsEditingUnderATapThatEndsIt)
+{
+    auto *form = new View(QRectF(0, 0, 375, 400));
+    root.addSubview(form);
+    auto *field = new TextField(QRectF(10, 10, 300, 30));
+    auto *box = new TextView(QRectF(10, 60, 300, 120));
+    form->addSubview(field);
+    form->addSubview(box);
+    int endings = 0;
+    auto *tap = new TapGestureRecognizer(nullptr, [&](GestureRecognizer *) {
+        ++endings;
+        field->resignFirstResponder();
+        box->resignFirstResponder();
+    });
+    tap->setCancelsTouchesInView(false);
+    form->addGestureRecognizer(tap);
+    root.layoutIfNeeded();
+
+    struct Case
+    {
+        const char *name;
+        View *input;
+        QWidget *editor;
+        QWidget *keys;
+        std::function<QString()> text;
+    };
+    auto *lineEditor = field->editorWidget();
+    // A plain text edit is clicked on its viewport, as a real click finds it.
+    QWidget *boxEditor = qobject_cast<QAbstractScrollArea *>(box->editorWidget())->viewport();
+    const QList<Case> cases{{"text field", field, lineEditor, lineEditor, [&] { return field->text(); }},
+                            {"text view", box, boxEditor, box->editorWidget(), [&] { return box->text(); }}};
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        QTest::mouseClick(each.editor, Qt::LeftButton, {}, QPoint(20, 10));
+        EXPECT_TRUE(each.input->isFirstResponder());
+        QTest::keyClicks(each.keys, QStringLiteral("ok"));
+        EXPECT_EQ(each.text(), QStringLiteral("ok"));
+    }
+    EXPECT_EQ(endings, 0);
+
+    // Around the inputs the tap still ends editing.
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(box->isFirstResponder());
 }

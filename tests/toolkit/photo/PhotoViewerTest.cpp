@@ -10,6 +10,7 @@
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/OnWindow.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/UiTestSupport.h"
@@ -23,6 +24,8 @@
 #include "toolkit/photo/WXCircularProgressView.h"
 #include "platform/controllers/NavigationBar.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -47,6 +50,13 @@ QVariantList images(int count)
     for (int i = 0; i < count; ++i)
         list.append(picture(40 + i, 30));
     return list;
+}
+
+// A key as the keyboard sends it: to the widget with the focus, else to the window.
+void pressKey(Qt::Key key)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : Application::shared()->mainWidget();
+    QTest::keyClick(target, key);
 }
 
 bool pageShowsPicture(VQPhotoBrowser *browser, int index)
@@ -464,4 +474,77 @@ TEST(VQPhotoBrowser, FirstOfItsStackItsDoneCounterAndProgressWordsAreChinese)
         EXPECT_FALSE(browser->progressHUD()->isShown());
     }
     ImagePicker::setPhotoLibraryFolder(QString());
+}
+
+// Once the bars have faded, the photo is all there is to reach: the keyboard comes to it,
+// any key brings the bars back, the arrows turn the photos and Escape leaves; a screen reader
+// finds the photo named, and its press brings the bars back as a tap does. The faded bars are
+// neither reached nor told as showing.
+TEST(VQPhotoBrowser, FadedBarsLeaveThePhotoToTheKeyboardAndTheReader)
+{
+    PhotoTest::Viewing viewing;
+    auto *browser = PhotoBrowserController::browserWithPhotos(images(3));
+    NavigationController *navigation = viewing.push(browser);
+    ASSERT_TRUE(waitUntil([&] { return pageShowsPicture(browser, 0); }));
+    auto *back = qobject_cast<QWidget *>(browser->navigationItem()->leftBarButtonItem()->customView());
+    ASSERT_TRUE(back);
+    const auto fade = [&] {
+        browser->hideControlsAfterDelay();
+        viewing.stage.settle(6);
+        return browser->areControlsHidden();
+    };
+
+    // Faded: the photo alone, named, pressable and reached by Tab; the back button neither
+    // reached nor showing.
+    back->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(fade());
+    VQZoomingScrollView *page = browser->pageDisplayedAtIndex(0);
+    EXPECT_EQ(KeyboardFocus::chain(), QList<QWidget *>{page});
+    EXPECT_EQ(QApplication::focusWidget(), page) << "the focus left the fading bar for the photo";
+    QAccessibleInterface *back11y = QAccessible::queryAccessibleInterface(back);
+    EXPECT_TRUE(back11y->state().invisible);
+    QAccessibleInterface *photo = QAccessible::queryAccessibleInterface(page);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->text(QAccessible::Name), QStringLiteral("图片 1 / 3"));
+    EXPECT_EQ(photo->role(), QAccessible::Button);
+    EXPECT_TRUE(photo->state().focusable);
+    EXPECT_FALSE(photo->state().invisible);
+    ASSERT_TRUE(photo->actionInterface());
+    photo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    viewing.stage.settle(1);
+    EXPECT_FALSE(browser->areControlsHidden()) << "the reader's press brings the bars back";
+    EXPECT_FALSE(back11y->state().invisible);
+
+    // Any key brings them back, Return and Space too (which must not take them away again).
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(fade());
+        pressKey(key);
+        viewing.stage.settle(1);
+        EXPECT_FALSE(browser->areControlsHidden());
+    }
+
+    // The arrows turn the photos, bars faded or not; the focus goes along with the photo.
+    page->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(fade());
+    const struct
+    {
+        Qt::Key key;
+        int index;
+    } turns[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}};
+    for (const auto &turn : turns) {
+        pressKey(turn.key);
+        viewing.stage.settle();
+        EXPECT_EQ(browser->currentIndex(), turn.index);
+        EXPECT_EQ(QApplication::focusWidget(), browser->pageDisplayedAtIndex(turn.index));
+    }
+    EXPECT_FALSE(browser->areControlsHidden());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+              QStringLiteral("图片 2 / 3"));
+
+    // Escape goes back, as the back button does.
+    ASSERT_TRUE(fade());
+    pressKey(Qt::Key_Escape);
+    viewing.stage.settle(1);
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
 }
