@@ -42,6 +42,7 @@ ROADS = [
     roads_rewards.welfare_take_reward,
     roads_rewards.coin_store_exchange,
     roads_pages_coins.coin_ledger_paged_by_wheel,
+    roads_pages_coins.lottery_draw_leaves_the_store,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
     roads_pages_notice.notice_read_with_its_document,

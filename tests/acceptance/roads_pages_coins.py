@@ -1,13 +1,15 @@
 """The coins' page roads: the coin ledger, opened from the coins in the profile, paged by the
-wheel."""
+wheel; a lottery draw whose coins leave the store's balance."""
 
 import re
 
+import roads_start
 import web_page as page
 from accessible_tree import check_tree
 from roads_lists import page_with_wheel
-from roads_nav import to_page, to_tab
-from steps import wait_request
+from roads_nav import back, to_page, to_tab
+from steps import requests_to, wait_request
+from ui import StepFailed
 
 LEDGER = "/account/wel/getGoldList"
 
@@ -49,3 +51,78 @@ def _figure(screen, row):
         if re.fullmatch(r"\d+", label.name or ""):
             return int(label.name)
     return None
+
+
+def lottery_draw_leaves_the_store(screen):
+    """A draw in the lottery, reached from the welfare tiles: the back end decides it, and the
+    coins it takes are gone from the store's balance. No tab or menu of the main scene leads to
+    the welfare tiles, so the app is launched again on them as the development list opens them;
+    it is launched on the main scene again afterwards."""
+    _relaunch(screen, scene="福利相关")
+    screen.wait("the welfare tiles", role="label", name="福利", timeout=30)
+    before = _store_balance_from_tiles(screen)
+
+    screen.press("the lottery's tile", name="抽奖中心")
+    draw = page.wait(screen, "the draw button", role="button", name="抽奖", timeout=30)
+    wait_request(screen, "/account/lottery/getLotteryIndex", "the lottery's prizes and draws")
+    cost = _figure_after(screen, "每次消耗金币")
+    left = _figure_after(screen, "剩余抽奖次数")
+    check_tree(screen, "the lottery")
+    drawn = len(requests_to(screen, "/account/lottery/draw", 200))
+    page.press(screen, draw)
+    wait_request(screen, "/account/lottery/draw", "the draw decided by the back end", count=drawn + 1)
+    dialog = screen.wait_until(lambda: page.find(screen, role="dialog", name="恭喜中奖")
+                               or page.find(screen, role="dialog", name="未中奖"), "the draw's outcome")
+    page.press(screen, "the outcome's close button", role="button", name="确定", within=dialog)
+    screen.wait_until(lambda: _figure_after(screen, "剩余抽奖次数") == left - 1, "one draw fewer left")
+
+    back(screen, "the welfare tiles")
+    screen.wait("the welfare tiles", role="label", name="福利")
+    after = _store_balance_from_tiles(screen)
+    if after != before - cost:
+        raise StepFailed("the store shows %d coins after a draw of %d from %d" % (after, cost, before))
+    _relaunch(screen, scene=None)
+
+
+def _relaunch(screen, scene):
+    screen.session.stop_app()
+    screen.session.start_app(fresh=False, scene=scene)
+    screen.forget()
+    start = screen.wait_until(lambda: screen.first(role="button", name="关闭")
+                              or screen.first(role="button", name="登录"), "the app started again", timeout=30)
+    screen.activate_window()
+    if start.name == "登录":
+        roads_start.login_by_keyboard(screen)
+    if scene is None:
+        roads_start.startup_advertisement(screen)
+        return
+    # The scene opens under the start-up advertisement, without the tabs.
+    screen.press("the start-up advertisement's close button", role="button", name="关闭")
+    screen.wait_gone("the start-up advertisement", role="button", name="关闭")
+
+
+def _store_balance_from_tiles(screen):
+    screen.press("the store's tile", name="Tavenor商城")
+    to_page(screen, "金币商城", "福利")
+    goods = screen.wait("the goods", role="list", name="兑换商品")
+    balance = screen.wait_until(lambda: _balance_over(screen, goods), "the balance in the store")[0]
+    back(screen, "the welfare tiles")
+    return balance
+
+
+def _balance_over(screen, goods):
+    """The store's balance, the figure above its goods."""
+    top = goods.queryComponent().getExtents(0).y
+    for label in screen.all(role="label"):
+        if re.fullmatch(r"\d+", label.name or "") and label.queryComponent().getExtents(0).y < top:
+            return (int(label.name),)
+    return None
+
+
+def _figure_after(screen, term):
+    """The figure the lottery page gives after one of its terms ("每次消耗金币" 10)."""
+    texts = page.labels(screen)
+    for index, text in enumerate(texts[:-1]):
+        if text == term and re.fullmatch(r"\d+", texts[index + 1]):
+            return int(texts[index + 1])
+    raise StepFailed("the lottery page shows no figure after %r: %s" % (term, texts))

@@ -96,7 +96,9 @@ class Session:
         if not listening.wait(60) or self.server.poll() is not None:
             raise RuntimeError("the development back end did not start: " + _tail(self.server_log))
 
-    def start_app(self, fresh=True):
+    def start_app(self, fresh=True, scene=None):
+        """Launches the app; `scene` names a screen of the development list to open over the
+        home tab at start (LUMORA_SCENE), for what no tab or menu of the main scene leads to."""
         if fresh and os.path.isdir(self.home):
             shutil.rmtree(self.home)
         os.makedirs(self.home, exist_ok=True)
@@ -110,8 +112,9 @@ class Session:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
         })
-        for key in ("LUMORA_SCENE",):
-            env.pop(key, None)
+        env.pop("LUMORA_SCENE", None)
+        if scene:
+            env["LUMORA_SCENE"] = scene
         self.app = self._spawn([os.path.join(self.bin_dir, "lumora")], env=env,
                                stdout=open(self.app_log, "a"), stderr=subprocess.STDOUT)
         return self.app

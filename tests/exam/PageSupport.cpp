@@ -85,11 +85,6 @@ QString literal(const QVariant &value)
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
-bool waitForModulePage(WebView *webView)
-{
-    return waitForScript(webView, QStringLiteral("typeof modulePage !== 'undefined' && typeof lumoraBridge !== 'undefined'"));
-}
-
 bool waitForKitPage(WebView *webView)
 {
     return waitForScript(webView, QStringLiteral("typeof LumoraKit !== 'undefined' && LumoraKit.page.started === true"));

@@ -20,8 +20,6 @@ QString literal(const QString &text);
 // A value as a script literal (JSON).
 QString literal(const QVariant &value);
 
-// Until a page of the bridge-only kind (module-page.js) has its bridge and start data handler.
-bool waitForModulePage(WebView *webView);
 // Until a page of the kit has started: it has its start data, or began without any.
 bool waitForKitPage(WebView *webView);
 // Until the kit page shows the screen (its body's data-screen), e.g. "instructions".
