@@ -32,26 +32,18 @@ void installStatistics(DevServer &server)
 
     // What the uploads recorded, read back on the training service (where the report pages
     // send their requests): the user's days, a day's pieces added up, and the total.
-    server.route(QStringLiteral("training"), "GET", QStringLiteral("statistics/loginStatistics/get"),
-                 [&server](const DevRequest &request) {
-                     // The course endpoints' fault switches apply here too.
-                     switch (CourseDevData::of(server).faults.value(QStringLiteral("statistics/loginStatistics/get")).kind) {
-                     case CourseDevData::FaultKind::ServerError:
-                         return DevResponse::error(500, QStringLiteral("服务器内部错误"), 500);
-                     case CourseDevData::FaultKind::Drop: {
-                         DevResponse dropped;
-                         dropped.dropConnection = true;
-                         return dropped;
-                     }
-                     default:
-                         break;
-                     }
-                     const QJsonArray days = StudyFigures::onlineDays(server, request.userId);
-                     qint64 total = 0;
-                     for (const QJsonValue &day : days)
-                         total += day.toObject().value(QStringLiteral("online_time")).toInteger();
-                     return DevResponse::json(QJsonObject{{QStringLiteral("days"), days}, {QStringLiteral("total"), total}});
-                 });
+    // The course endpoints' fault switches apply here too; the data are looked up at each
+    // request, as tests replace them.
+    const QString readPath = QStringLiteral("statistics/loginStatistics/get");
+    server.route(QStringLiteral("training"), "GET", readPath, [&server, readPath](const DevRequest &request) {
+        return CourseDevData::of(server).withFaults(readPath, [&server](const DevRequest &asked) {
+            const QJsonArray days = StudyFigures::onlineDays(server, asked.userId);
+            qint64 total = 0;
+            for (const QJsonValue &day : days)
+                total += day.toObject().value(QStringLiteral("online_time")).toInteger();
+            return DevResponse::json(QJsonObject{{QStringLiteral("days"), days}, {QStringLiteral("total"), total}});
+        })(request);
+    });
 }
 
 } // namespace Endpoints

@@ -309,6 +309,31 @@
     return state;
   };
 
+  // A page's load of what it shows: the loading state, the request, and on failure the error
+  // state, whose "重新加载" loads again. The answers of a load that a newer one replaced are
+  // dropped. options: {into, method, path, param, success(answer, deliveries),
+  // failure(failure) → true when the page showed the failure itself}. Returns the load.
+  kit.loader = function (options) {
+    let generation = 0;
+    function load() {
+      const mine = ++generation;
+      kit.setScreen('loading');
+      kit.showLoading(options.into);
+      kit.request({
+        method: options.method || 'get', path: options.path, param: options.param || {},
+        current: function () { return mine === generation; },
+        success: options.success,
+        failure: function (failure) {
+          if (options.failure && options.failure(failure))
+            return;
+          kit.setScreen('error');
+          kit.showError(options.into, kit.failureText(failure), load);
+        }
+      });
+    }
+    return load;
+  };
+
   kit.showEmpty = function (container, text) {
     kit.clear(container);
     const state = kit.el('div', {className: 'kit-state kit-empty'}, [kit.el('p', {text: text || '暂无内容'})]);

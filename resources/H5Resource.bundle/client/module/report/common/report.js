@@ -134,6 +134,23 @@
   };
   let sections = 0;
 
+  // The choice of the figure a ranking is ordered by (`state.figure`); a change draws the page
+  // in `app` anew with `redraw` and gives the new choice list the focus back.
+  report.figureSelect = function (app, state, redraw) {
+    return report.select({
+      label: '排名依据',
+      value: report.figure(state.figure).key,
+      options: report.figures.map(function (f) { return {value: f.key, text: f.label}; }),
+      onChange: function (key) {
+        state.figure = key;
+        redraw();
+        const select = app.querySelector('select');
+        if (select)
+          select.focus();
+      }
+    });
+  };
+
   // A labelled choice list: {label, options: [{value, text}], value, onChange(value)}.
   report.select = function (options) {
     const id = 'report-select-' + (++selects);

@@ -5,24 +5,12 @@
   const kit = window.LumoraKit;
   const report = window.LumoraReport;
   const app = document.getElementById('app');
-  const state = {generation: 0};
 
+  const load = kit.loader({
+    into: app, path: 'statistics/loginStatistics/get',
+    success: function (answer) { show(answer && typeof answer === 'object' ? answer : {}); }
+  });
   kit.onReady(load);
-
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'statistics/loginStatistics/get', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (answer) { show(answer && typeof answer === 'object' ? answer : {}); },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
 
   function show(answer) {
     const days = (Array.isArray(answer.days) ? answer.days : []).filter(function (day) {

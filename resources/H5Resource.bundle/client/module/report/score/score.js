@@ -6,28 +6,17 @@
   const kit = window.LumoraKit;
   const report = window.LumoraReport;
   const app = document.getElementById('app');
-  const state = {generation: 0, answer: null, figure: report.figures[0].key};
+  const state = {answer: null, figure: report.figures[0].key};
   const top = 10;
 
+  const load = kit.loader({
+    into: app, path: 'report/get/staffStudyStatics',
+    success: function (answer) {
+      state.answer = answer && typeof answer === 'object' ? answer : {};
+      show();
+    }
+  });
   kit.onReady(load);
-
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'report/get/staffStudyStatics', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (answer) {
-        state.answer = answer && typeof answer === 'object' ? answer : {};
-        show();
-      },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
 
   function show() {
     const answer = state.answer;
@@ -44,18 +33,7 @@
     const ranked = report.ranked(rows, figure.key);
     const head = kit.el('section', {className: 'kit-card'}, [
       kit.el('p', {className: 'report-summary', plain: kit.text(answer.department_name) + ' 共' + rows.length + '人'}),
-      report.select({
-        label: '排名依据',
-        value: figure.key,
-        options: report.figures.map(function (f) { return {value: f.key, text: f.label}; }),
-        onChange: function (key) {
-          state.figure = key;
-          show();
-          const select = app.querySelector('select');
-          if (select)
-            select.focus();
-        }
-      })
+      report.figureSelect(app, state, show)
     ]);
     app.appendChild(head);
     const leaders = ranked.slice(0, top);

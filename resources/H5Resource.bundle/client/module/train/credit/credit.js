@@ -5,29 +5,17 @@
   'use strict';
   const kit = window.LumoraKit;
   const app = document.getElementById('app');
-  const state = {generation: 0};
-
-  kit.onReady(load);
 
   // A whole number, cut towards zero, as the credit screens write credits.
   function whole(value) {
     return String(Math.trunc(kit.number(value)));
   }
 
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'myCredit/get', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (answer) { show(answer && typeof answer === 'object' && !Array.isArray(answer) ? answer : {}); },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
+  const load = kit.loader({
+    into: app, path: 'myCredit/get',
+    success: function (answer) { show(answer && typeof answer === 'object' && !Array.isArray(answer) ? answer : {}); }
+  });
+  kit.onReady(load);
 
   function show(answer) {
     kit.clear(app);

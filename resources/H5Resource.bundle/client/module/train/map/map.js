@@ -6,7 +6,7 @@
   'use strict';
   const kit = window.LumoraKit;
   const app = document.getElementById('app');
-  const state = {generation: 0, start: {}};
+  const state = {start: {}};
   const states = {0: '未学', 1: '在学', 2: '已学', 3: '失效'};
 
   kit.onInit(function (start) {
@@ -23,20 +23,10 @@
     return kit.button('刷新', function () { kit.call('refresh'); }, {block: true});
   }
 
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'learningMap/get', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (answer) { show(answer && typeof answer === 'object' && !Array.isArray(answer) ? answer : {}); },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
+  const load = kit.loader({
+    into: app, path: 'learningMap/get',
+    success: function (answer) { show(answer && typeof answer === 'object' && !Array.isArray(answer) ? answer : {}); }
+  });
 
   function show(answer) {
     kit.clear(app);

@@ -5,27 +5,16 @@
   const kit = window.LumoraKit;
   const report = window.LumoraReport;
   const app = document.getElementById('app');
-  const state = {generation: 0, answer: null, figure: report.figures[0].key};
+  const state = {answer: null, figure: report.figures[0].key};
 
+  const load = kit.loader({
+    into: app, path: 'report/get/studyRank',
+    success: function (answer) {
+      state.answer = answer && typeof answer === 'object' ? answer : {};
+      show();
+    }
+  });
   kit.onReady(load);
-
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'report/get/studyRank', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (answer) {
-        state.answer = answer && typeof answer === 'object' ? answer : {};
-        show();
-      },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
 
   function isMe(row) {
     return String(row.staff_id) === String(state.answer.staff_id);
@@ -57,18 +46,7 @@
     ]));
     const figure = report.figure(state.figure);
     const ranked = report.ranked(rows, figure.key);
-    app.appendChild(kit.el('section', {className: 'kit-card'}, [report.select({
-      label: '排名依据',
-      value: figure.key,
-      options: report.figures.map(function (f) { return {value: f.key, text: f.label}; }),
-      onChange: function (key) {
-        state.figure = key;
-        show();
-        const select = app.querySelector('select');
-        if (select)
-          select.focus();
-      }
-    })]));
+    app.appendChild(kit.el('section', {className: 'kit-card'}, [report.figureSelect(app, state, show)]));
     const name = function (row) { return kit.text(row.staff_name) + (isMe(row) ? '（我）' : ''); };
     app.appendChild(report.chartWithTable('按' + figure.label + '排名', {
       horizontal: true,

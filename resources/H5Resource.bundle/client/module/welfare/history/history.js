@@ -5,7 +5,6 @@
   const kit = window.LumoraKit;
   const welfare = window.LumoraWelfare;
   const app = document.getElementById('app');
-  const state = {generation: 0};
 
   // The delivery state arrives as one of the texts "1" to "3"; anything else (a number
   // included) has no description.
@@ -19,22 +18,11 @@
     return typeof value === 'string' && Object.prototype.hasOwnProperty.call(deliveryTexts, value) ? deliveryTexts[value] : '';
   }
 
+  const load = kit.loader({
+    into: app, path: 'lottery/getPersonPrizeLog',
+    success: show
+  });
   kit.onReady(load);
-
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'lottery/getPersonPrizeLog', param: {},
-      current: function () { return generation === state.generation; },
-      success: show,
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
 
   function show(answer) {
     const log = Array.isArray(answer) ? answer.filter(function (r) { return r && typeof r === 'object'; }) : [];

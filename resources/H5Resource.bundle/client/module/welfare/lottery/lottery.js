@@ -8,27 +8,16 @@
   const welfare = window.LumoraWelfare;
   const app = document.getElementById('app');
 
-  const state = {generation: 0, index: null, drawing: false, parts: null};
+  const state = {index: null, drawing: false, parts: null};
 
+  const load = kit.loader({
+    into: app, path: 'lottery/getLotteryIndex',
+    success: function (index) {
+      state.index = index && typeof index === 'object' && !Array.isArray(index) ? index : {};
+      show();
+    }
+  });
   kit.onReady(load);
-
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'lottery/getLotteryIndex', param: {},
-      current: function () { return generation === state.generation; },
-      success: function (index) {
-        state.index = index && typeof index === 'object' && !Array.isArray(index) ? index : {};
-        show();
-      },
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-      }
-    });
-  }
 
   function prizesOf(index) {
     return Array.isArray(index.prizes) ? index.prizes.filter(function (p) { return p && typeof p === 'object'; }) : [];

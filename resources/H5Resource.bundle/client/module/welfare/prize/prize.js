@@ -5,29 +5,23 @@
   const kit = window.LumoraKit;
   const welfare = window.LumoraWelfare;
   const app = document.getElementById('app');
-  const state = {generation: 0};
-
-  kit.onReady(load);
 
   function tryButton() {
     return kit.button('我也来试试', function () { kit.call('letMeTry'); }, {primary: true, block: true, className: 'welfare-try'});
   }
 
-  function load() {
-    const generation = ++state.generation;
-    kit.setScreen('loading');
-    kit.showLoading(app);
-    kit.request({
-      method: 'get', path: 'lottery/listWinners', param: {},
-      current: function () { return generation === state.generation; },
-      success: show,
-      failure: function (failure) {
-        kit.setScreen('error');
-        kit.showError(app, kit.failureText(failure), load);
-        app.appendChild(tryButton());
-      }
-    });
-  }
+  const load = kit.loader({
+    into: app, path: 'lottery/listWinners',
+    success: show,
+    failure: function (failure) {
+      // The error state, and the way back to the draw under it.
+      kit.setScreen('error');
+      kit.showError(app, kit.failureText(failure), load);
+      app.appendChild(tryButton());
+      return true;
+    }
+  });
+  kit.onReady(load);
 
   function show(answer) {
     const winners = Array.isArray(answer) ? answer.filter(function (r) { return r && typeof r === 'object'; }) : [];
