@@ -62,7 +62,8 @@ def lottery_draw_leaves_the_store(screen):
     screen.wait("the welfare tiles", role="label", name="福利", timeout=30)
     before = _store_balance_from_tiles(screen)
 
-    screen.press("the lottery's tile", name="抽奖中心")
+    # The web engine's start of a page holds the app past an accessible press's reply: tapped.
+    screen.click(screen.wait("the lottery's tile", name="抽奖中心"))
     draw = page.wait(screen, "the draw button", role="button", name="抽奖", timeout=30)
     wait_request(screen, "/account/lottery/getLotteryIndex", "the lottery's prizes and draws")
     cost = _figure_after(screen, "每次消耗金币")

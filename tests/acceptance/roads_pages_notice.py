@@ -41,7 +41,8 @@ def notice_read_with_its_document(screen):
         raise StepFailed("the announcement shows read before it was opened: %r" % row.name)
 
     asked = len(requests_to(screen, DETAIL, 200))
-    screen.press(row)
+    # The web engine's start of a page holds the app past an accessible press's reply: tapped.
+    screen.click(row)
     screen.wait("the announcement's page", role="label", name="消息详情")
     screen.wait("the page in the web engine", role="document", timeout=30)
     wait_request(screen, DETAIL, "the announcement fetched", count=asked + 1)
