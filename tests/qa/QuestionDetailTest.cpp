@@ -1,5 +1,7 @@
 #include "qa/QAFixture.h"
 
+#include <QAccessible>
+
 #include "DevServer.h"
 #include "endpoints/QAServerStore.h"
 
@@ -156,6 +158,24 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
     header->btnFollowQuestion()->sendActionsForControlEvents(Control::TouchUpInside);
     EXPECT_TRUE(shownNow(QStringLiteral("不能关注自己的问题")));
     EXPECT_EQ(received(QStringLiteral("question/follow/add")), follows);
+}
+
+// A screen reader reads the follow button by what it shows: "关注", then "已关注" once the
+// follow is taken, and "关注" again after it is undone.
+TEST_F(QuestionDetail, TheFollowButtonIsReadAsItShows)
+{
+    open(1016);
+    Button *follow = detail->headerController()->btnFollowQuestion();
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(follow);
+    ASSERT_NE(button, nullptr);
+    bool followed = follow->isSelected();
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_EQ(button->text(QAccessible::Name), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
+        follow->sendActionsForControlEvents(Control::TouchUpInside);
+        ASSERT_TRUE(waitUntil([follow, followed] { return follow->isSelected() != followed; }));
+        followed = !followed;
+    }
+    EXPECT_EQ(button->text(QAccessible::Name), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
 }
 
 TEST_F(QuestionDetail, AppendsFollowEachOtherAndTheMenuStopsAtThree)
