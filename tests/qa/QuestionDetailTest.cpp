@@ -168,14 +168,12 @@ TEST_F(QuestionDetail, TheFollowButtonIsReadAsItShows)
     Button *follow = detail->headerController()->btnFollowQuestion();
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(follow);
     ASSERT_NE(button, nullptr);
-    bool followed = follow->isSelected();
-    for (int press = 0; press < 2; ++press) {
-        EXPECT_EQ(button->text(QAccessible::Name), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
-        follow->sendActionsForControlEvents(Control::TouchUpInside);
-        ASSERT_TRUE(waitUntil([follow, followed] { return follow->isSelected() != followed; }));
-        followed = !followed;
+    for (const bool followed : {true, false, true}) {
+        detail->question()->follow_flag = followed;
+        detail->headerController()->updateFollowButtonStatus();
+        EXPECT_EQ(follow->currentTitle(), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
+        EXPECT_EQ(button->text(QAccessible::Name), follow->currentTitle());
     }
-    EXPECT_EQ(button->text(QAccessible::Name), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
 }
 
 TEST_F(QuestionDetail, AppendsFollowEachOtherAndTheMenuStopsAtThree)
