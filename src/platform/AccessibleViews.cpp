@@ -3,6 +3,7 @@
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/FrontScreen.h"
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
@@ -48,6 +49,17 @@ QString labelTexts(const QWidget *view)
 constexpr char kAccessibleAlertProperty[] = "accessibleAlertPanel";
 constexpr char kAccessibleNotificationProperty[] = "accessibleNotification";
 constexpr char kAccessibleExpandedProperty[] = "accessibleExpanded";
+constexpr char kAccessibleDecorationProperty[] = "accessibleDecoration";
+constexpr char kAccessibleMainWindowProperty[] = "accessibleMainWindow";
+
+// A row too thin to hold a line of text is a rule drawn between rows: the table's keyboard
+// passes over it, and a reader is not given it either.
+constexpr int kThinnestReadableRow = 4;
+
+bool decoration(const QObject *object)
+{
+    return object && object->property(kAccessibleDecorationProperty).toBool();
+}
 
 // Whether a person can see nothing of the view: it or a view around it is hidden or faded
 // out. A view kept on screen only for a transition counts as hidden, as it is for its screen.
@@ -201,7 +213,7 @@ protected:
         QList<QAccessibleInterface *> children;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (child && !qobject_cast<FocusFrame *>(child->object()))
+            if (child && !qobject_cast<FocusFrame *>(child->object()) && !decoration(child->object()))
                 children.append(child);
         }
         return children;
@@ -591,6 +603,23 @@ public:
     }
 };
 
+// Whether anything under `iface` says something or takes the focus: a row that says nothing
+// but holds a field or a grid is their holder; one that holds nothing is a drawing.
+bool holdsSomething(QAccessibleInterface *iface, int depth = 0)
+{
+    if (!iface || depth > 12)
+        return false;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child)
+            continue;
+        if (!child->text(QAccessible::Name).trimmed().isEmpty() || child->state().focusable
+            || holdsSomething(child, depth + 1))
+            return true;
+    }
+    return false;
+}
+
 // What a table shows a screen reader, top to bottom: its header view, its rows with the
 // section headers and footers on screen between them, and its footer view. The header and
 // footer views hold controls of their own (a course's download, favourite and praise), so
@@ -602,8 +631,18 @@ QList<QWidget *> tableChildren(TableView *table)
         if (view && view->isVisible() && !children.contains(view))
             children.append(view);
     };
-    for (TableViewCell *cell : table->visibleCells())
+    for (TableViewCell *cell : table->visibleCells()) {
+        // A row folded away to no height keeps its place (it is told as not showing); a rule
+        // between rows is no row at all.
+        const bool rule = cell->height() > 0 && cell->height() < kThinnestReadableRow;
+        if (rule || decoration(cell))
+            continue;
+        // A row that says nothing and holds nothing (a gap between groups) is no row either.
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(cell);
+        if (row && row->text(QAccessible::Name).trimmed().isEmpty() && !holdsSomething(row))
+            continue;
         add(cell);
+    }
     for (int section = 0; section < table->numberOfSections(); ++section) {
         add(table->headerViewForSection(section));
         add(table->footerViewForSection(section));
@@ -688,15 +727,23 @@ public:
         return text;
     }
 
+    QAccessible::Role role() const override
+    {
+        // A row that says nothing holds what is read in it (a composer's text, its pictures):
+        // it is their group, not an item a reader stops on.
+        return named() ? QAccessible::ListItem : QAccessible::Grouping;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = ViewAccessible::state();
         // A row of no height (one a screen folds away) shows nothing of itself.
         if (widget()->width() <= 0 || widget()->height() <= 0)
             state.offscreen = true;
-        // The arrows reach every row; the one they are on has the focus.
-        state.focusable = true;
+        // The arrows reach every row; the one they are on has the focus. A row that says
+        // nothing leaves the focus to what it holds.
         state.focused = framedByKeyboard(widget());
+        state.focusable = named() || state.focused;
         return state;
     }
 
@@ -839,8 +886,33 @@ protected:
     bool tappable() const override { return false; }
 };
 
+// The application's window: a frame named "<screen> - <product>", the screen being the one in
+// front when asked (never kept, so a screen that is gone is never reached through it).
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString product = widget()->windowTitle().trimmed();
+        const QString screen = FrontScreen::title();
+        if (screen.isEmpty() || screen == product)
+            return product;
+        return product.isEmpty() ? screen : screen + QStringLiteral(" - ") + product;
+    }
+};
+
 QAccessibleInterface *viewInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QWidget") && object && object->isWidgetType()
+        && object->property(kAccessibleMainWindowProperty).toBool())
+        return new MainWindowAccessible(static_cast<QWidget *>(object));
     // Every view passes "View" on the way up from its own class; the kinds are told apart
     // here so that subclasses without an interface of their own get their base's.
     if (className != QLatin1String("View") || !object || !object->isWidgetType())
@@ -895,6 +967,16 @@ void ensureInstalled()
 void markAsAlert(QWidget *panel)
 {
     panel->setProperty(kAccessibleAlertProperty, true);
+}
+
+void markAsMainWindow(QWidget *window)
+{
+    window->setProperty(kAccessibleMainWindowProperty, true);
+}
+
+void markAsDecoration(QWidget *view)
+{
+    view->setProperty(kAccessibleDecorationProperty, true);
 }
 
 void markAsNotification(QWidget *banner)

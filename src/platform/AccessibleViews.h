@@ -21,6 +21,12 @@ void ensureInstalled();
 // A view drawn as a dialog's panel (not an `AlertView`) is told to assistive tools as an alert,
 // named after its first label. Call when the view is made, as for a notification.
 void markAsAlert(QWidget *panel);
+// A view drawn only to be looked at (a rule, a row's arrow or tick) is not told to assistive
+// tools: what it shows belongs to the view around it. Call when the view is made.
+void markAsDecoration(QWidget *view);
+// The application's window is told as its frame, named by the product (its window title)
+// and the title of the screen in front. Call when the window is made.
+void markAsMainWindow(QWidget *window);
 // A banner sliding over the screen is told as a notification, named by its text. Call when
 // the view is made: assistive tools keep what they were told a view is.
 void markAsNotification(QWidget *banner);

@@ -10,6 +10,10 @@ from ui import StepFailed
 # What a finger can press, and so a screen reader user must be able to press.
 PRESSABLE_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_CHECK_BOX}
 PRESS_NAMES = ("Press", "press", "click", "activate")
+# What holds the focus for the things inside it, which carry the names.
+CONTAINER_ROLES = {pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE,
+                   pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME,
+                   pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW}
 
 
 def _actions(node):
@@ -74,6 +78,11 @@ def _faults_of(node, fields):
             faults.append("without a press action: " + what)
         elif not name:
             faults.append("a control without a name: " + what)
+    # What the keyboard lands on is read by its name; a list or a page holding the focus for
+    # its rows is read by the row it is on.
+    if (not name and role not in CONTAINER_ROLES and states.contains(pyatspi.STATE_FOCUSABLE)
+            and states.contains(pyatspi.STATE_SHOWING) and not _in_page(node)):
+        faults.append("a focusable thing without a name: " + what)
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT) and states.contains(pyatspi.STATE_EDITABLE):
         key = (name, _box(node))
         if key in fields:

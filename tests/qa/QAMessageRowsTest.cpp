@@ -14,6 +14,8 @@
 #include "qa/screens/TrackCellObject.h"
 #include "toolkit/view/ViewMetrics.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +82,21 @@ TEST(QAMessageRows, MessageTextsByKindSingleAndGrouped)
     }
     // The quote's topic is a link.
     EXPECT_FALSE(cell->lblContent()->links().isEmpty());
+}
+
+// A screen reader reads each message's picture as the person's it is, also in a row reused
+// for someone else's message.
+TEST(QAMessageRows, TheAvatarIsNamedAfterItsPerson)
+{
+    auto cell = madeRow<QAMessageCell>();
+    for (const QString &person : {QStringLiteral("张伟"), QStringLiteral("陈静")}) {
+        MessageCellObject row(rowMessage(1, 1, person));
+        cell->rowHeightWithObj(&row);
+        QAccessibleInterface *avatar = QAccessible::queryAccessibleInterface(cell->btnUserHead());
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(avatar->text(QAccessible::Name), person + QStringLiteral("的头像"));
+        EXPECT_EQ(avatar->role(), QAccessible::Button);
+    }
 }
 
 TEST(QAMessageRows, LongTextsAreCutToTheirRoom)

@@ -1,5 +1,7 @@
 #include "qa/QAFixture.h"
 
+#include <QAccessible>
+
 #include "DevServer.h"
 #include "endpoints/QAServerStore.h"
 
@@ -156,6 +158,22 @@ TEST_F(QuestionDetail, AnOwnQuestionWithoutAnswersShowsTheHintAndRefusesAFollow)
     header->btnFollowQuestion()->sendActionsForControlEvents(Control::TouchUpInside);
     EXPECT_TRUE(shownNow(QStringLiteral("不能关注自己的问题")));
     EXPECT_EQ(received(QStringLiteral("question/follow/add")), follows);
+}
+
+// A screen reader reads the follow button by what it shows: "关注", then "已关注" once the
+// follow is taken, and "关注" again after it is undone.
+TEST_F(QuestionDetail, TheFollowButtonIsReadAsItShows)
+{
+    open(1016);
+    Button *follow = detail->headerController()->btnFollowQuestion();
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(follow);
+    ASSERT_NE(button, nullptr);
+    for (const bool followed : {true, false, true}) {
+        detail->question()->follow_flag = followed;
+        detail->headerController()->updateFollowButtonStatus();
+        EXPECT_EQ(follow->currentTitle(), followed ? QStringLiteral("已关注") : QStringLiteral("关注"));
+        EXPECT_EQ(button->text(QAccessible::Name), follow->currentTitle());
+    }
 }
 
 TEST_F(QuestionDetail, AppendsFollowEachOtherAndTheMenuStopsAtThree)

@@ -15,6 +15,7 @@
 #include "toolkit/image/ImageViewLoading.h"
 #include "core/account/UserDetailResInfo.h"
 #include "core/session/UserModel.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/AttributedString.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
@@ -66,6 +67,7 @@ View *BlogIndexController::buildHeader()
     back->setTitle(QStringLiteral("返回"));
     back->setTitleColor(Qt::white);
     back->setAccessibilityLabel(QStringLiteral("返回"));
+    NavigationBar::markAsBack(back);
     QPointer<BlogIndexController> self(this);
     back->addTarget(this, Control::TouchUpInside, [self](Control *) {
         if (self)

@@ -365,3 +365,32 @@ Button *NavigationBar::backButton() const
 {
     return m_backButton;
 }
+
+namespace {
+
+constexpr char kBackProperty[] = "navigationBack";
+
+} // namespace
+
+Control *NavigationBar::backControl() const
+{
+    if (m_backButton && !m_backButton->isHidden())
+        return m_backButton;
+    for (const auto &left : m_leftViews) {
+        auto *control = qobject_cast<Control *>(left.second.data());
+        if (control && !control->isHidden() && isMarkedAsBack(control))
+            return control;
+    }
+    return nullptr;
+}
+
+bool NavigationBar::isMarkedAsBack(const QObject *view)
+{
+    return view && view->property(kBackProperty).toBool();
+}
+
+void NavigationBar::markAsBack(View *view)
+{
+    if (view)
+        view->setProperty(kBackProperty, true);
+}

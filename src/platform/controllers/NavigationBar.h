@@ -14,6 +14,7 @@
 
 class BarButtonItem;
 class Button;
+class Control;
 class Label;
 class NavigationItem;
 
@@ -78,6 +79,12 @@ public:
     // What the bar shows now, for those who drive or inspect it.
     Label *titleLabel() const { return m_titleLabel; }
     Button *backButton() const;
+    // What goes back on this bar, as Escape does: the default back button, else a left item's
+    // view marked as the screen's way back; null when the bar offers none.
+    Control *backControl() const;
+    // Marks a left item's own view (a screen's back look) as its way back.
+    static void markAsBack(View *view);
+    static bool isMarkedAsBack(const QObject *view);
     // The view that stands for an item on the bar: its custom view or the button made for it.
     View *viewForItem(BarButtonItem *item) const;
 

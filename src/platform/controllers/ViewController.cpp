@@ -1,5 +1,7 @@
 #include "platform/controllers/ViewController.h"
 
+#include "platform/controllers/FrontScreen.h"
+
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -557,6 +559,7 @@ void ViewController::setRootViewController(Window *window, ViewController *contr
 {
     if (!window)
         return;
+    FrontScreen::ensureInstalled();
     ViewController *old = rootViewController(window);
     if (old == controller)
         return;

@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include "platform/AccessibleViews.h"
+
 #include "platform/AppScoped.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ui/Device.h"
@@ -56,7 +58,10 @@ Application *Application::existing()
 QWidget *Application::mainWidget()
 {
     if (!m_mainWidget) {
+        // Told to assistive tools as the application's frame, from its first event on.
+        AccessibleViews::ensureInstalled();
         m_mainWidget = new QWidget;
+        AccessibleViews::markAsMainWindow(m_mainWidget);
         m_mainWidget->setAttribute(Qt::WA_DeleteOnClose, false);
         m_screenWidget = new QWidget(m_mainWidget);
         const QSizeF size = Device::screenBounds().size();

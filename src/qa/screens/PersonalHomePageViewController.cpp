@@ -3,6 +3,7 @@
 #include "blog/data/HomeNotifications.h"
 #include "blog/screens/ProfileScreenHooks.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Button.h"
@@ -103,6 +104,7 @@ View *PersonalHomePageViewController::buildHeader()
     back->setTitle(QStringLiteral("返回"));
     back->setTitleColor(Qt::white);
     back->setAccessibilityLabel(QStringLiteral("返回"));
+    NavigationBar::markAsBack(back);
     back->addTarget(this, Control::TouchUpInside, [self](Control *) {
         if (self)
             self->actionBack();

@@ -48,7 +48,6 @@ Button *headerButton(const QRectF &frame, const QString &title)
     button->setTitle(title);
     button->setTitleColor(headerColor("#3a8c50"));
     button->titleLabel()->setFont(Font::systemFont(14));
-    button->setAccessibilityLabel(title);
     return button;
 }
 

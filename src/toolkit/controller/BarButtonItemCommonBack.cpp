@@ -1,6 +1,7 @@
 #include "toolkit/controller/BarButtonItemCommonBack.h"
 
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -21,6 +22,7 @@ BarButtonItem *barButtonCommonBackWithTarget(QObject *target, std::function<void
     button->setImage(image);
     button->setImage(image, Control::Highlighted);
     button->setAccessibilityLabel(QStringLiteral("返回"));
+    NavigationBar::markAsBack(button);
     button->addTarget(target, Control::TouchUpInside, [action = std::move(action)](Control *) {
         if (action)
             action();

@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/ViewController.h"
@@ -46,6 +47,7 @@ void enableViewControllerAutoBack(ViewController *controller)
     button->setImage(BarButtonItemCommonBack::backImage(false));
     button->setImage(BarButtonItemCommonBack::backImage(true), Control::Highlighted);
     button->setAccessibilityLabel(QStringLiteral("返回"));
+    NavigationBar::markAsBack(button);
     QPointer<ViewController> guard(controller);
     button->addTarget(controller, Control::TouchUpInside, [guard](Control *sender) {
         if (guard)

@@ -5,6 +5,7 @@
 #include "platform/ui/StringTable.h"
 #include "toolkit/picker/DateTimeInterval.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QLocale>
@@ -54,6 +55,10 @@ void XPAssetsViewCell::bind(const XPAssetPtr &asset, const QImage &image, qint64
         const QSize size = asset->dimensions();
         spoken << localized(size.width() <= size.height() ? QStringLiteral("Portrait") : QStringLiteral("Landscape"));
         spoken << spokenDate(asset->date());
+        // Pictures taken in the same minute read the same up to here: the file's name tells
+        // them apart, as a file manager would.
+        if (const QString file = QFileInfo(asset->path()).fileName(); !file.isEmpty())
+            spoken << file;
     }
     setAccessibilityLabel(spoken.join(QStringLiteral(", ")));
     setNeedsDisplay();

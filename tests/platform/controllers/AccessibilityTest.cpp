@@ -254,13 +254,14 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
 }
 
 // A composer lays its text out as a row of a table: the text is what a screen reader uses,
-// and the row around it, which says nothing, offers no press of its own.
+// and the row around it, which says nothing, is only its group: no press, no focus of its
+// own. A row that says nothing and holds nothing (a gap) is not on the list at all.
 TEST(Accessibility, ARowThatSaysNothingOffersNoPressButWhatItHoldsIsReached)
 {
     Stage stage;
     struct InputRows : TableViewDataSource
     {
-        int numberOfRows(TableView *, int) override { return 2; }
+        int numberOfRows(TableView *, int) override { return 3; }
         TableViewCell *cellForRow(TableView *, const IndexPath &path) override
         {
             auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, QString());
@@ -268,7 +269,7 @@ TEST(Accessibility, ARowThatSaysNothingOffersNoPressButWhatItHoldsIsReached)
                 auto *text = new TextView(QRectF(10, 0, 300, 40));
                 text->setPlaceholder(QStringLiteral("内容"));
                 cell->contentView()->addSubview(text);
-            } else {
+            } else if (path.row == 2) {
                 cell->textLabel()->setText(QStringLiteral("相册"));
             }
             return cell;
@@ -284,6 +285,8 @@ TEST(Accessibility, ARowThatSaysNothingOffersNoPressButWhatItHoldsIsReached)
     ASSERT_EQ(list->childCount(), 2);
     QAccessibleInterface *holder = list->child(0);
     EXPECT_TRUE(holder->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(holder->role(), QAccessible::Grouping);
+    EXPECT_FALSE(holder->state().focusable);
     EXPECT_FALSE(actionsOf(holder).contains(QAccessibleActionInterface::pressAction()));
     bool fieldReached = false;
     for (QAccessibleInterface *inside : descendants(holder))

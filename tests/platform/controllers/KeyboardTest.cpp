@@ -2,6 +2,8 @@
 
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
@@ -431,6 +433,130 @@ TEST(Keyboard, ArrowsMoveThroughTheRowsOfAListAndReturnTapsTheRow)
     EXPECT_EQ(QApplication::focusWidget(), top);
     EXPECT_EQ(framePixels(table), 0);
     EXPECT_EQ(taps, 0);
+}
+
+// A message list drawn as a message row, a 1-px rule, a message row…: the keyboard and a
+// screen reader go from message to message; a row's arrow is read as part of its row.
+TEST(Keyboard, RulesBetweenRowsAreNeitherReachedNorReadAndArrowsBelongToTheirRows)
+{
+    struct RuledRows : TableViewDataSource, TableViewDelegate
+    {
+        // Rules at even rows, the first and the last included.
+        int numberOfRows(TableView *, int) override { return 9; }
+        std::optional<double> heightForRow(TableView *, const IndexPath &path) override
+        {
+            return path.row % 2 == 0 ? std::optional<double>(1) : std::nullopt;
+        }
+        TableViewCell *cellForRow(TableView *, const IndexPath &path) override
+        {
+            auto *cell = new TableViewCell(TableViewCell::CellStyle::Default, QString());
+            if (path.row % 2 == 0) {
+                auto *line = new View(QRectF(10, 0, 300, 1));
+                line->setBackgroundColor(QColor(227, 227, 227));
+                cell->contentView()->addSubview(line);
+            } else {
+                cell->textLabel()->setText(QStringLiteral("消息 %1").arg(path.row / 2 + 1));
+                cell->setAccessoryType(TableViewCell::AccessoryType::DisclosureIndicator);
+            }
+            return cell;
+        }
+    };
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    RuledRows rows;
+    auto *table = new TableView(QRectF(0, 0, 375, 400));
+    table->setDataSource(&rows);
+    table->setDelegate(&rows);
+    stage.window()->addSubview(table);
+    table->reloadData();
+    stage.settle();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->keyboardRow(), IndexPath::forRow(1, 0));
+    const struct
+    {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 5}, {Qt::Key_Down, 7}, {Qt::Key_Down, 7}, {Qt::Key_Up, 5},
+                 {Qt::Key_Home, 1}, {Qt::Key_Up, 1},   {Qt::Key_End, 7},  {Qt::Key_PageUp, 1}};
+    for (const auto &step : steps) {
+        press(step.key);
+        EXPECT_EQ(table->keyboardRow(), IndexPath::forRow(step.row, 0)) << "after key " << step.key;
+    }
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(list, nullptr);
+    QStringList read;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *row = list->child(i);
+        read << row->text(QAccessible::Name);
+        QList<QAccessibleInterface *> under{row};
+        while (!under.isEmpty()) {
+            QAccessibleInterface *one = under.takeFirst();
+            EXPECT_NE(one->role(), QAccessible::Button) << "a button under " << row->text(QAccessible::Name).toStdString();
+            for (int j = 0; j < one->childCount(); ++j)
+                under << one->child(j);
+        }
+    }
+    EXPECT_EQ(read, (QStringList{QStringLiteral("消息 1"), QStringLiteral("消息 2"), QStringLiteral("消息 3"),
+                                 QStringLiteral("消息 4")}));
+    table->setDataSource(nullptr);
+    table->setDelegate(nullptr);
+}
+
+// Escape that no control takes goes back where a back button shows, by that button: a
+// screen's own back that asks first is asked, and a screen with no way back stays. The
+// window reads as a frame named after the product and the screen in front.
+TEST(Keyboard, EscapeGoesBackByTheBackButtonAndTheWindowIsNamedAfterTheScreen)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    QWidget *main = Application::shared()->mainWidget();
+    const QString product = main->windowTitle();
+    main->setWindowTitle(QStringLiteral("Lumora"));
+    auto *home = new ViewController;
+    home->setTitle(QStringLiteral("首页"));
+    auto *navigation = new NavigationController(home);
+    stage.setRoot(navigation);
+    stage.settle();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(main);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("首页 - Lumora"));
+
+    // The default back button.
+    auto *centre = new ViewController;
+    centre->setTitle(QStringLiteral("考试中心"));
+    navigation->pushViewController(centre, false);
+    stage.settle(0.5);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("考试中心 - Lumora"));
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_EQ(navigation->topViewController(), home);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("首页 - Lumora"));
+
+    // Nothing to go back to: Escape does nothing.
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_EQ(navigation->topViewController(), home);
+
+    // A screen's own back, which asks before leaving: asked, and the screen stays.
+    auto *composer = new ViewController;
+    composer->setTitle(QStringLiteral("发微博"));
+    int asked = 0;
+    auto *back = new Button(QRectF(0, 0, 40, 30));
+    back->setAccessibilityLabel(QStringLiteral("返回"));
+    back->addTarget(nullptr, Control::TouchUpInside, [&asked](Control *) { ++asked; });
+    NavigationBar::markAsBack(back);
+    composer->navigationItem()->setLeftBarButtonItem(new BarButtonItem(back, composer));
+    navigation->pushViewController(composer, false);
+    stage.settle(0.5);
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(navigation->topViewController(), composer);
+    main->setWindowTitle(product);
 }
 
 TEST(Keyboard, ArrowsMoveThroughAGridAndSpaceChoosesTheItem)

@@ -183,6 +183,21 @@ TEST(AssetsPicker, ListsAlbumsWithAssetsUnderTheFilterAndLeavesOutWhatIsNotAPict
     }
 }
 
+// Photos saved in the same second, of the same shape, still read apart.
+TEST(AssetsPicker, PhotosOfTheSameSecondReadApart)
+{
+    PicturesFolder folder;
+    folder.photo(QStringLiteral("IMG_1.jpg"), day(20), QSize(120, 90), Qt::darkRed);
+    folder.photo(QStringLiteral("IMG_2.jpg"), day(20), QSize(120, 90), Qt::darkGreen);
+    PickerStage p;
+    XPAssetsViewController *grid = p.openAlbum(0);
+    ASSERT_NE(grid, nullptr);
+    const QString first = cellAt(grid, 0)->accessibilityLabel();
+    const QString second = cellAt(grid, 1)->accessibilityLabel();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("照片, 横向, "))) << first.toStdString();
+}
+
 TEST(AssetsPicker, ChoiceIsNumberedRenumberedAndStopsAtTheMaximum)
 {
     PicturesFolder folder;

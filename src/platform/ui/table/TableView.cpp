@@ -1407,24 +1407,44 @@ void TableView::showMenu(const IndexPath &indexPath)
 
 // ---- keyboard ----
 
+namespace {
+
+// A row too thin to hold a line of text is a rule drawn between rows (a separator), not a
+// row a person reads or picks: the keyboard passes over it.
+constexpr double thinnestReadableRow = 4;
+
+} // namespace
+
 std::optional<IndexPath> TableView::firstRow() const
 {
     ensureLoaded();
+    std::optional<IndexPath> rule;
     for (size_t section = 0; section < m_sections.size(); ++section) {
-        if (m_sections[section].rows > 0)
-            return IndexPath{int(section), 0};
+        for (int row = 0; row < m_sections[section].rows; ++row) {
+            const IndexPath path{int(section), row};
+            if (rectForRow(path).height() >= thinnestReadableRow)
+                return path;
+            if (!rule)
+                rule = path;
+        }
     }
-    return std::nullopt;
+    return rule;
 }
 
 std::optional<IndexPath> TableView::lastRow() const
 {
     ensureLoaded();
+    std::optional<IndexPath> rule;
     for (size_t section = m_sections.size(); section-- > 0;) {
-        if (m_sections[section].rows > 0)
-            return IndexPath{int(section), m_sections[section].rows - 1};
+        for (int row = m_sections[section].rows; row-- > 0;) {
+            const IndexPath path{int(section), row};
+            if (rectForRow(path).height() >= thinnestReadableRow)
+                return path;
+            if (!rule)
+                rule = path;
+        }
     }
-    return std::nullopt;
+    return rule;
 }
 
 std::optional<IndexPath> TableView::rowBeside(const IndexPath &from, int step) const
@@ -1434,16 +1454,20 @@ std::optional<IndexPath> TableView::rowBeside(const IndexPath &from, int step) c
         return firstRow();
     IndexPath at = from;
     const int direction = step < 0 ? -1 : 1;
+    const auto inTable = [this](const IndexPath &path) {
+        return path.section >= 0 && path.section < int(m_sections.size());
+    };
     for (int left = std::abs(step); left > 0; --left) {
         IndexPath next = at;
-        next.row += direction;
-        while (next.section >= 0 && next.section < int(m_sections.size())
-               && (next.row < 0 || next.row >= m_sections[size_t(next.section)].rows)) {
-            next.section += direction;
-            if (next.section >= 0 && next.section < int(m_sections.size()))
-                next.row = direction > 0 ? 0 : m_sections[size_t(next.section)].rows - 1;
-        }
-        if (next.section < 0 || next.section >= int(m_sections.size()))
+        do {
+            next.row += direction;
+            while (inTable(next) && (next.row < 0 || next.row >= m_sections[size_t(next.section)].rows)) {
+                next.section += direction;
+                if (inTable(next))
+                    next.row = direction > 0 ? 0 : m_sections[size_t(next.section)].rows - 1;
+            }
+        } while (inTable(next) && rectForRow(next).height() < thinnestReadableRow);
+        if (!inTable(next))
             break;
         at = next;
     }
@@ -1456,6 +1480,7 @@ std::optional<IndexPath> TableView::fullyShownRow(bool topmost) const
     QList<IndexPath> shown = indexPathsForVisibleRows();
     if (!topmost)
         std::reverse(shown.begin(), shown.end());
+    shown.removeIf([this](const IndexPath &path) { return rectForRow(path).height() < thinnestReadableRow; });
     for (const IndexPath &path : shown) {
         const QRectF rect = rectForRow(path);
         if (rect.top() >= visible.top() - 0.5 && rect.bottom() <= visible.bottom() + 0.5)
@@ -1495,8 +1520,9 @@ void TableView::focusInEvent(QFocusEvent *event)
     if (!m_keyRow || !rowExists(*m_keyRow)) {
         // Where the user is: the selected row.
         const std::optional<IndexPath> selected = indexPathForSelectedRow();
-        m_keyRow = KeyboardCursor::start(selected, selected && cellForRow(*selected), indexPathsForVisibleRows(),
-                                         firstRow());
+        QList<IndexPath> shown = indexPathsForVisibleRows();
+        shown.removeIf([this](const IndexPath &path) { return rectForRow(path).height() < thinnestReadableRow; });
+        m_keyRow = KeyboardCursor::start(selected, selected && cellForRow(*selected), shown, firstRow());
     }
     if (KeyboardCursor::byKey(event))
         setKeyboardRow(m_keyRow);

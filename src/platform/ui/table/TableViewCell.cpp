@@ -1,5 +1,6 @@
 #include "platform/ui/table/TableViewCell.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
@@ -30,6 +31,10 @@ public:
         const bool tappable = type == TableViewCell::AccessoryType::DetailButton
             || type == TableViewCell::AccessoryType::DetailDisclosureButton;
         setUserInteractionEnabled(tappable);
+        // An arrow or a tick says what its row does or is: it is read as part of the row,
+        // not as a button of its own. The detail kinds are buttons a person presses.
+        if (!tappable)
+            AccessibleViews::markAsDecoration(this);
     }
 
     void drawRect(QPainter &painter, const QRectF &rect) override

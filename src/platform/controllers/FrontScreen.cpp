@@ -1,0 +1,180 @@
+#include "platform/controllers/FrontScreen.h"
+
+#include "platform/controllers/NavigationBar.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/TabBarController.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// The chain from the window's root to the screen in front, outermost first.
+QList<ViewController *> frontChain()
+{
+    QList<ViewController *> chain;
+    Application *application = Application::existing();
+    if (!application)
+        return chain;
+    // The key window, unless it holds no screen (an alert's): then the application's own.
+    Window *key = application->keyWindow();
+    ViewController *screen = key ? ViewController::rootViewController(key) : nullptr;
+    if (!screen) {
+        Window *own = application->delegateWindow();
+        screen = own ? ViewController::rootViewController(own) : nullptr;
+    }
+    // Bounded: a chain of screens is short, and a broken one must not hang the keyboard.
+    for (int depth = 0; screen && depth < 64; ++depth) {
+        chain.append(screen);
+        ViewController *next = screen->presentedViewController();
+        if (next && (next == screen || chain.contains(next)))
+            next = nullptr;
+        if (!next) {
+            if (auto *navigation = qobject_cast<NavigationController *>(screen))
+                next = navigation->topViewController();
+            else if (auto *tabs = qobject_cast<TabBarController *>(screen))
+                next = tabs->selectedViewController();
+        }
+        if (next && chain.contains(next))
+            next = nullptr;
+        screen = next;
+    }
+    return chain;
+}
+
+// The innermost navigation stack of the chain whose bar shows.
+NavigationController *shownStack(const QList<ViewController *> &chain)
+{
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
+        auto *navigation = qobject_cast<NavigationController *>(*it);
+        if (navigation && !navigation->isNavigationBarHidden())
+            return navigation;
+    }
+    return nullptr;
+}
+
+bool usable(const Control *control)
+{
+    return control && control->isVisible() && control->isActionable();
+}
+
+// A web page answers its keys later than they are sent, and hands back those it left: an
+// Escape that closed a dialog of the page would come back as if nobody took it.
+bool inWebPage(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (up->inherits("QWebEngineView"))
+            return true;
+    }
+    return false;
+}
+
+// Escape reaches the application's window only when no control on its way took it (a field,
+// an alert): then it goes back.
+class EscapeGoesBack final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                && !key->isAutoRepeat() && !inWebPage(QApplication::focusWidget()) && FrontScreen::goBack()) {
+                key->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+namespace FrontScreen {
+
+ViewController *current()
+{
+    const QList<ViewController *> chain = frontChain();
+    return chain.isEmpty() ? nullptr : chain.last();
+}
+
+QString title()
+{
+    const QList<ViewController *> chain = frontChain();
+    if (chain.isEmpty())
+        return {};
+    if (NavigationController *navigation = shownStack(chain)) {
+        if (NavigationItem *top = navigation->navigationBar()->topItem(); top && !top->title().trimmed().isEmpty())
+            return top->title().trimmed();
+    }
+    return chain.last()->title().trimmed();
+}
+
+bool goBack()
+{
+    const QList<ViewController *> chain = frontChain();
+    if (chain.isEmpty())
+        return false;
+    Control *back = nullptr;
+    if (NavigationController *navigation = shownStack(chain))
+        back = navigation->navigationBar()->backControl();
+    if (!usable(back)) {
+        // A screen that hides the bar draws its own way back.
+        back = nullptr;
+        if (ViewController *front = chain.last(); front->isViewLoaded()) {
+            for (Control *control : front->view()->findChildren<Control *>()) {
+                if (NavigationBar::isMarkedAsBack(control) && usable(control)) {
+                    back = control;
+                    break;
+                }
+            }
+        }
+    }
+    if (!usable(back))
+        return false;
+    back->activate();
+    return true;
+}
+
+void ensureInstalled()
+{
+    static QPointer<QWidget> installedOn;
+    static bool hooked = false;
+    Application *application = Application::existing();
+    if (!application || !QCoreApplication::instance())
+        return;
+    QWidget *main = application->mainWidget();
+    if (installedOn != main) {
+        installedOn = main;
+        main->installEventFilter(new EscapeGoesBack(main));
+    }
+    if (hooked)
+        return;
+    hooked = true;
+    // The window is named after the screen in front: a reader is told when that changes. The
+    // window is looked up when the step runs, so no screen is held meanwhile.
+    ViewController::addBeforeWillAppearHook([](ViewController *) {
+        if (!QAccessible::isActive() || !installedOn)
+            return;
+        QTimer::singleShot(0, installedOn.data(), [] {
+            if (!installedOn || !QAccessible::isActive())
+                return;
+            QAccessibleEvent changed(installedOn.data(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        });
+    });
+}
+
+} // namespace FrontScreen
