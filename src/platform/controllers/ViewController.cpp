@@ -1,6 +1,7 @@
 #include "platform/controllers/ViewController.h"
 
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Ownership.h"
@@ -389,6 +390,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     host->m_presented = controller;
     controller->m_presenting = host;
     controller->m_beingPresented = true;
+    ModalScreens::shown(controller);
 
     View *view = controller->view();
     const bool inView = host->isAppearing();
@@ -490,6 +492,7 @@ void ViewController::finishDismissal(const QList<QPointer<ViewController>> &chai
                 continue;
             }
             controller->m_beingDismissed = false;
+            ModalScreens::gone(controller);
             if (View *view = controller->m_view)
                 view->removeFromSuperview();
             ViewController *previous = controller->m_presenting;
