@@ -93,7 +93,7 @@ QStringList selectedTabs(QAccessibleInterface *list)
 // each tab selected while its page is, after a tap as after a swipe. (That each switch is
 // heard is read over the accessibility bus by the acceptance suite: without a reader Qt tells
 // nobody.)
-TEST_F(TabFixture, TheTabsAreANamedTabListWhoseSwitchesAreHeard)
+TEST_F(TabFixture, TheTabsAreANamedListOfTabsSelectedWithTheirPage)
 {
     auto *tabs = new RecordingTabs(3);
     tabs->setTitle(QStringLiteral("消息公告"));
