@@ -2,6 +2,7 @@
 
 #include "downloads/screens/AppController.h"
 #include "exam/screens/ExamTabController.h"
+#include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Application.h"
@@ -48,6 +49,10 @@ MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *pare
     m_f10->setContext(Qt::WindowShortcut);
     connect(m_f10, &QShortcut::activated, this, &MainMenuBar::openMenu);
     qApp->installEventFilter(this);
+
+    // Under an alert or a presented screen the menu would act on the screens beneath it.
+    connect(ModalScreens::shared(), &ModalScreens::modalUpChanged, this, &MainMenuBar::standStill);
+    standStill(ModalScreens::isModalUp());
 }
 
 MainMenuBar::~MainMenuBar()
@@ -85,7 +90,7 @@ void MainMenuBar::setShown(bool shown)
 
 void MainMenuBar::openMenu()
 {
-    if (!m_menuBar || m_menuBar->isHidden() || !m_learning)
+    if (!m_menuBar || m_menuBar->isHidden() || !m_learning || ModalScreens::isModalUp())
         return;
     m_menuBar->setActiveAction(m_learning->menuAction());
 }
@@ -126,6 +131,8 @@ bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
 void MainMenuBar::pushUnlessOnTop(const std::function<bool(ViewController *)> &isIt,
                                   const std::function<ViewController *()> &make)
 {
+    if (ModalScreens::isModalUp())
+        return;
     TabBarController *tabs = m_tabs ? m_tabs() : nullptr;
     auto *stack = tabs ? qobject_cast<NavigationController *>(tabs->selectedViewController()) : nullptr;
     if (!stack || isIt(stack->topViewController()))
@@ -133,4 +140,19 @@ void MainMenuBar::pushUnlessOnTop(const std::function<bool(ViewController *)> &i
     ViewController *screen = make();
     screen->setHidesBottomBarWhenPushed(true);
     stack->pushViewController(screen, true);
+}
+
+void MainMenuBar::standStill(bool still)
+{
+    if (still && m_menuBar) {
+        if (m_learning)
+            m_learning->hide();
+        m_menuBar->setActiveAction(nullptr);
+    }
+    // Disabled rather than hidden: the menu stays where it was, and a screen reader reads it
+    // as not available now.
+    for (QAction *action : {m_learning ? m_learning->menuAction() : nullptr, m_examCentre.data(), m_hub.data()}) {
+        if (action)
+            action->setEnabled(!still);
+    }
 }

@@ -17,7 +17,8 @@ class ViewController;
 // item pushes its screen onto the stack of the tab that is showing, as a row would, unless
 // that screen is already on top. F10 opens the menu, and so does Alt pressed and released
 // alone (where the style's own navigation takes Alt, into the bar, where Down opens the
-// menu); the arrows move and Return chooses.
+// menu); the arrows move and Return chooses. While an alert or a presented screen is up the
+// menu and its items are disabled, as a desktop application's menu is under a dialog.
 class MainMenuBar final : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Disables the menu and its items while `still`, closing the menu if it is open.
+    void standStill(bool still);
     // Pushes the screen `make` builds unless the top screen of the showing tab passes `isIt`.
     void pushUnlessOnTop(const std::function<bool(ViewController *)> &isIt,
                          const std::function<ViewController *()> &make);

@@ -61,6 +61,14 @@ bool decoration(const QObject *object)
     return object && object->property(kAccessibleDecorationProperty).toBool();
 }
 
+constexpr char kAccessibleTabListProperty[] = "accessibleTabList";
+
+// Whether the view is a row of tabs made of buttons: marked so, or the tab bar.
+bool isTabList(const QWidget *view)
+{
+    return view && (qobject_cast<const TabBar *>(view) || view->property(kAccessibleTabListProperty).toBool());
+}
+
 // Whether a person can see nothing of the view: it or a view around it is hidden or faded
 // out. A view kept on screen only for a transition counts as hidden, as it is for its screen.
 bool fadedOut(const QWidget *widget)
@@ -166,6 +174,9 @@ public:
         // A picture or a panel a tap acts on reads as a button, once it has a name to read.
         if (QAccessibleWidget::role() == QAccessible::Client && tappable())
             return QAccessible::Button;
+        // Marked as it is made, possibly after something asked what it is.
+        if (QAccessibleWidget::role() == QAccessible::Client && isTabList(widget()))
+            return QAccessible::PageTabList;
         return QAccessibleWidget::role();
     }
 
@@ -246,7 +257,7 @@ public:
             return QAccessible::Slider;
         if (qobject_cast<Switch *>(control()))
             return QAccessible::CheckBox;
-        return qobject_cast<TabBar *>(control()->parentWidget()) ? QAccessible::PageTab : QAccessible::Button;
+        return isTabList(control()->parentWidget()) ? QAccessible::PageTab : QAccessible::Button;
     }
 
     // A control is read as one thing: the title and picture views inside it are its name.
@@ -979,6 +990,11 @@ void markAsDecoration(QWidget *view)
     view->setProperty(kAccessibleDecorationProperty, true);
 }
 
+void markAsTabList(QWidget *bar)
+{
+    bar->setProperty(kAccessibleTabListProperty, true);
+}
+
 void markAsNotification(QWidget *banner)
 {
     banner->setProperty(kAccessibleNotificationProperty, true);
@@ -1042,6 +1058,54 @@ void fadedInOrOut(QWidget *view, bool showing)
         return;
     QAccessibleEvent event(view, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);
+}
+
+} // namespace AccessibleViews
+
+namespace {
+
+// Assistive tools hear that a tab became selected or stopped being selected: the selection
+// event a reader reads a switch from, and the change of the tab's selected state.
+void tellSelection(QAccessibleInterface *tab)
+{
+    if (!tab)
+        return;
+    const bool selected = tab->state().selected;
+    QAccessibleEvent event(tab, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&event);
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent stateEvent(tab, changed);
+    QAccessible::updateAccessibility(&stateEvent);
+}
+
+} // namespace
+
+namespace AccessibleViews {
+
+void tabSelectionMoved(QWidget *list, int before, int now)
+{
+    // A switch is rare and told whether or not a reader is known to listen; one out of
+    // sight is no news to anybody.
+    if (!list || before == now || !list->isVisible())
+        return;
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
+    if (!tabs)
+        return;
+    if (before >= 0 && before < tabs->childCount())
+        tellSelection(tabs->child(before));
+    if (now >= 0 && now < tabs->childCount())
+        tellSelection(tabs->child(now));
+}
+
+void tabSelectionMoved(QWidget *before, QWidget *now)
+{
+    if (before == now)
+        return;
+    for (QWidget *tab : {before, now}) {
+        if (tab && tab->isVisible())
+            tellSelection(QAccessible::queryAccessibleInterface(tab));
+    }
 }
 
 } // namespace AccessibleViews

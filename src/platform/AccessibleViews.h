@@ -27,6 +27,9 @@ void markAsDecoration(QWidget *view);
 // The application's window is told as its frame, named by the product (its window title)
 // and the title of the screen in front. Call when the window is made.
 void markAsMainWindow(QWidget *window);
+// A row of buttons that switches pages is told as a list of page tabs, each button a page
+// tab, selected while the button is. Call when the view is made.
+void markAsTabList(QWidget *bar);
 // A banner sliding over the screen is told as a notification, named by its text. Call when
 // the view is made: assistive tools keep what they were told a view is.
 void markAsNotification(QWidget *banner);
@@ -49,6 +52,12 @@ void editorFocused(QWidget *input);
 // the frame): assistive tools are told that the row has the focus, after the list's own
 // focus when the list has just taken it.
 void itemFocused(QWidget *item);
+
+// The selected tab of a list of page tabs changed: assistive tools hear the tab that is
+// selected now and the one that no longer is (-1 or null: none). By the index among the tab
+// list's accessible children (a segmented control's segments), or by the tabs' views.
+void tabSelectionMoved(QWidget *list, int before, int now);
+void tabSelectionMoved(QWidget *before, QWidget *now);
 
 // A view was faded in from nothing or out to nothing.
 void fadedInOrOut(QWidget *view, bool showing);

@@ -17,6 +17,7 @@ import roads_personal
 import roads_qa
 import roads_rewards
 import roads_screen_reader
+import roads_segments
 import roads_social
 import roads_start
 
@@ -26,6 +27,8 @@ ROADS = [
     roads_start.home_arrangement,
     roads_menu.menu_by_keyboard,
     roads_menu.menu_by_screen_reader,
+    roads_segments.exam_centre_segments_by_keyboard,
+    roads_segments.menu_stands_still_under_a_question,
     roads_exam.exam_sat_to_pass,
     roads_exam.exam_sat_to_fail_by_keyboard,
     roads_course.course_video_to_completion,

@@ -2,6 +2,8 @@
 opens, reached from the window by keyboard and by screen reader, and from the hub what only
 it opens."""
 
+import pyatspi
+
 from roads_nav import back, to_page, to_tab
 import roads_screen_reader
 from steps import wait_request
@@ -45,7 +47,7 @@ def _leave_hub(screen):
     """The hub's bar names the page under it on its back button."""
     screen.press("back to the home tab", role="button", name="首页")
     screen.wait("the home tab", role="page tab", name="首页")
-    screen.wait_gone("the hub's pages", role="button", name="课程相关")
+    screen.wait_gone("the hub's pages", role="page tab", name="课程相关")
 
 
 def menu_by_keyboard(screen):
@@ -109,14 +111,16 @@ def menu_by_screen_reader(screen):
     _menu_closed(screen)
     _hub(screen)
 
-    screen.press("the hub's course page", role="button", name="课程")
+    hub_tabs = screen.wait("the hub's tabs", role="page tab list", name=HUB)
+    course_tab = screen.press("the hub's course page", role="page tab", name="课程", within=hub_tabs)
+    screen.wait_until(lambda: course_tab.getState().contains(pyatspi.STATE_SELECTED), "the tab 课程 selected")
     pages = (("课程搜索", dict(role="label", name="课程搜索")),
              ("下载管理（分页）", dict(role="list", name="下载中")),
              ("下载列表（三栏）", dict(role="list", name="课程下载")))
     for button, shows in pages:
         screen.press("the button " + button, role="button", name=button)
         screen.wait("the page " + button, **shows)
-        screen.wait_gone("the hub under " + button, role="button", name="课程相关")
+        screen.wait_gone("the hub under " + button, role="page tab", name="课程相关")
         roads_screen_reader.check_tree(screen, "the page " + button)
         back(screen, "the hub")
     _leave_hub(screen)

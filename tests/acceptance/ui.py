@@ -16,6 +16,7 @@ ROLE = {
     "list": pyatspi.ROLE_LIST,
     "list item": pyatspi.ROLE_LIST_ITEM,
     "page tab": pyatspi.ROLE_PAGE_TAB,
+    "page tab list": pyatspi.ROLE_PAGE_TAB_LIST,
     "alert": pyatspi.ROLE_ALERT,
     "notification": pyatspi.ROLE_NOTIFICATION,
     "dialog": pyatspi.ROLE_DIALOG,

@@ -7,12 +7,15 @@
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
 #include "mine/screens/MyViewController.h"
+#include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Application.h"
 #include "toolkit/controller/KvDrawerController.h"
+#include "toolkit/controller/ViewControllerFloatApp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
@@ -240,4 +243,83 @@ TEST_F(MainMenuBarTest, TheKeyboardOpensTheMenuAndChoosesAnItem)
     settle();
     EXPECT_FALSE(learning->isVisible());
     EXPECT_EQ(home->viewControllers().size(), 1);
+}
+
+// Under a question or a presented screen the menu stands still, as a desktop application's
+// does under a dialog: its title and items are disabled (a screen reader reads them so), F10
+// opens nothing and an item chosen anyway pushes nothing under the screen that is up; once that
+// goes, by its button, by its dismissal or by being destroyed, the menu works again.
+TEST_F(MainMenuBarTest, AnAlertOrAPresentedScreenDisablesTheMenuUntilItGoes)
+{
+    AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    MainMenuBar *menu = app->mainMenuBar();
+    ASSERT_TRUE(menu);
+    NavigationController *home = shownStack(app);
+    ASSERT_TRUE(home);
+    QAction *title = menu->menuBar()->actions().value(0);
+    ASSERT_TRUE(title && title->menu());
+    const auto usable = [&] {
+        return title->isEnabled() && menu->examCentreAction()->isEnabled() && menu->hubAction()->isEnabled();
+    };
+    const auto stillUnder = [&](const char *what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(title->isEnabled());
+        EXPECT_FALSE(menu->examCentreAction()->isEnabled());
+        EXPECT_FALSE(menu->hubAction()->isEnabled());
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(menu->menuBar());
+        ASSERT_TRUE(bar && bar->childCount() > 0);
+        EXPECT_TRUE(bar->child(0)->state().disabled) << "a screen reader reads the menu as disabled";
+        menu->openMenu();
+        settle();
+        EXPECT_FALSE(title->menu()->isVisible());
+        menu->examCentreAction()->trigger();
+        menu->hubAction()->trigger();
+        settle();
+        EXPECT_EQ(home->viewControllers().size(), 1) << "nothing pushed under it";
+    };
+    ASSERT_TRUE(usable());
+
+    // A question, answered by its button.
+    auto *question = new AlertView(QString(), QStringLiteral("是否终止考试？"), QStringLiteral("取消"), {QStringLiteral("确定")});
+    question->show();
+    settle();
+    stillUnder("a question");
+    question->dismissWithClickedButtonIndex(0, false);
+    settle();
+    EXPECT_TRUE(usable()) << "after the question";
+
+    // Two questions: the menu waits for the last, even one destroyed without a dismissal.
+    QPointer<AlertView> first = new AlertView(QString(), QStringLiteral("一"), QStringLiteral("取消"));
+    QPointer<AlertView> second = new AlertView(QString(), QStringLiteral("二"), QStringLiteral("取消"));
+    first->show();
+    second->show();
+    settle();
+    first->dismissWithClickedButtonIndex(0, false);
+    settle();
+    stillUnder("the second question");
+    delete second.data();
+    settle();
+    EXPECT_TRUE(usable()) << "after a destroyed question";
+
+    // A screen presented over the tabs, and one presented in the floating window.
+    auto *presented = new ViewController;
+    home->topViewController()->presentViewController(presented, false);
+    settle();
+    stillUnder("a presented screen");
+    home->topViewController()->dismissViewControllerAnimated(false);
+    settle();
+    EXPECT_TRUE(usable()) << "after the presented screen";
+
+    auto *floating = new ViewController;
+    ViewControllerTransitionPresent::kv_presentViewController(home->topViewController(), floating, false);
+    settle();
+    stillUnder("a screen in the floating window");
+    ViewControllerTransitionPresent::kv_dismissViewControllerAnimated(home->topViewController(), false);
+    settle();
+    EXPECT_TRUE(usable()) << "after the floating screen";
+
+    menu->examCentreAction()->trigger();
+    settle();
+    EXPECT_EQ(home->viewControllers().size(), 2);
 }

@@ -1,5 +1,6 @@
 #include "platform/controllers/AlertOverlay.h"
 
+#include "platform/controllers/ModalScreens.h"
 #include "platform/ui/Window.h"
 
 #include <QPointer>
@@ -91,6 +92,7 @@ void present(View *panel)
         forget(address);
         refresh();
     });
+    ModalScreens::shown(panel);
     refresh();
 }
 
@@ -100,6 +102,7 @@ void remove(View *panel)
     if (!panel || !o.addresses.contains(panel))
         return;
     forget(panel);
+    ModalScreens::gone(panel);
     panel->removeFromSuperview();
     refresh();
 }

@@ -3,6 +3,7 @@
 #include "platform/controllers/FrontScreen.h"
 
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Ownership.h"
@@ -391,6 +392,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     host->m_presented = controller;
     controller->m_presenting = host;
     controller->m_beingPresented = true;
+    ModalScreens::shown(controller);
 
     View *view = controller->view();
     const bool inView = host->isAppearing();
@@ -492,6 +494,7 @@ void ViewController::finishDismissal(const QList<QPointer<ViewController>> &chai
                 continue;
             }
             controller->m_beingDismissed = false;
+            ModalScreens::gone(controller);
             if (View *view = controller->m_view)
                 view->removeFromSuperview();
             ViewController *previous = controller->m_presenting;

@@ -1,5 +1,6 @@
 #include "platform/ui/SegmentedControl.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/ui/Font.h"
 
@@ -101,8 +102,16 @@ void SegmentedControl::removeAllSegments()
 
 void SegmentedControl::setSelectedSegmentIndex(int index)
 {
-    m_selected = (index >= 0 && index < m_titles.size()) ? index : noSegment;
+    select((index >= 0 && index < m_titles.size()) ? index : noSegment);
+}
+
+void SegmentedControl::select(int index)
+{
+    const int before = m_selected;
+    m_selected = index;
     update();
+    // A swipe that moves the choice is as much a switch as a tap, for those who hear it.
+    AccessibleViews::tabSelectionMoved(this, before, m_selected);
 }
 
 int SegmentedControl::segmentAt(const QPointF &point) const
@@ -125,8 +134,7 @@ void SegmentedControl::chooseSegment(int index)
 {
     if (index < 0 || index >= m_titles.size() || index == m_selected || !isActionable())
         return;
-    m_selected = index;
-    update();
+    select(index);
     sendActionsForControlEvents(ValueChanged);
 }
 
@@ -149,11 +157,13 @@ void SegmentedControl::touchesEnded(const Touch &touch)
 {
     const int index = segmentAt(touch.locationInView(this));
     const bool changes = index != noSegment && index != m_selected;
+    const int before = m_selected;
     if (changes)
         m_selected = index;
     Control::touchesEnded(touch);
     if (changes) {
         update();
+        AccessibleViews::tabSelectionMoved(this, before, m_selected);
         sendActionsForControlEvents(ValueChanged);
     }
 }

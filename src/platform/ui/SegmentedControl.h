@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // A row of titled segments of which one is chosen. Choosing another by touch sends
-// ValueChanged; setting the index in code sends nothing.
+// ValueChanged; setting the index in code sends nothing to targets. Assistive tools read it as
+// a list of page tabs named by its accessibility label and hear every switch.
 class SegmentedControl : public Control
 {
     Q_OBJECT
@@ -50,6 +51,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Makes `index` the chosen segment and tells assistive tools of the switch.
+    void select(int index);
+
     QStringList m_titles;
     int m_selected = noSegment;
     QFont m_font;

@@ -7,6 +7,8 @@
 #include "platform/ui/ScrollView.h"
 #include "toolkit/container/KvTabBarView.h"
 
+#include <QStringList>
+
 KvTabBarController::KvTabBarController(QObject *parent)
     : ViewController(parent)
 {
@@ -88,6 +90,8 @@ void KvTabBarController::KvTabBar(KvTabBarView *, qint64 index)
     if (index == m_selectedIndex)
         return;
     m_selectedIndex = index;
+    if (m_barView)
+        m_barView->setSelectedIndex(index);
     QPointer<KvTabBarController> self(this);
     Animator::animate(tapDelay, {}, [self](bool) {
         if (self)
@@ -111,6 +115,7 @@ void KvTabBarController::loadView()
         m_barView = new KvTabBarView;
     m_barView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     m_barView->setDelegate(this);
+    m_barView->setSelectedIndex(m_selectedIndex);
     root->addSubview(m_barView);
 
     m_scrollView = new ScrollView;
@@ -137,6 +142,16 @@ void KvTabBarController::viewDidLoad()
 void KvTabBarController::viewDidAppear(bool animated)
 {
     ViewController::viewDidAppear(animated);
+    // The tabs are named for a screen reader by the screen's title, settled by now, else by
+    // what they switch between.
+    if (m_barView) {
+        QStringList titles;
+        for (const KvTabBarItem &item : std::as_const(m_tabitems)) {
+            if (!item.title.isEmpty())
+                titles.append(item.title);
+        }
+        m_barView->setAccessibilityLabel(title().isEmpty() ? titles.join(QStringLiteral("、")) : title());
+    }
     showSubViewCtrlAtIndex(m_selectedIndex, false);
 }
 
@@ -183,8 +198,10 @@ void KvTabBarController::scrollDidEndDecelerating()
     if (width <= 0)
         return;
     m_selectedIndex = qint64(m_scrollView->contentOffset().x() / width);
-    if (m_barView)
+    if (m_barView) {
         m_barView->setIndicatorIndex(m_selectedIndex);
+        m_barView->setSelectedIndex(m_selectedIndex);
+    }
     didSelectAtIndex(m_selectedIndex);
 }
 

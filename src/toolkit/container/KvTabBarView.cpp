@@ -1,10 +1,13 @@
 #include "toolkit/container/KvTabBarView.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/view/ViewMetrics.h"
 #include "toolkit/widget/ViewBadge.h"
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,7 @@ KvTabBarView::KvTabBarView(const QRectF &frame)
     : View(frame)
 {
     setBackgroundColor(QColor(248, 248, 248));
+    AccessibleViews::markAsTabList(this);
 }
 
 KvTabBarView::KvTabBarView(const QList<KvTabBarItem> &items)
@@ -56,6 +60,25 @@ void KvTabBarView::setIndicatorIndex(qint64 index)
 {
     const double width = tabItemWidth();
     indicator()->setFrame(QRectF(double(index) * width, bounds().height() - indicatorHeight, width, indicatorHeight));
+}
+
+void KvTabBarView::setSelectedIndex(qint64 index)
+{
+    if (index == m_selectedIndex)
+        return;
+    const qint64 before = std::exchange(m_selectedIndex, index);
+    Button *was = nullptr;
+    Button *now = nullptr;
+    for (qsizetype i = 0; i < m_tabItemViews.size(); ++i) {
+        if (Button *button = m_tabItemViews.at(i)) {
+            button->setSelected(i == index);
+            if (i == before)
+                was = button;
+            if (i == index)
+                now = button;
+        }
+    }
+    AccessibleViews::tabSelectionMoved(was, now);
 }
 
 void KvTabBarView::setBadgeValue(qint64 value, qint64 index)
@@ -107,6 +130,7 @@ void KvTabBarView::buildButtons()
         button->setTitleColor(Qt::lightGray, Control::Highlighted);
         button->setShowsTouchWhenHighlighted(true);
         button->setTag(int(i));
+        button->setSelected(i == m_selectedIndex);
         button->addTarget(this, Control::TouchUpInside, [this](Control *sender) {
             tabTapped(static_cast<Button *>(sender));
         });

@@ -13,7 +13,8 @@ class Button;
 
 // The row of tabs over the pages of a top-tab container, with a green bar under the
 // selected one. The buttons are made once, at the first layout pass, from the items present
-// then; the width of one tab is fixed at its first use.
+// then; the width of one tab is fixed at its first use. Assistive tools read the bar as a
+// list of page tabs, each button a tab, selected while its page is the selected one.
 class KvTabBarView : public View
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
     // Held weakly: forgotten when a QObject delegate goes.
     KvTabBarDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(KvTabBarDelegate *delegate) { m_delegate.reset(delegate); }
+
+    // The tab read as selected (its button is selected); assistive tools hear a change.
+    qint64 selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(qint64 index);
 
     // The selection bar, made on first use.
     View *indicator();
@@ -53,6 +58,7 @@ private:
     GuardedRef<KvTabBarDelegate> m_delegate;
     QPointer<View> m_indicator;
     float m_tabItemWidth = 0;
+    qint64 m_selectedIndex = 0;
     bool m_ifLoadData = false;
     QHash<qint64, double> m_titleBaseWidths;
 };

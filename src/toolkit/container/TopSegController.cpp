@@ -62,6 +62,11 @@ void TopSegController::viewDidLoad()
         titles.append(child->title().isNull() ? QStringLiteral("") : child->title());
     m_sgmTab = new SegmentedControl(titles);
     m_sgmTab->setSelectedSegmentIndex(0);
+    // The segments take the title's place: the screen's title, where it has one, names them
+    // for a screen reader, else what they switch between.
+    QStringList named = titles;
+    named.removeAll(QString());
+    m_sgmTab->setAccessibilityLabel(title().isEmpty() ? named.join(QStringLiteral("、")) : title());
     m_sgmTab->addTarget(this, Control::ValueChanged, [this](Control *sender) { actionSegChange(sender); });
     navigationItem()->setTitleView(m_sgmTab);
     ViewControllerAutoBackBarItem::enableAutoBack(this);

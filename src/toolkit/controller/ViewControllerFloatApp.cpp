@@ -1,5 +1,6 @@
 #include "toolkit/controller/ViewControllerFloatApp.h"
 
+#include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
@@ -70,6 +71,7 @@ void hideKeyboardIn(ViewController *controller)
 void closeFloatingWindow()
 {
     if (Window *window = floating()) {
+        ModalScreens::gone(window);
         window->resignKeyWindow();
         window->setHidden(true);
         window->deleteLater();
@@ -102,6 +104,8 @@ void flPresentViewController(ViewController *presenting, ViewController *control
     ViewController::setRootViewController(window, controller);
     controller->view()->setFrame(window->bounds());
     window->makeKeyAndVisible();
+    // The floating window covers the app's own as a presented screen does.
+    ModalScreens::shown(window);
 
     keepCompletion(presenting, kAnnimationPresent, std::move(completion));
     QPointer<ViewController> presenter(presenting);
@@ -271,6 +275,7 @@ void presentVCtrl(ViewController *controller)
     }
     ViewController::setRootViewController(floating(), controller);
     floating()->makeKeyAndVisible();
+    ModalScreens::shown(floating());
 }
 
 } // namespace ViewControllerAddToRootView

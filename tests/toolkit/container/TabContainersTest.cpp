@@ -16,6 +16,8 @@
 #include "toolkit/container/TopSegController.h"
 #include "toolkit/widget/ViewBadge.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::Stage;
@@ -74,7 +76,70 @@ struct TabFixture : ::testing::Test
     }
 };
 
+QStringList selectedTabs(QAccessibleInterface *list)
+{
+    QStringList names;
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        if (child->role() == QAccessible::PageTab && child->state().selected)
+            names << child->text(QAccessible::Name);
+    }
+    return names;
+}
+
 } // namespace
+
+// The row of tabs is one list of page tabs named by its screen (or, untitled, by its tabs),
+// each tab selected while its page is, after a tap as after a swipe. (That each switch is
+// heard is read over the accessibility bus by the acceptance suite: without a reader Qt tells
+// nobody.)
+TEST_F(TabFixture, TheTabsAreANamedListOfTabsSelectedWithTheirPage)
+{
+    auto *tabs = new RecordingTabs(3);
+    tabs->setTitle(QStringLiteral("消息公告"));
+    show(tabs);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(tabs->barView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("消息公告"));
+    const QList<Button *> buttons = tabs->barView()->tabItemViews();
+    ASSERT_EQ(buttons.size(), 3);
+    for (Button *button : buttons) {
+        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->parent(), list);
+        EXPECT_TRUE(tab->state().selectable);
+    }
+    EXPECT_EQ(selectedTabs(list), QStringList{QStringLiteral("页0")});
+
+    UiTest::click(buttons[2]);
+    EXPECT_EQ(selectedTabs(list), QStringList{QStringLiteral("页2")}) << "selected at the tap";
+    stage.settle();
+
+    swipe(tabs->pageContainer(), 250);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_EQ(selectedTabs(list), QStringList{QStringLiteral("页1")});
+
+    auto *untitled = show(new RecordingTabs(2, new KvSplitTabBar));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(untitled->barView())->text(QAccessible::Name),
+              QStringLiteral("页0、页1"));
+}
+
+// The segments in the title's place are named by the screen's title, or by what they switch.
+TEST_F(TabFixture, SegmentsAreNamedByTheScreenTheyStandFor)
+{
+    for (const QString &title : {QStringLiteral("考试中心"), QString()}) {
+        auto *segments = new TopSegController;
+        segments->setTitle(title);
+        segments->setViewControllers({page(QStringLiteral("学习任务")), page(QStringLiteral("考试任务")), page(QStringLiteral("培训班"))});
+        stage.setRoot(new NavigationController(segments));
+        stage.settle();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(segments->sgmTab());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::PageTabList);
+        EXPECT_EQ(list->text(QAccessible::Name), title.isEmpty() ? QStringLiteral("学习任务、考试任务、培训班") : title);
+    }
+}
 
 TEST_F(TabFixture, TabsShareTheBarAndPagesLieSideBySide)
 {
