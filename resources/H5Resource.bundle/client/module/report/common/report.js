@@ -134,6 +134,17 @@
   };
   let sections = 0;
 
+  // The load of a ranking page: the answer kept in `state.answer` (an object), then `show()`.
+  report.rankingLoader = function (app, path, state, show) {
+    return kit.loader({
+      into: app, path: path,
+      success: function (answer) {
+        state.answer = answer && typeof answer === 'object' ? answer : {};
+        show();
+      }
+    });
+  };
+
   // The choice of the figure a ranking is ordered by (`state.figure`); a change draws the page
   // in `app` anew with `redraw` and gives the new choice list the focus back.
   report.figureSelect = function (app, state, redraw) {

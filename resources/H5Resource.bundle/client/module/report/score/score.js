@@ -9,13 +9,7 @@
   const state = {answer: null, figure: report.figures[0].key};
   const top = 10;
 
-  const load = kit.loader({
-    into: app, path: 'report/get/staffStudyStatics',
-    success: function (answer) {
-      state.answer = answer && typeof answer === 'object' ? answer : {};
-      show();
-    }
-  });
+  const load = report.rankingLoader(app, 'report/get/staffStudyStatics', state, show);
   kit.onReady(load);
 
   function show() {

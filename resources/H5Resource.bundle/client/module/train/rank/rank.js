@@ -7,13 +7,7 @@
   const app = document.getElementById('app');
   const state = {answer: null, figure: report.figures[0].key};
 
-  const load = kit.loader({
-    into: app, path: 'report/get/studyRank',
-    success: function (answer) {
-      state.answer = answer && typeof answer === 'object' ? answer : {};
-      show();
-    }
-  });
+  const load = report.rankingLoader(app, 'report/get/studyRank', state, show);
   kit.onReady(load);
 
   function isMe(row) {
