@@ -7,6 +7,7 @@
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
+#include "platform/controllers/ViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/table/CollectionView.h"
 #include "platform/ui/table/CollectionViewCell.h"
 #include "platform/ui/table/TableView.h"
@@ -82,8 +84,30 @@ bool fadedOut(const QWidget *widget)
     return false;
 }
 
+// The part of the window an opaque view stacked above others hides: the view itself, or,
+// for a window of the platform (one without a colour, over the application's), the view of
+// the screen it holds. Empty when the view lets what lies below show through.
+QRect opaqueArea(const View *above, const QWidget *window)
+{
+    if (above->isWindow() || !above->isVisible() || above->isHidden() || above->alpha() < 1.0)
+        return {};
+    // A screen's view without a colour of its own is filled by its content; one with a
+    // see-through colour is a dialog's dimming, under which the screen still shows.
+    const QColor background = above->backgroundColor();
+    const bool opaque = background.isValid() ? background.alpha() == 255 : qobject_cast<const ControllerView *>(above) != nullptr;
+    if (opaque)
+        return QRect(above->mapTo(window, QPoint()), above->size());
+    if (const auto *platformWindow = qobject_cast<const Window *>(above)) {
+        ViewController *root = ViewController::rootViewController(platformWindow);
+        if (const View *rootView = root ? root->viewIfLoaded() : nullptr)
+            return opaqueArea(rootView, window);
+    }
+    return {};
+}
+
 // Whether a person sees something of the view under an opaque sibling of it (or of a view
-// around it) stacked above: a screen presented over the screen it is on, a page over another.
+// around it) stacked above: a screen presented over the screen it is on (in the same window
+// or a window of its own), a page over another.
 bool coveredWhole(const QWidget *widget)
 {
     const QWidget *window = widget->window();
@@ -95,18 +119,29 @@ bool coveredWhole(const QWidget *widget)
         // Children are kept in stacking order: those after `w` are drawn over it.
         for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(w)) + 1; i < siblings.size(); ++i) {
             const auto *above = qobject_cast<const View *>(siblings.at(i));
-            if (!above || above->isWindow() || !above->isVisible() || above->isHidden() || above->alpha() < 1.0)
-                continue;
-            // A screen's view without a colour of its own is filled by its content; one with a
-            // see-through colour is a dialog's dimming, under which the screen still shows.
-            const QColor background = above->backgroundColor();
-            const bool opaque = background.isValid() ? background.alpha() == 255
-                                                     : qobject_cast<const ControllerView *>(above) != nullptr;
-            if (opaque && QRect(above->mapTo(window, QPoint()), above->size()).contains(box))
+            if (above && opaqueArea(above, window).contains(box))
                 return true;
         }
     }
     return false;
+}
+
+// Whether the views around the view cut it off whole: a page beside the one a paging view
+// shows, a row scrolled out of its list. Qt draws no child outside its parent.
+bool clippedAway(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    QRect box(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget *w = widget->parentWidget(); w && !box.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
+        box &= QRect(w->mapTo(window, QPoint()), w->size());
+    return box.isEmpty() && widget->width() > 0 && widget->height() > 0;
+}
+
+// Whether a person could see and so tap the view: what they cannot see is neither read as
+// showing nor pressed by an assistive tool.
+bool seenByAPerson(const QWidget *widget)
+{
+    return !fadedOut(widget) && !clippedAway(widget) && !coveredWhole(widget);
 }
 
 // The view's own tap, when one tap of a finger makes it.
@@ -186,7 +221,7 @@ public:
         if (fadedOut(widget())) {
             state.invisible = true;
             state.offscreen = true;
-        } else if (coveredWhole(widget())) {
+        } else if (clippedAway(widget()) || coveredWhole(widget())) {
             state.offscreen = true;
         }
         const QVariant expanded = widget()->property(kAccessibleExpandedProperty);
@@ -209,7 +244,7 @@ public:
     void doAction(const QString &action) override
     {
         if (action == pressAction()) {
-            if (GestureRecognizer *tap = singleTap(widget()))
+            if (GestureRecognizer *tap = singleTap(widget()); tap && seenByAPerson(widget()))
                 tap->recognizeTap();
             return;
         }
@@ -302,9 +337,10 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
-            control()->activate();
-        else
+        if (action == pressAction()) {
+            if (seenByAPerson(control()))
+                control()->activate();
+        } else
             QAccessibleWidget::doAction(action);
     }
 
@@ -375,7 +411,7 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && isValid())
+        if (action == pressAction() && isValid() && seenByAPerson(m_control))
             m_control->chooseSegment(m_index);
     }
 
@@ -529,10 +565,12 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == setFocusAction())
-            field()->becomeFirstResponder();
-        else
+        if (action == setFocusAction()) {
+            if (seenByAPerson(field()))
+                field()->becomeFirstResponder();
+        } else {
             ViewAccessible::doAction(action);
+        }
     }
 
     QStringList actionNames() const override
@@ -586,10 +624,12 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (textView()->isEditable() && (action == pressAction() || action == setFocusAction()))
-            textView()->becomeFirstResponder();
-        else
+        if (textView()->isEditable() && (action == pressAction() || action == setFocusAction())) {
+            if (seenByAPerson(textView()))
+                textView()->becomeFirstResponder();
+        } else {
             ViewAccessible::doAction(action);
+        }
     }
 
 protected:
@@ -797,7 +837,7 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && seenByAPerson(cell()))
             cell()->tap();
     }
 };
@@ -830,7 +870,7 @@ public:
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && seenByAPerson(cell()))
             cell()->tap();
     }
 };
@@ -962,6 +1002,41 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
     return new ViewAccessible(widget);
 }
 
+// Whether `object` is the editing widget inside a text input, which assistive tools never meet:
+// the input stands for it.
+bool isInputEditor(const QObject *object)
+{
+    const QObject *parent = object ? object->parent() : nullptr;
+    if (const auto *field = qobject_cast<const TextField *>(parent))
+        return field->editorWidget() == object;
+    if (const auto *view = qobject_cast<const TextView *>(parent))
+        return view->editorWidget() == object;
+    return false;
+}
+
+QAccessible::UpdateHandler &previousUpdateHandler()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
+// Every event Qt tells assistive tools passes here. Qt tells of an editor's focus by itself; the
+// input tells of its own (editorFocused), so that a reader hears the field once, by its name.
+void tellAssistiveTools(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && isInputEditor(event->object()))
+        return;
+    if (QAccessible::UpdateHandler previous = previousUpdateHandler()) {
+        previous(event);
+        return;
+    }
+    // Without a handler of its own, Qt hands the event to the platform's bridge: stepped aside
+    // from for this one event, whatever handler is in place now is put back after it.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(current);
+}
+
 } // namespace
 
 namespace AccessibleViews {
@@ -973,6 +1048,7 @@ void ensureInstalled()
         return;
     installed = true;
     QAccessible::installFactory(&viewInterface);
+    previousUpdateHandler() = QAccessible::installUpdateHandler(&tellAssistiveTools);
 }
 
 void markAsAlert(QWidget *panel)

@@ -3,6 +3,7 @@
 #include "blog/screens/PersonnelCell.h"
 #include "blog/screens/PersonnelObj.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -19,8 +20,10 @@ MultiContactsController::~MultiContactsController() = default;
 void MultiContactsController::viewDidLoad()
 {
     ContactsController::viewDidLoad();
-    navigationItem()->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("返回"), BarButtonItem::Style::Plain, this,
-                                                             [this](BarButtonItem *) { actionCancel(); }));
+    auto *leave = new BarButtonItem(QStringLiteral("返回"), BarButtonItem::Style::Plain, this,
+                                    [this](BarButtonItem *) { actionCancel(); });
+    NavigationBar::markAsBack(leave);
+    navigationItem()->setLeftBarButtonItem(leave);
     navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("确定"), BarButtonItem::Style::Plain, this,
                                                               [this](BarButtonItem *) { actionConfirm(); }));
 }

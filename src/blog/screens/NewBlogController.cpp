@@ -9,6 +9,7 @@
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Animator.h"
@@ -60,8 +61,10 @@ void NewBlogController::viewDidLoad()
     ViewController::viewDidLoad();
     setTitle(QStringLiteral("发微博"));
     blogPictureController()->setDelegate(this);
-    navigationItem()->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
-                                                             [this](BarButtonItem *) { actionCancel(); }));
+    auto *leave = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
+                                    [this](BarButtonItem *) { actionCancel(); });
+    NavigationBar::markAsBack(leave);
+    navigationItem()->setLeftBarButtonItem(leave);
     navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("发送"), BarButtonItem::Style::Done, this,
                                                               [this](BarButtonItem *) { actionSend(); }));
 }

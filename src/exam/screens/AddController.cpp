@@ -6,6 +6,7 @@
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ImagePicker.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Animator.h"
@@ -66,8 +67,10 @@ void AddController::viewDidLoad()
     ViewController::viewDidLoad();
     imageAddController()->setDelegate(this);
     setTitle(QStringLiteral("情景记录"));
-    navigationItem()->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
-                                                             [this](BarButtonItem *) { actionCancel(); }));
+    auto *leave = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
+                                    [this](BarButtonItem *) { actionCancel(); });
+    NavigationBar::markAsBack(leave);
+    navigationItem()->setLeftBarButtonItem(leave);
     navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("发送"), BarButtonItem::Style::Plain, this,
                                                               [this](BarButtonItem *) { actionSend(); }));
     QPointer<AddController> self(this);

@@ -6,6 +6,7 @@
 #include "exam/screens/LotteryPrizeController.h"
 #include "exam/screens/UncachedPageRequest.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,7 @@ void LotteryController::viewDidLoad()
     m_btnBack = ButtonImage::buttonWithImage(Image::named(QStringLiteral("btn_back_on")),
                                              Image::named(QStringLiteral("btn_back_off")));
     m_btnBack->setAccessibilityLabel(QStringLiteral("返回"));
+    NavigationBar::markAsBack(m_btnBack);
     QPointer<LotteryController> self(this);
     m_btnBack->addTarget(this, Control::TouchUpInside, [self](Control *) {
         if (self)

@@ -1,5 +1,6 @@
 #include "platform/controllers/FrontScreen.h"
 
+#include "platform/controllers/DrawerController.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
@@ -7,6 +8,7 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 
 #include <QAccessible>
@@ -44,6 +46,10 @@ QList<ViewController *> frontChain()
                 next = navigation->topViewController();
             else if (auto *tabs = qobject_cast<TabBarController *>(screen))
                 next = tabs->selectedViewController();
+            else if (auto *drawer = qobject_cast<DrawerController *>(screen))
+                next = drawer->openSide() == DrawerController::Side::Left    ? drawer->leftDrawerViewController()
+                       : drawer->openSide() == DrawerController::Side::Right ? drawer->rightDrawerViewController()
+                                                                             : drawer->centerViewController();
         }
         if (next && chain.contains(next))
             next = nullptr;
@@ -79,25 +85,60 @@ bool inWebPage(const QWidget *widget)
     return false;
 }
 
-// Escape reaches the application's window only when no control on its way took it (a field,
-// an alert): then it goes back.
-class EscapeGoesBack final : public QObject
+// The screen's main list: the largest scroll view of the screen that shows and takes touches.
+ScrollView *mainScrollView(ViewController *front)
+{
+    if (!front || !front->isViewLoaded())
+        return nullptr;
+    ScrollView *largest = nullptr;
+    qint64 largestArea = 0;
+    for (ScrollView *scroll : front->view()->findChildren<ScrollView *>()) {
+        const QRect shown = scroll->visibleRegion().boundingRect();
+        const qint64 area = qint64(shown.width()) * shown.height();
+        if (area > largestArea && scroll->isVisible() && scroll->isUserInteractionEnabled()) {
+            largest = scroll;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
+// The keys that reach the application's window only when no control on their way took them (a
+// field, an alert, a list): Escape goes back; Page Up and Page Down page the screen's main
+// list, wherever the focus is, as a desktop page scrolls under its buttons.
+class KeysForTheScreen final : public QObject
 {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-                && !key->isAutoRepeat() && !inWebPage(QApplication::focusWidget()) && FrontScreen::goBack()) {
+        if (event->type() != QEvent::KeyPress || m_forwarding)
+            return QObject::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!plain || inWebPage(QApplication::focusWidget()))
+            return QObject::eventFilter(watched, event);
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && FrontScreen::goBack()) {
+            key->accept();
+            return true;
+        }
+        if (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp) {
+            if (ScrollView *list = mainScrollView(FrontScreen::current())) {
+                QKeyEvent paged(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
+                // A list that leaves the key passes it up to here again.
+                m_forwarding = true;
+                QCoreApplication::sendEvent(list, &paged);
+                m_forwarding = false;
                 key->accept();
                 return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool m_forwarding = false;
 };
 
 } // namespace
@@ -158,7 +199,7 @@ void ensureInstalled()
     QWidget *main = application->mainWidget();
     if (installedOn != main) {
         installedOn = main;
-        main->installEventFilter(new EscapeGoesBack(main));
+        main->installEventFilter(new KeysForTheScreen(main));
     }
     if (hooked)
         return;

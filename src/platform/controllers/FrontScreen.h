@@ -18,8 +18,9 @@ QString title();
 // screen that asks before leaving still asks. False when nothing shows a way back.
 bool goBack();
 
-// Escape that no control took goes back (`goBack`), and assistive tools are told the window's
-// name changed when another screen comes into view. Installed on the application's window once.
+// Escape that no control took goes back (`goBack`), Page Up and Page Down that none took page
+// the screen's main list, and assistive tools are told the window's name changed when another
+// screen comes into view. Installed on the application's window once.
 void ensureInstalled();
 
 } // namespace FrontScreen

@@ -58,4 +58,5 @@ void ModalScreens::forget(const QObject *modal)
     m_modals.erase(found);
     if (m_modals.isEmpty())
         emit modalUpChanged(false);
+    emit modalGone();
 }

@@ -28,6 +28,8 @@ public:
 signals:
     // The first modal thing came up, or the last went.
     void modalUpChanged(bool up);
+    // A modal thing went, whether or not others are still up.
+    void modalGone();
 
 private:
     explicit ModalScreens(QObject *parent);

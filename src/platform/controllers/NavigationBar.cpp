@@ -210,6 +210,8 @@ View *NavigationBar::makeItemView(BarButtonItem *item)
     if (item->tintColor().isValid())
         button->setTintColor(item->tintColor());
     button->setEnabled(item->isEnabled());
+    if (isMarkedAsBack(item))
+        markAsBack(button);
     QSizeF size = button->sizeThatFits(QSizeF());
     if (item->width() > 0)
         size.setWidth(item->width());
@@ -389,8 +391,8 @@ bool NavigationBar::isMarkedAsBack(const QObject *view)
     return view && view->property(kBackProperty).toBool();
 }
 
-void NavigationBar::markAsBack(View *view)
+void NavigationBar::markAsBack(QObject *viewOrItem)
 {
-    if (view)
-        view->setProperty(kBackProperty, true);
+    if (viewOrItem)
+        viewOrItem->setProperty(kBackProperty, true);
 }

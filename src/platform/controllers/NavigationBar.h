@@ -82,8 +82,9 @@ public:
     // What goes back on this bar, as Escape does: the default back button, else a left item's
     // view marked as the screen's way back; null when the bar offers none.
     Control *backControl() const;
-    // Marks a left item's own view (a screen's back look) as its way back.
-    static void markAsBack(View *view);
+    // Marks a left item's own view (a screen's back look), or a left item whose button the bar
+    // makes (a "取消" that closes a composer), as the screen's way back.
+    static void markAsBack(QObject *viewOrItem);
     static bool isMarkedAsBack(const QObject *view);
     // The view that stands for an item on the bar: its custom view or the button made for it.
     View *viewForItem(BarButtonItem *item) const;

@@ -4,6 +4,7 @@
 #include "platform/controllers/AlertOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 
 #include <QApplication>
@@ -102,14 +103,8 @@ void OverlayPanel::hideEvent(QHideEvent *event)
         return;
     // The editor inside a text input that stopped editing meanwhile stays unfocused: focusing
     // it would begin editing again.
-    for (QWidget *up = before->parentWidget(); up; up = up->parentWidget()) {
-        auto *view = qobject_cast<View *>(up);
-        if (!view)
-            continue;
-        if (view->usesKeyboard() && !view->isFirstResponder())
-            return;
-        break;
-    }
+    if (KeyboardFocus::wouldBeginEditing(before))
+        return;
     before->setFocus(Qt::PopupFocusReason);
 }
 

@@ -1,11 +1,14 @@
 #include "platform/controllers/TabBar.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/controllers/TabBarItem.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -105,11 +108,14 @@ void TabBar::setItems(const QList<TabBarItem *> &items)
 
 void TabBar::setSelectedIndex(int index)
 {
-    m_selectedIndex = index;
+    const int before = std::exchange(m_selectedIndex, index);
     for (int i = 0; i < m_buttons.size(); ++i) {
         if (auto *button = static_cast<TabButton *>(m_buttons.at(i).data()))
             button->setSelectedLook(i == index);
     }
+    // A reader hears the switch, whether a tap, a key or the application made it.
+    if (before != index)
+        AccessibleViews::tabSelectionMoved(buttonAt(before), buttonAt(index));
 }
 
 QColor TabBar::barTintColor() const

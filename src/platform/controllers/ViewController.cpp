@@ -4,6 +4,7 @@
 
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/ModalScreens.h"
+#include "platform/controllers/ScreenFocus.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Ownership.h"
@@ -35,6 +36,12 @@ struct HookEntry
 };
 
 std::vector<HookEntry> &hooks()
+{
+    static std::vector<HookEntry> list;
+    return list;
+}
+
+std::vector<HookEntry> &didAppearHooks()
 {
     static std::vector<HookEntry> list;
     return list;
@@ -263,7 +270,17 @@ void ViewController::endAppearanceTransition()
     const bool animated = m_appearAnimated;
     if (m_appearState == AppearState::Appearing) {
         m_appearState = AppearState::Appeared;
+        QPointer<ViewController> self(this);
         viewDidAppear(animated);
+        const std::vector<HookEntry> snapshot = didAppearHooks();
+        for (const HookEntry &entry : snapshot) {
+            if (!self)
+                return;
+            if (entry.hook)
+                entry.hook(this);
+        }
+        if (!self)
+            return;
     } else if (m_appearState == AppearState::Disappearing) {
         m_appearState = AppearState::Disappeared;
         viewDidDisappear(animated);
@@ -301,6 +318,18 @@ void ViewController::removeBeforeWillAppearHook(int token)
 {
     auto &list = hooks();
     std::erase_if(list, [token](const HookEntry &entry) { return entry.token == token; });
+}
+
+int ViewController::addAfterDidAppearHook(Hook hook)
+{
+    const int token = nextHookToken()++;
+    didAppearHooks().push_back({token, std::move(hook)});
+    return token;
+}
+
+void ViewController::removeAfterDidAppearHook(int token)
+{
+    std::erase_if(didAppearHooks(), [token](const HookEntry &entry) { return entry.token == token; });
 }
 
 QList<ViewController *> ViewController::childViewControllers() const
@@ -563,6 +592,7 @@ void ViewController::setRootViewController(Window *window, ViewController *contr
     if (!window)
         return;
     FrontScreen::ensureInstalled();
+    ScreenFocus::ensureInstalled();
     ViewController *old = rootViewController(window);
     if (old == controller)
         return;

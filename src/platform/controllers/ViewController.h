@@ -90,6 +90,9 @@ public:
     // Runs before every screen's will-appear step, in the order of adding.
     static int addBeforeWillAppearHook(Hook hook);
     static void removeBeforeWillAppearHook(int token);
+    // Runs after every screen's did-appear step, in the order of adding.
+    static int addAfterDidAppearHook(Hook hook);
+    static void removeAfterDidAppearHook(int token);
 
     // Child screens.
     QList<ViewController *> childViewControllers() const;

@@ -147,6 +147,22 @@ bool KeyboardFocus::isMovingByKey()
     return movingByKey;
 }
 
+View *KeyboardFocus::textInputOf(const QWidget *widget)
+{
+    // The nearest view around the widget decides: an editor is a plain widget inside its input.
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (auto *view = qobject_cast<View *>(const_cast<QWidget *>(up)))
+            return view->usesKeyboard() ? view : nullptr;
+    }
+    return nullptr;
+}
+
+bool KeyboardFocus::wouldBeginEditing(const QWidget *widget)
+{
+    const View *input = textInputOf(widget);
+    return input && !input->isFirstResponder();
+}
+
 bool KeyboardFocus::isFocusShown()
 {
     KeyboardFocus *focus = QCoreApplication::instance() ? instance() : nullptr;

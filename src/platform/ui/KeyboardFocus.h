@@ -4,6 +4,7 @@
 #include <QObject>
 
 class QWidget;
+class View;
 class Window;
 
 // Tab and Shift+Tab for the whole application: the focus moves through the controls of the
@@ -30,6 +31,12 @@ public:
     // Whether the focus is being moved by Tab or Shift+Tab right now. Qt gives the same
     // reasons when it hands the focus on by itself, off a widget being hidden.
     static bool isMovingByKey();
+
+    // The text input `widget` belongs to (itself or the editor inside it), if any.
+    static View *textInputOf(const QWidget *widget);
+    // Whether focusing `widget` would begin editing a text input that is not being edited now:
+    // a focus given back must not start what the user ended.
+    static bool wouldBeginEditing(const QWidget *widget);
 
     // Whether the focus is drawn now: from a key press on, until the next pointer press.
     // A tap moves no focus, so a frame left on what the keyboard had reached would point

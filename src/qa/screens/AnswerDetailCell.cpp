@@ -75,6 +75,7 @@ void AnswerDetailCell::updateCellWithObject(KWCellObject *object)
     const AnswerModel &answer = *row->answer;
     QAAvatar::load(m_btnHead, answer.answer_author_head_url, QStringLiteral("Demo_Avatar"), m_avatarLoad);
     m_nameLabel->setText(answer.answer_author_name);
+    QAAvatar::nameAfter(m_btnHead, answer.answer_author_name, QStringLiteral("回答者头像"));
     m_depNameLabel->setText(answer.answer_author_org);
     m_ivPraise->setImage(Image::named(answer.like_flag ? QStringLiteral("praised") : QStringLiteral("praised_off")));
     const QString count = StringUtil::numberFormatToThousand(qint64(answer.like_cnt));

@@ -58,6 +58,7 @@ void CommentAnswerCell::updateCellWithObject(KWCellObject *object)
     const QACommentModel &comment = *row->comment;
     QAAvatar::load(m_ivHead, comment.comment_author_head_url, QStringLiteral("user_default_avatar"), m_avatarLoad);
     m_lblName->setText(comment.comment_author_name);
+    QAAvatar::nameAfter(m_ivHead, comment.comment_author_name, QStringLiteral("评论者头像"));
     const QString text = comment.isReply()
                              ? QStringLiteral("回复 @%1 %2").arg(comment.reply_user_name, comment.content)
                              : comment.content;

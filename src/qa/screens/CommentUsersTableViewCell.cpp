@@ -61,7 +61,7 @@ void CommentUsersTableViewCell::updateCellWithObject(KWCellObject *object)
     const CommentUserModel &user = *row->user;
     QAAvatar::load(m_btnHead, user.header_url, QStringLiteral("user_default_avatar2"), m_avatarLoad);
     m_btnHead->setCornerRadius(ViewMetrics::width(m_btnHead) / 2);
-    m_btnHead->setAccessibilityLabel(user.staff_name);
+    QAAvatar::nameAfter(m_btnHead, user.staff_name, QStringLiteral("同事头像"));
     m_lblName->setText(user.staff_name);
     m_lblDeparment->setText(user.department_name);
     m_lblTime->setText(DateFormat::showTimeByTypeB(user.create_time));

@@ -6,6 +6,7 @@
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerView.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Button.h"
@@ -125,8 +126,10 @@ void EditSelectUserController::viewDidLoad()
     ViewController::viewDidLoad();
     setTitle(QStringLiteral("邀请回答"));
     m_usersArray = m_staffs;
-    navigationItem()->setLeftBarButtonItem(new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
-                                                             [this](BarButtonItem *) { actionCancel(); }));
+    auto *leave = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this,
+                                    [this](BarButtonItem *) { actionCancel(); });
+    NavigationBar::markAsBack(leave);
+    navigationItem()->setLeftBarButtonItem(leave);
     navigationItem()->setRightBarButtonItem(new BarButtonItem(QStringLiteral("确定"), BarButtonItem::Style::Done, this,
                                                               [this](BarButtonItem *) { actionDone(); }));
 }

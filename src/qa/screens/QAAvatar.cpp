@@ -10,6 +10,12 @@
 
 namespace QAAvatar {
 
+void nameAfter(Button *button, const QString &person, const QString &unnamed)
+{
+    if (button)
+        button->setAccessibilityLabel(person.trimmed().isEmpty() ? unnamed : QStringLiteral("%1的头像").arg(person.trimmed()));
+}
+
 void cancel(quint64 &token)
 {
     if (ImageLoader *loader = ImageLoader::shared(); loader && token)

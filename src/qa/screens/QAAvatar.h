@@ -14,5 +14,7 @@ void load(Button *button, const QUrl &url, const QString &placeholder, quint64 &
 void cancel(quint64 &token);
 // Round, clipped to its circle.
 void makeRound(Button *button);
+// Read as the person's ("<name>的头像"), or as `unnamed` while the person has no name.
+void nameAfter(Button *button, const QString &person, const QString &unnamed);
 
 } // namespace QAAvatar

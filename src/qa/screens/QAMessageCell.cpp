@@ -119,9 +119,7 @@ void QAMessageCell::updateCellWithObject(KWCellObject *object)
     m_btnUserName->setTitle(name);
     m_btnUserName->setAccessibilityLabel(name);
     // The picture opens the same person's page as the name does: it is read as theirs.
-    m_btnUserHead->setAccessibilityLabel(message.staff_name.trimmed().isEmpty()
-                                             ? QStringLiteral("同事头像")
-                                             : QStringLiteral("%1的头像").arg(message.staff_name.trimmed()));
+    QAAvatar::nameAfter(m_btnUserHead, message.staff_name, QStringLiteral("同事头像"));
     const double nameHeight = ViewMetrics::height(m_btnUserName);
     const double nameWidth = m_btnUserName->sizeThatFits(QSizeF(1e6, nameHeight)).width();
     ViewMetrics::setWidth(m_btnUserName, std::max(0.0, std::min(nameWidth, room)));

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
+#include "qa/screens/QAAvatar.h"
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATopicLink.h"
 #include "toolkit/color/AppColor.h"
@@ -160,6 +161,7 @@ void QATableViewCell::updateCellWithObject(KWCellObject *object)
 
     m_btnQuestionName->setTitle(question.author_name);
     m_btnQuestionName->setAccessibilityLabel(question.author_name);
+    QAAvatar::nameAfter(m_btnQuestionHead, question.author_name, QStringLiteral("提问者头像"));
     const double nameFits = m_btnQuestionName->sizeThatFits(QSizeF(1e6, 19)).width();
     const double nameRoom = rowWidth - 19 - ViewMetrics::left(m_btnQuestionName);
     m_btnQuestionName->setFrame(QRectF(ViewMetrics::left(m_btnQuestionName), 8, std::min(nameFits, nameRoom), 19));
@@ -186,6 +188,7 @@ void QATableViewCell::updateCellWithObject(KWCellObject *object)
         ViewMetrics::setHeight(m_answerContentView, answerBoxHeight);
         m_btnAnswerName->setTitle(best->answer_author_name);
         m_btnAnswerName->setAccessibilityLabel(best->answer_author_name);
+        QAAvatar::nameAfter(m_btnAnswerHead, best->answer_author_name, QStringLiteral("回答者头像"));
         const double height = 18;
         const double fitted = m_btnAnswerName->sizeThatFits(QSizeF(1e6, height)).width();
         const double room = ViewMetrics::width(m_answerContentView) - 11 - ViewMetrics::left(m_btnAnswerName);

@@ -125,6 +125,7 @@ void QuestionDetailCell::updateCellWithAnswerModel(const AnswerModel &answer)
 
     m_btnUserName->setTitle(answer.answer_author_name);
     m_btnUserName->setAccessibilityLabel(answer.answer_author_name);
+    QAAvatar::nameAfter(m_btnHead, answer.answer_author_name, QStringLiteral("回答者头像"));
     const double nameHeight = ViewMetrics::height(m_btnUserName);
     const double nameLeft = ViewMetrics::left(m_btnUserName);
     const double fitted = m_btnUserName->sizeThatFits(QSizeF(1e6, nameHeight)).width();

@@ -158,6 +158,7 @@ void QuestionHeaderViewController::updateHeaderView()
     QAAvatar::load(m_btnUserHead, QUrl(q.author_header_url), QStringLiteral("user_default_avatar2"), m_avatarLoad);
     m_btnUserName->setTitle(q.author_name);
     m_btnUserName->setAccessibilityLabel(q.author_name);
+    QAAvatar::nameAfter(m_btnUserHead, q.author_name, QStringLiteral("提问者头像"));
     // A button draws its title in its middle: sized to the name, the name starts at its left.
     const double nameLeft = ViewMetrics::left(m_btnUserName);
     const double fitted = m_btnUserName->sizeThatFits(QSizeF(1e6, ViewMetrics::height(m_btnUserName))).width();

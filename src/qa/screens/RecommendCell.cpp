@@ -115,6 +115,7 @@ void RecommendCell::fillBlocks(const HotQAModel &hot, const QString &praiseTitle
     QAAvatar::load(m_btnHead, answer ? answer->answer_author_head_url : QUrl(), QStringLiteral("user_default_avatar"),
                    m_avatarLoad);
     m_answerNameLabel->setText(answer ? answer->answer_author_name : QString());
+    QAAvatar::nameAfter(m_btnHead, answer ? answer->answer_author_name : QString(), QStringLiteral("回答者头像"));
     m_lblAnswer->setText(answer ? answer->answer_content : QString());
     const QSizeF answerFits = m_lblAnswer->sizeThatFits(QSizeF(answerWidth, 1e6));
     ViewMetrics::setSize(m_lblAnswer, QSizeF(std::min(answerFits.width(), answerWidth),

@@ -9,11 +9,13 @@
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/table/TableView.h"
 #include "platform/ui/table/TableViewCell.h"
 #include "platform/ui/table/TableViewDataSource.h"
@@ -381,6 +383,7 @@ TEST(Accessibility, AlertsSheetsAndTheTabBarWithTheirButtons)
     EXPECT_FALSE(pages.at(1)->state().selected);
     press(pages.at(1));
     EXPECT_EQ(tapped, 1);
+
 }
 
 // A field and the line edit inside it are one object to a screen reader: the field, which
@@ -482,6 +485,71 @@ TEST(Accessibility, ViewsAreShowingOnlyWhileAPersonCanSeeThem)
     }
     faded->setAlpha(1);
     EXPECT_FALSE(accessible(inFaded)->state().invisible) << "shown again once faded in";
+}
+
+// What a person cannot see cannot be pressed either: a screen reader walking the tree meets the
+// screen under a composer (presented in a window of its own) and the pages beside the one a
+// paging view shows as not showing, and pressing them does nothing, where pressing what shows
+// taps it.
+TEST(Accessibility, CoveredScreensAndPagesBesideTheShownOneAreNeitherShowingNorPressed)
+{
+    Stage stage;
+    int taps = 0;
+    const auto buttonIn = [&taps](View *parent, const QRectF &frame, const QString &title) {
+        auto *button = new Button(frame);
+        button->setTitle(title);
+        button->addTarget(nullptr, Control::TouchUpInside, [&taps](Control *) { ++taps; });
+        parent->addSubview(button);
+        return button;
+    };
+    auto *timeline = new ViewController;
+    stage.setRoot(timeline);
+    Button *timelineBack = buttonIn(timeline->view(), QRectF(0, 20, 60, 44), QStringLiteral("返回"));
+    auto *pages = new ScrollView(QRectF(0, 100, 375, 300));
+    pages->setContentSize(QSizeF(750, 300));
+    pages->setPagingEnabled(true);
+    timeline->view()->addSubview(pages);
+    Button *onFirstPage = buttonIn(pages, QRectF(10, 10, 100, 40), QStringLiteral("未开始"));
+    Button *onSecondPage = buttonIn(pages, QRectF(385, 10, 100, 40), QStringLiteral("已截止"));
+    stage.settle();
+
+    struct Case
+    {
+        const char *what;
+        Button *button;
+        bool showing;
+    };
+    const auto check = [&](const QList<Case> &cases) {
+        for (const Case &item : cases) {
+            SCOPED_TRACE(item.what);
+            QAccessibleInterface *face = accessible(item.button);
+            const QAccessible::State state = face->state();
+            EXPECT_EQ(!state.invisible && !state.offscreen, item.showing);
+            const int before = taps;
+            press(face);
+            EXPECT_EQ(taps - before, item.showing ? 1 : 0);
+        }
+    };
+    check({{"the screen's own button", timelineBack, true},
+           {"on the page shown", onFirstPage, true},
+           {"on the page beside it", onSecondPage, false}});
+    pages->setContentOffset(QPointF(375, 0));
+    stage.settle();
+    check({{"on the page scrolled away", onFirstPage, false}, {"on the page scrolled to", onSecondPage, true}});
+
+    // The composer's window, over the application's: it holds a screen that fills it.
+    auto *composerWindow = new Window;
+    auto *composer = new ViewController;
+    ViewController::setRootViewController(composerWindow, composer);
+    Button *cancel = buttonIn(composer->view(), QRectF(0, 20, 60, 44), QStringLiteral("取消"));
+    composerWindow->makeKeyAndVisible();
+    stage.settle();
+    check({{"the composer's own button", cancel, true},
+           {"the covered screen's back button", timelineBack, false},
+           {"on the covered screen's page", onSecondPage, false}});
+    delete composerWindow;
+    stage.settle();
+    check({{"the screen's button, uncovered", timelineBack, true}});
 }
 
 // A view with a tap of its own and a name is a button whose press is the tap; a tap without

@@ -3,6 +3,7 @@
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/DrawerController.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
@@ -556,6 +557,19 @@ TEST(Keyboard, EscapeGoesBackByTheBackButtonAndTheWindowIsNamedAfterTheScreen)
     stage.settle(0.5);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(navigation->topViewController(), composer);
+
+    // A titled item the bar makes a button for ("取消" closing a composer), marked as the way
+    // back: its button is pressed.
+    auto *contacts = new ViewController;
+    auto *leave = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, nullptr,
+                                    [&asked](BarButtonItem *) { ++asked; }, contacts);
+    NavigationBar::markAsBack(leave);
+    contacts->navigationItem()->setLeftBarButtonItem(leave);
+    navigation->pushViewController(contacts, false);
+    stage.settle(0.5);
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_EQ(asked, 2);
     main->setWindowTitle(product);
 }
 
@@ -738,4 +752,161 @@ TEST(Keyboard, EveryKeyIsToldOnceWhereverTheFocusIs)
     press(Qt::Key_A);
     EXPECT_EQ(told, 4) << "a key typed into a field";
     EXPECT_EQ(field->text(), QStringLiteral("a"));
+}
+
+namespace {
+
+// A screen of its own controls, made when its view is.
+class ControlsScreen : public ViewController
+{
+public:
+    using Build = std::function<void(View *)>;
+    ControlsScreen(const QString &title, Build build)
+        : m_build(std::move(build))
+    {
+        setTitle(title);
+    }
+
+protected:
+    void viewDidLoad() override
+    {
+        view()->setBackgroundColor(Qt::white);
+        m_build(view());
+    }
+
+private:
+    Build m_build;
+};
+
+// The text of what has the keyboard focus, for a failure's report.
+QString focusedName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(nothing)");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(focus);
+    const QString name = face ? face->text(QAccessible::Name) : QString();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(focus->metaObject()->className()), name);
+}
+
+} // namespace
+
+// The keyboard is on the screen a person sees: a screen pushed or presented takes the focus
+// on its first control (not on a text field, which would begin editing), and the screen it
+// covered gets back the control that opened it when it comes into view again, as after an
+// alert whose opener went meanwhile.
+TEST(Keyboard, TheFocusFollowsTheScreenInFrontAndComesBackToTheControlThatLeftIt)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    int taps = 0;
+    QPointer<Button> daily;
+    QPointer<Button> centreButton;
+    auto *home = new ControlsScreen(QStringLiteral("首页"), [&](View *view) {
+        daily = addButton(view, QRectF(20, 100, 200, 40), QStringLiteral("每日任务"), &taps);
+        centreButton = addButton(view, QRectF(20, 200, 200, 40), QStringLiteral("考试中心"), &taps);
+    });
+    // In a drawer, as the application's tabs are.
+    auto *navigation = new NavigationController(home);
+    stage.setRoot(new DrawerController(navigation));
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), daily.data()) << focusedName().toStdString();
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), centreButton.data());
+
+    // Pushed: the list under the search field takes the focus, on its first row.
+    KeyRows rows;
+    QPointer<TableView> list;
+    auto *centre = new ControlsScreen(QStringLiteral("考试中心"), [&](View *view) {
+        view->addSubview(new TextField(QRectF(10, 70, 355, 36)));
+        list = new TableView(QRectF(0, 120, 375, 500), TableView::Style::Plain);
+        list->setDataSource(&rows);
+        list->setDelegate(&rows);
+        view->addSubview(list);
+    });
+    navigation->pushViewController(centre, true);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), list.data()) << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_EQ(rows.tapped, QList<IndexPath>{IndexPath(0, 0)});
+
+    // Back: the button that opened it has the focus again.
+    press(Qt::Key_Escape);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), centreButton.data()) << focusedName().toStdString();
+
+    // Presented over the stack, and dismissed.
+    QPointer<Button> cancel;
+    QPointer<Button> send;
+    auto *composer = new ControlsScreen(QStringLiteral("发微博"), [&](View *view) {
+        cancel = addButton(view, QRectF(10, 30, 60, 30), QStringLiteral("取消"), &taps);
+        send = addButton(view, QRectF(300, 30, 60, 30), QStringLiteral("发送"), &taps);
+    });
+    navigation->presentViewController(composer, true);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), cancel.data()) << focusedName().toStdString();
+
+    // An alert over it, opened from "发送", which goes away meanwhile: the focus comes back to
+    // the screen, not to whatever Qt found next.
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), send.data());
+    auto *alert = new AlertView(QStringLiteral("是否放弃编辑？"), QString(), QStringLiteral("取消"), {QStringLiteral("确定")});
+    alert->show();
+    stage.settle();
+    nextTurn();
+    send->setHidden(true);
+    press(Qt::Key_Escape);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), cancel.data()) << focusedName().toStdString();
+
+    composer->dismissViewControllerAnimated(true);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(QApplication::focusWidget(), centreButton.data()) << focusedName().toStdString();
+    if (list) {
+        list->setDataSource(nullptr);
+        list->setDelegate(nullptr);
+    }
+}
+
+// Page Down and Page Up page a screen's list from wherever the focus is, as a desktop page
+// scrolls under its buttons; the focus stays where it was.
+TEST(Keyboard, PageKeysPageTheScreensListWhereverTheFocusIs)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    int taps = 0;
+    KeyRows rows;
+    QPointer<Button> search;
+    QPointer<TableView> list;
+    auto *board = new ControlsScreen(QStringLiteral("问答"), [&](View *view) {
+        search = addButton(view, QRectF(10, 70, 60, 30), QStringLiteral("搜索"), &taps);
+        list = new TableView(QRectF(0, 110, 375, 500), TableView::Style::Plain);
+        list->setDataSource(&rows);
+        list->setDelegate(&rows);
+        view->addSubview(list);
+    });
+    stage.setRoot(new NavigationController(board));
+    stage.settle();
+    nextTurn();
+    search->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), search.data());
+
+    press(Qt::Key_PageDown);
+    stage.settle();
+    const double paged = list->contentOffset().y();
+    EXPECT_GT(paged, 300);
+    EXPECT_EQ(QApplication::focusWidget(), search.data());
+    press(Qt::Key_PageUp);
+    stage.settle();
+    EXPECT_LT(list->contentOffset().y(), paged);
+    EXPECT_EQ(QApplication::focusWidget(), search.data());
+    list->setDataSource(nullptr);
+    list->setDelegate(nullptr);
 }
