@@ -51,10 +51,55 @@ def unusable(screen):
     """What shows and a screen reader user could not use, each as a line of text."""
     faults = []
     fields = {}
+    frame = window_box(screen)
     for node in screen.all():
         try:
             faults += _faults_of(node, fields)
+            faults += _outside(node, frame)
         except Exception:  # gone while walked: a page being replaced takes its objects along
+            continue
+    return faults + _focus_faults(screen)
+
+
+def window_box(screen):
+    """The application's window: the largest frame among the application's own children (a web
+    page is told as a frame of its own)."""
+    boxes = []
+    try:
+        app = screen.app()
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and _box(child):
+                boxes.append(_box(child))
+    except Exception:
+        return None
+    return max(boxes, key=lambda box: box[2] * box[3]) if boxes else None
+
+
+def _outside(node, frame):
+    """A showing object wholly outside the window is on a page beside the one shown."""
+    box = _box(node)
+    if frame is None or box is None or box[2] <= 0 or box[3] <= 0 or frame[2] <= 0 or frame[3] <= 0:
+        return []
+    x, y, w, h = box
+    fx, fy, fw, fh = frame
+    if x >= fx + fw or y >= fy + fh or x + w <= fx or y + h <= fy:
+        return ["showing outside the window %s: %s %r at %s" % (frame, node.getRoleName(), (node.name or "").strip(), box)]
+    return []
+
+
+def _focus_faults(screen):
+    """The keyboard is on the screen shown: what has the focus shows. Covered screens are walked
+    too (they are in view, not showing), hidden ones are not."""
+    faults = []
+    for node in screen.all(covered=True):
+        try:
+            states = node.getState()
+            if (states.contains(pyatspi.STATE_FOCUSED) and not states.contains(pyatspi.STATE_SHOWING)
+                    and node.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)):
+                faults.append("the focus is on what does not show: %s %r at %s"
+                              % (node.getRoleName(), (node.name or "").strip(), _box(node)))
+        except Exception:  # gone while read
             continue
     return faults
 
@@ -103,3 +148,16 @@ def check_tree(screen, where):
         screen.wait_until(usable, where, timeout=5)
     except StepFailed:
         raise StepFailed("%s: %s" % (where, "; ".join(faults[:8])))
+
+
+def focused_showing(screen):
+    """The showing objects that say they have the focus, the window's frame aside."""
+    found = []
+    for node in screen.all():
+        try:
+            states = node.getState()
+            if states.contains(pyatspi.STATE_FOCUSED) and node.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+                found.append(node)
+        except Exception:  # gone while read
+            continue
+    return found

@@ -55,6 +55,7 @@ ROADS = [
     roads_keyboard_readers.photo_viewer_by_keyboard,
     roads_keyboard_readers.pdf_courseware_by_keyboard,
     roads_keyboard_readers.evaluation_after_a_click,
+    roads_keyboard_readers.browser_page_where_it_shows,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
     roads_files.documents_owner_only,

@@ -8,6 +8,7 @@ import re
 import pyatspi
 
 import roads_start
+import web_page as page
 from accessible_tree import check_tree
 from roads_course import COURSE, READ_REPORT
 from roads_exam import RUN_COURSE as PASSED_COURSE
@@ -64,8 +65,12 @@ def photo_viewer_by_keyboard(screen):
     watch = FocusWatch()
     try:
         screen.activate_window()
-        tab_to(screen, watch, "the photo", _photo(screen, 1, total))
+        # The viewer took the focus on its photo as it opened; Tab brings the bars back.
+        photo = _photo(screen, 1, total)
+        screen.wait_until(lambda: focused(photo), "the photo focused as the viewer opened")
+        screen.keys("Tab")
         screen.wait("the bars brought back by Tab", role="button", name="返回")
+        tab_to(screen, watch, "the photo", _photo(screen, 1, total))
 
         # The arrows turn the photos, the focus going along.
         screen.keys("Right")
@@ -170,3 +175,39 @@ def evaluation_after_a_click(screen):
     screen.wait_gone("the thanks closing", role="alert")
     # Back in the list, asked again, the evaluation shows as the back end keeps it.
     screen.wait("the evaluation with its text in the list", role="list item", contains=EVALUATION_TEXT, timeout=20)
+
+
+def browser_page_where_it_shows(screen):
+    """The in-app browser, slid in from the development list: its page reads where it shows,
+    inside the window, so that a reader's pointer and a click on what it reads land on it."""
+    roads_start.relaunch(screen, scene="list")
+    row = screen.press("the browser's row of the development list", role="list item", name="网页浏览")
+    heading = page.wait(screen, "the browser's page", role="heading", name="开发服务网页", timeout=30)
+    # Opened again, the page comes from the browser's cache at once, while the screen slides.
+    screen.press(_bar_back_button(screen))
+    page.wait_gone(screen, "back to the development list", role="heading", name="开发服务网页")
+    screen.press(row)
+    heading = page.wait(screen, "the browser's page again", role="heading", name="开发服务网页", timeout=30)
+    frame = screen.wait("the window", role="frame")
+    wait_still(screen, heading, "the page")
+
+    def inside():
+        box = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        outer = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (outer.x <= box.x and box.x + box.width <= outer.x + outer.width
+                and outer.y <= box.y and box.y + box.height <= outer.y + outer.height)
+
+    screen.wait_until(inside, "the page's heading read inside the window", timeout=5)
+    check_tree(screen, "the in-app browser")
+    roads_start.relaunch(screen)
+
+
+def _bar_back_button(screen):
+    """The bar's way back, named after the page under it."""
+    def found():
+        for button in screen.all(role="button"):
+            box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.x < 100 and 40 <= box.y < 87:
+                return button
+        return None
+    return screen.wait_until(found, "the bar's back button")

@@ -4,8 +4,9 @@ it opens."""
 
 import pyatspi
 
-from roads_nav import back, to_page, to_tab
 import roads_screen_reader
+from accessible_tree import focused_showing
+from roads_nav import back, to_page, to_tab
 from steps import wait_request
 
 MENU = "学习"
@@ -30,7 +31,8 @@ def _menu_closed(screen):
 
 def _exam_centre(screen):
     screen.wait("the open exams", role="list", name="未截止")
-    screen.wait("the closed exams", role="list", name="已截止")
+    # The closed exams lie beside the open ones, out of sight: a reader does not read them.
+    screen.wait_gone("the closed exams beside the open ones", role="list", name="已截止")
     wait_request(screen, "/training/examtask/list/unfinish", "the exam centre's open exams")
     # The bottom bar stays away while the pushed screen shows.
     screen.wait_gone("the tabs under the exam centre", role="page tab", name="首页")
@@ -61,6 +63,12 @@ def menu_by_keyboard(screen):
     screen.keys("Down", "Return")
     _menu_closed(screen)
     _exam_centre(screen)
+    # The keyboard went along to the exam centre: its segments or its first row have the focus,
+    # nothing of the home tab under it.
+    within = {"考试中心", "未截止"}
+    screen.wait_until(lambda: any(node.name in within or (node.parent is not None and node.parent.name in within)
+                                  for node in focused_showing(screen)),
+                      "the focus on the exam centre")
 
     # The same item again while its screen is on top brings no second one.
     screen.keys("F10")
@@ -71,6 +79,7 @@ def menu_by_keyboard(screen):
     screen.wait("the home tab", role="page tab", name="首页")
     if screen.first(role="button", name="返回"):
         raise AssertionError("the exam centre was pushed twice")
+    screen.wait_until(lambda: focused_showing(screen), "the focus back on the home tab")
 
     # Alt goes into the bar; Down comes to the menu's first item, opening it.
     screen.keys("alt")
@@ -115,7 +124,7 @@ def menu_by_screen_reader(screen):
     course_tab = screen.press("the hub's course page", role="page tab", name="课程", within=hub_tabs)
     screen.wait_until(lambda: course_tab.getState().contains(pyatspi.STATE_SELECTED), "the tab 课程 selected")
     pages = (("课程搜索", dict(role="label", name="课程搜索")),
-             ("下载管理（分页）", dict(role="list", name="下载中")),
+             ("下载管理（分页）", dict(role="list", name="已下载")),
              ("下载列表（三栏）", dict(role="list", name="课程下载")))
     for button, shows in pages:
         screen.press("the button " + button, role="button", name=button)

@@ -58,7 +58,7 @@ def lottery_draw_leaves_the_store(screen):
     coins it takes are gone from the store's balance. No tab or menu of the main scene leads to
     the welfare tiles, so the app is launched again on them as the development list opens them;
     it is launched on the main scene again afterwards."""
-    _relaunch(screen, scene="福利相关")
+    roads_start.relaunch(screen, scene="福利相关")
     screen.wait("the welfare tiles", role="label", name="福利", timeout=30)
     before = _store_balance_from_tiles(screen)
 
@@ -82,24 +82,7 @@ def lottery_draw_leaves_the_store(screen):
     after = _store_balance_from_tiles(screen)
     if after != before - cost:
         raise StepFailed("the store shows %d coins after a draw of %d from %d" % (after, cost, before))
-    _relaunch(screen, scene=None)
-
-
-def _relaunch(screen, scene):
-    screen.session.stop_app()
-    screen.session.start_app(fresh=False, scene=scene)
-    screen.forget()
-    start = screen.wait_until(lambda: screen.first(role="button", name="关闭")
-                              or screen.first(role="button", name="登录"), "the app started again", timeout=30)
-    screen.activate_window()
-    if start.name == "登录":
-        roads_start.login_by_keyboard(screen)
-    if scene is None:
-        roads_start.startup_advertisement(screen)
-        return
-    # The scene opens under the start-up advertisement, without the tabs.
-    screen.press("the start-up advertisement's close button", role="button", name="关闭")
-    screen.wait_gone("the start-up advertisement", role="button", name="关闭")
+    roads_start.relaunch(screen, scene=None)
 
 
 def _store_balance_from_tiles(screen):

@@ -4,7 +4,8 @@ from the album, an answer to it and a comment on that answer."""
 from accessible_tree import check_tree
 from roads_lists import page_with_wheel
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
-from steps import requests_to, wait_pictures, wait_request
+from steps import Heard, requests_to, wait_pictures, wait_request
+from ui import StepFailed
 
 QUESTION = "Where can the weekly report template be found? (asked by the acceptance suite)"
 ANSWER = "On the shared drive, under templates (answered by the acceptance suite)"
@@ -15,10 +16,20 @@ QUESTION_LIST = "/training/question/list?"
 
 def qa_question_list_pages(screen):
     # The tab opens here for the first time in the launch: its list asks for its first page now.
-    to_tab(screen, "问答")
+    # A reader hears the switch of tabs.
+    selections = Heard("selected")
+    try:
+        to_tab(screen, "问答")
+        screen.wait_until(lambda: "问答" in selections.names(), "the switch to the tab 问答 told")
+    finally:
+        selections.close()
     questions = screen.wait("the question list", role="list", name="问答列表", timeout=20)
     screen.wait("the question list's rows", role="list item", within=questions, timeout=20)
     check_tree(screen, "the Q&A board")
+    # Each picture of a person reads as theirs, as their name next to it does.
+    avatars = [node.name for node in screen.all(role="button", within=questions) if node.name.endswith("头像")]
+    if not avatars or any(not name.endswith("的头像") or name == "的头像" for name in avatars):
+        raise StepFailed("the board's avatars read %s" % avatars)
     page_with_wheel(screen, questions, QUESTION_LIST, lambda path: "last_item_id=0&" in path, "the question list")
 
 
@@ -76,6 +87,17 @@ def qa_answer(screen):
 def open_own_qa_space(screen):
     """The user's own Q&A space, from the Q&A tab's header."""
     to_tab(screen, "问答")
+    # The button heads the list, which the roads before left scrolled down: turned back up, as
+    # a person would, until it shows.
+    questions = screen.wait("the question list", role="list", name="问答列表")
+
+    def shown():
+        if screen.first(role="button", name="我的问答"):
+            return True
+        screen.wheel_up(questions, 10)
+        return False
+
+    screen.wait_until(shown, "the list's head turned into view")
     screen.press("the user's own Q&A space", role="button", name="我的问答")
     to_page(screen, "个人空间", "问答")
 

@@ -5,7 +5,7 @@ import re
 
 from accessible_tree import check_tree
 from roads_lists import page_with_wheel
-from roads_nav import back, to_page, to_tab
+from roads_nav import back, to_page, to_tab, wait_still
 from roads_qa import open_own_qa_space
 from steps import requests_to, wait_pictures, wait_request
 from ui import StepFailed
@@ -79,6 +79,8 @@ def coin_store_exchange(screen):
 
     screen.press("the exchange button", role="button", name="立即兑换")
     dialog = screen.wait("the exchange dialog", role="alert", name="兑换数量")
+    # It slides up from the window's bottom: its buttons show, and are pressed, once it rests.
+    wait_still(screen, dialog, "the exchange dialog")
     screen.wait("the balance in the dialog", role="label", name="我的金币:%d" % balance, within=dialog)
     check_tree(screen, "the exchange dialog")
     exchanged = len(requests_to(screen, "/account/mall/exchange?", 200))

@@ -3,40 +3,15 @@ under a question: the exam centre's segments switched by Left and Right with eac
 and the menu "学习" disabled while the logout question is up, working again once it goes."""
 
 import pyatspi
-from gi.repository import GLib
 
 import roads_screen_reader
 from roads_keys import FocusWatch, tab_to
 from roads_nav import back, to_page, to_tab
-from steps import focused
+from steps import Heard, focused
 from ui import StepFailed
 
 MENU = "学习"
 EXAMS = "考试中心"
-
-
-class SelectionWatch:
-    """The tabs the app says became selected, by name, in order."""
-
-    def __init__(self):
-        self.selected = []
-        pyatspi.Registry.registerEventListener(self._seen, "object:state-changed:selected")
-
-    def close(self):
-        pyatspi.Registry.deregisterEventListener(self._seen, "object:state-changed:selected")
-
-    def _seen(self, event):
-        try:
-            if event.detail1 and event.source is not None:
-                self.selected.append(event.source.name)
-        except Exception:  # gone as it was told
-            pass
-
-    def heard(self):
-        context = GLib.MainContext.default()
-        while context.iteration(False):
-            pass
-        return self.selected
 
 
 def _selected(node):
@@ -54,7 +29,7 @@ def exam_centre_segments_by_keyboard(screen):
     screen.keys("F10")
     screen.wait("the menu item " + EXAMS, role="menu item", name=EXAMS)
     screen.keys("Down", "Return")
-    screen.wait("the closed exams", role="list", name="已截止")
+    screen.wait("the open exams", role="list", name="未截止")
 
     tabs = screen.wait("the exam centre's segments", role="page tab list", name=EXAMS)
     names = [node.name for node in tabs if node is not None and node.getRole() == pyatspi.ROLE_PAGE_TAB]
@@ -65,15 +40,15 @@ def exam_centre_segments_by_keyboard(screen):
     screen.wait_until(lambda: _selected(open_tab) and not _selected(closed_tab), "未截止 selected at first")
 
     watch = FocusWatch()
-    selections = SelectionWatch()
+    selections = Heard("selected")
     try:
         tab_to(screen, watch, "the exam centre's segments", tabs)
         screen.keys("Right")
         screen.wait_until(lambda: _selected(closed_tab) and not _selected(open_tab), "已截止 selected by Right")
-        screen.wait_until(lambda: "已截止" in selections.heard(), "the switch to 已截止 told")
+        screen.wait_until(lambda: "已截止" in selections.names(), "the switch to 已截止 told")
         screen.keys("Left")
         screen.wait_until(lambda: _selected(open_tab) and not _selected(closed_tab), "未截止 selected by Left")
-        screen.wait_until(lambda: "未截止" in selections.heard(), "the switch back to 未截止 told")
+        screen.wait_until(lambda: "未截止" in selections.names(), "the switch back to 未截止 told")
         if not focused(tabs):
             raise StepFailed("the arrows took the focus off the exam centre's segments")
     finally:

@@ -1,6 +1,8 @@
 """The colleague timeline: its pictures, a post with two pictures from the album, and its
 second page reached with the wheel."""
 
+import pyatspi
+
 from accessible_tree import check_tree
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
 from steps import requests_to, wait_pictures, wait_request, wheel_until_second_page
@@ -26,8 +28,31 @@ def colleague_timeline(screen):
         raise StepFailed("the timeline asked for its first page %d times" % first_pages)
 
 
+def _covered_back_buttons(screen):
+    """The "返回" buttons the tree holds that do not show: a covered screen's."""
+    found = []
+    for node in screen.all(role="button", name="返回", hidden=True):
+        try:
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                found.append(node)
+        except Exception:  # gone while read
+            continue
+    return found
+
+
 def post_with_two_pictures(screen):
     screen.press("the composer", role="button", name="发微博")
+    screen.wait("the composer's cancel", role="button", name="取消")
+    # The timeline lies under the composer: its way back does not show, and a press on it
+    # (by a reader that walks past what shows) leaves both screens as they are.
+    if screen.first(role="button", name="返回"):
+        raise StepFailed("the covered timeline's back button shows under the composer")
+    covered = _covered_back_buttons(screen)
+    if not covered:
+        raise StepFailed("the timeline's back button is not in the tree under the composer")
+    for button in covered:
+        screen.press(button)
+    # The post sent below shows in the timeline: the press took nothing away.
     type_text(screen, screen.wait("the post's text", role="text", name="微博内容"), POST_TEXT + POST_TAIL)
     check_tree(screen, "the post's composer")
     screen.press("the album", role="button", name="相册")

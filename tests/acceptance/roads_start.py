@@ -1,7 +1,8 @@
 """The first roads of every launch: the login by keyboard, the start-up advertisement with its
 pictures and the home tab's learning arrangement with its covers."""
 
-from steps import ENGINES, focused, mapped_engines, requests_to, wait_pictures, wait_request
+from steps import ENGINES, Heard, focused, mapped_engines, requests_to, wait_pictures, wait_request
+from ui import StepFailed
 
 
 def first_login_by_keyboard(screen):
@@ -14,22 +15,35 @@ def first_login_by_keyboard(screen):
 def login_by_keyboard(screen):
     tenant = screen.wait("the login screen", role="text", name="企业ID", timeout=60)
     logins = len(requests_to(screen, "/account/certification/center/login", 200))
-    screen.activate_window()
-    screen.press(tenant)
-    screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
-    type_credentials(screen)
-    wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
+    # Listened for from here: the app learns of a new listener a moment after it registers.
+    heard = Heard("focused")
+    try:
+        screen.activate_window()
+        screen.press(tenant)
+        screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
+        type_credentials(screen, heard)
+        wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
+        # A reader announces each field Tab reaches once, by its name.
+        fields = [told for told in heard.told if told.startswith(("text:", "password text:"))]
+        if fields[-2:] != ["text: 帐号", "password text: 密码"] or len(set(fields)) != len(fields):
+            raise StepFailed("the fields' focus was told as %s" % fields)
+    finally:
+        heard.close()
 
 
-def type_credentials(screen):
+def type_credentials(screen, heard=None):
     """From the focused tenant field: the sample user's tenant, account and password, each
-    field's text replaced (the screen keeps the last tenant and account), then Return."""
-    screen.keys("ctrl+a")
-    screen.type("T01")
-    screen.keys("Tab", "ctrl+a")
-    screen.type("li")
-    screen.keys("Tab", "ctrl+a")
-    screen.type("123456")
+    field's text replaced (the screen keeps the last tenant and account), then Return. What
+    `heard` hears is read as each field takes the focus, while the field is there to ask."""
+    for field, role, text in ((None, None, "T01"), ("帐号", "text", "li"), ("密码", "password text", "123456")):
+        if field:
+            node = screen.wait("the field " + field, role=role, name=field)
+            screen.keys("Tab")
+            screen.wait_until(lambda: focused(node), "Tab to the field " + field)
+            if heard:
+                heard.pump()
+        screen.keys("ctrl+a")
+        screen.type(text)
     screen.keys("Return")
 
 
@@ -46,3 +60,22 @@ def home_arrangement(screen):
     # Behind the home tab the engines load, so that the first page, video or PDF finds them.
     screen.wait_until(lambda: len(mapped_engines(screen)) == len(ENGINES),
                       "the engines loaded in the background", timeout=30)
+
+
+def relaunch(screen, scene=None):
+    """The app started again on the same documents, logged in when it asks, and brought to the
+    home tab (or to the development list's `scene` over it)."""
+    screen.session.stop_app()
+    screen.session.start_app(fresh=False, scene=scene)
+    screen.forget()
+    start = screen.wait_until(lambda: screen.first(role="button", name="关闭")
+                              or screen.first(role="button", name="登录"), "the app started again", timeout=30)
+    screen.activate_window()
+    if start.name == "登录":
+        login_by_keyboard(screen)
+    if scene is None:
+        startup_advertisement(screen)
+        return
+    # The scene opens under the start-up advertisement, without the tabs.
+    screen.press("the start-up advertisement's close button", role="button", name="关闭")
+    screen.wait_gone("the start-up advertisement", role="button", name="关闭")

@@ -63,6 +63,7 @@ def main():
     os.makedirs(args.out)
     session = Session(os.path.abspath(args.bin), os.path.abspath(args.out))
     passed = failed = 0
+    failures = []
     try:
         session.start_desktop()
         session.start_server()
@@ -88,15 +89,33 @@ def main():
                 print("  screenshot: " + shot)
                 print("  app log:\n" + _tail(session.app_log, 30))
                 print("  back end log:\n" + _tail(session.request_log, 15))
-                # The roads after a failed one start from a state it did not leave.
-                break
+                failures.append(road.__name__)
+                # The next road starts from the home tab of an app started again, as the road
+                # that failed would have left it; a road that needs more of the one before it
+                # fails with a message of its own.
+                if not _recover(session, screen):
+                    break
             else:
                 passed += 1
                 print("ok   %s (%.1f s)" % (road.__name__, time.monotonic() - started), flush=True)
     finally:
         session.stop()
+    for name in failures:
+        print("FAILED %s" % name)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed or passed == 0 else 0
+
+
+def _recover(session, screen):
+    import roads_start
+    try:
+        if session.server is None or session.server.poll() is not None:
+            session.start_server(fresh=False)
+        roads_start.relaunch(screen)
+        return True
+    except Exception as error:  # the app cannot be brought back: the rest would fail alike
+        print("  the app could not be started again for the next road: %s" % error, flush=True)
+        return False
 
 
 def _safe(texts):

@@ -54,6 +54,15 @@ class Session:
         # Everything that reads these (libatspi, Qt) reads them from the environment.
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
         self._wait_for_accessibility_registry()
+        self._switch_screen_reader_on()
+
+    def _switch_screen_reader_on(self):
+        """A screen reader says it runs as a real one does: by the switch on the session bus,
+        which applications watch, not by an override of the app's own."""
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                        "string:ScreenReaderEnabled", "variant:boolean:true"],
+                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
     def _wait_for_accessibility_registry(self):
         """The app asks the session bus for the accessibility bus once, as it starts, and
@@ -109,10 +118,10 @@ class Session:
             "LUMORA_HOME": self.home,
             "LUMORA_BUNDLE": os.path.join(self.bin_dir, "bundle"),
             "QT_QPA_PLATFORM": "xcb",
-            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
         })
         env.pop("LUMORA_SCENE", None)
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         if scene:
             env["LUMORA_SCENE"] = scene
         self.app = self._spawn([os.path.join(self.bin_dir, "lumora")], env=env,

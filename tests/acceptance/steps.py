@@ -62,3 +62,33 @@ def focused(node):
         return node.getState().contains(pyatspi.STATE_FOCUSED)
     except Exception:
         return False
+
+
+class Heard:
+    """What the app says took a state ("focused", "selected"), as "role: name", in order. The
+    thing is asked for its role and name as it is told, while it is there to ask: pump often."""
+
+    def __init__(self, state):
+        self._event = "object:state-changed:" + state
+        self.told = []
+        pyatspi.Registry.registerEventListener(self._seen, self._event)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._seen, self._event)
+
+    def _seen(self, event):
+        try:
+            if event.detail1 and event.source is not None:
+                self.told.append("%s: %s" % (event.source.getRoleName(), event.source.name or ""))
+        except Exception:  # gone as it was told
+            self.told.append("(gone)")
+
+    def pump(self):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        return self.told
+
+    def names(self):
+        return [told.split(": ", 1)[-1] for told in self.pump()]

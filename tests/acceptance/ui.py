@@ -73,17 +73,21 @@ class Screen:
 
     # -- looking ----------------------------------------------------------------------------------
 
-    def all(self, role=None, name=None, contains=None, description=None, within=None):
-        """Every showing object that matches, in tree order."""
+    def all(self, role=None, name=None, contains=None, description=None, within=None, covered=False,
+            hidden=False):
+        """Every showing object that matches, in tree order; with `covered`, also what is in
+        view but does not show (a screen under another), and with `hidden` everything the tree
+        holds, as a reader that ignores showing meets it."""
         found = []
         wanted_role = ROLE.get(role, role) if role else None
+        kept = pyatspi.STATE_VISIBLE if covered else pyatspi.STATE_SHOWING
 
         def visit(node, depth):
             if node is None or depth > 60:
                 return
             try:
                 states = node.getState()
-                if not states.contains(pyatspi.STATE_SHOWING) and depth > 1:
+                if not hidden and not states.contains(kept) and depth > 1:
                     return
                 if wanted_role is None or node.getRole() == wanted_role:
                     node_name = node.name or ""
@@ -217,6 +221,12 @@ class Screen:
         self.move_pointer(x, y)
         # One xdotool for all the steps: a process per step makes a long list slow to turn.
         self.xdotool("click", "--repeat", str(steps), "--delay", "15", "5")
+
+    def wheel_up(self, node, steps=5):
+        """Turns the wheel back over the middle of `node`."""
+        x, y = self.centre(node)
+        self.move_pointer(x, y)
+        self.xdotool("click", "--repeat", str(steps), "--delay", "15", "4")
 
     def move_pointer(self, x, y):
         # A synchronous move waits for the pointer to move, so a move to where it already is
