@@ -17,8 +17,26 @@ struct ImageLoader::Pending
     QPointer<QObject> context;
     Progress progress;
     Completion completion;
-    QPointer<NetworkReply> reply;
 };
+
+struct ImageLoader::Download
+{
+    QPointer<NetworkReply> reply;
+    QList<quint64> waiting;
+};
+
+namespace {
+
+void abandon(NetworkReply *reply, QObject *listener)
+{
+    if (!reply)
+        return;
+    reply->disconnect(listener);
+    reply->abort();
+    reply->deleteLater();
+}
+
+} // namespace
 
 ImageLoader::ImageLoader(QObject *parent)
     : QObject(parent)
@@ -28,13 +46,14 @@ ImageLoader::ImageLoader(QObject *parent)
 
 ImageLoader::~ImageLoader()
 {
-    for (Pending *pending : std::as_const(m_pending)) {
-        if (pending->reply) {
-            pending->reply->disconnect(this);
-            pending->reply->abort();
+    for (Download *download : std::as_const(m_downloads)) {
+        if (download->reply) {
+            download->reply->disconnect(this);
+            download->reply->abort();
         }
-        delete pending;
+        delete download;
     }
+    qDeleteAll(m_pending);
 }
 
 ImageLoader *ImageLoader::shared()
@@ -70,7 +89,7 @@ NetworkDiskStore *ImageLoader::diskCache()
 quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
 {
     const quint64 token = m_nextToken++;
-    auto *pending = new Pending{url, context, std::move(progress), std::move(completion), {}};
+    auto *pending = new Pending{url, context, std::move(progress), std::move(completion)};
     m_pending.insert(token, pending);
 
     if (!NetworkReplies::isWebAddress(url)) {
@@ -89,7 +108,7 @@ quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, 
     }
     if (NetworkDiskStore *disk = diskCache()) {
         if (std::optional<QByteArray> cached = disk->data(url)) {
-            decodeAndFinish(token, *cached, false);
+            decodeAndFinish(url, {token}, *cached, false);
             return token;
         }
     }
@@ -100,7 +119,7 @@ quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, 
 quint64 ImageLoader::loadFile(const QString &path, QObject *context, Completion completion)
 {
     const quint64 token = m_nextToken++;
-    m_pending.insert(token, new Pending{QUrl::fromLocalFile(path), context, {}, std::move(completion), {}});
+    m_pending.insert(token, new Pending{QUrl::fromLocalFile(path), context, {}, std::move(completion)});
     Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), token, path] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
@@ -116,6 +135,11 @@ quint64 ImageLoader::loadFile(const QString &path, QObject *context, Completion 
 void ImageLoader::startDownload(quint64 token)
 {
     Pending *pending = m_pending.value(token);
+    const QString address = pending->url.toString();
+    if (Download *running = m_downloads.value(address)) {
+        running->waiting.append(token);
+        return;
+    }
     NetworkAccess *access = network();
     if (!access) {
         Dispatch::postToMain([guard = QPointer<ImageLoader>(this), token] {
@@ -128,26 +152,34 @@ void ImageLoader::startDownload(quint64 token)
     request.url = pending->url;
     request.transferTimeoutMs = int(timeoutSeconds * 1000);
     NetworkReply *reply = access->send(request);
-    pending->reply = reply;
-    connect(reply, &NetworkReply::downloadProgress, this, [this, token](qint64 received, qint64 total) {
-        Pending *p = m_pending.value(token);
-        if (p && p->context && p->progress)
-            p->progress(received, total);
+    auto *download = new Download{reply, {token}};
+    m_downloads.insert(address, download);
+    connect(reply, &NetworkReply::downloadProgress, this, [this, address](qint64 received, qint64 total) {
+        const Download *running = m_downloads.value(address);
+        for (quint64 waiting : running ? running->waiting : QList<quint64>()) {
+            Pending *p = m_pending.value(waiting);
+            if (p && p->context && p->progress)
+                p->progress(received, total);
+        }
     });
-    connect(reply, &NetworkReply::finished, this, [this, token, reply] { onFinished(token, reply); });
+    connect(reply, &NetworkReply::finished, this, [this, address, reply] { onFinished(address, reply); });
 }
 
-void ImageLoader::onFinished(quint64 token, NetworkReply *reply)
+void ImageLoader::onFinished(const QString &address, NetworkReply *reply)
 {
     reply->deleteLater();
-    Pending *pending = m_pending.value(token);
-    if (!pending)
+    Download *download = m_downloads.value(address);
+    if (!download || download->reply != reply)
         return;
+    m_downloads.remove(address);
+    const QList<quint64> waiting = download->waiting;
+    delete download;
     if (reply->failure() != NetworkReply::Failure::None || reply->statusCode() != 200) {
-        finish(token, QImage());
+        for (quint64 token : waiting)
+            finish(token, QImage());
         return;
     }
-    decodeAndFinish(token, reply->readAll(), true);
+    decodeAndFinish(QUrl(address), waiting, reply->readAll(), true);
 }
 
 void ImageLoader::store(const QUrl &url, const QByteArray &bytes)
@@ -156,21 +188,22 @@ void ImageLoader::store(const QUrl &url, const QByteArray &bytes)
         disk->store(url, bytes);
 }
 
-void ImageLoader::decodeAndFinish(quint64 token, const QByteArray &bytes, bool downloaded)
+void ImageLoader::decodeAndFinish(const QUrl &url, const QList<quint64> &tokens, const QByteArray &bytes,
+                                  bool downloaded)
 {
-    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), token, bytes, downloaded] {
+    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), url, tokens, bytes, downloaded] {
         QImage image = decode(bytes);
-        Dispatch::postToMain([guard, token, bytes, downloaded, image = std::move(image)] {
+        Dispatch::postToMain([guard, url, tokens, bytes, downloaded, image = std::move(image)] {
             if (!guard)
                 return;
-            Pending *pending = guard->m_pending.value(token);
             // Only bytes that decode are kept: a broken answer would only fail again later.
-            if (pending && !image.isNull()) {
+            if (!image.isNull()) {
                 if (downloaded)
-                    guard->store(pending->url, bytes);
-                guard->m_memory.insert(pending->url.toString(), new QImage(image), image.sizeInBytes());
+                    guard->store(url, bytes);
+                guard->m_memory.insert(url.toString(), new QImage(image), image.sizeInBytes());
             }
-            guard->finish(token, image);
+            for (quint64 token : tokens)
+                guard->finish(token, image);
         });
     });
 }
@@ -190,10 +223,13 @@ void ImageLoader::cancel(quint64 token)
     Pending *pending = m_pending.take(token);
     if (!pending)
         return;
-    if (pending->reply) {
-        pending->reply->disconnect(this);
-        pending->reply->abort();
-        pending->reply->deleteLater();
+    // The download goes on while another load still waits for it.
+    const QString address = pending->url.toString();
+    if (Download *download = m_downloads.value(address); download && download->waiting.removeAll(token) > 0
+                                                          && download->waiting.isEmpty()) {
+        m_downloads.remove(address);
+        abandon(download->reply, this);
+        delete download;
     }
     delete pending;
 }

@@ -17,8 +17,9 @@ class NetworkReply;
 
 // Loads pictures by address for image views: a memory cache of decoded pictures, a disk cache
 // of the downloaded bytes in the documents folder, the download on the session's network
-// access. Progress and completion come on the main thread; decoding runs off it, so a large
-// picture never freezes the window.
+// access. An address is downloaded once at a time: loads of it meanwhile wait for that download
+// (a list showing one photo in many rows). Progress and completion come on the main thread;
+// decoding runs off it, so a large picture never freezes the window.
 class ImageLoader final : public QObject
 {
     Q_OBJECT
@@ -67,14 +68,17 @@ public:
 
 private:
     struct Pending;
+    // One address being downloaded, and the loads waiting for it.
+    struct Download;
 
     NetworkAccess *network() const;
     // Null when the network engine cannot be loaded.
     NetworkDiskStore *diskCache();
     void startDownload(quint64 token);
-    void onFinished(quint64 token, NetworkReply *reply);
-    // Bytes fresh from the network go to the disk cache once they decode.
-    void decodeAndFinish(quint64 token, const QByteArray &bytes, bool downloaded);
+    void onFinished(const QString &address, NetworkReply *reply);
+    // Bytes fresh from the network go to the disk cache once they decode; every load of
+    // `tokens` gets the picture.
+    void decodeAndFinish(const QUrl &url, const QList<quint64> &tokens, const QByteArray &bytes, bool downloaded);
     void finish(quint64 token, const QImage &image);
     void store(const QUrl &url, const QByteArray &bytes);
 
@@ -82,5 +86,6 @@ private:
     std::unique_ptr<NetworkDiskStore> m_disk;
     QPointer<NetworkAccess> m_network;
     QHash<quint64, Pending *> m_pending;
+    QHash<QString, Download *> m_downloads;
     quint64 m_nextToken = 1;
 };
