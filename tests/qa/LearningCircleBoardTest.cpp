@@ -293,3 +293,46 @@ TEST_F(Board, DetailResultsAndDeletionUpdateTheRows)
     board->questionDeleted(deleted);
     EXPECT_EQ(board->qaTableView()->numberOfRows(0), 19);
 }
+
+// A board whose first page failed is not left empty for the life of its tab: shown again it
+// asks again, and a pull down on its empty list refreshes it as on a full one.
+TEST_F(Board, AFailedFirstPageIsAskedAgainWhenShownAgainAndByAPull)
+{
+    qa().questions.resize(5);
+    qa().failingPaths.insert(QStringLiteral("question/list"), 500);
+    VXProgressHUD::resetThrottle();
+    open(0);
+    ASSERT_TRUE(waitUntil([] { return !VXProgressHUD::lastErrorStatus().isEmpty(); }));
+    TableView *table = board->qaTableView();
+    EXPECT_EQ(table->numberOfRows(0), 0);
+
+    // Another screen over it and back: asked again, still failing.
+    const int asked = received(QStringLiteral("question/list"));
+    navigation->pushViewController(new ViewController, false);
+    navigation->popViewControllerAnimated(false);
+    stage.settle();
+    ASSERT_TRUE(waitUntil([&] { return received(QStringLiteral("question/list")) == asked + 1; }));
+
+    // A pull down on the empty list once the message box has gone, the service back: the
+    // rows come.
+    qa().failingPaths.clear();
+    stage.settle(10);
+    // Pulled well past the header's threshold, held, and let go, as a finger does.
+    const QPointF from = QPointF(187, 300) + table->contentOffset();
+    UiTest::press(table, from);
+    for (int i = 1; i <= 8; ++i) {
+        stage.clock().advance(0.05);
+        UiTest::move(table, from + QPointF(0, 250.0 * i / 8));
+    }
+    stage.clock().advance(0.5);
+    UiTest::release(table, from + QPointF(0, 250));
+    stage.settle();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 5; }));
+
+    // Shown again with its rows: nothing more is asked.
+    const int shown = received(QStringLiteral("question/list"));
+    navigation->pushViewController(new ViewController, false);
+    navigation->popViewControllerAnimated(false);
+    stage.settle();
+    EXPECT_EQ(received(QStringLiteral("question/list")), shown);
+}

@@ -118,6 +118,8 @@ void LearningCircleController::viewDidLoad()
             self->loadData();
         }
     });
+    // The table's own header, which the set-up hid, now pulls the board's first page.
+    ScrollViewRefresh::setHeaderHidden(table, false);
     TableViewWillBeDeprecated::addFooterWithCallback(table, [self] {
         if (self)
             self->loadMoreData();
@@ -144,6 +146,9 @@ void LearningCircleController::viewWillAppear(bool animated)
 {
     EasyTableViewController::viewWillAppear(animated);
     loadNoticeCount();
+    // A board whose first page failed would otherwise stay empty for the life of its tab.
+    if (m_firstPageFailed)
+        loadData();
 }
 
 void LearningCircleController::loadData()
@@ -153,6 +158,7 @@ void LearningCircleController::loadData()
         return;
     const quint64 generation = beginFirstPageLoad();
     m_questionManager->reset();
+    m_firstPageFailed = false;
     const QPointer<LearningCircleController> self(this);
     m_questionManager->getQuestionListOnSuccessBlock(
         [self, generation](RequestOperation *, const QList<QuestionModel::Ptr> &page) {
@@ -160,8 +166,11 @@ void LearningCircleController::loadData()
                 self->showFirstPage(page);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self && self->isCurrentLoad(generation))
-                VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
+            if (!self || !self->isCurrentLoad(generation))
+                return;
+            // Rows shown before stay; only a board that never showed its first page asks again.
+            self->m_firstPageFailed = !self->m_firstPageShown;
+            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
         });
 }
 
@@ -184,6 +193,7 @@ void LearningCircleController::loadMoreData()
 
 void LearningCircleController::showFirstPage(const QList<QuestionModel::Ptr> &page)
 {
+    m_firstPageShown = true;
     KWMutableTableViewModelKv::removeAllObjs(model());
     model()->addSectionWithTitle(QString());
     QList<KWCellObjectPtr> rows;

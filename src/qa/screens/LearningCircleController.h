@@ -83,6 +83,10 @@ private:
     void loadNoticeCount() {}
 
     QuestionManager *m_questionManager = nullptr;
+    // Whether a first page has shown, and whether the last first page asked failed before any
+    // had: then the board asks again when it shows again.
+    bool m_firstPageShown = false;
+    bool m_firstPageFailed = false;
     QPointer<QAHeaderController> m_headerController;
     QPointer<View> m_vHeader;
     QPointer<Button> m_noticeButton;
