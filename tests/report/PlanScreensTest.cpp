@@ -246,9 +246,9 @@ TEST_F(PlanScreens, TheListShowsPlansEarliestFirstAndLeadsToTheFormsAndTheCourse
     // (On a loaded machine the two lists can take a while; a further sync changes nothing.)
     ASSERT_TRUE(waitUntil([&] { return learning().listCalls.value(10001) >= 2 && store()->countOfPlan() == 4; }, 20000))
         << learning().listCalls.value(10001) << " lists, " << store()->countOfPlan() << " plans";
-    // The background list does not reload the screen; its next reload shows the change.
-    list->deleteExpiredPlans();
-    ASSERT_EQ(list->tableView()->numberOfRows(0), 4);
+    // Whichever list comes last, the sync's or the screen's own, the screen shows what it
+    // merged, without being opened again.
+    ASSERT_TRUE(waitUntil([&] { return list->tableView()->numberOfRows(0) == 4; }));
     stage.settle();
     auto *first = qobject_cast<LearningPlanCell *>(list->tableView()->cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(first);

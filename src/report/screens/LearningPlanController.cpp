@@ -52,8 +52,7 @@ void LearningPlanController::viewDidLoad()
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     tableView()->setBackgroundColor(QColor(235, 235, 241));
     m_plansManager = PlansManager::sharePlansManager();
-    if (const auto store = plansManager())
-        store->synPlansWithServer();
+    syncWithServer();
     getReminderList();
     PlansManager::addPlanChangeNotificationObserver(this, [self] {
         if (self)
@@ -89,6 +88,19 @@ void LearningPlanController::deleteExpiredPlans()
     if (const auto store = plansManager())
         store->deleteExpiredPlans();
     reloadWithHint();
+}
+
+void LearningPlanController::syncWithServer()
+{
+    const auto store = plansManager();
+    if (!store)
+        return;
+    // A sync ends with the service's list, which may withdraw a plan this screen shows.
+    QPointer<LearningPlanController> self(this);
+    store->synPlansWithServer([self](bool ok) {
+        if (ok && self)
+            self->deleteExpiredPlans();
+    });
 }
 
 void LearningPlanController::getReminderList()
@@ -216,7 +228,7 @@ void LearningPlanController::addPlanControllerDidSavePlan(AddPlanController *, c
     store->sortedByFireDate();
     reloadWithHint();
     dismissViewControllerAnimated(true);
-    store->synPlansWithServer();
+    syncWithServer();
 }
 
 void LearningPlanController::addPlanControllerDidCancel(AddPlanController *)
@@ -235,7 +247,7 @@ void LearningPlanController::editPlanControllerDidSave(EditPlanController *, con
         TableViewHelper::reloadRows(tableView(), {IndexPath{0, int(index)}});
     if (NavigationController *navigation = navigationController())
         navigation->popViewControllerAnimated(true);
-    store->synPlansWithServer();
+    syncWithServer();
 }
 
 void LearningPlanController::editPlanControllerDidCancel(EditPlanController *)
@@ -262,7 +274,7 @@ void LearningPlanController::editPlanControllerDidDelete(EditPlanController *, c
             plan->status = PlanModel::Deleted;
             store->removePlan(plan);
             self->reloadWithHint();
-            store->synPlansWithServer();
+            self->syncWithServer();
         },
         Qt::QueuedConnection);
 }

@@ -26,6 +26,8 @@ public:
     // The store drops expired plans, the table reloads, the empty hint follows.
     void deleteExpiredPlans();
     void getReminderList();
+    // Uploads what changed and merges the service's list; the list shows the merge.
+    void syncWithServer();
     void actionAdd();
     void showCourseDetailWithPlan(const PlanModel::Ptr &plan);
 
