@@ -254,7 +254,8 @@ QJsonObject examRanking(qint64 examId, const DevUser *user, const ExamDevState::
 }
 
 // An exam as a task row of the learning arrangement: its button takes the exam while it is
-// open, shows the detail once it is taken and the ranking once it is marked.
+// open and attempts are left, shows the detail once it is taken (or none is left) and the
+// ranking once it is marked.
 QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QString &picture,
                         const ExamDevState::Progress &progress)
 {
@@ -265,7 +266,12 @@ QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QS
     row.insert(QStringLiteral("item_name"), sample.name);
     row.insert(QStringLiteral("item_type_name"), QStringLiteral("考试"));
     row.insert(QStringLiteral("type"), 2);
-    row.insert(QStringLiteral("action_type"), actions[std::clamp<qint64>(progress.status, 0, 2)]);
+    qint64 action = actions[std::clamp<qint64>(progress.status, 0, 2)];
+    // With no attempt left the button leads to the detail, which says so, not to a take the
+    // service would refuse.
+    if (action == 1 && sample.totalCount > 0 && progress.restCount <= 0)
+        action = 3;
+    row.insert(QStringLiteral("action_type"), action);
     row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(progress.restCount)
                                                            : QStringLiteral("不限考试次数"));
     row.insert(QStringLiteral("start_time"), row.value(QStringLiteral("time_begin")));

@@ -527,3 +527,22 @@ TEST_F(ExamService, TheRule21RewardIsCreditedOnceADay)
         }
     }
 }
+
+// An arranged exam whose attempts are used up offers its detail, which says so, not a take
+// the service refuses; one with attempts left, or without a limit, offers the take while open.
+TEST_F(ExamService, AnArrangedExamWithNoAttemptLeftLeadsToItsDetail)
+{
+    const DevClient client = li();
+    int exhausted = 0;
+    for (const QJsonValue &value :
+         client.get(QStringLiteral("training"), QStringLiteral("learnArrange/examTask/list?page=1&page_count=100")).json().array()) {
+        const QJsonObject row = value.toObject();
+        const qint64 id = row.value(QStringLiteral("item_id")).toString().toLongLong();
+        const QJsonObject detail = get(client, QStringLiteral("examtask/info/get?exam_id=%1").arg(id));
+        if (detail.value(QStringLiteral("total_count")).toInteger() > 0 && detail.value(QStringLiteral("rest_count")).toInteger() <= 0) {
+            ++exhausted;
+            EXPECT_NE(row.value(QStringLiteral("action_type")).toInteger(), 1) << id;
+        }
+    }
+    EXPECT_GT(exhausted, 0) << "the sample has an arranged exam with no attempt left";
+}
