@@ -8,6 +8,7 @@
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "endpoints/PdfSamples.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBHintView.h"
+#include "player/screens/EBToolBar.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/ImageUnitProcessor.h"
 #include "player/screens/PDFUnitProcessor.h"
@@ -342,4 +344,32 @@ TEST_F(CourseBrowser, AVideoWhoseRecordComesTwiceOpensOnePlayer)
         return player() && player()->practicePoints().isEmpty();
     }));
     EXPECT_EQ(player(), first.data());
+}
+
+// The document's bars stay round the back question however long it waits, and after "继续".
+TEST_F(CourseBrowser, TheBarsStayWhileTheBackQuestionShows)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    auto *browser = openBrowser(course, QStringLiteral("10902"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }));
+    const auto barsShown = [&] {
+        return !navigation()->isNavigationBarHidden() && navigation()->navigationBar()->isVisible()
+               && browser->toolbar()->isVisible() && browser->toolbar()->frame().height() > 0;
+    };
+    ASSERT_TRUE(barsShown());
+
+    browser->actionAutoBack(nullptr);
+    ASSERT_TRUE(alertSaying(QStringLiteral("您还未完成学习，是否继续学习?")));
+    stage().settle(2 * VisualUnitProcessor::kBarSeconds);
+    EXPECT_TRUE(barsShown());
+    press(alertSaying(QStringLiteral("您还未完成学习，是否继续学习?")), QStringLiteral("继续"));
+    stage().settle();
+    EXPECT_EQ(navigation()->topViewController(), browser);
+    EXPECT_TRUE(barsShown());
 }
