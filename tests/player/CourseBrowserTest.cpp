@@ -10,7 +10,9 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/pdf/PdfPageView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
@@ -372,4 +374,30 @@ TEST_F(CourseBrowser, TheBarsStayWhileTheBackQuestionShows)
     stage().settle();
     EXPECT_EQ(navigation()->topViewController(), browser);
     EXPECT_TRUE(barsShown());
+}
+
+// The document's page reads on from the bar above it: no band of the black backdrop between.
+TEST_F(CourseBrowser, TheDocumentPageStartsRightUnderTheBar)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    openBrowser(course, QStringLiteral("10902"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    PdfPageView *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        page = unit->reader() ? unit->reader()->contentViewForPage(unit->reader()->currentPage()) : nullptr;
+        return page != nullptr;
+    }));
+    // The bars hide on their own after a while: the page is looked at while they show.
+    ASSERT_TRUE(waitUntil([&] { return page->isPageRendered(); }));
+    ASSERT_FALSE(navigation()->isNavigationBarHidden());
+    const QRect bar = OnWindow::areaOf(navigation()->navigationBar());
+    const QImage window = OnWindow::windowPicture(page);
+    const int under = bar.bottom() + 1;
+    for (const int x : {40, 187, 335}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(OnWindow::luminance(QColor(window.pixel(x, under))), 0.5) << "the backdrop shows under the bar";
+    }
 }
