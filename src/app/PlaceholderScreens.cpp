@@ -3,6 +3,7 @@
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/chat/ChatController.h"
 #include "core/config/AppEnvironment.h"
+#include "app/PDFBrowserBackHost.h"
 #include "app/PhotoPickerSampleController.h"
 #include "app/TreeSampleController.h"
 #include "app/WishDialogSampleController.h"
@@ -10,7 +11,6 @@
 #include "course/data/records/CourseWareModel.h"
 #include "coursescreens/screens/CourseTrainingController.h"
 #include "player/screens/CourseBrowserController.h"
-#include "player/screens/PDFBrowserController.h"
 #include "player/screens/ViewController1.h"
 #include "player/screens/ViewController2.h"
 #include "core/hooks/PlaceholderRows.h"
@@ -124,7 +124,7 @@ void installPlaceholderRows()
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("功能格子"), [] { return CommonAppController::loadFromSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("欢迎头部"), [] { return new WeatherController; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("MediaTest"), [] { return new MediaTestViewController; });
-    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("翻页阅读"), [] { return new PDFBrowserController(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("packages/lecture.pdf")))); });
+    PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("翻页阅读"), [] { return PDFBrowserBackHost::browserWithUrl(AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("packages/lecture.pdf")))); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("单个课件"), [] { auto *browser = new CourseBrowserController; auto course = CourseModel::create(); course->course_id = qint64(101); course->course_name = QStringLiteral("单个课件"); auto ware = CourseWareModel::create(); ware->node_id = QStringLiteral("10102"); ware->node_name = QStringLiteral("第2节 文档"); ware->courseware_name = QStringLiteral("文档课件 2"); ware->courseware_type = CourseWareModel::Pdf; ware->courseware_url = AppEnvironment::baseAddress(AppEnvironment::Service::Training).resolved(QUrl(QStringLiteral("packages/lecture.pdf"))).toString(); browser->setCourse(course); browser->setCourseWare(ware); return browser; });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("文档处理演示"), [] { return ViewController1::loadSB(); });
     PlaceholderRows::add(PlaceholderRows::Tab::Home, QStringLiteral("视频处理演示"), [] { return ViewController2::loadSB(); });

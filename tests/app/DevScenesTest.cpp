@@ -10,14 +10,17 @@
 #include "course/screens/KvDownloadsController.h"
 #include "exam/screens/ExamTabController.h"
 #include "home/screens/MyHomeController.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/TabBarController.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
+#include "player/screens/PDFBrowserController.h"
 #include "toolkit/list/PlaceholderListController.h"
 
 namespace {
 
-using DevScenesTest = AppTest;
 
 // LUMORA_SCENE for the life of the object.
 class SceneVariable
@@ -49,6 +52,40 @@ NavigationController *homeStack(AppDelegate *app)
     return app->centerTabVC() ? qobject_cast<NavigationController *>(app->centerTabVC()->viewControllers().value(0)) : nullptr;
 }
 
+class DevScenesTest : public AppTest
+{
+protected:
+    // Launches the app onto the development list and logs li in; the list, or null.
+    PlaceholderListController *listAfterLogin()
+    {
+        AppDelegate *app = launch();
+        loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+        m_stack = homeStack(app);
+        return m_stack ? qobject_cast<PlaceholderListController *>(m_stack->topViewController()) : nullptr;
+    }
+
+    NavigationController *m_stack = nullptr;
+};
+
+// Taps the development list's row of that title, as a person would; whether there is one.
+bool tapRow(PlaceholderListController *list, const QString &title)
+{
+    const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
+    int row = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).title == title)
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    list->tableView()->reloadData();
+    list->tableView()->layoutIfNeeded();
+    list->tableView()->scrollToRow(IndexPath::forRow(row, 0), TableView::ScrollPosition::None, false);
+    list->tableView()->layoutIfNeeded();
+    list->tableView()->cellForRow(IndexPath::forRow(row, 0))->tap();
+    return true;
+}
+
 } // namespace
 
 TEST_F(DevScenesTest, TheListIsPushedOverTheHomeTabAndOpensEachSceneWithoutTheBottomBar)
@@ -67,17 +104,7 @@ TEST_F(DevScenesTest, TheListIsPushedOverTheHomeTabAndOpensEachSceneWithoutTheBo
     EXPECT_EQ(list->tableView()->numberOfRows(0), int(PlaceholderRows::rows(PlaceholderRows::Tab::Home).size()));
     EXPECT_GT(list->tableView()->numberOfRows(0), 10);
     // "考试中心" is a home row.
-    int examRow = -1;
-    const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).title == QStringLiteral("考试中心"))
-            examRow = i;
-    }
-    ASSERT_GE(examRow, 0);
-    list->tableView()->layoutIfNeeded();
-    list->tableView()->scrollToRow(IndexPath::forRow(examRow, 0), TableView::ScrollPosition::None, false);
-    list->tableView()->layoutIfNeeded();
-    list->tableView()->cellForRow(IndexPath::forRow(examRow, 0))->tap();
+    ASSERT_TRUE(tapRow(list, QStringLiteral("考试中心")));
     ASSERT_TRUE(qobject_cast<ExamTabController *>(stack->topViewController()));
     EXPECT_TRUE(stack->topViewController()->hidesBottomBarWhenPushed());
 }
@@ -105,12 +132,9 @@ TEST_F(DevScenesTest, TheFileListRowShowsTheNewestDownloadsRecords)
 {
     SceneVariable scene("list");
     CourseEngineHooks hooks;
-    AppDelegate *app = launch();
-    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
-    NavigationController *stack = homeStack(app);
-    ASSERT_TRUE(stack);
-    auto *list = qobject_cast<PlaceholderListController *>(stack->topViewController());
+    PlaceholderListController *list = listAfterLogin();
     ASSERT_TRUE(list);
+    NavigationController *stack = m_stack;
 
     const auto manager = CourseManager::shareCourseManager();
     for (const qint64 id : {104, 103}) {
@@ -120,22 +144,33 @@ TEST_F(DevScenesTest, TheFileListRowShowsTheNewestDownloadsRecords)
         ASSERT_TRUE(waitUntil([&] { return manager->downloadedCourseForCourseid(id) != nullptr; }, 30000)) << id;
     }
 
-    const QList<PlaceholderRow> rows = PlaceholderRows::rows(PlaceholderRows::Tab::Home);
-    int fileListRow = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).title == QStringLiteral("课程文件列表"))
-            fileListRow = i;
-    }
-    ASSERT_GE(fileListRow, 0);
-    list->tableView()->reloadData();
-    list->tableView()->layoutIfNeeded();
-    list->tableView()->scrollToRow(IndexPath::forRow(fileListRow, 0), TableView::ScrollPosition::None, false);
-    list->tableView()->layoutIfNeeded();
-    list->tableView()->cellForRow(IndexPath::forRow(fileListRow, 0))->tap();
+    ASSERT_TRUE(tapRow(list, QStringLiteral("课程文件列表")));
     auto *files = qobject_cast<KvDownloadsController *>(stack->topViewController());
     ASSERT_TRUE(files);
     settle();
     EXPECT_EQ(files->course()->course_id.toLongLong(), 103);
     EXPECT_EQ(files->tableView()->numberOfRows(0), 1);
     EXPECT_TRUE(files->hidesBottomBarWhenPushed());
+}
+
+// The page-curl reader of the list is left by its back button, as every pushed screen is.
+TEST_F(DevScenesTest, ThePageCurlReaderIsLeftByItsBackButton)
+{
+    SceneVariable scene("list");
+    PlaceholderListController *list = listAfterLogin();
+    ASSERT_TRUE(list);
+    NavigationController *stack = m_stack;
+
+    ASSERT_TRUE(tapRow(list, QStringLiteral("翻页阅读")));
+    auto *reader = qobject_cast<PDFBrowserController *>(stack->topViewController());
+    ASSERT_TRUE(reader);
+    settle();
+    BarButtonItem *back = reader->navigationItem()->leftBarButtonItem();
+    ASSERT_TRUE(back);
+    View *button = stack->navigationBar()->viewForItem(back);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isVisible());
+    UiTest::click(button);
+    settle();
+    EXPECT_EQ(stack->topViewController(), list);
 }

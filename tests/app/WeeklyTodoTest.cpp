@@ -2,7 +2,7 @@
 
 #include "core/hooks/PlanHooks.h"
 #include "home/data/TodoManager.h"
-#include "home/data/TodoStartup.h"
+#include "home/screens/TodoStartup.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "MediaCipherSupport.h"
+#include "common/TestSupport.h"
 
+#include "core/log/FileLogger.h"
+#include "core/log/LogUtil.h"
 #include "course/data/cipher/CFileCrypt.h"
 #include "course/data/cipher/CipheredMediaDevice.h"
 #include "course/data/cipher/HeadJournal.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <thread>
 
 using namespace MediaCipherSupport;
 
@@ -191,17 +195,34 @@ TEST_F(MediaCipher, FailedOpensAndWritesAnswerNoAndDamageNothing)
     }
 }
 
-TEST_F(MediaCipher, PrintsItsLogLinesOnStandardOutput)
+// The cipher works on every video of every package: what it does goes to the app's log at
+// its level (the steps at debug, which the log keeps nowhere; a file it cannot open as an
+// error, once), from any thread, and nothing to the standard output.
+TEST_F(MediaCipher, LogsFailuresOnceAsErrorsAndPrintsNothing)
 {
+    TempHome home;
+    LogUtil::teardown();
+    LogUtil::setup();
+    const auto pending = [] { return LogUtil::shared()->fileLogger()->pendingCount(); };
     const QString path = file(QStringLiteral("log.mp4"), fixtureVideo());
-    const QByteArray name = path.toUtf8();
+    const QString missing = m_dir.filePath(QStringLiteral("missing.mp4"));
+
     fflush(stdout);
     testing::internal::CaptureStdout();
-    CFileCrypt::getInstance()->Encode(name.constData());
+    QZFileCryptHelper::fileCrypt_encode(path);
+    QZFileCryptHelper::fileCrypt_Decode(path);
+    QZFileCryptHelper::fileCrypt_encode(path);
+    EXPECT_EQ(pending(), 0) << "a sound file logs no error";
+    QZFileCryptHelper::fileCrypt_encode(missing);
+    EXPECT_EQ(pending(), 1);
+    QZFileCryptHelper::fileCrypt_Decode(missing);
+    EXPECT_EQ(pending(), 2);
+    std::thread worker([&] { QZFileCryptHelper::fileCrypt_encode(missing); });
+    worker.join();
+    EXPECT_TRUE(waitUntil([&] { return pending() == 3; }));
     fflush(stdout);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, ">>>>>>>>>>> Encode Begin, " + name.toStdString() + "....\r\nfile ident is error\n"
-                       + ">>>>>>>>>>> Encode, nCryType = 0\r\n>>>>>>>>>>> Encode End....");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    LogUtil::teardown();
 }
 
 // A stop after each durable step, as a killed process would leave the file: it still plays

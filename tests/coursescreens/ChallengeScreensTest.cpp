@@ -288,6 +288,8 @@ TEST_F(ChallengeScreens, ReviewReminderRules)
     const LocalNotification reminder = CourseMemoryTaskHelper::localNotis().first();
     EXPECT_EQ(reminder.fireDate, now.addSecs(3600));
     EXPECT_EQ(reminder.alertBody, QStringLiteral("记忆课 复习时间到啦，快来复习吧"));
+    EXPECT_EQ(reminder.alertAction, QStringLiteral("知道了"));
+    EXPECT_EQ(reminder.applicationIconBadgeNumber, 0) << "the badge stays as it is";
 
     // At most one pending reminder per course, whatever kind carries the id.
     CourseMemoryTaskHelper::fireCountdown(course, 60, 120);

@@ -20,7 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/CollectionView.h"
-#include "qa/data/QANoticeStartup.h"
+#include "qa/screens/QANoticeStartup.h"
 #include "report/screens/ReportScreensStartup.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "exam/screens/ReportOnlineController.h"
 #include "exam/screens/ReportScoreController.h"
 #include "home/data/TodoManager.h"
-#include "home/data/TodoStartup.h"
+#include "home/screens/TodoStartup.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"

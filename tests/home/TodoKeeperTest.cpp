@@ -7,7 +7,7 @@
 #include "endpoints/HomeDevData.h"
 #include "endpoints/TrainingDevData.h"
 #include "home/data/TodoManager.h"
-#include "home/data/TodoStartup.h"
+#include "home/screens/TodoStartup.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
 #include "training/data/AnnouncementManager.h"

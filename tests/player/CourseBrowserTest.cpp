@@ -8,8 +8,11 @@
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "endpoints/PdfSamples.h"
 #include "platform/controllers/AlertView.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/pdf/PdfPageView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
@@ -21,6 +24,7 @@
 #include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/EBFastButton.h"
 #include "player/screens/EBHintView.h"
+#include "player/screens/EBToolBar.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/ImageUnitProcessor.h"
 #include "player/screens/PDFUnitProcessor.h"
@@ -342,4 +346,58 @@ TEST_F(CourseBrowser, AVideoWhoseRecordComesTwiceOpensOnePlayer)
         return player() && player()->practicePoints().isEmpty();
     }));
     EXPECT_EQ(player(), first.data());
+}
+
+// The document's bars stay round the back question however long it waits, and after "继续".
+TEST_F(CourseBrowser, TheBarsStayWhileTheBackQuestionShows)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    auto *browser = openBrowser(course, QStringLiteral("10902"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }));
+    const auto barsShown = [&] {
+        return !navigation()->isNavigationBarHidden() && navigation()->navigationBar()->isVisible()
+               && browser->toolbar()->isVisible() && browser->toolbar()->frame().height() > 0;
+    };
+    ASSERT_TRUE(barsShown());
+
+    browser->actionAutoBack(nullptr);
+    ASSERT_TRUE(alertSaying(QStringLiteral("您还未完成学习，是否继续学习?")));
+    stage().settle(2 * VisualUnitProcessor::kBarSeconds);
+    EXPECT_TRUE(barsShown());
+    press(alertSaying(QStringLiteral("您还未完成学习，是否继续学习?")), QStringLiteral("继续"));
+    stage().settle();
+    EXPECT_EQ(navigation()->topViewController(), browser);
+    EXPECT_TRUE(barsShown());
+}
+
+// The document's page reads on from the bar above it: no band of the black backdrop between.
+TEST_F(CourseBrowser, TheDocumentPageStartsRightUnderTheBar)
+{
+    readOnServer({"10901"});
+    auto course = courseWithChapters(109);
+    openBrowser(course, QStringLiteral("10902"));
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    PdfPageView *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        page = unit->reader() ? unit->reader()->contentViewForPage(unit->reader()->currentPage()) : nullptr;
+        return page != nullptr;
+    }));
+    // The bars hide on their own after a while: the page is looked at while they show.
+    ASSERT_TRUE(waitUntil([&] { return page->isPageRendered(); }));
+    ASSERT_FALSE(navigation()->isNavigationBarHidden());
+    const QRect bar = OnWindow::areaOf(navigation()->navigationBar());
+    const QImage window = OnWindow::windowPicture(page);
+    const int under = bar.bottom() + 1;
+    for (const int x : {40, 187, 335}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(OnWindow::luminance(QColor(window.pixel(x, under))), 0.5) << "the backdrop shows under the bar";
+    }
 }

@@ -134,18 +134,27 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     StudentTreeController *treeScreen = selector->treeController();
     TZTreeView *tree = treeScreen->treeView();
 
-    // The search bar has the keyboard, and a mask over the tree takes the taps.
+    // The search bar has the keyboard as the screen opens, and the first tap on a row, where
+    // the window has it, opens the row.
     EXPECT_TRUE(selector->sbName()->isFirstResponder());
-    ASSERT_TRUE(selector->maskController()->underController() == treeScreen);
     ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 1; }));
+    EXPECT_EQ(rows(tree), QStringList{QStringLiteral("华信集团")});
+    stage.settle();
+    const int staffAsked = receivedTraining(staffPath);
+    TableViewCell *root = rowCell(tree->tableView(), 0);
+    ASSERT_TRUE(OnWindow::shown(root));
+    UiTest::clickOnScreen(OnWindow::areaOf(root).center());
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 7; }));
+    EXPECT_EQ(receivedTraining(staffPath), staffAsked + 1);
+    // Typing the person started lays the mask over the tree: a tap there ends the typing.
+    selector->sbName()->resignFirstResponder();
+    selector->sbName()->becomeFirstResponder();
+    ASSERT_TRUE(selector->maskController()->underController() == treeScreen);
     UiTest::click(selector->maskController()->view());
     stage.settle();
     EXPECT_FALSE(selector->maskController()->underController());
     EXPECT_FALSE(selector->sbName()->isFirstResponder());
-    EXPECT_EQ(rows(tree), QStringList{QStringLiteral("华信集团")});
-
-    tapRow(stage, tree, QStringLiteral("华信集团"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 7; }));
+    EXPECT_EQ(tree->numberOfRows(), 7);
     stage.settle();
     EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("华信集团"), QStringLiteral("· 王伟"), QStringLiteral("· 李伟"),
                                        QStringLiteral("研发中心"), QStringLiteral("市场部"), QStringLiteral("人力资源部"),

@@ -37,6 +37,7 @@ void CourseMemoryTaskHelper::fireCountdown(const CourseModel::Ptr &course, doubl
     LocalNotification notification;
     notification.fireDate = fireDate;
     notification.alertBody = QStringLiteral("%1 复习时间到啦，快来复习吧").arg(course->course_name);
+    notification.alertAction = QStringLiteral("知道了");
     notification.repeatInterval = LocalNotification::Repeat::None;
     notification.userInfo = {
         {NotificationRouter::kCourseIdT1, course->course_id.toLongLong()},

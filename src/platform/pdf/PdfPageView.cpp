@@ -179,7 +179,8 @@ void PdfPageView::layoutSubviews()
     if (box.isEmpty() || !m_document)
         return;
     const QSizeF fitted = m_document->fittedPageSize(m_page, box);
-    m_content->setFrame(QRectF(QPointF((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2), fitted));
+    const double top = m_alignsTop ? 0.0 : (box.height() - fitted.height()) / 2;
+    m_content->setFrame(QRectF(QPointF((box.width() - fitted.width()) / 2, top), fitted));
     setContentSize(box);
     requestRender(fitted);
 }

@@ -32,6 +32,9 @@ public:
     ~PdfPageView() override;
 
     int page() const { return m_page; }
+    // Where a page shorter than the view sits: centred, or at the top, where it reads on from
+    // a bar above it.
+    void setAlignsTop(bool top) { m_alignsTop = top; }
     PdfFileDocument::Ptr document() const { return m_document; }
 
     // Puts the page's thumbnail up while the page renders.
@@ -77,5 +80,6 @@ private:
     bool m_thumbShown = false;
     bool m_rendered = false;
     bool m_thumbAsked = false;
+    bool m_alignsTop = false;
     std::function<void(PdfPageView *, const Touch &)> m_touchesBegan;
 };

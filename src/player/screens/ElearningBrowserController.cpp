@@ -451,6 +451,9 @@ void ElearningBrowserController::actionAutoBack(QObject *sender)
         ViewControllerAutoBackBarItem::goBack(this, sender);
         return;
     }
+    // The bars stay while the learner decides: a hide coming due would take the bar the
+    // question came from, and the back button with it, from around the box.
+    cancelHideBars(nullptr);
     QPointer<ElearningBrowserController> self(this);
     QPointer<QObject> origin(sender);
     AlertViewBlock::alertViewWithTitle(QString(), QStringLiteral("您还未完成学习，是否继续学习?"), QStringLiteral("继续"),

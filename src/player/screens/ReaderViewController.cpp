@@ -312,6 +312,9 @@ void ReaderViewController::layoutContentViews()
 void ReaderViewController::addContentView(int page)
 {
     auto *content = new PdfPageView(pageFrame(page), m_document, page);
+    // A reader without bars of its own lies under its host's bar: a page centred there would
+    // leave a band of the black backdrop between the bar and the page.
+    content->setAlignsTop(!barsOnScreen());
     content->setTouchesBeganHandler([this](PdfPageView *touched, const Touch &touch) { onPageTouchesBegan(touched, touch); });
     m_contentViews.insert(page, content);
     m_theScrollView->addSubview(content);

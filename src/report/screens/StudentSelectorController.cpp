@@ -99,9 +99,9 @@ void StudentSelectorController::viewWillAppear(bool animated)
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->observe(this, Keyboard::willShowNotification, [this](const Notification &) { showMask(); });
     center->observe(this, Keyboard::willHideNotification, [](const Notification &) {});
-    // The keyboard the search bar took while the view loaded came before this screen listened.
-    if (m_sbName && m_sbName->isFirstResponder())
-        showMask();
+    // The keyboard the search bar takes as the screen opens lays no mask: no keyboard covers
+    // the tree here, and a person who has not started typing would lose his first tap on a
+    // row. The mask comes when the person brings the keyboard up himself.
 }
 
 void StudentSelectorController::viewWillDisappear(bool animated)

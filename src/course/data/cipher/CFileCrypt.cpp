@@ -1,10 +1,11 @@
 #include "course/data/cipher/CFileCrypt.h"
 
+#include "core/log/LogUtil.h"
 #include "course/data/cipher/CipherFormat.h"
 #include "course/data/cipher/HeadJournal.h"
+#include "platform/Dispatch.h"
 
 #include <QByteArray>
-#include <QDebug>
 #include <QString>
 #include <QtEndian>
 
@@ -48,9 +49,25 @@ qint64 sizeOf(FILE *file)
     return qint64(ftello(file));
 }
 
+// The cipher runs off the main thread while packages unpack; the log is the main thread's.
+void logAt(void (*level)(const QString &), const QString &message)
+{
+    if (Dispatch::isMainThread())
+        level(message);
+    else
+        Dispatch::postToMain([level, message] { level(message); });
+}
+
+// What the developer follows while tracing one file; the log's debug level keeps it.
+void trace(const char *what, const char *path)
+{
+    logAt(&LogUtil::debug, QStringLiteral("Media cipher: %1 %2").arg(QString::fromUtf8(what), QString::fromUtf8(path)));
+}
+
+// A failure leaves the file as it was and its caller unaware: the log is the one trace of it.
 void logFailure(const char *what, const char *path)
 {
-    qWarning().noquote() << "Media cipher:" << what << QString::fromUtf8(path);
+    logAt(&LogUtil::error, QStringLiteral("Media cipher: %1 %2").arg(QString::fromUtf8(what), QString::fromUtf8(path)));
 }
 
 } // namespace
@@ -71,8 +88,9 @@ CFileCrypt *CFileCrypt::getInstance()
 bool CFileCrypt::checkIsQZVType(const char *path)
 {
     FILE *file = fopen(path, "rb");
+    // The operation that asked reports a file it cannot open.
     if (!file) {
-        printf("Cannot open %s\n", path);
+        trace("cannot open", path);
         return false;
     }
     memset(m_headCopy, 0, sizeof m_headCopy);
@@ -81,7 +99,7 @@ bool CFileCrypt::checkIsQZVType(const char *path)
         memset(m_headCopy + read, 0, sizeof m_headCopy - read);
     fclose(file);
     if (isQzvHead(m_headCopy)) {
-        printf(">>>>>  is QZV Type");
+        trace("enciphered head in", path);
         return true;
     }
     return false;
@@ -92,7 +110,7 @@ bool CFileCrypt::checkVersion(const char *path, int mode)
     FILE *file = fopen(path, "rb");
     m_unreadable = !file;
     if (!file) {
-        printf("Cannot open %s\n", path);
+        trace("cannot open", path);
         m_nCryType = 0;
         return false;
     }
@@ -100,13 +118,14 @@ bool CFileCrypt::checkVersion(const char *path, int mode)
     const qint64 size = sizeOf(file);
     if (size < kTrailerSize || readAt(file, size - kTrailerSize, trailer, sizeof trailer) != qint64(sizeof trailer)
         || !identMatches(trailer)) {
-        printf("file ident is error\n");
+        // A plain file has no trailer yet: the usual case before the first Encode.
+        trace("no trailer in", path);
         m_nCryType = 0;
         fclose(file);
         return false;
     }
     const unsigned char flag = trailer[kFlagOffset];
-    printf(">>>>>>>>>>> %d", int(flag));
+    trace(flag == 1 ? "trailer marks enciphered:" : "trailer marks plain:", path);
     fclose(file);
     if (flag == 1) {
         m_nCryType = 1;
@@ -124,7 +143,7 @@ void CFileCrypt::Encode(const char *path)
         m_failed = true;
         return;
     }
-    printf(">>>>>>>>>>> Encode Begin, %s....\r\n", path);
+    trace("encode", path);
     const bool qzv = checkIsQZVType(path);
     checkVersion(path, 0);
     if (qzv) {
@@ -135,7 +154,7 @@ void CFileCrypt::Encode(const char *path)
     }
     FILE *file = fopen(path, "r+b");
     if (!file) {
-        printf("Cannot open %s\r\n", path);
+        logFailure("cannot open", path);
         m_failed = true;
         return;
     }
@@ -145,7 +164,7 @@ void CFileCrypt::Encode(const char *path)
         m_failed = true;
     }
     if (done && !m_failed)
-        printf(">>>>>>>>>>> Encode End....");
+        trace("enciphered", path);
 }
 
 bool CFileCrypt::encodeOpened(void *handle, const char *path)
@@ -198,7 +217,6 @@ bool CFileCrypt::encodeOpened(void *handle, const char *path)
     }
     if (!rewriteHead(file, path, fileSize, head, m_key))
         return false;
-    printf(">>>>>>>>>>> Encode, nCryType = %d\r\n", m_nCryType);
     if (m_nCryType != 0) {
         m_state = 1;
         const unsigned char flag = 1;
@@ -244,7 +262,7 @@ bool CFileCrypt::completeFlag(const char *path)
 {
     FILE *file = fopen(path, "r+b");
     if (!file) {
-        printf("Cannot open %s\r\n", path);
+        logFailure("cannot open", path);
         return false;
     }
     const qint64 size = sizeOf(file);
@@ -264,23 +282,23 @@ int CFileCrypt::Decode(const char *path)
         m_failed = true;
         return -1;
     }
-    printf(">>>>>>>>>>> Decode Begin, %s....\r\n", path);
-    if (checkVersion(path, 1)) {
-        printf(">>>>>>>>>>> Decode checkVersion return");
+    trace("decode", path);
+    if (checkVersion(path, 1))
         return -1;
-    }
     // Without a valid trailer the file was never enciphered here: leave it as it is.
     if (m_nCryType != 1) {
         m_failed = m_unreadable;
+        if (m_unreadable)
+            logFailure("cannot open", path);
         return 0;
     }
     if (!checkIsQZVType(path)) {
-        printf(">>>>>>>>>>> Decode checkIsQZVType return");
+        trace("marked enciphered, head is plain:", path);
         return 0;
     }
     FILE *file = fopen(path, "r+b");
     if (!file) {
-        printf("Cannot open %s\r\n", path);
+        logFailure("cannot open", path);
         m_failed = true;
         return -1;
     }
@@ -290,7 +308,7 @@ int CFileCrypt::Decode(const char *path)
         m_failed = true;
     }
     if (done && !m_failed)
-        printf(">>>>>>>>>>> Decode End, %s....\r\n", path);
+        trace("deciphered", path);
     return 0;
 }
 

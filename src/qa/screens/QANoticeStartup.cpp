@@ -1,4 +1,4 @@
-#include "qa/data/QANoticeStartup.h"
+#include "qa/screens/QANoticeStartup.h"
 
 #include "downloads/screens/DownloadScreenHooks.h"
 #include "platform/AppScoped.h"

@@ -1,4 +1,4 @@
-#include "home/data/TodoStartup.h"
+#include "home/screens/TodoStartup.h"
 
 #include "core/hooks/PlanHooks.h"
 #include "exam/screens/ExamScreenHooks.h"
