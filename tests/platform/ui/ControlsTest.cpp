@@ -299,7 +299,8 @@ TEST(Button, ShrinksALargerPictureIntoItselfByTheImageViewsContentMode)
     };
     for (const Case &c : cases) {
         button->imageView()->setContentMode(c.mode);
-        EXPECT_EQ(root.screenshot().pixelColor(c.point), c.color) << int(c.mode) << " at " << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(root.screenshot().pixelColor(c.point).name(), c.color.name())
+            << int(c.mode) << " at " << c.point.x() << "," << c.point.y();
     }
 
     // A picture that fits keeps its own size, in the middle.
