@@ -4,6 +4,7 @@
 #include "blog/data/UniqueBlogModel.h"
 #include "blog/screens/AtMeController.h"
 #include "blog/screens/BaseBlogCell.h"
+#include "blog/screens/BaseMsgController.h"
 #include "blog/screens/BlogDetailController.h"
 #include "blog/screens/BlogIndexController.h"
 #include "blog/screens/BlogMessageCell.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/container/KvTabBarView.h"
@@ -195,6 +197,41 @@ TEST_F(Notices, DotsFollowTheUnreadCountsPerTab)
         EXPECT_TRUE(Application::shared()->mainWidget()->grab().toImage().save(
             UiTest::screenFile(QStringLiteral("blog_notices_%1.png").arg(name))));
     }
+}
+
+// On every tab the quoted post sits inside its row and its text wraps inside the quote, so
+// no word at a line's end runs past the window; the row is as tall as what it draws.
+TEST_F(Notices, TheQuotedPostWrapsInsideTheWindow)
+{
+    Stage stage;
+    MsgListController *centre = open(stage);
+    int quotes = 0;
+    for (int tab = 0; tab < 3; ++tab) {
+        centre->showSubViewCtrlAtIndex(tab, false);
+        stage.settle();
+        auto *page = list<BaseMsgController>(centre, tab);
+        ASSERT_TRUE(page) << tab;
+        page->tableView()->layoutIfNeeded();
+        for (TableViewCell *row : page->tableView()->visibleCells()) {
+            auto *message = qobject_cast<BlogMessageCell *>(row);
+            if (!message || !message->subBlogView() || message->subBlogView()->isHidden())
+                continue;
+            ++quotes;
+            SubBlogView *quote = message->subBlogView();
+            const int windowWidth = quote->window()->width();
+            EXPECT_LE(OnWindow::areaOf(quote).right(), windowWidth - 1) << tab;
+            for (Label *label : {quote->lblBlogger(), quote->lblContent()}) {
+                const QString text = label->text();
+                EXPECT_LE(label->frame().right(), quote->bounds().right()) << tab << " " << text.toStdString();
+                EXPECT_LE(OnWindow::areaOf(label).right(), windowWidth - 1) << tab << " " << text.toStdString();
+            }
+            Label *content = quote->lblContent();
+            EXPECT_GE(content->frame().height(), content->sizeThatFits(QSizeF(content->frame().width(), 0)).height())
+                << tab << " " << content->text().toStdString();
+            EXPECT_LE(message->rootView()->frame().bottom(), message->frame().height()) << tab;
+        }
+    }
+    EXPECT_GT(quotes, 0);
 }
 
 TEST_F(Notices, RowsOpenThePostOrOfferReplyAndADeletedPostLeavesEveryList)

@@ -31,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/CollectionView.h"
@@ -557,6 +558,26 @@ TEST_F(Scenario, PicturesComeFromTheCameraOrTheAlbumWithinTheLimits)
     composer->actionCancel();
     stage().settle();
     EXPECT_EQ(navigation()->topViewController(), list);
+}
+
+// Four photos from the album fill the grid's first line: each thumbnail and its delete
+// button show whole inside the window, and the fourth's delete, tapped where it shows, works.
+TEST_F(Scenario, FourAlbumPhotosShowWholeWithTheirDeleteButtons)
+{
+    ScenarioListController *list = openList(task(1, 3, 2, 0));
+    AddController *composer = composerWith(list, 4);
+    ASSERT_TRUE(composer);
+    CollectionView *grid = composer->imageAddController()->collectionView();
+    grid->layoutIfNeeded();
+    for (int item = 0; item < 4; ++item) {
+        auto *cell = qobject_cast<ImageAddCell *>(grid->cellForItem(IndexPath::forRow(item, 0)));
+        ASSERT_TRUE(cell) << item;
+        EXPECT_TRUE(OnWindow::shown(cell)) << item << " lies at " << OnWindow::areaOf(cell).x();
+        EXPECT_TRUE(OnWindow::shown(cell->btnDelete())) << item << " lies at " << OnWindow::areaOf(cell->btnDelete()).x();
+    }
+    Button *remove = qobject_cast<ImageAddCell *>(grid->cellForItem(IndexPath::forRow(3, 0)))->btnDelete();
+    UiTest::clickOnScreen(OnWindow::areaOf(remove).center());
+    EXPECT_EQ(composer->imageAddController()->arrayOfPictures().size(), 3);
 }
 
 TEST_F(Scenario, TheComposerRefusesASendWithoutPictures)

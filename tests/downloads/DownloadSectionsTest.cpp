@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "endpoints/PackageStore.h"
 #include "course/data/CourseNotifications.h"
+#include "course/data/records/CourseModel.h"
 #include "course/data/download/CourseResDownloadTask.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/screens/KvDownloadsController.h"
@@ -288,4 +289,21 @@ TEST_F(DownloadSections, DownloadAllWithNothingToDownload)
     answerAlert(QStringLiteral("我知道了"));
     EXPECT_TRUE(page->arrDownloading().isEmpty());
     EXPECT_TRUE(page->arrToDownload().isEmpty());
+}
+
+// The page refreshes a downloading row in place as its percentage grows: the label takes the
+// width of each new text, so "45 %" never shows as "4…", and stays inside the row.
+TEST(DownloadingRow, ShowsTheWholePercentageAsItGrows)
+{
+    DownloadingCell cell;
+    const auto course = std::make_shared<CourseModel>();
+    course->course_name = QStringLiteral("课程109");
+    for (const float progress : {0.05f, 0.45f, 0.99f, 1.0f}) {
+        cell.configWithCourse(course, progress);
+        Label *label = cell.lblProgress();
+        const QString expected = QStringLiteral("%1 %").arg(int(progress * 100));
+        EXPECT_EQ(label->text(), expected);
+        EXPECT_GE(label->frame().width(), label->sizeThatFits(QSizeF()).width()) << expected.toStdString();
+        EXPECT_TRUE(cell.contentView()->bounds().contains(label->frame())) << expected.toStdString();
+    }
 }

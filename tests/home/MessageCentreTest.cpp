@@ -1,6 +1,7 @@
 #include "HomeFixture.h"
 
 #include "../platform/controllers/ControllerTestSupport.h"
+#include "../platform/ui/OnWindow.h"
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
@@ -34,6 +35,7 @@
 #include "qa/screens/MessageController.h"
 #include "qa/screens/RecommendController.h"
 #include "report/screens/LearningPlanController.h"
+#include "report/screens/LineCell.h"
 #include "report/screens/LineObject.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "training/data/AnnouncementManager.h"
@@ -277,6 +279,13 @@ TEST_F(MessageCentreTest, SystemMessagesMergeTheServersListWithTheDueTodosNewest
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->lblNotiType()->text(), todoAt(screen, 0)->title);
     EXPECT_EQ(cell->lblNotiContent()->text(), todoAt(screen, 0)->content);
+    // The separators run across the window, as far from its right edge as from its left.
+    auto *separator = qobject_cast<LineCell *>(cellAt(table, IndexPath::forRow(1, 0)));
+    ASSERT_TRUE(separator);
+    ASSERT_TRUE(OnWindow::shown(separator->line()));
+    const QRect line = OnWindow::areaOf(separator->line());
+    EXPECT_EQ(line.left(), 10);
+    EXPECT_EQ(separator->window()->width() - 1 - line.right(), line.left()) << "ends at " << line.right();
     view.save(QStringLiteral("system_messages.png"));
 
     // While shown, every minute merges again without a request: the weekly to-do comes once

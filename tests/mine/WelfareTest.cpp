@@ -311,6 +311,22 @@ TEST_F(WelfareTest, TakingAnUntakenRewardShowsItsDialogAndTheLastOneTellsTheWelf
     stage.settle();
     QList<TakeRewardDialog *> dialogs = stage.window()->findChildren<TakeRewardDialog *>();
     ASSERT_EQ(dialogs.size(), 1);
+    // Its one button spans the panel with no rule drawn through it: above and below the title
+    // the button's middle looks as its left side does.
+    Button *confirm = dialogs.first()->btnConfirm();
+    ASSERT_TRUE(OnWindow::shown(confirm));
+    EXPECT_EQ(confirm->frame().width(), dialogs.first()->buttonsPanel()->frame().width());
+    const QImage onWindow = OnWindow::windowPicture(confirm);
+    const QRect button = OnWindow::areaOf(confirm).adjusted(0, 2, 0, -2);
+    const QRect title = OnWindow::areaOf(confirm->titleLabel());
+    int ruled = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y) {
+        if (y >= title.top() && y <= title.bottom())
+            continue;
+        for (int x = button.center().x() - 2; x <= button.center().x() + 2; ++x)
+            ruled += onWindow.pixelColor(x, y) != onWindow.pixelColor(button.left() + 5, y);
+    }
+    EXPECT_EQ(ruled, 0);
     EXPECT_EQ(dialogs.first()->lblName()->text(), QStringLiteral("优秀学员奖励"));
     const AttributedString described = dialogs.first()->lblDescription()->attributedText();
     EXPECT_EQ(described.string(), QStringLiteral(" 经验50  金币20 "));

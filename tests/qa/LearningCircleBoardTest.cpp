@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LinkLabel.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -28,6 +29,7 @@
 #include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QJsonArray>
+#include <QLineF>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -201,6 +203,33 @@ TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)
     EXPECT_TRUE(QACellObject(question).isEqual(QACellObject(other)));
     other->id = 5000000000LL + (1LL << 32);
     EXPECT_FALSE(QACellObject(question).isEqual(QACellObject(other)));
+}
+
+// The asker's photo (200 x 150, green with a white mark in its middle) shows scaled into its
+// round 36-point avatar: mostly the photo's green, not its middle's white.
+TEST_F(Board, TheAskersPhotoShowsWholeInItsAvatar)
+{
+    open(20);
+    QATableViewCell *row = cellAt(0);
+    ASSERT_TRUE(row);
+    Button *avatar = row->btnQuestionHead();
+    ASSERT_TRUE(waitUntil([&] { return avatar->image().size() == QSizeF(200, 150); }));
+    stage.settle();
+    ASSERT_TRUE(OnWindow::shown(avatar));
+    const QImage drawn = OnWindow::windowPicture(avatar);
+    const QRect area = OnWindow::areaOf(avatar);
+    int inside = 0;
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (QLineF(QPointF(x + 0.5, y + 0.5), QRectF(area).center()).length() > area.width() / 2.0 - 3)
+                continue;
+            ++inside;
+            const QColor pixel = drawn.pixelColor(x, y);
+            green += pixel.green() > pixel.red() + 20 && pixel.green() > pixel.blue();
+        }
+    }
+    EXPECT_GT(green, inside / 2) << green << " of " << inside << " pixels show the photo";
 }
 
 TEST_F(Board, AskingPostsPicturesInOrderAndReturnsToAReloadedBoard)

@@ -15,6 +15,8 @@ constexpr double messageCardGap = 10;
 constexpr double messageTextLeft = 8;
 // Where a mention's link points: nothing opens it.
 const QString messageMentionTarget = QStringLiteral("lumora-mention:");
+// Room the embedded box leaves on its right inside the card.
+constexpr double messageBoxRightMargin = 8;
 
 } // namespace
 
@@ -44,8 +46,11 @@ void BlogMessageCell::awakeFromNib()
 {
     TableViewCell::awakeFromNib();
     m_dataLoaded = false;
-    m_subBlogView = new SubBlogView(QRectF(m_lblContent->frame().left(), CellHeader::height,
-                                           m_rootView->frame().width() - 16, 60));
+    // Made at the width it is laid out at, so that the prototype measures its text at the
+    // width the rows draw it.
+    const double boxLeft = m_lblContent->frame().left();
+    m_subBlogView = new SubBlogView(
+        QRectF(boxLeft, CellHeader::height, m_rootView->frame().width() - boxLeft - messageBoxRightMargin, 60));
     TableView::awakeTree(m_subBlogView);
     // A tap on the embedded box is a tap on the row.
     m_subBlogView->setUserInteractionEnabled(false);
@@ -110,7 +115,8 @@ void BlogMessageCell::layoutSubviews()
     if (m_subBlogView) {
         const double embedded =
             double(m_subBlogView->heightForData(model ? model->subBlogViewModel.get() : nullptr));
-        m_subBlogView->setFrame(QRectF(text.left(), text.bottom(), m_rootView->frame().width() - text.left() - 8, embedded));
+        m_subBlogView->setFrame(QRectF(text.left(), text.bottom(),
+                                       m_rootView->frame().width() - text.left() - messageBoxRightMargin, embedded));
         QRectF root = m_rootView->frame();
         root.setHeight(m_subBlogView->frame().bottom() + 8);
         m_rootView->setFrame(root);

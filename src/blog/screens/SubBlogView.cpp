@@ -30,11 +30,14 @@ SubBlogView::SubBlogView(const QRectF &frame)
     m_lblBlogger = new Label(QRectF(8, 6, width - 16, 17));
     m_lblBlogger->setFont(Font::boldSystemFont(13));
     m_lblBlogger->setTextColor(AppColor::colorWithHexString(QStringLiteral("#6b84c2")));
+    m_lblBlogger->setAutoresizingMask(FlexibleWidth);
     addSubview(m_lblBlogger);
     m_lblContent = new Label(QRectF(8, 26, width - 16, 17));
     m_lblContent->setFont(Font::systemFont(13));
     m_lblContent->setNumberOfLines(0);
     m_lblContent->setTextColor(AppColor::colorWithHexString(QStringLiteral("#3b3b3b")));
+    // The texts follow the box's width: a row that narrows it wraps them inside it.
+    m_lblContent->setAutoresizingMask(FlexibleWidth);
     addSubview(m_lblContent);
     m_vImageContainer = new MultiImageView(QRectF(8, 43, 0, 0));
     addSubview(m_vImageContainer);

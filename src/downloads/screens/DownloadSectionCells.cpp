@@ -100,7 +100,9 @@ void DownloadingCell::configWithCourse(const std::shared_ptr<CourseModel> &cours
     m_lblTitle->setAccessibilityLabel(m_lblTitle->text());
     m_lblProgress->setText(QStringLiteral("%1 %").arg(int(progress * 100)));
     m_lblProgress->setAccessibilityLabel(m_lblProgress->text());
-    m_lblProgress->sizeToFit();
+    // Measured on an unbounded line: fitted to the width the last percentage left, "45 %"
+    // would be cut to "4…".
+    m_lblProgress->setFrame(QRectF(m_lblProgress->frame().topLeft(), m_lblProgress->sizeThatFits(QSizeF())));
 }
 
 void DownloadingCell::setDownloadState(qint64 state)

@@ -42,12 +42,7 @@ void ContentAddController::viewDidLoad()
     m_txContent->setPlaceholder(QStringLiteral("记录下您的学习成果吧..."));
     m_txContent->setAccessibilityLabel(QStringLiteral("记录内容"));
     m_textCell->contentView()->addSubview(m_txContent);
-    m_pictureCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("ContentAddPictureCell"));
-    m_pictureCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-    View *grid = m_imageAddController->view();
-    grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    grid->setFrame(QRectF(0, 0, 375, 100));
-    m_pictureCell->contentView()->addSubview(grid);
+    m_pictureCell = m_imageAddController->makePictureRow(QStringLiteral("ContentAddPictureCell"));
 }
 
 void ContentAddController::viewDidAppear(bool animated)

@@ -31,11 +31,8 @@ TakeRewardDialog::TakeRewardDialog()
     addSubview(m_lblName);
     addSubview(m_lblDescription);
     ViewMetrics::setTop(buttonsPanel(), 115);
-    // One button across the panel.
-    btnCancel()->setHidden(true);
+    showConfirmOnly();
     setCancelBtn(QString(), QStringLiteral("确定"));
-    const QRectF confirm = btnConfirm()->frame();
-    btnConfirm()->setFrame(QRectF(0, confirm.y(), width, confirm.height()));
     btnConfirm()->removeTarget(nullptr, Control::TouchUpInside);
     btnConfirm()->addTarget(this, Control::TouchUpInside, [this](Control *) { actionTakeReward(); });
 }

@@ -43,7 +43,9 @@ Button::Button(const QRectF &frame)
     : Control(frame)
 {
     m_imageView = new ImageView;
-    m_imageView->setContentMode(ContentMode::Center);
+    // A picture larger than the button is shrunk into it with its proportions kept; one that
+    // fits keeps its own size.
+    m_imageView->setContentMode(ContentMode::ScaleAspectFit);
     addSubview(m_imageView);
     m_titleLabel = new Label;
     m_titleLabel->setFont(Font::systemFont(15));
@@ -229,7 +231,9 @@ QSizeF Button::sizeThatFits(const QSizeF &) const
 void Button::layoutSubviews()
 {
     const QRectF content = bounds().marginsRemoved(m_contentInsets);
-    const QSizeF imageSize = currentImage().size();
+    // The picture's frame never reaches past the content; the image view draws the picture
+    // into it by its content mode.
+    const QSizeF imageSize = currentImage().size().boundedTo(content.size().expandedTo(QSizeF(0, 0)));
     QSizeF title = titleSize();
     const double room = content.width() - imageSize.width() - m_titleInsets.left() - m_titleInsets.right();
     title.setWidth(std::clamp(title.width(), 0.0, std::max(0.0, room)));

@@ -11,7 +11,8 @@ class Label;
 
 // A custom button: per state a title, title colour, picture and background picture, each
 // falling back to the normal state's (a selected button being pressed first to the selected
-// state's). Picture and title sit side by side in the middle.
+// state's). Picture and title sit side by side in the middle; a picture larger than the button
+// is drawn into it by the image view's content mode.
 class Button : public Control
 {
     Q_OBJECT

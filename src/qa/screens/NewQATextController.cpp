@@ -60,14 +60,7 @@ void NewQATextController::viewDidLoad()
     m_txBlogText->setDelegate(this, textDelegate);
     m_textCell->contentView()->addSubview(m_txBlogText);
 
-    m_pictureCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("NewQAPictureRow"));
-    m_pictureCell->setSelectionStyle(TableViewCell::SelectionStyle::None);
-    View *grid = m_blogPictureController->view();
-    grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
-    // Laid over the whole row as it stands now, so that the row's resizing keeps it as wide
-    // as the row: a grid wider than its row spreads its items past the row's right edge.
-    grid->setFrame(m_pictureCell->contentView()->bounds());
-    m_pictureCell->contentView()->addSubview(grid);
+    m_pictureCell = m_blogPictureController->makePictureRow(QStringLiteral("NewQAPictureRow"));
 
     m_usersCell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("NewQAUsersRow"));
     m_usersCell->setSelectionStyle(TableViewCell::SelectionStyle::None);

@@ -7,6 +7,8 @@ LineCell::LineCell(CellStyle style, const QString &reuseIdentifier)
     , m_line(new View(QRectF(10, 0, 300, 1)))
 {
     m_line->setBackgroundColor(QColor(227, 227, 227));
+    // Made for a 320-point row: it keeps its 10-point margin on both sides in a wider one.
+    m_line->setAutoresizingMask(FlexibleWidth);
     contentView()->addSubview(m_line);
     setSelectionStyle(SelectionStyle::None);
 }

@@ -22,7 +22,8 @@ CommonDialog::CommonDialog(const QRectF &frame)
     m_lblTitle = DialogParts::label(QRectF(15, 20, width - 30, 25), QString(), 15);
     m_buttonsPanel = new View(QRectF(0, 50, width, 45));
     m_buttonsPanel->addSubview(DialogParts::rule(QRectF(0, 0, width, 0.5)));
-    m_buttonsPanel->addSubview(DialogParts::rule(QRectF(width / 2, 0, 0.5, 45)));
+    m_buttonsRule = DialogParts::rule(QRectF(width / 2, 0, 0.5, 45));
+    m_buttonsPanel->addSubview(m_buttonsRule);
     m_btnCancel = DialogParts::button(QRectF(0, 0.5, width / 2, 44.5), QStringLiteral("取消"), false);
     m_btnConfirm = DialogParts::button(QRectF(width / 2 + 0.5, 0.5, width / 2 - 0.5, 44.5), QStringLiteral("确定"), true);
     m_btnCancel->addTarget(this, Control::TouchUpInside, [this](Control *sender) { actionCancel(sender); });
@@ -45,6 +46,14 @@ CommonDialog *CommonDialog::dialogWithText(const QString &text)
 Label *CommonDialog::lblTitle() const
 {
     return m_lblTitle;
+}
+
+void CommonDialog::showConfirmOnly()
+{
+    m_btnCancel->setHidden(true);
+    m_buttonsRule->setHidden(true);
+    const QRectF confirm = m_btnConfirm->frame();
+    m_btnConfirm->setFrame(QRectF(0, confirm.y(), m_buttonsPanel->frame().width(), confirm.height()));
 }
 
 View *CommonDialog::buttonsPanel() const

@@ -30,6 +30,9 @@ public:
     void setText(const QString &text);
     // Normal-state titles; a null title leaves that button as it is.
     void setCancelBtn(const QString &cancelTitle, const QString &confirmTitle);
+    // The confirm button alone across the panel: the cancel button and the rule between the
+    // two are gone.
+    void showConfirmOnly();
 
     void actionCancel(Control *sender);
     void actionConfirm(Control *sender);
@@ -39,4 +42,5 @@ private:
     QPointer<View> m_buttonsPanel;
     QPointer<Button> m_btnCancel;
     QPointer<Button> m_btnConfirm;
+    QPointer<View> m_buttonsRule;
 };

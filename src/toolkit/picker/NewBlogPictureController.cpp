@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/table/CollectionView.h"
 #include "platform/ui/table/CollectionViewFlowLayout.h"
+#include "platform/ui/table/TableViewCell.h"
 #include "toolkit/foundation/KvAsync.h"
 #include "toolkit/image/ImageCompress.h"
 #include "toolkit/picker/NewBlogPictureCell.h"
@@ -49,6 +50,19 @@ CollectionView *NewBlogPictureController::collectionView()
 {
     view();
     return m_collectionView;
+}
+
+TableViewCell *NewBlogPictureController::makePictureRow(const QString &reuseIdentifier)
+{
+    auto *row = new TableViewCell(TableViewCell::CellStyle::Default, reuseIdentifier);
+    row->setSelectionStyle(TableViewCell::SelectionStyle::None);
+    View *grid = view();
+    grid->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
+    // Laid over the whole row as it stands now, so that the row's resizing keeps it as wide
+    // as the row: a grid wider than its row spreads its items past the row's right edge.
+    grid->setFrame(row->contentView()->bounds());
+    row->contentView()->addSubview(grid);
+    return row;
 }
 
 void NewBlogPictureController::loadView()

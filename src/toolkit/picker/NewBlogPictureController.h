@@ -14,6 +14,7 @@
 class Button;
 class CollectionView;
 class NewBlogPictureController;
+class TableViewCell;
 
 // Told when a picture of the grid is tapped.
 class NewBlogPictureControllerDelegete
@@ -49,6 +50,8 @@ public:
     const QList<Image> &arrayOfPictures() const { return m_pictures; }
     const QList<Image> &arrayOfThumbnailPictures() const { return m_thumbnails; }
     CollectionView *collectionView();
+    // The composer table's row that shows this grid, made once by its composer.
+    TableViewCell *makePictureRow(const QString &reuseIdentifier);
 
     // The picture is compressed off the main thread; the completion runs once it is in.
     void addImage(const Image &image, std::function<void()> completion);

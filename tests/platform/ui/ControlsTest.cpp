@@ -264,6 +264,51 @@ TEST(Button, LaysOutPictureAndTitleAndDimsWhenPressed)
     EXPECT_FALSE(button.isShowingTouchGlow());
 }
 
+TEST(Button, ShrinksALargerPictureIntoItselfByTheImageViewsContentMode)
+{
+    // A 200 x 150 photo: a red border 20 wide round a white middle, as a person's photo with
+    // a white mark in its centre.
+    QImage photo(200, 150, QImage::Format_ARGB32_Premultiplied);
+    photo.fill(Qt::red);
+    QPainter(&photo).fillRect(QRect(20, 20, 160, 110), Qt::white);
+
+    View root(QRectF(0, 0, 36, 36));
+    root.setBackgroundColor(Qt::green);
+    auto *button = new Button(QRectF(0, 0, 36, 36));
+    button->setImage(Image(photo));
+    root.addSubview(button);
+    button->layoutIfNeeded();
+    EXPECT_TRUE(button->bounds().contains(button->imageView()->frame()));
+
+    struct Case
+    {
+        View::ContentMode mode;
+        QPoint point;
+        QColor color;
+    };
+    const QList<Case> cases{
+        // Kept in proportion: 36 x 27, from y = 4.5, the whole photo shown.
+        {View::ContentMode::ScaleAspectFit, {1, 18}, Qt::red},
+        {View::ContentMode::ScaleAspectFit, {34, 18}, Qt::red},
+        {View::ContentMode::ScaleAspectFit, {18, 6}, Qt::red},
+        {View::ContentMode::ScaleAspectFit, {18, 18}, Qt::white},
+        {View::ContentMode::ScaleAspectFit, {18, 2}, Qt::green},
+        // Filling the button in proportion: 48 x 36, its sides cut.
+        {View::ContentMode::ScaleAspectFill, {18, 1}, Qt::red},
+        {View::ContentMode::ScaleAspectFill, {1, 18}, Qt::white},
+    };
+    for (const Case &c : cases) {
+        button->imageView()->setContentMode(c.mode);
+        EXPECT_EQ(root.screenshot().pixelColor(c.point).name(), c.color.name())
+            << int(c.mode) << " at " << c.point.x() << "," << c.point.y();
+    }
+
+    // A picture that fits keeps its own size, in the middle.
+    button->setImage(solid(QSize(20, 10), Qt::black));
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->imageView()->frame(), QRectF(8, 13, 20, 10));
+}
+
 TEST(ImageView, PlacesThePictureByContentMode)
 {
     const QRectF bounds(0, 0, 100, 50);
