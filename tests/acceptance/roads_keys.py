@@ -110,7 +110,10 @@ def _leave_player(screen, watch):
         if screen.first(role="button", name="返回") is None:
             # The player's bars hide after a while; a key brings them back, as a tap does.
             screen.keys("shift")
-        back_by_key(screen, watch, "the course's detail")
+        # The back leads to the detail, or first to the question, over which the bars stay.
+        button = press_by_key(screen, watch, "the back button", role="button", name="返回")
+        screen.wait_until(lambda: not showing(button) or screen.first(role="button", name="放弃") is not None,
+                          "back to the course's detail or its question")
     screen.wait("the course's detail", role="label", name="任务详情")
 
 
