@@ -9,7 +9,6 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -101,7 +100,9 @@ public:
     explicit Keeper(QObject *parent)
         : QObject(parent)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        // Told by the application of widgets only: the web engine's items take focus events too,
+        // some of them while they are being torn down.
+        connect(qApp, &QApplication::focusChanged, this, &Keeper::remember);
         connect(ModalScreens::shared(), &ModalScreens::modalGone, this, &Keeper::schedule);
     }
 
@@ -117,19 +118,12 @@ public:
         });
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
-            remember(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
-        return false;
-    }
-
 private:
-    void remember(QWidget *widget, Qt::FocusReason reason)
+    void remember(QWidget *old, QWidget *widget)
     {
-        // Qt hands the focus on by itself, with Tab's reasons, off a widget being hidden: that
-        // is where the focus fell, not where the person put it.
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !KeyboardFocus::isMovingByKey())
+        // Qt hands the focus on by itself off a widget being hidden: that is where the focus
+        // fell, not where the person put it.
+        if (!widget || (old && !old->isVisible() && !KeyboardFocus::isMovingByKey()))
             return;
         ViewController *front = FrontScreen::current();
         const ViewController *holder = screenHolding(widget);
