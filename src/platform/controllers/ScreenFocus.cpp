@@ -151,6 +151,9 @@ private:
         // The window's own focus, which it takes back when it is activated again: while
         // another application is active, the application has none.
         QWidget *focus = view->window()->focusWidget();
+        // The focus in the window's menu bar or a menu is the person's own.
+        if ((focus && (focus->inherits("QMenuBar") || focus->inherits("QMenu"))) || QApplication::activePopupWidget())
+            return;
         if (focus && (arrived ? view->isAncestorOf(focus) && focus->isVisible() : usable(focus)))
             return;
         QWidget *target = nullptr;
