@@ -1,62 +1,15 @@
-#include "DevClient.h"
+#include "SampleWorldFixture.h"
 
-#include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/PackageStore.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPointer>
 #include <QProcess>
-
-#include <gtest/gtest.h>
 
 // The sample data of one server as one world: what one answer says of a user, a course or a
 // colleague, the next answer confirms.
 namespace {
-
-QJsonObject objectOf(const DevClient::Answer &answer)
-{
-    return answer.json().object();
-}
-
-QJsonArray arrayOf(const DevClient::Answer &answer)
-{
-    return answer.json().array();
-}
-
-class SampleWorld : public ::testing::Test
-{
-protected:
-    // A server made, with its samples, before it listens: as the in-process fixtures make it.
-    static void SetUpTestSuite()
-    {
-        s_server = new DevServer(QCoreApplication::instance());
-        ASSERT_TRUE(s_server->listenOnFreePorts());
-    }
-    static void TearDownTestSuite() { delete s_server.data(); }
-
-    static QHash<QString, QUrl> bases()
-    {
-        QHash<QString, QUrl> bases;
-        for (const QString &service : DevServer::services())
-            bases.insert(service, s_server->baseUrl(service));
-        return bases;
-    }
-    static DevClient loggedIn(const QString &tenant, const QString &user, const QString &password)
-    {
-        DevClient client(bases());
-        EXPECT_TRUE(client.login(tenant, user, password));
-        return client;
-    }
-    static DevClient li() { return loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456")); }
-    static DevClient wang() { return loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321")); }
-
-    static inline QPointer<DevServer> s_server;
-};
 
 // Every figure of the user's coins any screen reads.
 QList<qint64> coinFigures(const DevClient &client, qint64 userId)
