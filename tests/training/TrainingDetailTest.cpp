@@ -9,6 +9,7 @@
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/controllers/ProgressHUDView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/table/TableView.h"
@@ -437,4 +438,54 @@ TEST_F(TrainingTest, DetailOpensTheParticipantsTheRecordAndThePhoneCall)
     stage.settle();
     NotificationCenter::defaultCenter()->post(QZNotiTrainingEvaluate);
     ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("trainingClass/detail")) == loads + 1; }));
+}
+
+// A class the service does not know: the detail and its participants each show the service's
+// message over the window, and their empty pages show nothing else (no arrow of the load-more
+// footer standing alone where rows would be).
+TEST_F(TrainingTest, AClassTheServiceRefusesShowsItsMessageOverAnEmptyPage)
+{
+    loginLi();
+    ProgressHUDView::install();
+    ControllerTest::Stage stage;
+    ProgressHUDView *hud = ProgressHUDView::sharedView();
+    struct BoxAway
+    {
+        ControllerTest::Stage &stage;
+        ~BoxAway()
+        {
+            ProgressHUDView::sharedView()->dismiss();
+            stage.settle(1);
+        }
+    } away{stage};
+    // Every pixel of the screen's list shows the list's own background.
+    const auto blankList = [&stage](ScrollView *list) {
+        const QImage shot = stage.window()->screenshot();
+        const QRect area = list->convertRectTo(list->bounds(), stage.window()).toAlignedRect().intersected(shot.rect());
+        const QRgb background = shot.pixel(area.bottomLeft());
+        int others = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                others += shot.pixel(x, y) != background;
+        return others;
+    };
+
+    auto *detail = detailScreen(399);
+    NavigationController *navigation = push(stage, detail);
+    ASSERT_TRUE(waitUntil([&] { return hud->status() == QStringLiteral("培训班不存在"); }));
+    stage.settle(0.5);
+    EXPECT_TRUE(hud->isShowingBox());
+    EXPECT_TRUE(hud->overlayWindow() && hud->overlayWindow()->isVisible());
+    EXPECT_EQ(detail->tableView()->numberOfRows(0), 0);
+    EXPECT_EQ(blankList(detail->tableView()), 0);
+
+    hud->dismiss();
+    stage.settle(1);
+    auto *students = new StudentListViewController;
+    students->training_id = QStringLiteral("399");
+    navigation->pushViewController(students, false);
+    ASSERT_TRUE(waitUntil([&] { return hud->isShowingBox() && hud->status() == QStringLiteral("培训班不存在"); }));
+    stage.settle(0.5);
+    EXPECT_TRUE(hud->overlayWindow() && hud->overlayWindow()->isVisible());
+    EXPECT_EQ(blankList(students->collectionView()), 0);
 }

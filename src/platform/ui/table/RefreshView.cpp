@@ -115,7 +115,7 @@ void RefreshView::panned()
 
 void RefreshView::drawRect(QPainter &painter, const QRectF &rect)
 {
-    if (m_state == State::Refreshing)
+    if (m_state == State::Refreshing || !showsArrow())
         return;
     // An arrow that turns round once letting go would refresh.
     const QPointF c = rect.center();
@@ -198,6 +198,12 @@ double RefreshFooterView::pulledDistance() const
 QMarginsF RefreshFooterView::room() const
 {
     return QMarginsF(0, 0, 0, height);
+}
+
+bool RefreshFooterView::showsArrow() const
+{
+    const ScrollView *scroll = scrollView();
+    return scroll && scroll->contentSize().height() > 0;
 }
 
 void RefreshFooterView::settle(ScrollView *scroll, bool open)

@@ -53,6 +53,8 @@ protected:
     // How far the content is pulled past its resting place towards this view.
     virtual double pulledDistance() const = 0;
     virtual bool pointsDown() const = 0;
+    // Whether the idle view draws its arrow.
+    virtual bool showsArrow() const { return true; }
     // The insets the view needs in the scroll view while it refreshes.
     virtual QMarginsF room() const = 0;
     // Brings the content to rest once the room is made (or given back); not while dragging.
@@ -123,6 +125,8 @@ public:
 protected:
     double pulledDistance() const override;
     bool pointsDown() const override { return state() == State::Pulling; }
+    // An empty list has nothing to load more after: no arrow stands alone on its blank page.
+    bool showsArrow() const override;
     QMarginsF room() const override;
     void settle(ScrollView *scroll, bool open) override;
     void refreshingBegan() override;
