@@ -322,3 +322,27 @@ TEST_F(EvaluationScreens, InlineSectionShowsTheWriteRowAtOnceThenPages)
     adapter.loadCourseMoreEvaluate();
     ASSERT_TRUE(waitUntil([&] { return ScrollViewRefresh::isFooterHidden(detail->tableView()); }));
 }
+
+// The first load of a list no answer was kept for: every evaluation it lists shows as a row of
+// its own on the window, under the write row.
+TEST_F(EvaluationScreens, TheFirstLoadShowsEveryEvaluationItLists)
+{
+    CourseModel::Ptr course = fetchCourse(122);
+    auto *list = CourseEvaluateListController::loadFromSB();
+    list->setCourse(course);
+    show(list);
+    TableView *table = list->tableView();
+    ASSERT_TRUE(waitUntil([&] { return KWMutableTableViewModelKv::rowCountAtSectionIndex(list->model(), 1) > 0; }));
+    stage().settle();
+    const int listed = KWMutableTableViewModelKv::rowCountAtSectionIndex(list->model(), 1);
+    for (int row = 0; row < listed; ++row) {
+        const QRectF shown = table->rectForRow(IndexPath{1, row});
+        EXPECT_GT(shown.height(), 40) << "row " << row;
+        if (shown.bottom() > table->bounds().height() + table->contentOffset().y())
+            continue;
+        auto *cell = dynamic_cast<CourseEvaluateCell *>(cellAt(table, 1, row));
+        ASSERT_TRUE(cell) << "row " << row;
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_FALSE(cell->lblUsername()->text().isEmpty());
+    }
+}

@@ -35,7 +35,10 @@ TableViewCell *KvTableViewActions::prototypeCellForIndexPath(TableView *tableVie
     const QString identifier = KWCellFactory::reuseIdentifier(object->cellClass(), object);
     if (TableViewCell *kept = m_prototypes.value(identifier))
         return kept;
-    TableViewCell *cell = tableView->dequeueReusableCell(identifier);
+    // A row is measured before the table has made any cell of its kind (a first load measures
+    // every row at once): the prototype is made as the table's cells are, not only taken from
+    // its reuse queue, or the rows would measure nothing and show as a blank list.
+    TableViewCell *cell = KWCellFactory::cellWithClass(object->cellClass(), tableView, object);
     if (!cell)
         return nullptr;
     // Kept out of the table: it is never shown.

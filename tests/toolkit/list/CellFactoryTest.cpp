@@ -115,11 +115,13 @@ TEST_F(ListFixture, MeasuredRowsKeepOnePrototypeAndMatchFreshCells)
     EXPECT_EQ(actions.prototypeCellForIndexPath(table, IndexPath{0, 3}), actions.prototypeCellForIndexPath(table, IndexPath{0, 9}));
     EXPECT_EQ(actions.prototypeCellForIndexPath(table, IndexPath{0, 3})->superview(), nullptr);
 
-    // Without a registration there is no cell to measure with: the row is 0 high.
+    // A table that has made no cell of the kind yet (a first load measures all its rows before
+    // any is shown): the prototype is made from the row's cell class, and the row measures what
+    // it will show, not 0.
     TableView bare(QRectF(0, 0, 320, 480));
     bare.setDataSource(&model);
     KvTableViewActions other;
-    EXPECT_EQ(other.heightForRow(&bare, IndexPath{0, 0}), 0.0);
+    EXPECT_EQ(other.heightForRow(&bare, IndexPath{0, 0}), freshCell()->rowHeightWithObj(notes[0].get()));
 }
 
 TEST_F(ListFixture, CellCreatedBlocksRunForTheExactKindAfterTheUpdate)
