@@ -18,6 +18,7 @@ import traceback
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, here)
 
+from sanitizer_reports import ReportWatch  # noqa: E402
 from session import Session, _tail  # noqa: E402
 
 
@@ -64,6 +65,7 @@ def main():
     session = Session(os.path.abspath(args.bin), os.path.abspath(args.out))
     passed = failed = 0
     failures = []
+    reports = ReportWatch(session.app_log, session.server_log)
     try:
         session.start_desktop()
         session.start_server()
@@ -79,6 +81,7 @@ def main():
             print("road %s ..." % road.__name__, flush=True)
             try:
                 road(screen)
+                _no_sanitizer_reports(reports)
             except Exception as error:  # every failure is reported the same way
                 failed += 1
                 shot = screen.screenshot(os.path.join(args.out, road.__name__ + ".png"))
@@ -100,10 +103,23 @@ def main():
                 print("ok   %s (%.1f s)" % (road.__name__, time.monotonic() - started), flush=True)
     finally:
         session.stop()
+    # What the programs wrote as they ended (a fault in a destructor) fails the run as well.
+    at_exit = reports.new_reports()
+    if at_exit:
+        failed += 1
+        failures.append("(the programs' ends)")
+        print("FAILED the programs' ends: sanitizer reports\n    " + "\n    ".join(at_exit), flush=True)
     for name in failures:
         print("FAILED %s" % name)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed or passed == 0 else 0
+
+
+def _no_sanitizer_reports(reports):
+    from ui import StepFailed
+    found = reports.new_reports()
+    if found:
+        raise StepFailed("sanitizer reports in the logs during this road:\n    " + "\n    ".join(found))
 
 
 def _recover(session, screen):

@@ -93,7 +93,8 @@ class Session:
         listening = threading.Event()
 
         def copy():
-            with open(self.server_log, "wb") as log:
+            # Appended when started again, so that nothing it wrote before goes unread.
+            with open(self.server_log, "wb" if fresh else "ab") as log:
                 for line in self.server.stdout:
                     log.write(line)
                     log.flush()
