@@ -36,14 +36,15 @@ QList<Course> makeCourses()
 }
 
 // The first tenant's learners: every reading and pass state among the courses of the
-// arrangement, the pass ways' samples where a course's detail shows one, and the last six
-// courses learned. A pass way of reviewing the coursewares (or none) is passed by reading
+// arrangement, the pass ways' samples where a course's detail shows one (112, whose first
+// courseware is still being converted, not begun), and the last six courses learned but the
+// scenario course 127. A pass way of reviewing the coursewares (or none) is passed by reading
 // them all, so no such course is read through and not passed.
 const QHash<qint64, Standing> &firstTenantStandings()
 {
     static const QHash<qint64, Standing> standings{
         {101, {0, 1}}, {102, {1, 1}}, {103, {0, 1}}, {104, {2, 1}}, {105, {2, 4}}, {106, {2, 2}},
-        {107, {2, 2}}, {108, {2, 4}}, {109, {1, 1}}, {110, {2, 2}}, {111, {0, 1}}, {112, {2, 2}},
+        {107, {2, 2}}, {108, {2, 4}}, {109, {1, 1}}, {110, {2, 2}}, {111, {0, 1}}, {112, {0, 1}},
         {113, {0, 1}}, {114, {2, 4}}, {115, {1, 1}}, {116, {0, 1}}, {117, {1, 1}}, {118, {2, 1}},
         {119, {1, 1}}, {120, {1, 1}}, {121, {1, 1}}, {122, {2, 1}}, {123, {2, 1}}, {124, {1, 1}},
         {125, {2, 2}}, {126, {2, 2}}, {127, {2, 1}}, {128, {2, 2}}, {129, {2, 2}}, {130, {2, 2}},
@@ -79,11 +80,11 @@ Standing standingOf(qint64 userId, qint64 courseId)
 
 QList<Arranged> arrangementOf(qint64 userId)
 {
-    // Every action, reading and pass state of a learning row, for the first learner; the
-    // second has one course to start.
+    // Every action, reading and pass state of a learning row (the last passed without a pass
+    // way), for the first learner; the second has one course to start.
     if (userId == kLi)
         return {{101, 1}, {102, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 3},
-                {108, 3}, {109, 2}, {110, 4}, {111, 5}, {112, 1}};
+                {108, 3}, {109, 2}, {110, 4}, {111, 5}, {126, 1}};
     if (userId == 10002)
         return {{103, 1}};
     return {};
