@@ -149,6 +149,12 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
         }
         EXPECT_EQ(detail->baseInfoController()->lblEvaluationState()->isHidden(), c.courseId != 106 && c.courseId != 107)
             << "only a passed course not yet evaluated asks for an evaluation";
+        if (!c.locked) {
+            // Read through: the chapters offer a review, not a start.
+            auto *current = dynamic_cast<CurrentChapterCell *>(cellAt(detail->tableView(), 0, 0));
+            ASSERT_TRUE(current);
+            EXPECT_EQ(current->lblUserTips()->text(), QStringLiteral("复习课件"));
+        }
         savePicture(QStringLiteral("course-detail-%1.png").arg(QLatin1String(c.picture)));
         if (navigation()->viewControllers().size() > 1)
             back();
