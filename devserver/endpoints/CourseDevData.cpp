@@ -7,7 +7,6 @@
 
 namespace {
 
-
 const QString kFiles = QStringLiteral("http://127.0.0.1:18082/training/files/");
 // Media the course browser plays and shows, served by the package route (with Range).
 const QString kMedia = QStringLiteral("http://127.0.0.1:18082/training/packages/");
@@ -184,7 +183,7 @@ CourseDevData::CourseDevData(QObject *parent)
                 course.passWay = task(5, 3, 1, QStringLiteral("完成三次情景演练"));
             else if (id == 106)
                 course.passWay = task(6, 1, 5);
-            // 103 has a detail without a pass way.
+            // 103 is the course without a pass way.
             else if (i % 2 == 0 && id != 103)
                 course.passWay = task(1, 1, 1);
         }

@@ -9,6 +9,7 @@ namespace SampleCourses {
 namespace {
 
 constexpr qint64 kLi = 10001;
+constexpr qint64 kHan = 10002;
 constexpr qint64 kWang = 20001;
 
 const QStringList kNames{
@@ -85,14 +86,17 @@ QList<Arranged> arrangementOf(qint64 userId)
     if (userId == kLi)
         return {{101, 1}, {102, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 3},
                 {108, 3}, {109, 2}, {110, 4}, {111, 5}, {126, 1}};
-    if (userId == 10002)
+    if (userId == kHan)
         return {{103, 1}};
     return {};
 }
 
 QList<qint64> studyTasksOf(qint64 userId)
 {
-    // A full page and seven more for the first learner, a short page for the second tenant's.
+    // A full page and seven more for the first learner, a short page for the second tenant's;
+    // the first tenant's other learner has the one course of the arrangement.
+    if (userId == kHan)
+        return {103};
     const qint64 count = userId == kLi ? 27 : userId == kWang ? 19 : 0;
     QList<qint64> ids;
     for (qint64 id = 101; id < 101 + count; ++id)

@@ -12,6 +12,7 @@ class SampleCoursesAgree : public SampleWorld
 public:
     using SampleWorld::li;
     using SampleWorld::wang;
+    static DevClient han() { return loggedIn(QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456")); }
 };
 
 // A course read on one screen and opened on the next: the home tab's learning rows, the study
@@ -125,6 +126,7 @@ QJsonObject standingFigures(const QJsonObject &row)
 
 const CoursesLearner kCoursesLearners[] = {
     {"li", [] { return SampleCoursesAgree::li(); }},
+    {"han", [] { return SampleCoursesAgree::han(); }},
     {"wang", [] { return SampleCoursesAgree::wang(); }},
 };
 
