@@ -183,8 +183,9 @@ CourseDevData::CourseDevData(QObject *parent)
                 course.passWay = task(5, 3, 1, QStringLiteral("完成三次情景演练"));
             else if (id == 106)
                 course.passWay = task(6, 1, 5);
-            // 103 is the course without a pass way.
-            else if (i % 2 == 0 && id != 103)
+            // The others are passed by reading their coursewares: a course without a pass way
+            // would show the app's stand-in practice, which no course asks of the learner.
+            else
                 course.passWay = task(1, 1, 1);
         }
         for (const QJsonValue &chapterValue : std::as_const(course.chapters)) {
@@ -225,6 +226,7 @@ CourseDevData::CourseDevData(QObject *parent)
         course.info.insert(QStringLiteral("pack_status"), 0);
         course.info.insert(QStringLiteral("pack_url"), QString());
         course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 2)})};
+        course.passWay = task(1, 1, 1);
         const QString nodeId = QString::number(id * 100 + 1);
         m_courseOfNode.insert(nodeId, id);
         m_firstNode.insert(id, nodeId);

@@ -215,6 +215,7 @@ TEST_F(CourseDetailScreen, FailedOfflineAndEmptyCoursesKeepThePassWaySectionEmpt
     // No chapters and no tasks (every course of the sample world has chapters): the hint under
     // the empty section; the course's stand-in pass way still has its row.
     data().course(103)->chapters = {};
+    data().course(103)->passWay = {};
     auto *empty = openDetail(103);
     EXPECT_EQ(rowsIn(empty, 0), 0);
     EXPECT_EQ(rowsIn(empty, 1), 1);

@@ -132,8 +132,8 @@ const CoursesLearner kCoursesLearners[] = {
 
 } // namespace
 
-// Whatever lists a course, its detail has coursewares to learn.
-TEST_F(SampleCoursesAgree, EveryListedCourseHasChaptersWithCoursewares)
+// Whatever lists a course, its detail has coursewares to learn and a pass way.
+TEST_F(SampleCoursesAgree, EveryListedCourseHasChaptersWithCoursewaresAndAPassWay)
 {
     for (const CoursesLearner &learner : kCoursesLearners) {
         SCOPED_TRACE(learner.name);
@@ -152,6 +152,8 @@ TEST_F(SampleCoursesAgree, EveryListedCourseHasChaptersWithCoursewares)
             const QJsonObject chapters = chaptersOf(client, id);
             EXPECT_FALSE(chapters.value(QStringLiteral("chapter_data")).toArray().isEmpty()) << "course " << id.toStdString();
             EXPECT_GT(coursewaresReadOf(chapters).first, 0) << "course " << id.toStdString() << " has no courseware";
+            // Without one the detail shows the app's stand-in practice ("1/3"), which no course asks.
+            EXPECT_TRUE(chapters.value(QStringLiteral("pass_way")).isObject()) << "course " << id.toStdString() << " has no pass way";
         }
     }
 }
