@@ -48,8 +48,13 @@ DevServer &backEnd()
         QJsonArray tasks;
         for (int i = 0; i < taskCount; ++i) {
             QJsonObject task = samples.at(i % (samples.size() - 1)).toObject();
-            if (task.value(QStringLiteral("type")).toInteger() == 1)
-                task = data->learningTask(101 + i % coverCount, 1 + i % 5, i % 3, i % 2 ? 1 : 4, QJsonObject());
+            if (task.value(QStringLiteral("type")).toInteger() == 1) {
+                task = data->learningTask(HomeDevData::kLi, 101 + i % coverCount, 1 + i % 5, {});
+                task.insert(QStringLiteral("read_state"), i % 3);
+                task.insert(QStringLiteral("pass_state"), i % 2 ? 1 : 4);
+                task.insert(QStringLiteral("total_count"), 5);
+                task.insert(QStringLiteral("current_count"), i % 3 * 2);
+            }
             task.insert(QStringLiteral("item_id"), QString::number(i + 1));
             tasks.append(task);
         }

@@ -151,15 +151,8 @@ void installChallenges(DevServer &server)
     };
 
     // Samples: a practice pass way one run from its pass, and a memory curve one reading from
-    // its pass, both read through; a passed course with the learner's earlier evaluation.
-    auto readThrough = [&data](qint64 id) {
-        if (const CourseDevData::Course *course = data.course(id)) {
-            for (const QJsonValue &chapter : course->chapters) {
-                for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
-                    data.readByEveryone.insert(node.toObject().value(QStringLiteral("node_id")).toString());
-            }
-        }
-    };
+    // its pass, both read through by the first tenant's learners (the sample world says so);
+    // a passed course with the learner's earlier evaluation.
     if (CourseDevData::Course *course = data.course(122)) {
         course->passWay = QJsonObject{{QStringLiteral("pass_type"), 4}, {QStringLiteral("learning_type"), 1},
                                       {QStringLiteral("pass_state"), 1}, {QStringLiteral("pass_level"), 0},
@@ -175,7 +168,6 @@ void installChallenges(DevServer &server)
                         {QStringLiteral("pass_state"), 2}, {QStringLiteral("pass_level"), 2},
                         {QStringLiteral("reward_coin"), 0}, {QStringLiteral("reward_exp"), 0},
                         {QStringLiteral("total_learn_num"), 5}, {QStringLiteral("finish_learn_num"), 5}}};
-        readThrough(122);
         PracticeRun finished;
         finished.runsDone = 1;
         finished.toDo = 0;
@@ -189,7 +181,6 @@ void installChallenges(DevServer &server)
                                       {QStringLiteral("total_learn_num"), 5}, {QStringLiteral("finish_learn_num"), 4},
                                       {QStringLiteral("today_finish_num"), 0}, {QStringLiteral("last_point"), 4},
                                       {QStringLiteral("to_begin"), 0}, {QStringLiteral("to_expire"), 7200}};
-        readThrough(123);
     }
     if (data.course(126)) {
         QJsonArray &rows = data.evaluations[126];

@@ -3,21 +3,9 @@
 #include "DevServer.h"
 #include "endpoints/PdfSamples.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCourses.h"
 
 namespace {
-
-const QStringList kCourseNames{
-    QStringLiteral("高效沟通技巧"), QStringLiteral("时间管理实战"), QStringLiteral("团队协作与领导力"),
-    QStringLiteral("客户服务礼仪"), QStringLiteral("项目管理基础"), QStringLiteral("商务写作入门"),
-    QStringLiteral("安全生产规范"), QStringLiteral("财务知识普及"), QStringLiteral("销售谈判策略"),
-    QStringLiteral("产品知识培训"), QStringLiteral("新员工入职指南"), QStringLiteral("职业素养提升"),
-    QStringLiteral("情绪管理与压力调节"), QStringLiteral("数据分析思维"), QStringLiteral("演讲与表达"),
-    QStringLiteral("问题分析与解决"), QStringLiteral("企业文化解读"), QStringLiteral("合规经营要点"),
-    QStringLiteral("办公软件进阶"), QStringLiteral("会议组织技巧"), QStringLiteral("创新思维训练"),
-    QStringLiteral("绩效沟通实务"), QStringLiteral("质量管理体系"), QStringLiteral("信息安全意识"),
-    QStringLiteral("跨部门协作"), QStringLiteral("市场营销概论"), QStringLiteral("供应链管理"),
-    QStringLiteral("辅导与反馈"), QStringLiteral("商务礼仪进阶"), QStringLiteral("战略规划入门"),
-};
 
 const QString kFiles = QStringLiteral("http://127.0.0.1:18082/training/files/");
 // Media the course browser plays and shows, served by the package route (with Range).
@@ -140,11 +128,11 @@ CourseDevData::CourseDevData(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("CourseDevData"));
-    for (int i = 0; i < kCourseNames.size(); ++i) {
-        const qint64 id = 101 + i;
+    const QList<SampleCourses::Course> &offered = SampleCourses::courses();
+    for (int i = 0; i < offered.size(); ++i) {
+        const SampleCourses::Course &sample = offered.at(i);
+        const qint64 id = sample.id;
         Course course;
-        // The last six are learned; the others are to learn (0) or in progress (1).
-        const qint64 status = i >= 24 ? 2 : i % 2;
         const qint64 packStatus = id == 101 ? 0 : id == 102 ? -1 : 1;
         // The version check of the download pages: 104 has a newer package, 105 a newer one
         // not built yet, 106 is no longer offered, 107 is not in the answer.
@@ -156,14 +144,13 @@ CourseDevData::CourseDevData(QObject *parent)
         course.info = QJsonObject{
             {QStringLiteral("course_id"), id},
             {QStringLiteral("item_id"), 5000 + i * 3},
-            {QStringLiteral("course_name"), kCourseNames.at(i)},
-            {QStringLiteral("status"), status},
-            {QStringLiteral("course_type_code"), i % 3 == 0 ? QStringLiteral("GL") : QStringLiteral("TY")},
-            {QStringLiteral("course_type_name"), i % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
+            {QStringLiteral("course_name"), sample.name},
+            {QStringLiteral("course_type_code"), sample.kindCode},
+            {QStringLiteral("course_type_name"), sample.kindName},
             {QStringLiteral("thumbnail_url"), kFiles + QStringLiteral("cover%1.png").arg(id)},
             {QStringLiteral("lecturer_id"), 900 + i % 4},
             {QStringLiteral("lecturer_name"), QStringLiteral("张老师")},
-            {QStringLiteral("course_info"), QStringLiteral("本课程讲解%1的方法与实践。").arg(kCourseNames.at(i))},
+            {QStringLiteral("course_info"), QStringLiteral("本课程讲解%1的方法与实践。").arg(sample.name)},
             {QStringLiteral("learn_time"), QStringLiteral("%1学时").arg(1 + i % 4)},
             {QStringLiteral("star_level"), 3 + i % 3},
             {QStringLiteral("student_count"), 120 + i * 7},
@@ -187,8 +174,6 @@ CourseDevData::CourseDevData(QObject *parent)
             course.chapters = {chapter(1, QStringLiteral("第一章 导读"), {}),
                                chapter(2, QStringLiteral("第二章 正文"), {courseWare(id, 1, 1), courseWare(id, 2, 2)})};
             course.passWay = task(-1, 1, 1);
-        } else if (id == 103) {
-            // Neither chapters nor tasks.
         } else {
             course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 1 + i % 5), courseWare(id, 2, 2)}),
                                chapter(2, QStringLiteral("第二章"), {courseWare(id, 3, 1 + (i + 2) % 5)})};
@@ -198,8 +183,18 @@ CourseDevData::CourseDevData(QObject *parent)
                 course.passWay = task(5, 3, 1, QStringLiteral("完成三次情景演练"));
             else if (id == 106)
                 course.passWay = task(6, 1, 5);
-            else if (i % 2 == 0)
+            // The others are passed by reading their coursewares: a course without a pass way
+            // would show the app's stand-in practice, which no course asks of the learner.
+            else
                 course.passWay = task(1, 1, 1);
+        }
+        for (const QJsonValue &chapterValue : std::as_const(course.chapters)) {
+            for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+                const QString nodeId = nodeValue.toObject().value(QStringLiteral("node_id")).toString();
+                m_courseOfNode.insert(nodeId, id);
+                if (!m_firstNode.contains(id))
+                    m_firstNode.insert(id, nodeId);
+            }
         }
         courses.append(course);
 
@@ -215,23 +210,26 @@ CourseDevData::CourseDevData(QObject *parent)
                 {QStringLiteral("publish_time"), QStringLiteral("2026/03/%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))},
                 {QStringLiteral("user_id"), 30000 + k},
                 {QStringLiteral("user_name"), QStringLiteral("学员%1").arg(k + 1)},
-                {QStringLiteral("course_name"), kCourseNames.at(i)},
+                {QStringLiteral("course_name"), sample.name},
                 {QStringLiteral("course_id"), id},
             });
         }
         evaluations.insert(id, rows);
     }
-    for (int i = 0; i < 22; ++i) {
-        const qint64 id = 401 + i;
+    for (int i = 0; i < SampleCourses::kEarlierCourses; ++i) {
+        const qint64 id = SampleCourses::kFirstEarlierCourse + i;
         Course course;
         course.info = courses.at(i).info;
         course.info.insert(QStringLiteral("course_id"), id);
         course.info.insert(QStringLiteral("item_id"), 7000 + i * 3);
-        course.info.insert(QStringLiteral("course_name"), kCourseNames.at(i) + QStringLiteral("（往期）"));
-        course.info.insert(QStringLiteral("status"), 2);
+        course.info.insert(QStringLiteral("course_name"), offered.at(i).name + QStringLiteral("（往期）"));
         course.info.insert(QStringLiteral("pack_status"), 0);
         course.info.insert(QStringLiteral("pack_url"), QString());
         course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 2)})};
+        course.passWay = task(1, 1, 1);
+        const QString nodeId = QString::number(id * 100 + 1);
+        m_courseOfNode.insert(nodeId, id);
+        m_firstNode.insert(id, nodeId);
         archivedCourses.append(course);
         favourites[10001].insert(id);
         favourites[10002].insert(id);
@@ -256,8 +254,13 @@ CourseDevData &CourseDevData::of(DevServer &server)
 
 CourseDevData::Course *CourseDevData::course(qint64 courseId)
 {
-    for (QList<Course> *list : {&courses, &archivedCourses}) {
-        for (Course &candidate : *list) {
+    return const_cast<Course *>(std::as_const(*this).course(courseId));
+}
+
+const CourseDevData::Course *CourseDevData::course(qint64 courseId) const
+{
+    for (const QList<Course> *list : {&courses, &archivedCourses}) {
+        for (const Course &candidate : *list) {
             if (candidate.info.value(QStringLiteral("course_id")).toInteger() == courseId)
                 return &candidate;
         }
@@ -308,7 +311,71 @@ CourseDevData::Fault CourseDevData::faultFor(const QString &path, const QString 
 
 bool CourseDevData::hasRead(qint64 userId, const QString &nodeId) const
 {
-    return readByEveryone.contains(nodeId) || readNodes.value(userId).contains(nodeId);
+    if (readNodes.value(userId).contains(nodeId))
+        return true;
+    const qint64 courseId = m_courseOfNode.value(nodeId);
+    if (courseId == 0)
+        return false;
+    const qint64 readState = SampleCourses::standingOf(userId, courseId).readState;
+    return readState == 2 || (readState == 1 && m_firstNode.value(courseId) == nodeId);
+}
+
+int CourseDevData::coursewareCount(const Course &course) const
+{
+    int count = 0;
+    for (const QJsonValue &chapterValue : course.chapters)
+        count += int(chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray().size());
+    return count;
+}
+
+int CourseDevData::readCount(const Course &course, qint64 userId) const
+{
+    int count = 0;
+    for (const QJsonValue &chapterValue : course.chapters) {
+        for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray())
+            count += hasRead(userId, nodeValue.toObject().value(QStringLiteral("node_id")).toString()) ? 1 : 0;
+    }
+    return count;
+}
+
+qint64 CourseDevData::statusOf(const Course &course, qint64 userId) const
+{
+    const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+    const QHash<qint64, qint64> reported = reportedStatuses.value(userId);
+    if (reported.contains(id))
+        return reported.value(id);
+    // A course passed by a challenge on this server.
+    if (course.info.contains(QStringLiteral("status")))
+        return course.info.value(QStringLiteral("status")).toInteger();
+    const int read = readCount(course, userId);
+    // A course without a pass way is learned once every courseware is read.
+    const bool passed = course.passWay.isEmpty() ? read > 0 && read == coursewareCount(course)
+                                                 : passWayFor(course, userId).value(QStringLiteral("pass_state")).toInteger() == 2;
+    return passed ? 2 : read > 0 ? 1 : 0;
+}
+
+QJsonObject CourseDevData::passWayFor(const Course &course, qint64 userId) const
+{
+    if (course.passWay.isEmpty())
+        return {};
+    QJsonObject passWay = course.passWay;
+    const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+    // A course passed on this server carries its "status" (the challenges set it); until then
+    // the user stands where the sample world puts them.
+    const bool sampled = !course.info.contains(QStringLiteral("status"));
+    qint64 passState = sampled ? SampleCourses::standingOf(userId, id).passState
+                               : passWay.value(QStringLiteral("pass_state")).toInteger();
+    // Reading every courseware passes a pass way of learning (or of no known kind); the other
+    // kinds it only unlocks.
+    const qint64 passType = passWay.value(QStringLiteral("pass_type")).toInteger();
+    const int total = coursewareCount(course);
+    if ((passType == -1 || passType == 1) && total > 0 && readCount(course, userId) == total)
+        passState = 2;
+    passWay.insert(QStringLiteral("pass_state"), passState);
+    // A passed challenge has done all it asked.
+    if (passState == 2)
+        passWay.insert(QStringLiteral("finish_learn_num"), passWay.value(QStringLiteral("total_learn_num")));
+    return passWay;
 }
 
 void CourseDevData::readFaults(const QString &faultList)

@@ -69,8 +69,6 @@ public:
     QHash<qint64, QSet<qint64>> favourites;
     // User → node ids they have read.
     QHash<qint64, QSet<QString>> readNodes;
-    // Node ids every user has read, so that the sample courses show every reading state.
-    QSet<QString> readByEveryone;
     // Nodes of courses outside this list (the open courses' own), answered by node id as
     // stored, practices included.
     QHash<QString, QJsonObject> looseNodes;
@@ -93,14 +91,26 @@ public:
     int failHotWordCall = 0;
 
     Course *course(qint64 courseId);
+    const Course *course(qint64 courseId) const;
     // The node and the course it belongs to.
     QJsonObject node(const QString &nodeId, qint64 *courseId = nullptr) const;
     void setFault(const QString &path, FaultKind kind, int delayMs = 0);
     void setCourseFault(const QString &path, qint64 courseId, FaultKind kind, int delayMs = 0);
     // The fault a request of the path for the course meets: the path's own, else the course's.
     Fault faultFor(const QString &path, const QString &courseId) const;
-    // Whether the user has read the node.
+    // Whether the user has read the node: on this server, or before it, as the sample world
+    // says of them.
     bool hasRead(qint64 userId, const QString &nodeId) const;
+    // The coursewares of the course, and how many of them the user has read.
+    int coursewareCount(const Course &course) const;
+    int readCount(const Course &course, qint64 userId) const;
+    // The course lists' "status" of the course for the user: 0 to learn, 1 in progress, 2
+    // learned.
+    qint64 statusOf(const Course &course, qint64 userId) const;
+    // The course's pass way as the user stands in it; empty when it has none.
+    QJsonObject passWayFor(const Course &course, qint64 userId) const;
+    // User → course → the status the user reported last.
+    QHash<qint64, QHash<qint64, qint64>> reportedStatuses;
     void clearFaults() { faults.clear(); }
     // "course/list=500,chapter/node/read=drop,course/getInfo@107=delay:1500"
     void readFaults(const QString &faultList);
@@ -111,4 +121,10 @@ public:
     QJsonObject evaluationRewards{{QStringLiteral("reward_coin"), 10},
                                   {QStringLiteral("reward_credit"), 0},
                                   {QStringLiteral("reward_empiric"), 20}};
+
+private:
+    // Node → the offered course it belongs to, and each offered course's first courseware:
+    // what a sample user who has begun a course has read.
+    QHash<QString, qint64> m_courseOfNode;
+    QHash<qint64, QString> m_firstNode;
 };

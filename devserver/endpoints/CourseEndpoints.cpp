@@ -47,6 +47,7 @@ QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &co
     QJsonObject info = course.info;
     const qint64 id = info.value(QStringLiteral("course_id")).toInteger();
     info.insert(QStringLiteral("is_favor"), data.favourites.value(userId).contains(id));
+    info.insert(QStringLiteral("status"), data.statusOf(course, userId));
     // Evaluated once the user's evaluation is among the course's.
     const QJsonArray evaluations = data.evaluations.value(id);
     info.insert(QStringLiteral("evaluation_state"),
@@ -178,11 +179,10 @@ void installCourse(DevServer &server)
                                            pageCountOf(request, 20)));
     });
 
-    // The user of the second tenant has completed nothing.
     route("GET", QStringLiteral("course/listLearned"), [&data](const DevRequest &request) {
         QJsonArray learned;
         for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
-            if (course.info.value(QStringLiteral("status")).toInteger() == 2 && request.userId != 20001)
+            if (data.statusOf(course, request.userId) == 2)
                 learned.append(courseFor(data, course, request.userId));
         }
         const qint64 count = pageCountOf(request, 20);
@@ -204,18 +204,13 @@ void installCourse(DevServer &server)
             return unknownCourse();
         QJsonObject answer{
             {QStringLiteral("chapter_data"), chaptersFor(data, *course, request.userId, server)},
-            {QStringLiteral("read_state"), allRead(data, *course, request.userId) ? 2 : 0},
+            // As the learning tasks say it: not started, under way, every courseware read.
+            {QStringLiteral("read_state"), allRead(data, *course, request.userId) ? 2
+                                           : data.readCount(*course, request.userId) > 0 ? 1 : 0},
             {QStringLiteral("challenge_list"), course->challenges},
         };
-        if (!course->passWay.isEmpty()) {
-            QJsonObject passWay = course->passWay;
-            // Reading every courseware passes a pass way of learning (or none); the other kinds
-            // it only unlocks.
-            const qint64 passType = passWay.value(QStringLiteral("pass_type")).toInteger();
-            if ((passType == -1 || passType == 1) && allRead(data, *course, request.userId) && !course->chapters.isEmpty())
-                passWay.insert(QStringLiteral("pass_state"), 2);
-            answer.insert(QStringLiteral("pass_way"), passWay);
-        }
+        if (!course->passWay.isEmpty())
+            answer.insert(QStringLiteral("pass_way"), data.passWayFor(*course, request.userId));
         return DevResponse::json(answer);
     });
 
@@ -491,7 +486,7 @@ void installCourse(DevServer &server)
         const QList<qint64> statuses = idList(request.param(QStringLiteral("status")));
         qint64 count = 0;
         for (const CourseDevData::Course &course : data.courses)
-            count += statuses.contains(course.info.value(QStringLiteral("status")).toInteger()) ? 1 : 0;
+            count += statuses.contains(data.statusOf(course, request.userId)) ? 1 : 0;
         return DevResponse::json(QJsonObject{{QStringLiteral("count"), count}});
     });
 
@@ -506,7 +501,8 @@ void installCourse(DevServer &server)
         CourseDevData::Course *course = data.course(request.json.value(QStringLiteral("course_id")).toString().toLongLong());
         if (!course)
             return unknownCourse();
-        course->info.insert(QStringLiteral("status"), request.json.value(QStringLiteral("status")).toInteger());
+        data.reportedStatuses[request.userId].insert(course->info.value(QStringLiteral("course_id")).toInteger(),
+                                                     request.json.value(QStringLiteral("status")).toInteger());
         return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
     });
 

@@ -30,17 +30,6 @@ QJsonObject sampleTask(qint64 passType, qint64 learningType, qint64 passState, d
     return task;
 }
 
-// The ids of the course's coursewares, in order.
-QStringList sampleNodeIds(const CourseDevData::Course &course)
-{
-    QStringList ids;
-    for (const QJsonValue &chapter : course.chapters) {
-        for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
-            ids.append(node.toObject().value(QStringLiteral("node_id")).toString());
-    }
-    return ids;
-}
-
 QByteArray coverPicture(qint64 courseId)
 {
     QImage image(240, 180, QImage::Format_RGB32);
@@ -110,14 +99,6 @@ void installCourseScreens(DevServer &server)
         chapter.insert(QStringLiteral("chapter_node_list"), nodes);
         course->chapters.replace(0, chapter);
     }
-    // Read through (the pass way unlocked), and read in part (read, to read and locked).
-    if (const CourseDevData::Course *course = data.course(118)) {
-        for (const QString &node : sampleNodeIds(*course))
-            data.readByEveryone.insert(node);
-    }
-    if (const CourseDevData::Course *course = data.course(119))
-        data.readByEveryone.insert(sampleNodeIds(*course).value(0));
-
     for (const CourseDevData::Course &course : std::as_const(data.courses)) {
         const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
         auto bytes = std::make_shared<QByteArray>();

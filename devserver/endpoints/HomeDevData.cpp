@@ -1,6 +1,7 @@
 #include "endpoints/HomeDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SampleCourses.h"
 
 #include <QDateTime>
 
@@ -11,11 +12,6 @@ namespace {
 QString minuteText(const QDateTime &moment)
 {
     return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
-QJsonObject stage(qint64 type, bool cleared)
-{
-    return {{QStringLiteral("info_type"), type}, {QStringLiteral("info_status"), cleared}};
 }
 
 // An exam or a training class of the arrangement; the ids are the exam centre's and the
@@ -78,24 +74,12 @@ QJsonArray noticeAttachments(int index)
 
 } // namespace
 
-HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<qint64, qint64> &passStages)
+HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progress &progress)
     : m_courseNames(courseNames)
 {
     const QString examPicture = QStringLiteral("pictures/small.png");
-    // Every caption and picture of the learning rows: each action, reading state and pass
-    // state, with and without a pass stage.
+    // Every caption and picture of the exam and class rows, after the learning rows (below).
     arrangements[kLi] = QJsonArray{
-        learningTask(101, 1, 0, 1, QJsonObject()),
-        learningTask(102, 1, 1, 1, stage(1, false)),
-        learningTask(104, 1, 2, 1, stage(2, false)),
-        learningTask(105, 1, 2, 4, stage(3, false)),
-        learningTask(106, 1, 2, 2, stage(4, true)),
-        learningTask(107, 3, 2, 2, stage(1, true)),
-        learningTask(108, 3, 1, 1, stage(1, false)),
-        learningTask(109, 2, 1, 1, QJsonObject()),
-        learningTask(110, 4, 2, 2, stage(2, true)),
-        learningTask(111, 5, 0, 1, QJsonObject()),
-        learningTask(112, 1, 2, 0, QJsonObject()),
         itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1, QStringLiteral("考试进行中，快去参加吧"), examPicture),
         itemTask(2, 3004, QStringLiteral("服务礼仪考试"), QStringLiteral("考试"), 3, QStringLiteral("查看考试说明"), examPicture),
         itemTask(2, 3002, QStringLiteral("新员工入职考试"), QStringLiteral("考试"), 4, QStringLiteral("看看你的排名"), examPicture),
@@ -109,22 +93,22 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<
                     {QStringLiteral("type"), 4},
                     {QStringLiteral("action_type"), 1}},
     };
-    arrangements[kHan] = QJsonArray{learningTask(103, 1, 0, 1, QJsonObject()),
-                                    itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1,
+    arrangements[kHan] = QJsonArray{itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1,
                                              QStringLiteral("考试进行中，快去参加吧"), examPicture)};
     arrangements[kWang] = QJsonArray();
 
-    // Learning tasks: 27 for the first user (a full page, then seven), 19 for the third.
-    QJsonArray liTasks;
-    for (qint64 id = 101; id < 101 + 27; ++id) {
-        const qint64 type = passStages.value(id);
-        liTasks.append(learningTask(id, 1, (id - 101) % 3, id % 5 == 0 ? 4 : 1, type > 0 ? stage(type, false) : QJsonObject()));
+    // The learning rows of the arrangement and the learning tasks: the courses the sample
+    // world gives each user, where the user stands in them.
+    for (const qint64 user : {kLi, kHan, kWang}) {
+        QJsonArray &rows = arrangements[user];
+        const QList<SampleCourses::Arranged> arranged = SampleCourses::arrangementOf(user);
+        for (qsizetype k = 0; k < arranged.size(); ++k)
+            rows.insert(k, learningTask(user, arranged.at(k).courseId, arranged.at(k).actionType, progress));
+        QJsonArray tasks;
+        for (const qint64 courseId : SampleCourses::studyTasksOf(user))
+            tasks.append(learningTask(user, courseId, 1, progress));
+        studyTasks[user] = tasks;
     }
-    studyTasks[kLi] = liTasks;
-    QJsonArray wangTasks;
-    for (qint64 id = 101; id < 101 + 19; ++id)
-        wangTasks.append(learningTask(id, 1, 1, 1, QJsonObject()));
-    studyTasks[kWang] = wangTasks;
 
     // Open courses: three for the first user, one for the second, none for the third.
     auto openCourse = [this](qint64 id) {
@@ -215,26 +199,31 @@ bool HomeDevData::hasUnreadAnnouncement(qint64 userId) const
     });
 }
 
-QJsonObject HomeDevData::learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,
-                                      const QJsonValue &passStage) const
+QJsonObject HomeDevData::learningTask(qint64 userId, qint64 courseId, qint64 actionType, const Progress &progress) const
 {
+    const SampleCourses::Course *course = SampleCourses::course(courseId);
     QJsonObject task{
         {QStringLiteral("item_id"), QString::number(courseId)},
         {QStringLiteral("item_name"), m_courseNames.value(courseId, QStringLiteral("课程%1").arg(courseId))},
-        {QStringLiteral("item_type_name"), courseId % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
+        {QStringLiteral("item_type_name"), course ? course->kindName : QString()},
         {QStringLiteral("item_img"), QStringLiteral("files/cover%1.png").arg(courseId)},
         {QStringLiteral("type"), 1},
         {QStringLiteral("action_type"), actionType},
         {QStringLiteral("guid"), QStringLiteral("完成课件学习后即可挑战")},
-        {QStringLiteral("total_count"), 5},
-        {QStringLiteral("current_count"), readState == 0 ? 0 : readState == 1 ? 2 : 5},
-        {QStringLiteral("read_state"), readState},
-        {QStringLiteral("pass_state"), passState},
+        {QStringLiteral("total_count"), 0},
+        {QStringLiteral("current_count"), 0},
+        {QStringLiteral("read_state"), 0},
+        {QStringLiteral("pass_state"), 1},
+        {QStringLiteral("pass_info"), QJsonObject()},
         {QStringLiteral("advance_info"), QJsonArray()},
         {QStringLiteral("start_time"), minuteText(QDateTime(QDate::currentDate().addDays(-5), QTime(9, 0)))},
         {QStringLiteral("end_time"), minuteText(QDateTime(QDate::currentDate().addDays(25), QTime(18, 0)))},
     };
-    task.insert(QStringLiteral("pass_info"), passStage.isObject() ? passStage : QJsonValue(QJsonObject()));
+    if (progress) {
+        const QJsonObject figures = progress(userId, courseId);
+        for (auto it = figures.begin(); it != figures.end(); ++it)
+            task.insert(it.key(), it.value());
+    }
     return task;
 }
 

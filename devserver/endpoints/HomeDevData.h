@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class DevServer;
@@ -17,12 +18,15 @@ class DevServer;
 class HomeDevData
 {
 public:
-    // The courses' names name the learning tasks. Pictures are kept relative to the training
-    // service ("files/cover101.png"): the endpoints resolve them against the address the
-    // server answers on, which is known only once it listens.
-    // `passStages` gives the stage ("info_type") of each course's pass way; a course without
-    // one has none, so that a learning task says what the course's detail shows.
-    explicit HomeDevData(const QHash<qint64, QString> &courseNames, const QHash<qint64, qint64> &passStages = {});
+    // A learning task's figures for the user's course, as the course's detail shows them:
+    // "read_state", "pass_state", "pass_info", "total_count" and "current_count".
+    using Progress = std::function<QJsonObject(qint64 userId, qint64 courseId)>;
+
+    // The courses' names name the learning tasks and the recommended courses; which courses a
+    // user learns comes from the sample world, how far they are from `progress`. Pictures are
+    // kept relative to the training service ("files/cover101.png"): the endpoints resolve them
+    // against the address the server answers on, which is known only once it listens.
+    explicit HomeDevData(const QHash<qint64, QString> &courseNames, const Progress &progress = {});
 
     // User → the home page's arrangement, as answered: learning tasks (1), exams (2),
     // training classes (3) and a record of a type the client does not know (4).
@@ -58,9 +62,8 @@ public:
     // "announcement_msg" and "system_msg".
     bool hasUnreadAnnouncement(qint64 userId) const;
     bool hasUnreadTodo(qint64 userId) const { return !unreadTodos(userId).isEmpty(); }
-    // A learning task as the services send it.
-    QJsonObject learningTask(qint64 courseId, qint64 actionType, qint64 readState, qint64 passState,
-                             const QJsonValue &stage) const;
+    // The user's learning task of the course as the services send it.
+    QJsonObject learningTask(qint64 userId, qint64 courseId, qint64 actionType, const Progress &progress) const;
 
     static std::shared_ptr<HomeDevData> of(const DevServer &server);
     // The stage a task row names for a course's pass way type; 0 for a kind it has no name for.

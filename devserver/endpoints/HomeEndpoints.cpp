@@ -45,21 +45,50 @@ QJsonArray withPictures(const QUrl &training, const QJsonArray &rows)
     return shown;
 }
 
+// A learning task's figures for the user's course, as the course's chapters and pass way
+// answer them: the coursewares read until all are, then the pass way's runs.
+QJsonObject learningProgress(const CourseDevData &courses, qint64 userId, qint64 courseId)
+{
+    const CourseDevData::Course *course = courses.course(courseId);
+    if (!course)
+        return {};
+    const int total = courses.coursewareCount(*course);
+    const int read = courses.readCount(*course, userId);
+    const qint64 readState = total > 0 && read == total ? 2 : read > 0 ? 1 : 0;
+    const QJsonObject passWay = courses.passWayFor(*course, userId);
+    QJsonObject figures{{QStringLiteral("read_state"), readState},
+                        {QStringLiteral("total_count"), total},
+                        {QStringLiteral("current_count"), read},
+                        {QStringLiteral("pass_info"), QJsonObject()}};
+    if (passWay.isEmpty()) {
+        figures.insert(QStringLiteral("pass_state"), courses.statusOf(*course, userId) == 2 ? 2 : 1);
+        return figures;
+    }
+    const qint64 passState = passWay.value(QStringLiteral("pass_state")).toInteger();
+    figures.insert(QStringLiteral("pass_state"), passState);
+    if (readState == 2) {
+        figures.insert(QStringLiteral("total_count"), passWay.value(QStringLiteral("total_learn_num")));
+        figures.insert(QStringLiteral("current_count"), passWay.value(QStringLiteral("finish_learn_num")));
+    }
+    if (const qint64 stage = HomeDevData::stageOfPassType(passWay.value(QStringLiteral("pass_type")).toInteger()))
+        figures.insert(QStringLiteral("pass_info"), QJsonObject{{QStringLiteral("info_type"), stage},
+                                                                {QStringLiteral("info_status"), passState == 2}});
+    return figures;
+}
+
 } // namespace
 
 namespace Endpoints {
 
 void installHome(DevServer &server)
 {
+    const CourseDevData &courses = CourseDevData::of(server);
     QHash<qint64, QString> courseNames;
-    QHash<qint64, qint64> passStages;
-    for (const CourseDevData::Course &course : std::as_const(CourseDevData::of(server).courses)) {
-        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
-        courseNames.insert(id, course.info.value(QStringLiteral("course_name")).toString());
-        if (const qint64 stage = HomeDevData::stageOfPassType(course.passWay.value(QStringLiteral("pass_type")).toInteger()))
-            passStages.insert(id, stage);
-    }
-    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, passStages));
+    for (const CourseDevData::Course &course : std::as_const(courses.courses))
+        courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(), course.info.value(QStringLiteral("course_name")).toString());
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, [&courses](qint64 userId, qint64 courseId) {
+        return learningProgress(courses, userId, courseId);
+    }));
 
     // The course endpoints' fault switches apply to these paths too; the data and the faults
     // are looked up at each request, as tests replace them.

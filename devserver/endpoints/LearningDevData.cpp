@@ -1,20 +1,21 @@
 #include "endpoints/LearningDevData.h"
 
 #include "DevServer.h"
+#include "world/SampleCourses.h"
 
 #include <QDateTime>
 
 namespace {
 
-QJsonObject pushedReminder(const QString &alarmId, qint64 type, qint64 status, qint64 courseId, const QString &name,
-                           int daysAhead)
+QJsonObject pushedReminder(const QString &alarmId, qint64 type, qint64 status, qint64 courseId, int daysAhead)
 {
+    const SampleCourses::Course *course = SampleCourses::course(courseId);
     const QDateTime at(QDate::currentDate().addDays(daysAhead), QTime(9, 30));
     return {{QStringLiteral("alarmId"), alarmId},
             {QStringLiteral("type"), type},
             {QStringLiteral("status"), status},
             {QStringLiteral("courseId"), QString::number(courseId)},
-            {QStringLiteral("courseName"), name},
+            {QStringLiteral("courseName"), course ? course->name : QString()},
             {QStringLiteral("alarmDateTime"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
 }
 
@@ -41,10 +42,10 @@ QList<QJsonObject> &LearningDevData::remindersOf(qint64 userId)
         // Only the first sample user has assigned learning: two plain pushed reminders (one
         // withdrawn later), one of an unknown type and one of an unknown status.
         if (userId == 10001) {
-            kept.append(pushedReminder(QStringLiteral("PUSH-0001"), 1, 0, 101, QStringLiteral("高效沟通技巧"), 2));
-            kept.append(pushedReminder(kWithdrawnPushId, 1, 0, 102, QStringLiteral("时间管理实战"), 3));
-            kept.append(pushedReminder(QStringLiteral("PUSH-0007"), 7, 0, 103, QStringLiteral("团队协作与领导力"), 4));
-            kept.append(pushedReminder(QStringLiteral("PUSH-0009"), 1, 9, 104, QStringLiteral("客户服务礼仪"), 5));
+            kept.append(pushedReminder(QStringLiteral("PUSH-0001"), 1, 0, 101, 2));
+            kept.append(pushedReminder(kWithdrawnPushId, 1, 0, 102, 3));
+            kept.append(pushedReminder(QStringLiteral("PUSH-0007"), 7, 0, 103, 4));
+            kept.append(pushedReminder(QStringLiteral("PUSH-0009"), 1, 9, 104, 5));
         }
     }
     return kept;

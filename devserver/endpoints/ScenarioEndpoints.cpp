@@ -131,10 +131,6 @@ void installScenario(DevServer &server)
                         {QStringLiteral("reward_coin"), 10}, {QStringLiteral("reward_exp"), 0},
                         {QStringLiteral("total_learn_num"), 3}, {QStringLiteral("finish_learn_num"), 0},
                         {QStringLiteral("today_learn_num"), 2}, {QStringLiteral("today_finish_num"), 0}}};
-        for (const QJsonValue &chapter : course->chapters) {
-            for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
-                data.readByEveryone.insert(node.toObject().value(QStringLiteral("node_id")).toString());
-        }
     }
 
     auto route = [&server, &data](const QByteArray &method, const QString &path, DevServer::Handler handler) {

@@ -41,7 +41,7 @@ TEST_F(CourseManagers, TheShouldLearnListPagesAndMarksDownloadedCoursesOnItsFirs
 {
     loginLi();
     const auto manager = CourseManager::shareCourseManager();
-    manager->arrCoursesDownloaded = {courseWithId(103), courseWithId(124)};
+    manager->arrCoursesDownloaded = {courseWithId(103), courseWithId(127)};
     auto first = outcome();
     manager->fetchCoursesShouldLearnWithType(QString(), first->onSucc(), first->onError());
     ASSERT_TRUE(wait(first));
@@ -53,7 +53,8 @@ TEST_F(CourseManagers, TheShouldLearnListPagesAndMarksDownloadedCoursesOnItsFirs
     auto more = outcome();
     manager->loadMoreCourseWithType(QString(), page.last()->item_id, {0, 1}, more->onSucc(), more->onError());
     ASSERT_TRUE(wait(more));
-    EXPECT_EQ(idsOf(more->answer), (QList<qint64>{121, 122, 123, 124}));
+    // The courses li has not passed: twenty, then 124 and the scenario course.
+    EXPECT_EQ(idsOf(more->answer), (QList<qint64>{124, 127}));
     for (const auto &course : more->answer.listOf<CourseModel>())
         EXPECT_EQ(course->downloadState, 0) << "load-more marks nothing";
     EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("last_item_id"),

@@ -43,14 +43,15 @@ TEST_F(CourseCatalogue, TheCompletedListPagesByNumberFromTheRequest)
     EXPECT_EQ(learned->currentPage(), 2);
     TableView *table = learned->tableView();
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return catalogueRows(learned) == 28; }));
+    // Li's eight passed courses and the 22 of earlier years.
+    ASSERT_TRUE(waitUntil([&] { return catalogueRows(learned) == 30; }));
     EXPECT_EQ(lastQuery(QStringLiteral("course/listLearned")).queryItemValue("page"), QStringLiteral("2"));
     EXPECT_EQ(learned->currentPage(), 3);
     // An empty page hides the footer and leaves the page where it was.
     ScrollViewRefresh::footer(table)->trigger();
     ASSERT_TRUE(waitUntil([&] { return ScrollViewRefresh::isFooterHidden(table); }));
     EXPECT_EQ(learned->currentPage(), 3);
-    EXPECT_EQ(catalogueRows(learned), 28);
+    EXPECT_EQ(catalogueRows(learned), 30);
     // A refresh starts again from page 1: the stored page answers at once, the network's
     // answer again, and the next page stays 2.
     const int asked = trainingCount(QStringLiteral("course/listLearned"));

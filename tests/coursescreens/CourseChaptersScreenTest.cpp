@@ -121,6 +121,8 @@ TEST_F(CourseChaptersScreen, EmptyChaptersReadStatesAndCoursewaresWithoutAFile)
     back();
     back();
 
+    // A course without chapters: every course of the sample world has some.
+    data().course(103)->chapters = {};
     auto *empty = openChapters(103);
     EXPECT_EQ(empty->tableView()->numberOfSections(), 0);
     EXPECT_TRUE(empty->tableView()->tableFooterView());

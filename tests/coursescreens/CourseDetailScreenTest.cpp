@@ -116,7 +116,8 @@ TEST_F(CourseDetailScreen, ShowsWhereTheLearnerStandsAndThePassWayLockedUntilAll
 }
 
 // One picture per pass-way kind and state; the row's task is the course's own, unlocked once
-// every courseware is read.
+// every courseware is read (as the learner has read the coursewares of the courses they are
+// challenged in, or passed).
 TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
 {
     struct Case
@@ -126,8 +127,8 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
         bool locked;
     };
     const Case cases[] = {
-        {102, "none", true},     {104, "practice", true}, {105, "use", true},       {106, "memory", true},
-        {107, "passed", true},   {108, "failed", true},   {113, "today-done", true}, {115, "over-total", true},
+        {102, "none", true},     {104, "practice", false}, {105, "use", false},      {106, "memory", false},
+        {107, "passed", false},  {108, "failed", false},  {113, "today-done", true}, {115, "over-total", true},
         {116, "zero-total", true}, {117, "unknown", true}, {118, "unlocked", false},
     };
     for (const Case &c : cases) {
@@ -146,8 +147,14 @@ TEST_F(CourseDetailScreen, EveryPassWayKindShowsItsRow)
             ASSERT_TRUE(cell);
             EXPECT_EQ(cell->taskDoingView()->btnEnter()->isEnabled(), !c.locked);
         }
-        EXPECT_EQ(detail->baseInfoController()->lblEvaluationState()->isHidden(), c.courseId != 107)
+        EXPECT_EQ(detail->baseInfoController()->lblEvaluationState()->isHidden(), c.courseId != 106 && c.courseId != 107)
             << "only a passed course not yet evaluated asks for an evaluation";
+        if (!c.locked) {
+            // Read through: the chapters offer a review, not a start.
+            auto *current = dynamic_cast<CurrentChapterCell *>(cellAt(detail->tableView(), 0, 0));
+            ASSERT_TRUE(current);
+            EXPECT_EQ(current->lblUserTips()->text(), QStringLiteral("复习课件"));
+        }
         savePicture(QStringLiteral("course-detail-%1.png").arg(QLatin1String(c.picture)));
         if (navigation()->viewControllers().size() > 1)
             back();
@@ -205,8 +212,10 @@ TEST_F(CourseDetailScreen, FailedOfflineAndEmptyCoursesKeepThePassWaySectionEmpt
     EXPECT_FALSE(detail->isCountingDown());
     EXPECT_EQ(VXProgressHUD::errorBoxCount(), 0) << "no message of its own";
 
-    // No chapters and no tasks: the hint under the empty section; the course's stand-in pass
-    // way still has its row.
+    // No chapters and no tasks (every course of the sample world has chapters): the hint under
+    // the empty section; the course's stand-in pass way still has its row.
+    data().course(103)->chapters = {};
+    data().course(103)->passWay = {};
     auto *empty = openDetail(103);
     EXPECT_EQ(rowsIn(empty, 0), 0);
     EXPECT_EQ(rowsIn(empty, 1), 1);
@@ -252,7 +261,7 @@ TEST_F(CourseDetailScreen, EachTaskKindIsEnteredItsOwnWay)
     back();
 
     // Practice before the coursewares are read: the message, nothing opens.
-    auto *locked = openDetail(104);
+    auto *locked = openDetail(116);
     locked->onTaskEnter(locked->course()->storedPassWay());
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("请先完成课件资料的学习"));
     EXPECT_TRUE(opened.isEmpty());

@@ -54,7 +54,8 @@ TEST_F(CourseListScreen, RefreshesOnceAtFirstAppearanceAndPagesAfterTheLastRow)
     EXPECT_EQ(trainingCount(QStringLiteral("course/list")), 1);
     EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("status", QUrl::FullyDecoded), QStringLiteral("0,1"));
     EXPECT_EQ(courseIdAt(list, 0), 101);
-    EXPECT_EQ(list->lastItemId().toLongLong(), 5057) << "item id of the 20th course";
+    // Li has passed 106, 107 and 110: the 20th course he has not is 123.
+    EXPECT_EQ(list->lastItemId().toLongLong(), 5066) << "item id of the 20th course";
     TableView *table = list->tableView();
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
 
@@ -63,22 +64,22 @@ TEST_F(CourseListScreen, RefreshesOnceAtFirstAppearanceAndPagesAfterTheLastRow)
     ScrollViewRefresh::footer(table)->trigger();
     ASSERT_TRUE(waitUntil([&] { return !ScrollViewRefresh::isFooterRefreshing(table); }));
     EXPECT_EQ(rows(list), 20);
-    EXPECT_EQ(list->lastItemId().toLongLong(), 5057);
+    EXPECT_EQ(list->lastItemId().toLongLong(), 5066);
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("服务器内部错误"));
 
     data().clearFaults();
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return rows(list) == 24; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("last_item_id"), QStringLiteral("5057"));
-    EXPECT_EQ(list->lastItemId().toLongLong(), 5069);
+    ASSERT_TRUE(waitUntil([&] { return rows(list) == 22; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("last_item_id"), QStringLiteral("5066"));
+    EXPECT_EQ(list->lastItemId().toLongLong(), 5078);
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table)) << "a short page is not taken for the last";
 
     // The next pull brings nothing: the footer goes, rows and cursor stay.
     ScrollViewRefresh::footer(table)->trigger();
     ASSERT_TRUE(waitUntil([&] { return ScrollViewRefresh::isFooterHidden(table); }));
-    EXPECT_EQ(rows(list), 24);
-    EXPECT_EQ(list->lastItemId().toLongLong(), 5069);
-    EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("last_item_id"), QStringLiteral("5069"));
+    EXPECT_EQ(rows(list), 22);
+    EXPECT_EQ(list->lastItemId().toLongLong(), 5078);
+    EXPECT_EQ(lastQuery(QStringLiteral("course/list")).queryItemValue("last_item_id"), QStringLiteral("5078"));
 
     // Pulling down starts from the first page again and replaces the rows.
     ScrollViewRefresh::header(table)->trigger();
@@ -105,7 +106,7 @@ TEST_F(CourseListScreen, ARowShowsTheCourseWithItsRatingAndNoDownloadButtons)
     for (Button *button : {rated->btnDownload(), rated->btnPause(), rated->btnResume(), rated->btnDownloaded()})
         EXPECT_TRUE(button->isHidden());
 
-    auto *unrated = dynamic_cast<CourseCell2 *>(cellAt(list->tableView(), 0, 10));
+    auto *unrated = dynamic_cast<CourseCell2 *>(cellAt(list->tableView(), 0, 7));
     ASSERT_TRUE(unrated);
     EXPECT_EQ(unrated->course()->course_id.toLongLong(), 111);
     EXPECT_EQ(unrated->lblCourseScore()->text(), QString());

@@ -104,7 +104,7 @@ TEST_F(SampleWorld, ALearningTaskNamesTheStageOfItsCoursesPassWay)
             tasks.append(task);
     }
     ASSERT_GE(tasks.size(), 27);
-    bool sawCourseWithoutPassWay = false;
+    bool sawCourseWithoutStage = false;
     for (const QJsonValue &value : std::as_const(tasks)) {
         const QJsonObject task = value.toObject();
         const QString course = task.value(QStringLiteral("item_id")).toString();
@@ -113,13 +113,14 @@ TEST_F(SampleWorld, ALearningTaskNamesTheStageOfItsCoursesPassWay)
             detail.value(QStringLiteral("pass_way")).toObject().value(QStringLiteral("pass_type")).toInteger());
         const QJsonValue named = task.value(QStringLiteral("pass_info")).toObject().value(QStringLiteral("info_type"));
         if (stage == 0) {
-            EXPECT_TRUE(named.isUndefined()) << "course " << course.toStdString() << " has no pass way";
-            sawCourseWithoutPassWay = sawCourseWithoutPassWay || course == QLatin1String("103");
+            EXPECT_TRUE(named.isUndefined()) << "course " << course.toStdString() << " has no stage";
+            // 102's pass way is of no known kind.
+            sawCourseWithoutStage = sawCourseWithoutStage || course == QLatin1String("102");
         } else {
             EXPECT_EQ(named.toInteger(), stage) << "course " << course.toStdString();
         }
     }
-    EXPECT_TRUE(sawCourseWithoutPassWay);
+    EXPECT_TRUE(sawCourseWithoutStage);
 }
 
 TEST_F(SampleWorld, InviteesAndPraisersCarryTheirNamesFromTheAddressBook)

@@ -1,6 +1,7 @@
 #include "DownloadPagesFixture.h"
 
 #include "DevServer.h"
+#include "endpoints/CourseDevData.h"
 #include "endpoints/PackageStore.h"
 #include "course/data/CourseNotifications.h"
 #include "course/data/records/CourseModel.h"
@@ -103,6 +104,8 @@ TEST_F(DownloadSections, StartingACourseFetchesItsPackage)
     loginLi();
     packages().switches.bytesPerSecond = 20000;
     const CourseModel::Ptr media = named(109);
+    // A course without coursewares: every course of the sample world has some.
+    data().course(103)->chapters = {};
     const CourseModel::Ptr empty = named(103);
     const CourseModel::Ptr unbuilt = named(101);
     const CourseModel::Ptr unknown = named(999);

@@ -77,7 +77,12 @@ TEST_F(HomeTest, AShortFirstPageHidesTheFooterAndAnEmptyOneSaysSo)
         int rows;
     } cases[] = {
         {[this] { return loginWang(); }, 19},
-        {[this] { return loginHan(); }, 0},
+        // Han's one task taken away: an empty list.
+        {[this] {
+             homeData()->studyTasks[HomeDevData::kHan] = QJsonArray();
+             return loginHan();
+         },
+         0},
     };
     for (const auto &c : cases) {
         const UserModel::Ptr user = c.login();
