@@ -232,7 +232,7 @@ QJsonObject examRanking(qint64 examId, const DevUser *user, const ExamDevState::
         const QJsonObject mine{
             {QStringLiteral("staff_id"), user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0},
             {QStringLiteral("score"), progress.bestScore},
-            {QStringLiteral("img"), QString()},
+            {QStringLiteral("img"), user ? user->profile.value(QStringLiteral("header_url")).toString() : QString()},
             {QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")).toString() : QString()},
             {QStringLiteral("time_spend"), examSpentText(progress.bestTimeSpend)}};
         // Behind those with the same score.

@@ -6,6 +6,7 @@
 #include "endpoints/PersonalDevData.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -28,10 +29,7 @@ QJsonObject personalProfileOf(DevServer &server, const PersonalDevData &data, qi
 {
     if (const DevUser *user = server.state().userById(userId))
         return user->profile;
-    QJsonObject profile = data.colleagues.value(userId);
-    if (!profile.isEmpty() && data.colleaguesWithPhoto.contains(userId))
-        profile.insert(QStringLiteral("header_url"), Endpoints::blogStore(server).avatarAddress(userId));
-    return profile;
+    return data.colleagues.value(userId);
 }
 
 void installProfilePages(DevServer &server, const std::function<void(const QByteArray &, const QString &, DevServer::Handler)> &route)
@@ -152,6 +150,13 @@ QJsonObject profileOf(DevServer &server, qint64 userId)
         return user ? user->profile : QJsonObject();
     }
     return personalProfileOf(server, *data, userId);
+}
+
+QString photoOf(DevServer &server, qint64 userId)
+{
+    if (const DevUser *user = server.state().userById(userId))
+        return user->profile.value(QStringLiteral("header_url")).toString();
+    return SamplePeople::photoAddress(userId);
 }
 
 void installPersonal(DevServer &server)

@@ -1,5 +1,6 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
+#include "world/SamplePeople.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -64,7 +65,7 @@ const int slowPictureDelayMs = 1500;
 
 void installPictures(DevServer &server)
 {
-    const QList<Picture> pictures{
+    QList<Picture> pictures{
         {QStringLiteral("large.jpg"), "image/jpeg",
          [] { return encoded(drawn(QSize(3000, 2000), QColor(30, 90, 160), QColor(200, 120, 40), 0), "JPG"); }},
         {QStringLiteral("small.png"), "image/png",
@@ -76,6 +77,11 @@ void installPictures(DevServer &server)
          [] { return encoded(drawn(QSize(800, 600), QColor(160, 40, 40), QColor(40, 40, 160), 3), "JPG"); },
          slowPictureDelayMs},
     };
+    // Each sample person's photo, at the one address every answer names it by.
+    for (const qint64 person : SamplePeople::withOwnPhoto()) {
+        pictures.append({SamplePeople::photoPath(person).mid(QStringLiteral("pictures/").size()), "image/jpeg",
+                         [person] { return encoded(SamplePeople::photoOf(person), "JPG"); }});
+    }
     for (const Picture &picture : pictures) {
         auto bytes = std::make_shared<QByteArray>();
         server.route(
