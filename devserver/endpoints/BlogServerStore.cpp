@@ -1,6 +1,7 @@
 #include "endpoints/BlogServerStore.h"
 
 #include "world/SamplePeople.h"
+#include "world/SamplePictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -66,7 +67,7 @@ std::optional<BlogServerStore::Picture> BlogServerStore::pictureBytes(qint64 pic
     if (found == pictures.end())
         return std::nullopt;
     if (found->data.isEmpty() && found->sample >= 0)
-        found->data = jpeg(SamplePeople::drawnPicture(found->sample, QSize(480, 360)));
+        found->data = jpeg(SamplePictures::gradient(found->sample, QSize(480, 360)));
     Picture picture = *found;
     if (thumbnail) {
         const QImage image = QImage::fromData(picture.data);

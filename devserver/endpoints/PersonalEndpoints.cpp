@@ -154,9 +154,14 @@ QJsonObject profileOf(DevServer &server, qint64 userId)
 
 QString photoOf(DevServer &server, qint64 userId)
 {
-    if (const DevUser *user = server.state().userById(userId))
-        return user->profile.value(QStringLiteral("header_url")).toString();
-    return SamplePeople::photoAddress(userId);
+    const DevUser *user = server.state().userById(userId);
+    const QString photo = user ? user->profile.value(QStringLiteral("header_url")).toString() : SamplePeople::photoAddress(userId);
+    // On the port the service listens on, as the stores write every other address: rows a
+    // store hands out directly then agree with the answers, whose addresses are rewritten.
+    const QString development = DevServer::developmentUrl(QStringLiteral("training")).toString();
+    if (!photo.startsWith(development))
+        return photo;
+    return server.baseUrl(QStringLiteral("training")).toString() + photo.mid(development.size());
 }
 
 void installPersonal(DevServer &server)

@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
 #include "world/SamplePeople.h"
+#include "world/SamplePictures.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -39,13 +40,7 @@ QImage drawn(const QSize &size, const QColor &from, const QColor &to, int kind)
         painter.drawLine(0, y, size.width(), y);
     // A mark of each kind in the middle, so that pictures tell apart without text (the server
     // runs without a GUI application, so no fonts).
-    const int mark = std::min(size.width(), size.height()) / 4;
-    painter.setBrush(Qt::white);
-    const QRect middle(size.width() / 2 - mark / 2, size.height() / 2 - mark / 2, mark, mark);
-    if (kind % 2)
-        painter.drawEllipse(middle);
-    else
-        painter.drawRect(middle);
+    SamplePictures::drawMark(painter, size, std::min(size.width(), size.height()) / 4, kind);
     return image;
 }
 

@@ -1,11 +1,9 @@
 #include "world/SamplePeople.h"
 
 #include "DevServer.h"
+#include "world/SamplePictures.h"
 
-#include <QColor>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace SamplePeople {
 
@@ -77,32 +75,9 @@ QList<qint64> withOwnPhoto()
     return ids;
 }
 
-QImage drawnPicture(int pattern, const QSize &size)
-{
-    static const QColor colours[] = {QColor(40, 155, 98), QColor(30, 90, 160), QColor(200, 120, 40),
-                                     QColor(160, 40, 40), QColor(120, 40, 140), QColor(20, 140, 160),
-                                     QColor(90, 90, 90), QColor(180, 150, 30), QColor(60, 60, 170)};
-    const int count = int(std::size(colours));
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width(), image.height());
-    gradient.setColorAt(0, colours[pattern % count]);
-    gradient.setColorAt(1, colours[(pattern + 4) % count].darker(150));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const int side = std::min(size.width(), size.height()) * 5 / 18;
-    const QRect mark(size.width() / 2 - side / 2, size.height() / 2 - side / 2, side, side);
-    if (pattern % 2)
-        painter.drawEllipse(mark);
-    else
-        painter.drawRect(mark);
-    return image;
-}
-
 QImage photoOf(qint64 id)
 {
-    return drawnPicture(int(id % 9), QSize(240, 240));
+    return SamplePictures::gradient(int(id % 9), QSize(240, 240));
 }
 
 } // namespace SamplePeople

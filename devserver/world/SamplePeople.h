@@ -4,7 +4,6 @@
 #include <QString>
 
 class QImage;
-class QSize;
 
 // A person of the sample world: who they are on every service, so that a name, a department
 // or a photo read on one screen is the one the next screen shows.
@@ -47,9 +46,6 @@ QString photoAddress(qint64 id);
 // Ids whose own photo is served at photoPath().
 QList<qint64> withOwnPhoto();
 
-// A sample picture without text (the server runs without fonts): a gradient of the
-// pattern's colours with a white mark.
-QImage drawnPicture(int pattern, const QSize &size);
 // The person's photo, square, drawn in the person's own pattern.
 QImage photoOf(qint64 id);
 

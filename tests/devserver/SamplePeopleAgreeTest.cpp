@@ -119,6 +119,15 @@ PeopleSightings walkPeopleAnswers(const DevClient &client, const QList<qint64> &
                           QStringLiteral("reply_user_name"), QStringLiteral("reply_user_head_url"));
         }
     }
+    // Today's birthdays, and the colleagues who wished the user on earlier ones.
+    seen.noteRows(arrayOf(client.get(account, QStringLiteral("birthday/getBirthListToday?page_count=100"))), QStringLiteral("birthdays"),
+                  QStringLiteral("staff_id"), QStringLiteral("staff_name"), QStringLiteral("header_url"));
+    for (const QJsonValue &birthday : arrayOf(client.get(account, QStringLiteral("birthday/getBlessCountBefore")))) {
+        const QString day = birthday[QStringLiteral("new_date")].toString();
+        seen.noteRows(arrayOf(client.get(account, QStringLiteral("birthday/getBlessmePersons?birthday=%1&page_count=500").arg(day))),
+                      QStringLiteral("wishes of %1").arg(day), QStringLiteral("staff_id"), QStringLiteral("staff_name"),
+                      QStringLiteral("header_url"));
+    }
     // Courses' evaluations name who wrote them.
     for (const int course : {110, 126})
         seen.noteRows(arrayOf(client.get(training, QStringLiteral("evaluation/content/list?course_id=%1&page_count=100").arg(course))),
