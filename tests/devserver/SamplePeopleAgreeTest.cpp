@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QMap>
+#include <QSet>
 
 // A person of the sample world is one name and one photo on every screen that shows them: the
 // app caches pictures by address, so one photo is one address. The answers are walked as the
@@ -246,4 +247,24 @@ TEST_F(SampleWorld, AnExamsDetailAndRankingAgreeOnTheLearnersBestScore)
             EXPECT_NE(other[QStringLiteral("staff_name")].toString(), QStringLiteral("李雷")) << "a second 李雷";
         }
     }
+
+    // The colleagues it ranks whose name is one person's elsewhere show that person's photo.
+    const PeopleSightings seen = walkPeopleAnswers(client, {});
+    QHash<QString, QSet<QString>> photosByName;
+    for (const qint64 id : seen.people()) {
+        for (const PeopleSighting &sighting : seen.of(id)) {
+            if (sighting.showsPhoto)
+                photosByName[sighting.name].insert(sighting.photo);
+        }
+    }
+    int known = 0;
+    for (const QJsonValue &other : rows) {
+        const QSet<QString> photos = photosByName.value(other[QStringLiteral("staff_name")].toString());
+        if (photos.size() != 1)
+            continue;
+        ++known;
+        EXPECT_EQ(other[QStringLiteral("img")].toString().toStdString(), photos.begin()->toStdString())
+            << other[QStringLiteral("staff_name")].toString().toStdString();
+    }
+    EXPECT_GT(known, 1);
 }
