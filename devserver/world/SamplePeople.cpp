@@ -16,7 +16,7 @@ const QList<SamplePerson> &all()
          QStringLiteral("学而不思则罔")},
         {kWang, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师"), QStringLiteral("学习达人"),
          QStringLiteral("教学相长")},
-        {kZhao, QStringLiteral("赵强"), QStringLiteral("总经办"), QStringLiteral("总监"), QStringLiteral("学神"),
+        {kZhaoQiang, QStringLiteral("赵强"), QStringLiteral("总经办"), QStringLiteral("总监"), QStringLiteral("学神"),
          QStringLiteral("每天进步一点点")},
         // The colleague without a signature, and the one without a photo.
         {kZhang, QStringLiteral("张伟"), QStringLiteral("人事部"), QStringLiteral("专员"), QStringLiteral("新手"), QString()},

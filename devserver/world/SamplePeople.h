@@ -26,7 +26,7 @@ namespace SamplePeople {
 constexpr qint64 kLi = 10001;
 constexpr qint64 kHan = 10002;
 constexpr qint64 kWang = 20001;
-constexpr qint64 kZhao = 20002;
+constexpr qint64 kZhaoQiang = 20002;
 constexpr qint64 kZhang = 10003;
 constexpr qint64 kZhaoMin = 10004;
 
