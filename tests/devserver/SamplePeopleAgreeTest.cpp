@@ -44,20 +44,38 @@ private:
     mutable QMap<qint64, QList<PeopleSighting>> m_seen;
 };
 
-// Every sighting of the person agrees with the first, which the test names.
-void expectOneNameAndPhoto(const PeopleSightings &seen, qint64 id, const QString &name)
+// The names and the photos a person is shown with, each with the first answer that shows it.
+struct WaysShown
 {
-    const QList<PeopleSighting> &all = seen.of(id);
-    ASSERT_FALSE(all.isEmpty()) << id;
-    const PeopleSighting &first = all.first();
-    EXPECT_EQ(first.name.toStdString(), name.toStdString()) << first.where.toStdString();
-    EXPECT_FALSE(first.photo.isEmpty()) << first.where.toStdString() << " shows " << id << " without a photo";
-    for (const PeopleSighting &other : all) {
-        EXPECT_EQ(other.name.toStdString(), first.name.toStdString()) << other.where.toStdString() << " vs " << first.where.toStdString();
-        if (other.showsPhoto) {
-            EXPECT_EQ(other.photo.toStdString(), first.photo.toStdString()) << id << ": " << other.where.toStdString() << " vs " << first.where.toStdString();
+    QMap<QString, QString> names;
+    QMap<QString, QString> photos;
+
+    explicit WaysShown(const QList<PeopleSighting> &all)
+    {
+        for (const PeopleSighting &sighting : all) {
+            if (!names.contains(sighting.name))
+                names.insert(sighting.name, sighting.where);
+            if (sighting.showsPhoto && !photos.contains(sighting.photo))
+                photos.insert(sighting.photo, sighting.where);
         }
     }
+    static std::string listed(const QMap<QString, QString> &ways)
+    {
+        QStringList lines;
+        for (auto it = ways.cbegin(); it != ways.cend(); ++it)
+            lines.append(QStringLiteral("\"%1\" in %2").arg(it.key(), it.value()));
+        return lines.join(QStringLiteral("; ")).toStdString();
+    }
+};
+
+// Every answer shows the person by the name the test gives and by one photo, which they have.
+void expectOneNameAndPhoto(const PeopleSightings &seen, qint64 id, const QString &name)
+{
+    ASSERT_FALSE(seen.of(id).isEmpty()) << id;
+    const WaysShown ways(seen.of(id));
+    EXPECT_EQ(ways.names.keys(), QStringList{name}) << id << " is named " << WaysShown::listed(ways.names);
+    EXPECT_EQ(ways.photos.size(), 1) << id << " is shown with " << WaysShown::listed(ways.photos);
+    EXPECT_FALSE(ways.photos.contains(QString())) << id << " is shown without a photo: " << WaysShown::listed(ways.photos);
 }
 
 // The blog's timeline with the comments and praises of its posts, the home page of each
@@ -147,14 +165,9 @@ TEST_F(SampleWorld, APersonHasOneNameAndOnePhotoInEveryAnswer)
     expectOneNameAndPhoto(seen, 10002, QStringLiteral("韩梅梅"));
     // The others listed agree among themselves too, whatever their photo.
     for (const qint64 id : seen.people()) {
-        const QList<PeopleSighting> &all = seen.of(id);
-        for (const PeopleSighting &other : all) {
-            EXPECT_EQ(other.name.toStdString(), all.first().name.toStdString()) << id << ": " << other.where.toStdString() << " vs " << all.first().where.toStdString();
-            if (other.showsPhoto) {
-                EXPECT_EQ(other.photo.toStdString(), all.first().photo.toStdString()) << id << ": " << other.where.toStdString() << " vs "
-                                                          << all.first().where.toStdString();
-            }
-        }
+        const WaysShown ways(seen.of(id));
+        EXPECT_EQ(ways.names.size(), 1) << id << " is named " << WaysShown::listed(ways.names);
+        EXPECT_LE(ways.photos.size(), 1) << id << " is shown with " << WaysShown::listed(ways.photos);
     }
 
     // The photo is a picture the server serves.
@@ -177,11 +190,8 @@ TEST_F(SampleWorld, AChosenPhotoIsThePersonsPhotoEverywhere)
     ASSERT_EQ(choose(chosen).status, 200);
     const PeopleSightings seen = walkPeopleAnswers(client, {10001});
     ASSERT_EQ(choose(before).status, 200);
-    for (const PeopleSighting &sighting : seen.of(10001)) {
-        if (sighting.showsPhoto) {
-            EXPECT_EQ(sighting.photo.toStdString(), chosen.toStdString()) << sighting.where.toStdString();
-        }
-    }
+    const WaysShown ways(seen.of(10001));
+    EXPECT_EQ(ways.photos.keys(), QStringList{chosen}) << WaysShown::listed(ways.photos);
 }
 
 TEST_F(SampleWorld, NobodyCommentsOnOrPraisesTheirOwnAnswer)
