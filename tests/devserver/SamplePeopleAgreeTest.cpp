@@ -155,6 +155,34 @@ PeopleSightings walkPeopleAnswers(const DevClient &client, const QList<qint64> &
     return seen;
 }
 
+// Name → the photos shown with it.
+QHash<QString, QSet<QString>> photosByName(const PeopleSightings &seen)
+{
+    QHash<QString, QSet<QString>> photos;
+    for (const qint64 id : seen.people()) {
+        for (const PeopleSighting &sighting : seen.of(id)) {
+            if (sighting.showsPhoto)
+                photos[sighting.name].insert(sighting.photo);
+        }
+    }
+    return photos;
+}
+
+// Rows whose name is one person's elsewhere show that person's photo; how many rows were.
+int expectPhotosOfNamedPeople(const QHash<QString, QSet<QString>> &photos, const QJsonArray &rows, const QString &nameKey,
+                              const QString &photoKey)
+{
+    int known = 0;
+    for (const QJsonValue &row : rows) {
+        const QSet<QString> shown = photos.value(row[nameKey].toString());
+        if (shown.size() != 1)
+            continue;
+        ++known;
+        EXPECT_EQ(row[photoKey].toString().toStdString(), shown.begin()->toStdString()) << row[nameKey].toString().toStdString();
+    }
+    return known;
+}
+
 } // namespace
 
 TEST_F(SampleWorld, APersonHasOneNameAndOnePhotoInEveryAnswer)
@@ -259,22 +287,21 @@ TEST_F(SampleWorld, AnExamsDetailAndRankingAgreeOnTheLearnersBestScore)
     }
 
     // The colleagues it ranks whose name is one person's elsewhere show that person's photo.
-    const PeopleSightings seen = walkPeopleAnswers(client, {});
-    QHash<QString, QSet<QString>> photosByName;
-    for (const qint64 id : seen.people()) {
-        for (const PeopleSighting &sighting : seen.of(id)) {
-            if (sighting.showsPhoto)
-                photosByName[sighting.name].insert(sighting.photo);
-        }
-    }
-    int known = 0;
-    for (const QJsonValue &other : rows) {
-        const QSet<QString> photos = photosByName.value(other[QStringLiteral("staff_name")].toString());
-        if (photos.size() != 1)
-            continue;
-        ++known;
-        EXPECT_EQ(other[QStringLiteral("img")].toString().toStdString(), photos.begin()->toStdString())
-            << other[QStringLiteral("staff_name")].toString().toStdString();
-    }
-    EXPECT_GT(known, 1);
+    EXPECT_GT(expectPhotosOfNamedPeople(photosByName(walkPeopleAnswers(client, {})), rows, QStringLiteral("staff_name"),
+                                        QStringLiteral("img")),
+              1);
+}
+
+// Rows that name people without their ids, a class's ranking and its participants, show the
+// photo of the person the name is elsewhere.
+TEST_F(SampleWorld, PeopleListedByNameShowTheirOwnPhoto)
+{
+    const DevClient client = li();
+    const QHash<QString, QSet<QString>> photos = photosByName(walkPeopleAnswers(client, {}));
+    const QJsonArray ranking =
+        objectOf(client.get(QStringLiteral("training"), QStringLiteral("trainingClass/grade/rank?training_id=309"))).value(QStringLiteral("rank_data")).toArray();
+    EXPECT_GT(expectPhotosOfNamedPeople(photos, ranking, QStringLiteral("staff_name"), QStringLiteral("img")), 1);
+    const QJsonArray participants =
+        arrayOf(client.get(QStringLiteral("training"), QStringLiteral("trainingClass/listStudent?training_id=307&page_count=50")));
+    EXPECT_GT(expectPhotosOfNamedPeople(photos, participants, QStringLiteral("student_name"), QStringLiteral("student_img")), 1);
 }
