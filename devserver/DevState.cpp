@@ -1,33 +1,36 @@
 #include "DevState.h"
 
+#include "world/SamplePeople.h"
+
 #include <QRandomGenerator>
 
 namespace {
 
-QJsonObject profileOf(qint64 userId, const QString &name, const QString &dept, const QString &post)
+QJsonObject profileOf(qint64 userId)
 {
+    const SamplePerson &person = *SamplePeople::byId(userId);
     return QJsonObject{
         {QStringLiteral("account_code"), QStringLiteral("A%1").arg(userId)},
         {QStringLiteral("user_id"), userId},
         {QStringLiteral("staff_id"), userId + 5000},
-        {QStringLiteral("person_name"), name},
-        {QStringLiteral("nick_name"), name},
-        {QStringLiteral("dept_name"), dept},
-        {QStringLiteral("post_name"), post},
+        {QStringLiteral("person_name"), person.name},
+        {QStringLiteral("nick_name"), person.name},
+        {QStringLiteral("dept_name"), person.department},
+        {QStringLiteral("post_name"), person.post},
         {QStringLiteral("position_name"), QStringLiteral("职员")},
         {QStringLiteral("sex"), QStringLiteral("1")},
         {QStringLiteral("level"), QStringLiteral("3")},
-        {QStringLiteral("level_name"), QStringLiteral("学习达人")},
+        {QStringLiteral("level_name"), person.levelName},
         {QStringLiteral("next_level_name"), QStringLiteral("学霸")},
         {QStringLiteral("exp"), 320},
         {QStringLiteral("max_exp"), 500},
         {QStringLiteral("gold"), 88},
         {QStringLiteral("mobile_rpt_usable"), QStringLiteral("True")},
-        {QStringLiteral("personal_signature"), QStringLiteral("每天进步一点点")},
+        {QStringLiteral("personal_signature"), person.signature},
         {QStringLiteral("birthday"), QStringLiteral("1990-05-12")},
         {QStringLiteral("email"), QStringLiteral("user%1@lumora.example.com").arg(userId)},
         {QStringLiteral("credit"), QStringLiteral("12.5")},
-        {QStringLiteral("header_url"), QString()},
+        {QStringLiteral("header_url"), SamplePeople::photoAddress(userId)},
     };
 }
 
@@ -37,20 +40,19 @@ DevState::DevState()
 {
     // Two tenants; "T01" is the tenant a multi-tenant build's user types at login.
     users.append(DevUser{10001, QStringLiteral("T01"), 1001, QStringLiteral("li"), QStringLiteral("123456"), false,
-                         profileOf(10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("工程师")),
+                         profileOf(10001),
                          QStringLiteral("6222000010001"), QStringLiteral("880001"), QStringLiteral("13800010001"),
                          QStringLiteral("110101199005120011"), {}});
     users.append(DevUser{10002, QStringLiteral("T01"), 1001, QStringLiteral("han"), QStringLiteral("123456"), true,
-                         profileOf(10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("经理")),
+                         profileOf(10002),
                          QStringLiteral("6222000010002"), QStringLiteral("880002"), QStringLiteral("13800010002"),
                          QStringLiteral("110101199108080022"), {}});
     users.append(DevUser{20001, QStringLiteral("T02"), 1002, QStringLiteral("wang"), QStringLiteral("654321"), false,
-                         profileOf(20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师")),
+                         profileOf(20001),
                          QStringLiteral("6222000020001"), QStringLiteral("880003"), QStringLiteral("13800020001"),
                          QStringLiteral("310101198703030033"), {}});
     // At the top level: no next level to reach.
-    QJsonObject topLevel = profileOf(20002, QStringLiteral("赵强"), QStringLiteral("总经办"), QStringLiteral("总监"));
-    topLevel.insert(QStringLiteral("level_name"), QStringLiteral("学神"));
+    QJsonObject topLevel = profileOf(20002);
     topLevel.insert(QStringLiteral("next_level_name"), QString());
     topLevel.insert(QStringLiteral("exp"), 9800);
     topLevel.insert(QStringLiteral("max_exp"), 0);

@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -87,7 +88,7 @@ QJsonObject departmentJson(const Department &department)
                        {QStringLiteral("department_code"), QStringLiteral("D%1").arg(department.id)}};
 }
 
-QJsonObject staffJson(const Organisation &org, const Staff &staff, const QString &avatar)
+QJsonObject staffJson(const Organisation &org, const Staff &staff)
 {
     const Department *home = departmentOf(org, staff.departmentId);
     return QJsonObject{{QStringLiteral("staff_id"), staff.staffId},
@@ -96,7 +97,7 @@ QJsonObject staffJson(const Organisation &org, const Staff &staff, const QString
                        {QStringLiteral("account_name"), staff.accountName},
                        {QStringLiteral("department_id"), QString::number(staff.departmentId)},
                        {QStringLiteral("department_name"), home ? home->name : QString()},
-                       {QStringLiteral("header_url"), avatar}};
+                       {QStringLiteral("header_url"), SamplePeople::photoAddress(staff.accountId)}};
 }
 
 } // namespace
@@ -126,8 +127,6 @@ void installAddressBook(DevServer &server)
 {
     auto org = sampleOrganisation();
     ServerStores<Organisation>::set(server, org);
-    // A served sample picture stands for every avatar.
-    const QString avatar = server.baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pictures/small.png"))).toString();
     const QString account = QStringLiteral("account");
 
     server.route(account, "GET", QStringLiteral("department/listTopDepartment"), [org](const DevRequest &) {
@@ -139,7 +138,7 @@ void installAddressBook(DevServer &server)
         return DevResponse::json(QJsonObject{{QStringLiteral("department_vo_list"), top}});
     });
 
-    server.route(account, "GET", QStringLiteral("staff/listStaffAndDepartment"), [org, avatar](const DevRequest &request) {
+    server.route(account, "GET", QStringLiteral("staff/listStaffAndDepartment"), [org](const DevRequest &request) {
         const qint64 id = request.param(QStringLiteral("department_id")).toLongLong();
         const Department *department = departmentOf(*org, id);
         if (!department)
@@ -153,7 +152,7 @@ void installAddressBook(DevServer &server)
             if (department->shape == Department::Shape::Normal) {
                 for (const Staff &staff : org->staffs) {
                     if (staff.departmentId == id)
-                        staffs.append(staffJson(*org, staff, avatar));
+                        staffs.append(staffJson(*org, staff));
                 }
                 for (const Department &sub : org->departments) {
                     if (sub.parent == id)
@@ -167,7 +166,7 @@ void installAddressBook(DevServer &server)
         return response;
     });
 
-    server.route(account, "GET", QStringLiteral("staff/listStaffByStaffName"), [org, avatar](const DevRequest &request) {
+    server.route(account, "GET", QStringLiteral("staff/listStaffByStaffName"), [org](const DevRequest &request) {
         const QString name = request.param(QStringLiteral("staff_name"));
         const QString last = request.param(QStringLiteral("last_item_id"));
         const qint64 after = last.isEmpty() ? 0 : last.toLongLong();
@@ -180,7 +179,7 @@ void installAddressBook(DevServer &server)
         for (const Staff &staff : org->staffs) {
             if (staff.staffId <= after || !staff.name.contains(name))
                 continue;
-            page.append(staffJson(*org, staff, avatar));
+            page.append(staffJson(*org, staff));
             if (page.size() >= count)
                 break;
         }

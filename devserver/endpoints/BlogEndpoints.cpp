@@ -90,6 +90,7 @@ void installBlog(DevServer &server)
     const QString base = server.baseUrl(QStringLiteral("circle")).toString();
     auto store = std::make_shared<BlogServerStore>(base);
     ServerStores<BlogServerStore>::set(server, store);
+    store->photoOf = [&server](qint64 userId) { return Endpoints::photoOf(server, userId); };
 
     const QString circle = QStringLiteral("circle");
     // Every microblog route, delayed as the switches say.

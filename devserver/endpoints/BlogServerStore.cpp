@@ -1,10 +1,10 @@
 #include "endpoints/BlogServerStore.h"
 
+#include "world/SamplePeople.h"
+#include "world/SamplePictures.h"
+
 #include <QBuffer>
-#include <QColor>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace {
 
@@ -24,42 +24,17 @@ QByteArray jpeg(const QImage &image)
     return bytes;
 }
 
-// A sample photo: a gradient of the pattern's colours with a white mark; no text, as the
-// server runs without fonts.
-QImage drawnSample(int sample)
-{
-    static const QColor colours[] = {QColor(40, 155, 98), QColor(30, 90, 160), QColor(200, 120, 40),
-                                     QColor(160, 40, 40), QColor(120, 40, 140), QColor(20, 140, 160),
-                                     QColor(90, 90, 90), QColor(180, 150, 30), QColor(60, 60, 170)};
-    const int count = int(std::size(colours));
-    QImage image(QSize(480, 360), QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, image.width(), image.height());
-    gradient.setColorAt(0, colours[sample % count]);
-    gradient.setColorAt(1, colours[(sample + 4) % count].darker(150));
-    painter.fillRect(image.rect(), gradient);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    const QRect mark(190, 130, 100, 100);
-    if (sample % 2)
-        painter.drawEllipse(mark);
-    else
-        painter.drawRect(mark);
-    return image;
-}
-
 } // namespace
 
 BlogServerStore::BlogServerStore(const QString &pictureBase)
     : m_pictureBase(pictureBase)
 {
-    authors = {
-        {10001, QStringLiteral("李雷"), QStringLiteral("研发部"), QStringLiteral("学习达人"), QStringLiteral("每天进步一点点")},
-        {10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部"), QStringLiteral("学霸"), QStringLiteral("学而不思则罔")},
-        {20001, QStringLiteral("王芳"), QStringLiteral("培训中心"), QStringLiteral("讲师"), QStringLiteral("教学相长")},
-        {10003, QStringLiteral("张伟"), QStringLiteral("人事部"), QStringLiteral("新手"), QString()},
-        {10004, QStringLiteral("赵敏"), QStringLiteral("财务部"), QStringLiteral("学习达人"), QStringLiteral("数字会说话")},
-    };
+    // The circle's members, as every service knows them.
+    for (const qint64 member : {SamplePeople::kLi, SamplePeople::kHan, SamplePeople::kWang, SamplePeople::kZhang,
+                                SamplePeople::kZhaoMin}) {
+        const SamplePerson &person = *SamplePeople::byId(member);
+        authors.append({person.id, person.name, person.department, person.levelName, person.signature});
+    }
     seed();
 }
 
@@ -92,7 +67,7 @@ std::optional<BlogServerStore::Picture> BlogServerStore::pictureBytes(qint64 pic
     if (found == pictures.end())
         return std::nullopt;
     if (found->data.isEmpty() && found->sample >= 0)
-        found->data = jpeg(drawnSample(found->sample));
+        found->data = jpeg(SamplePictures::gradient(found->sample, QSize(480, 360)));
     Picture picture = *found;
     if (thumbnail) {
         const QImage image = QImage::fromData(picture.data);
@@ -115,14 +90,9 @@ QStringList BlogServerStore::refusedIn(const QString &text) const
     return found;
 }
 
-qint64 BlogServerStore::avatarOf(qint64 userId) const
-{
-    return m_avatars.value(userId, 0);
-}
-
 QString BlogServerStore::avatarAddress(qint64 userId) const
 {
-    return avatarOf(userId) ? pictureAddress(avatarOf(userId)) : QString();
+    return photoOf ? photoOf(userId) : SamplePeople::photoAddress(userId);
 }
 
 QJsonObject BlogServerStore::postJson(const Post &post, qint64 viewer) const
@@ -212,12 +182,19 @@ QJsonObject BlogServerStore::commentJson(const Post &post, const Comment &commen
 QJsonObject BlogServerStore::praiseJson(const Praise &praise) const
 {
     const Author *liker = author(praise.userId);
+    // Praisers beyond the circle's members: people of the world keep their name, others are
+    // colleagues of operations.
+    const SamplePerson *person = SamplePeople::byId(praise.userId);
     return QJsonObject{
         {QStringLiteral("like_id"), praise.likeId},
         {QStringLiteral("blog_id"), praise.blogId},
         {QStringLiteral("like_user_id"), praise.userId},
-        {QStringLiteral("like_user_name"), liker ? liker->name : QStringLiteral("同事%1").arg(praise.userId % 100)},
-        {QStringLiteral("like_user_department"), liker ? liker->department : QStringLiteral("运营部")},
+        {QStringLiteral("like_user_name"), liker ? liker->name
+                                           : person ? person->name
+                                                    : QStringLiteral("同事%1").arg(praise.userId % 100)},
+        {QStringLiteral("like_user_department"), liker ? liker->department
+                                                 : person ? person->department
+                                                          : QStringLiteral("运营部")},
         {QStringLiteral("like_user_header_url"),
          avatarAddress(praise.userId)},
         {QStringLiteral("like_time"), timeText(praise.time)},
@@ -338,11 +315,6 @@ qint64 BlogServerStore::storePicture(const QString &fileName, const QByteArray &
 
 void BlogServerStore::seed()
 {
-    for (const Author &person : authors) {
-        const qint64 id = nextPictureId++;
-        pictures.insert(id, Picture{QStringLiteral("avatar.jpg"), "image/jpeg", {}, int(person.userId % 9)});
-        m_avatars.insert(person.userId, id);
-    }
     QList<qint64> photos;
     for (int i = 0; i < 9; ++i) {
         const qint64 id = nextPictureId++;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The colleague circle's microblog as the development back end keeps it for the life of the
@@ -113,6 +114,8 @@ public:
     QString pictureAddress(qint64 pictureId) const;
     // Empty for a user without an avatar.
     QString avatarAddress(qint64 userId) const;
+    // The photo a person has on every service; without it, the sample world's.
+    std::function<QString(qint64)> photoOf;
     // The picture's bytes, drawing a sample on first request; 154 × 154 for a thumbnail.
     std::optional<Picture> pictureBytes(qint64 pictureId, bool thumbnail);
     // The refused words the text holds, in list order.
@@ -141,8 +144,6 @@ public:
 
 private:
     void seed();
-    qint64 avatarOf(qint64 userId) const;
 
     QString m_pictureBase;
-    QHash<qint64, qint64> m_avatars;
 };

@@ -208,7 +208,8 @@ CourseDevData::CourseDevData(QObject *parent)
                 {QStringLiteral("evaluation_content"), QStringLiteral("内容实用，讲解清楚 %1").arg(k + 1)},
                 {QStringLiteral("star_level"), 3 + k % 3},
                 {QStringLiteral("publish_time"), QStringLiteral("2026/03/%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))},
-                {QStringLiteral("user_id"), 30000 + k},
+                // Learners who appear nowhere else: ids no other sample person has.
+                {QStringLiteral("user_id"), 40000 + k},
                 {QStringLiteral("user_name"), QStringLiteral("学员%1").arg(k + 1)},
                 {QStringLiteral("course_name"), sample.name},
                 {QStringLiteral("course_id"), id},

@@ -148,6 +148,9 @@ void installPersonal(DevServer &server);
 // The profile the account service keeps of a sample user or a colleague of the personal
 // pages, as it is now (coins included); empty for anyone else.
 QJsonObject profileOf(DevServer &server, qint64 userId);
+// The address of a person's photo as every answer names it: the one a user chose last, or
+// the sample world's.
+QString photoOf(DevServer &server, qint64 userId);
 // The store behind the microblog endpoints of a server (after installBlog).
 BlogServerStore &blogStore(const DevServer &server);
 // The account service's advertisements (see WelfareDevData): "advertisement/get" for the

@@ -5,6 +5,7 @@
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -212,19 +213,22 @@ QList<double> examOthersScores(qint64 examId)
 }
 
 // The ranking: the user's best among the others' results, ten rows and the user's place.
-QJsonObject examRanking(qint64 examId, const DevUser *user, const ExamDevState::Progress &progress)
+QJsonObject examRanking(DevServer &server, qint64 examId, const DevUser *user, const ExamDevState::Progress &progress)
 {
-    const QStringList names{QStringLiteral("张伟"), QStringLiteral("王芳"), QStringLiteral("刘洋"),
-                            QStringLiteral("陈静"), QStringLiteral("杨磊"), QStringLiteral("赵敏"),
-                            QStringLiteral("黄强"), QStringLiteral("周丽"), QStringLiteral("吴刚"),
-                            QStringLiteral("徐婷"), QStringLiteral("孙浩")};
+    // Who else sat it: colleagues of the sample world with the name and photo every answer
+    // shows of them, and learners who appear nowhere else (no photo).
+    const QList<std::pair<qint64, QString>> takers{
+        {SamplePeople::kZhang, {}}, {SamplePeople::kWang, {}}, {30002, {}}, {30003, {}},
+        {0, QStringLiteral("杨磊")}, {SamplePeople::kZhaoMin, {}}, {0, QStringLiteral("黄强")},
+        {0, QStringLiteral("周丽")}, {0, QStringLiteral("吴刚")}, {0, QStringLiteral("徐婷")}, {0, QStringLiteral("孙浩")}};
     QList<QJsonObject> rows;
     const QList<double> others = examOthersScores(examId);
     for (int i = 0; i < others.size(); ++i) {
+        const auto [person, name] = takers.value(i, {0, QStringLiteral("学员%1").arg(i + 1)});
         rows.append(QJsonObject{{QStringLiteral("staff_id"), 9000 + i},
                                 {QStringLiteral("score"), others.at(i)},
-                                {QStringLiteral("img"), QString()},
-                                {QStringLiteral("staff_name"), names.value(i, QStringLiteral("学员%1").arg(i + 1))},
+                                {QStringLiteral("img"), person ? Endpoints::photoOf(server, person) : QString()},
+                                {QStringLiteral("staff_name"), person ? SamplePeople::nameOf(person) : name},
                                 {QStringLiteral("time_spend"), examSpentText((20 + i) * 60 + i * 5)}});
     }
     qint64 myRank = 0;
@@ -232,7 +236,7 @@ QJsonObject examRanking(qint64 examId, const DevUser *user, const ExamDevState::
         const QJsonObject mine{
             {QStringLiteral("staff_id"), user ? user->profile.value(QStringLiteral("staff_id")).toInteger() : 0},
             {QStringLiteral("score"), progress.bestScore},
-            {QStringLiteral("img"), QString()},
+            {QStringLiteral("img"), user ? Endpoints::photoOf(server, user->userId) : QString()},
             {QStringLiteral("staff_name"), user ? user->profile.value(QStringLiteral("person_name")).toString() : QString()},
             {QStringLiteral("time_spend"), examSpentText(progress.bestTimeSpend)}};
         // Behind those with the same score.
@@ -404,7 +408,7 @@ void installExam(DevServer &server)
         const qint64 id = examIdOf(request, QStringLiteral("exam_id"));
         const std::optional<ExamSample> sample = examSampleOf(id);
         const ExamDevState::Progress none;
-        return DevResponse::json(examRanking(id, server.state().userById(request.userId),
+        return DevResponse::json(examRanking(server, id, server.state().userById(request.userId),
                                              sample ? examProgressOf(state, request.userId, *sample) : none));
     });
     // The picture at the address the server answers on, known only once it listens.

@@ -1,6 +1,7 @@
 #include "endpoints/LotteryDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -38,19 +39,20 @@ LotteryDevData::LotteryDevData(const QString &pictureBase)
         weights.insert(id, sample.weight);
     }
 
-    const auto winner = [this](const char *person, const char *dept, int prize, const QString &time) {
+    const auto winner = [this](qint64 personId, int prize, const QString &time) {
         const QJsonObject &won = prizes.at(prize);
-        winners.append(QJsonObject{{QStringLiteral("person_name"), QString::fromUtf8(person)},
-                                   {QStringLiteral("dept_name"), QString::fromUtf8(dept)},
+        const SamplePerson &person = *SamplePeople::byId(personId);
+        winners.append(QJsonObject{{QStringLiteral("person_name"), person.name},
+                                   {QStringLiteral("dept_name"), person.department},
                                    {QStringLiteral("prize_name"), won.value(QStringLiteral("prize_name"))},
                                    {QStringLiteral("prize_level"), won.value(QStringLiteral("prize_level"))},
                                    {QStringLiteral("create_time"), time}});
     };
-    winner("韩梅梅", "市场部", 3, winnerDaysAgo(1, 10));
-    winner("张伟", "财务部", 4, winnerDaysAgo(2, 15));
-    winner("刘洋", "研发部", 1, winnerDaysAgo(4, 9));
-    winner("陈静", "人力资源部", 2, winnerDaysAgo(6, 17));
-    winner("周杰", "市场部", 0, winnerDaysAgo(9, 11));
+    winner(SamplePeople::kHan, 3, winnerDaysAgo(1, 10));
+    winner(SamplePeople::kZhang, 4, winnerDaysAgo(2, 15));
+    winner(30002, 1, winnerDaysAgo(4, 9));
+    winner(30003, 2, winnerDaysAgo(6, 17));
+    winner(30005, 0, winnerDaysAgo(9, 11));
 }
 
 qint64 &LotteryDevData::drawsLeft(qint64 userId)

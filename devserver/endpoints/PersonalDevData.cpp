@@ -1,30 +1,35 @@
 #include "endpoints/PersonalDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QStringList>
 
 namespace {
 
-QJsonObject colleagueProfile(qint64 userId, const QString &name, const QString &dept, const QString &levelName,
-                             const QString &signature, const QString &birthday, int sex)
+// A colleague's profile as the detail answers it; without birthday or photo when they have
+// none.
+QJsonObject colleagueProfile(qint64 userId, const QString &birthday, int sex)
 {
+    const SamplePerson &person = *SamplePeople::byId(userId);
     QJsonObject profile{
         {QStringLiteral("account_code"), QStringLiteral("A%1").arg(userId)},
         {QStringLiteral("user_id"), userId},
         {QStringLiteral("staff_id"), userId + 5000},
-        {QStringLiteral("person_name"), name},
-        {QStringLiteral("dept_name"), dept},
-        {QStringLiteral("post_name"), QStringLiteral("专员")},
+        {QStringLiteral("person_name"), person.name},
+        {QStringLiteral("dept_name"), person.department},
+        {QStringLiteral("post_name"), person.post},
         {QStringLiteral("position_name"), QStringLiteral("职员")},
         {QStringLiteral("sex"), QString::number(sex)},
-        {QStringLiteral("level_name"), levelName},
+        {QStringLiteral("level_name"), person.levelName},
         {QStringLiteral("gold"), 12},
-        {QStringLiteral("personal_signature"), signature},
+        {QStringLiteral("personal_signature"), person.signature},
     };
     if (!birthday.isEmpty())
         profile.insert(QStringLiteral("birthday"), birthday);
+    if (const QString photo = SamplePeople::photoAddress(userId); !photo.isEmpty())
+        profile.insert(QStringLiteral("header_url"), photo);
     return profile;
 }
 
@@ -41,11 +46,8 @@ QJsonObject homePageCountsOf(int answers, int liked, int questions, int focus)
 
 PersonalDevData::PersonalDevData()
 {
-    colleagues.insert(kZhang, colleagueProfile(kZhang, QStringLiteral("张伟"), QStringLiteral("人事部"),
-                                               QStringLiteral("新手"), QString(), QStringLiteral("1988-11-02"), 1));
-    colleagues.insert(kZhao, colleagueProfile(kZhao, QStringLiteral("赵敏"), QStringLiteral("财务部"),
-                                              QStringLiteral("学习达人"), QStringLiteral("数字会说话"), QString(), 0));
-    colleaguesWithPhoto = {kZhang};
+    colleagues.insert(kZhang, colleagueProfile(kZhang, QStringLiteral("1988-11-02"), 1));
+    colleagues.insert(kZhao, colleagueProfile(kZhao, QString(), 0));
     homePageCounts.insert(10001, homePageCountsOf(12, 30, 5, 7));
     homePageCounts.insert(10002, homePageCountsOf(3, 8, 9, 2));
     homePageCounts.insert(20001, homePageCountsOf(0, 0, 1, 0));

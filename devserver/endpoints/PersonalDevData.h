@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/SamplePeople.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -18,12 +20,8 @@ class PersonalDevData
 public:
     PersonalDevData();
 
-    // Colleagues who never log in here → their profile as the detail answers it. The photo
-    // of a colleague who has one is the microblog's avatar, known only once the server
-    // listens.
+    // Colleagues who never log in here → their profile as the detail answers it.
     QHash<qint64, QJsonObject> colleagues;
-    // Users with a photo among the colleagues.
-    QList<qint64> colleaguesWithPhoto;
     // User → the counts of their Q&A home page.
     QHash<qint64, QJsonObject> homePageCounts;
     // User → their feedback, newest first; `user_feedback_id` falls from the first row on.
@@ -40,8 +38,8 @@ public:
     static std::shared_ptr<PersonalDevData> of(const DevServer &server);
 
     // The colleagues: the one without a signature and the one without birthday or photo.
-    static constexpr qint64 kZhang = 10003;
-    static constexpr qint64 kZhao = 10004;
+    static constexpr qint64 kZhang = SamplePeople::kZhang;
+    static constexpr qint64 kZhao = SamplePeople::kZhaoMin;
     // The four kinds' wire names.
     static const QStringList &feedbackKinds();
 };

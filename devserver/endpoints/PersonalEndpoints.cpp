@@ -6,6 +6,7 @@
 #include "endpoints/PersonalDevData.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -28,10 +29,7 @@ QJsonObject personalProfileOf(DevServer &server, const PersonalDevData &data, qi
 {
     if (const DevUser *user = server.state().userById(userId))
         return user->profile;
-    QJsonObject profile = data.colleagues.value(userId);
-    if (!profile.isEmpty() && data.colleaguesWithPhoto.contains(userId))
-        profile.insert(QStringLiteral("header_url"), Endpoints::blogStore(server).avatarAddress(userId));
-    return profile;
+    return data.colleagues.value(userId);
 }
 
 void installProfilePages(DevServer &server, const std::function<void(const QByteArray &, const QString &, DevServer::Handler)> &route)
@@ -152,6 +150,18 @@ QJsonObject profileOf(DevServer &server, qint64 userId)
         return user ? user->profile : QJsonObject();
     }
     return personalProfileOf(server, *data, userId);
+}
+
+QString photoOf(DevServer &server, qint64 userId)
+{
+    const DevUser *user = server.state().userById(userId);
+    const QString photo = user ? user->profile.value(QStringLiteral("header_url")).toString() : SamplePeople::photoAddress(userId);
+    // On the port the service listens on, as the stores write every other address: rows a
+    // store hands out directly then agree with the answers, whose addresses are rewritten.
+    const QString development = DevServer::developmentUrl(QStringLiteral("training")).toString();
+    if (!photo.startsWith(development))
+        return photo;
+    return server.baseUrl(QStringLiteral("training")).toString() + photo.mid(development.size());
 }
 
 void installPersonal(DevServer &server)

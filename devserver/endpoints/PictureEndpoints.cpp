@@ -1,5 +1,7 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
+#include "world/SamplePeople.h"
+#include "world/SamplePictures.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -38,13 +40,7 @@ QImage drawn(const QSize &size, const QColor &from, const QColor &to, int kind)
         painter.drawLine(0, y, size.width(), y);
     // A mark of each kind in the middle, so that pictures tell apart without text (the server
     // runs without a GUI application, so no fonts).
-    const int mark = std::min(size.width(), size.height()) / 4;
-    painter.setBrush(Qt::white);
-    const QRect middle(size.width() / 2 - mark / 2, size.height() / 2 - mark / 2, mark, mark);
-    if (kind % 2)
-        painter.drawEllipse(middle);
-    else
-        painter.drawRect(middle);
+    SamplePictures::drawMark(painter, size, std::min(size.width(), size.height()) / 4, kind);
     return image;
 }
 
@@ -64,7 +60,7 @@ const int slowPictureDelayMs = 1500;
 
 void installPictures(DevServer &server)
 {
-    const QList<Picture> pictures{
+    QList<Picture> pictures{
         {QStringLiteral("large.jpg"), "image/jpeg",
          [] { return encoded(drawn(QSize(3000, 2000), QColor(30, 90, 160), QColor(200, 120, 40), 0), "JPG"); }},
         {QStringLiteral("small.png"), "image/png",
@@ -76,6 +72,11 @@ void installPictures(DevServer &server)
          [] { return encoded(drawn(QSize(800, 600), QColor(160, 40, 40), QColor(40, 40, 160), 3), "JPG"); },
          slowPictureDelayMs},
     };
+    // Each sample person's photo, at the one address every answer names it by.
+    for (const qint64 person : SamplePeople::withOwnPhoto()) {
+        pictures.append({SamplePeople::photoPath(person).mid(QStringLiteral("pictures/").size()), "image/jpeg",
+                         [person] { return encoded(SamplePeople::photoOf(person), "JPG"); }});
+    }
     for (const Picture &picture : pictures) {
         auto bytes = std::make_shared<QByteArray>();
         server.route(

@@ -89,6 +89,7 @@ void installQA(DevServer &server)
     const QString base = server.baseUrl(QStringLiteral("training")).toString();
     auto store = std::make_shared<QAServerStore>(base);
     ServerStores<QAServerStore>::set(server, store);
+    store->photoOf = [&server](qint64 accountId) { return Endpoints::photoOf(server, accountId); };
     // One person is one name and one coin balance on every service.
     store->colleagueOf = [&server](qint64 accountId) -> std::optional<QAServerStore::Person> {
         const QJsonObject profile = Endpoints::profileOf(server, accountId);

@@ -79,7 +79,7 @@ QJsonObject qaSpacePersonJson(const QAServerStore &qa, qint64 accountId)
                        {QStringLiteral("staff_name"), who.name},
                        {QStringLiteral("department_id"), accountId / 100},
                        {QStringLiteral("department_name"), who.org},
-                       {QStringLiteral("header_url"), qa.base + QStringLiteral("pictures/small.png")}};
+                       {QStringLiteral("header_url"), qa.photoAddress(accountId)}};
 }
 
 QJsonObject qaSpaceMerged(QJsonObject json, const QJsonObject &more)

@@ -1,5 +1,7 @@
 #include "endpoints/QAServerStore.h"
 
+#include "world/SamplePeople.h"
+
 namespace {
 
 const QString kQADateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -19,25 +21,18 @@ QAServerStore::QAServerStore(const QString &base)
 
 QAServerStore::Person QAServerStore::person(qint64 id) const
 {
-    static const QList<Person> people{
-        {10001, QStringLiteral("李雷"), QStringLiteral("研发部")},
-        {10002, QStringLiteral("韩梅梅"), QStringLiteral("市场部")},
-        {20001, QStringLiteral("王芳"), QStringLiteral("培训中心")},
-        {30001, QStringLiteral("张伟"), QStringLiteral("客户端组")},
-        {30002, QStringLiteral("刘洋"), QStringLiteral("服务端组")},
-        {30003, QStringLiteral("陈静"), QStringLiteral("人力资源部")},
-        {30004, QStringLiteral("杨敏"), QStringLiteral("华东区")},
-        {30005, QStringLiteral("赵磊"), QStringLiteral("上海办")},
-    };
-    for (const Person &known : people) {
-        if (known.id == id)
-            return known;
-    }
+    if (const SamplePerson *known = SamplePeople::byId(id))
+        return Person{id, known->name, known->department};
     if (colleagueOf) {
         if (std::optional<Person> colleague = colleagueOf(id))
             return *colleague;
     }
     return Person{id, QStringLiteral("同事%1").arg(id), QStringLiteral("总经办")};
+}
+
+QString QAServerStore::photoAddress(qint64 id) const
+{
+    return photoOf ? photoOf(id) : SamplePeople::photoAddress(id);
 }
 
 bool QAServerStore::takesPart(qint64 accountId) const
@@ -91,12 +86,13 @@ QJsonObject QAServerStore::homePageCounts(qint64 accountId) const
 QJsonObject QAServerStore::homePageProfile(qint64 accountId) const
 {
     const Person who = person(accountId);
+    const SamplePerson *known = SamplePeople::byId(accountId);
     return QJsonObject{{QStringLiteral("user_id"), accountId},
                        {QStringLiteral("person_name"), who.name},
-                       {QStringLiteral("header_url"), base + QStringLiteral("pictures/small.png")},
-                       {QStringLiteral("level_name"), accountId % 2 ? QStringLiteral("学习达人") : QStringLiteral("新手")},
+                       {QStringLiteral("header_url"), photoAddress(accountId)},
+                       {QStringLiteral("level_name"), known ? known->levelName : QStringLiteral("新手")},
                        {QStringLiteral("personal_signature"),
-                        accountId == 30002 ? QString() : QStringLiteral("%1：乐于分享，欢迎交流").arg(who.org)}};
+                        known ? known->signature : QStringLiteral("%1：乐于分享，欢迎交流").arg(who.org)}};
 }
 
 QAServerStore::Question *QAServerStore::question(qint64 id)
@@ -223,7 +219,7 @@ QJsonObject QAServerStore::questionJson(const Question &item, qint64 viewer) con
         {QStringLiteral("author_id"), item.authorId},
         {QStringLiteral("author_name"), author.name},
         {QStringLiteral("author_org"), author.org},
-        {QStringLiteral("author_header_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("author_header_url"), photoAddress(item.authorId)},
         {QStringLiteral("view_cnt"), item.views},
         {QStringLiteral("answer_cnt"), answersOf(item.id).size()},
         {QStringLiteral("follow_cnt"), item.followers.size()},
@@ -254,7 +250,7 @@ QJsonObject QAServerStore::answerJson(const Answer &item, qint64 viewer) const
         {QStringLiteral("answer_author_id"), item.authorId},
         {QStringLiteral("answer_author_name"), author.name},
         {QStringLiteral("answer_author_org"), author.org},
-        {QStringLiteral("answer_author_head_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("answer_author_head_url"), photoAddress(item.authorId)},
         {QStringLiteral("create_time"), qaDateJson(item.created)},
         {QStringLiteral("like_cnt"), item.likes()},
         {QStringLiteral("like_flag"), item.likers.contains(viewer) ? 1 : 0},
@@ -272,14 +268,14 @@ QJsonObject QAServerStore::commentJson(const Comment &item) const
         {QStringLiteral("content"), item.content},
         {QStringLiteral("comment_author_id"), item.authorId},
         {QStringLiteral("comment_author_name"), author.name},
-        {QStringLiteral("comment_author_head_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("comment_author_head_url"), photoAddress(item.authorId)},
         {QStringLiteral("create_time"), qaDateJson(item.created)},
     };
     if (item.replyUserId) {
         const Person replied = person(*item.replyUserId);
         json.insert(QStringLiteral("reply_user_id"), *item.replyUserId);
         json.insert(QStringLiteral("reply_user_name"), replied.name);
-        json.insert(QStringLiteral("reply_user_head_url"), base + QStringLiteral("pictures/small.png"));
+        json.insert(QStringLiteral("reply_user_head_url"), photoAddress(*item.replyUserId));
     }
     if (item.replyCommentId)
         json.insert(QStringLiteral("reply_comment_id"), *item.replyCommentId);
@@ -293,7 +289,7 @@ QJsonObject QAServerStore::inviteeJson(const Invitee &invitee) const
                        {QStringLiteral("invitee_id"), invitee.accountId},
                        {QStringLiteral("invitee_name"), colleague.name},
                        {QStringLiteral("department_name"), colleague.org},
-                       {QStringLiteral("header_url"), base + QStringLiteral("pictures/small.png")}};
+                       {QStringLiteral("header_url"), photoAddress(invitee.accountId)}};
 }
 
 void QAServerStore::addSamples()
@@ -374,8 +370,11 @@ void QAServerStore::addSamples()
             reply.content = a % 2 == 0 ? QStringLiteral("我的经验是先看#新人入职#专题里的必修课，再按岗位选修。第%1条回答").arg(a + 1)
                                        : QStringLiteral("可以问问部门的培训专员，他们有完整的安排。第%1条回答").arg(a + 1);
             reply.created = item.created.addSecs(3600 + a * 60);
-            for (int l = 0; l < (a * 3 + int(index)) % 4; ++l)
-                reply.likers.insert(authors.at(l));
+            // Nobody praises their own answer.
+            for (int l = 0; l < (a * 3 + int(index)) % 4; ++l) {
+                if (authors.at(l) != reply.authorId)
+                    reply.likers.insert(authors.at(l));
+            }
             if (a == 0 && index % 5 == 0)
                 reply.attachments.append(QJsonObject{{QStringLiteral("filename"), QStringLiteral("small.png")},
                                                      {QStringLiteral("filepath"), base + QStringLiteral("pictures/small.png")},
@@ -385,8 +384,11 @@ void QAServerStore::addSamples()
                 Comment first{++commentId, reply.id, authors.at((index + 5) % authors.size()),
                               QStringLiteral("说得很清楚，谢谢！"), reply.created.addSecs(300), std::nullopt, std::nullopt};
                 comments.append(first);
-                comments.append(Comment{++commentId, reply.id, reply.authorId, QStringLiteral("不客气，一起进步"),
-                                        reply.created.addSecs(900), first.id, first.authorId});
+                // A third colleague answers the first comment: the answer's author comments
+                // on no answer of their own.
+                comments.append(Comment{++commentId, reply.id, authors.at((index + 6) % authors.size()),
+                                        QStringLiteral("同感，一起进步"), reply.created.addSecs(900), first.id,
+                                        first.authorId});
             }
         }
     }
@@ -431,8 +433,10 @@ void QAServerStore::addDetailSamples()
         reply.content = a % 5 == 1 ? longText
                                    : QStringLiteral("#产品知识# 主要变化在期限和起购金额，第%1条回答。").arg(a + 1);
         reply.created = full->created.addSecs(7200 + a * 120);
-        for (int l = 0; l < a % 3; ++l)
-            reply.likers.insert(people.at(l));
+        for (int l = 0; l < a % 3; ++l) {
+            if (people.at(l) != reply.authorId)
+                reply.likers.insert(people.at(l));
+        }
         if (a == 0)
             reply.extraLikes = 1234;
         if (a % 4 == 2) {
@@ -449,7 +453,11 @@ void QAServerStore::addDetailSamples()
             continue;
         // More than a page of comments, replies among them, some by the signed-in user.
         for (int c = 0; c < 24; ++c) {
-            Comment comment{++nextCommentId, reply.id, c % 6 == 2 ? me : people.at((c + 1) % people.size()),
+            // The answer's author is not among its commenters.
+            qint64 commenter = c % 6 == 2 ? me : people.at((c + 1) % people.size());
+            if (commenter == reply.authorId)
+                commenter = people.at((c + 2) % people.size());
+            Comment comment{++nextCommentId, reply.id, commenter,
                             QStringLiteral("第%1条评论：讲得很实用。").arg(c + 1), reply.created.addSecs(300 + c * 60),
                             std::nullopt, std::nullopt};
             if (c % 5 == 4 && !comments.isEmpty()) {
@@ -484,7 +492,7 @@ QJsonObject QAServerStore::messageJson(const Message &item) const
         {QStringLiteral("id"), QString::number(item.id)},
         {QStringLiteral("staff_name"), notifier.name},
         {QStringLiteral("staff_org"), notifier.org},
-        {QStringLiteral("staff_header_url"), base + QStringLiteral("pictures/small.png")},
+        {QStringLiteral("staff_header_url"), photoAddress(item.notifierId)},
         {QStringLiteral("staff_id"), item.notifierId + 500000},
         {QStringLiteral("notifier_account_id"), item.notifierId},
         {QStringLiteral("account_id"), item.accountId},

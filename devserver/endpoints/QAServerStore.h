@@ -142,6 +142,8 @@ public:
     // colleague is then named by number, and a summary sends no coins.
     std::function<std::optional<Person>(qint64)> colleagueOf;
     std::function<std::optional<qint64>(qint64)> goldOf;
+    // The photo a person has on every service; without it, the sample world's.
+    std::function<QString(qint64)> photoOf;
 
     // The hot keywords of the search, in order.
     QStringList hotKeywords;
@@ -161,6 +163,7 @@ public:
     int uploadsReceived = 0;
 
     Person person(qint64 id) const;
+    QString photoAddress(qint64 id) const;
     // On the board or in the archive.
     Question *question(qint64 id);
     // The board's questions, then the archive's.

@@ -1,6 +1,7 @@
 #include "endpoints/TrainingDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SamplePeople.h"
 
 #include <iterator>
 
@@ -17,6 +18,17 @@ const QStringList kTrainingTypes{QStringLiteral("内训"), QStringLiteral("外�
 const QStringList kStudentNames{QStringLiteral("王芳"), QStringLiteral("李强"), QStringLiteral("张伟"),
                                 QStringLiteral("刘洋"), QStringLiteral("陈静"), QStringLiteral("杨磊"),
                                 QStringLiteral("赵敏"), QStringLiteral("黄涛"), QStringLiteral("周丽")};
+// Who of them is a person of the sample world (0: a learner who appears nowhere else).
+const QList<qint64> kStudentPeople{SamplePeople::kWang, 0, SamplePeople::kZhang, 30002, 30003, 0, SamplePeople::kZhaoMin, 0, 0};
+
+// The photo of the learner listed `index`th: a person of the sample world's own, else the
+// generic one or (every third) none.
+QString studentPhoto(int index, const QString &generic)
+{
+    if (index < kStudentPeople.size() && kStudentPeople.at(index))
+        return SamplePeople::photoAddress(kStudentPeople.at(index));
+    return index % 3 == 0 ? QString() : generic;
+}
 
 QString trainingDay(int day, const QString &time)
 {
@@ -34,7 +46,7 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
         for (int i = 0; i < count; ++i) {
             QJsonObject student{{QStringLiteral("student_name"), kStudentNames.at(i % kStudentNames.size())
                                                                      + (i >= kStudentNames.size() ? QString::number(i) : QString())},
-                                {QStringLiteral("student_img"), i % 3 == 0 ? QString() : m_pictureBase + QStringLiteral("small.png")}};
+                                {QStringLiteral("student_img"), studentPhoto(i, m_pictureBase + QStringLiteral("small.png"))}};
             if (!(lastWithoutTime && i == count - 1))
                 student.insert(QStringLiteral("apply_time"),
                                QStringLiteral("2026-11-%1 %2:%3:00")
@@ -338,7 +350,7 @@ QJsonObject TrainingDevData::rankingFor(const QJsonObject &profile, qint64 class
     for (int i = 0; i < 10; ++i) {
         QJsonObject row{{QStringLiteral("staff_id"), 16001 + i},
                         {QStringLiteral("staff_name"), kStudentNames.at(i % kStudentNames.size())},
-                        {QStringLiteral("img"), i % 3 == 2 ? QString() : m_pictureBase + QStringLiteral("small.png")},
+                        {QStringLiteral("img"), studentPhoto(i % int(kStudentNames.size()), m_pictureBase + QStringLiteral("small.png"))},
                         {QStringLiteral("score"), scores[i]},
                         {QStringLiteral("rank"), i + 1},
                         {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 + i)}};

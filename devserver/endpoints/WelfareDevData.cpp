@@ -94,15 +94,19 @@ WelfareDevData::WelfareDevData(const QString &accountBase, const QString &traini
                                 {QStringLiteral("trigger_num"), 1}}}},
     };
     for (int i = 0; i < kTodayBirthdays; ++i) {
-        const qint64 staff = 7001 + i;
-        m_birthdays.append(QJsonObject{{QStringLiteral("index"), i + 1},
-                                       {QStringLiteral("staff_id"), staff},
-                                       {QStringLiteral("staff_name"), colleagueNames().at(i % colleagueNames().size())
-                                                                           + QString::number(i + 1)},
-                                       {QStringLiteral("dept_name"), departmentNames().at(i % departmentNames().size())},
-                                       {QStringLiteral("header_url"), i % 3 == 0 ? QString() : pictureAddress(QStringLiteral("avatar.png"))}});
-        wishCounts.insert(staff, i % 5);
+        QJsonObject row = birthdayColleague(i);
+        row.insert(QStringLiteral("index"), i + 1);
+        m_birthdays.append(row);
+        wishCounts.insert(row.value(QStringLiteral("staff_id")).toInteger(), i % 5);
     }
+}
+
+QJsonObject WelfareDevData::birthdayColleague(int index) const
+{
+    return QJsonObject{{QStringLiteral("staff_id"), 7001 + index},
+                       {QStringLiteral("staff_name"), colleagueNames().at(index % colleagueNames().size()) + QString::number(index + 1)},
+                       {QStringLiteral("dept_name"), departmentNames().at(index % departmentNames().size())},
+                       {QStringLiteral("header_url"), index % 3 == 0 ? QString() : pictureAddress(QStringLiteral("avatar.png"))}};
 }
 
 QString WelfareDevData::pictureAddress(const QString &name) const
@@ -218,13 +222,13 @@ QList<QJsonObject> WelfareDevData::sendersOn(qint64 userId, const QString &date)
             count = entry.toObject().value(QStringLiteral("count")).toInt();
     }
     QList<QJsonObject> senders;
-    for (int i = 0; i < count; ++i)
-        senders.append(QJsonObject{{QStringLiteral("id"), QString::number(9000 + i)},
-                                   {QStringLiteral("staff_id"), QString::number(7001 + i)},
-                                   {QStringLiteral("staff_name"), colleagueNames().at(i % colleagueNames().size())
-                                                                      + QString::number(i + 1)},
-                                   {QStringLiteral("dept_name"), departmentNames().at(i % departmentNames().size())},
-                                   {QStringLiteral("header_url"), QString()}});
+    // The colleagues of today's birthdays, as that list shows them; the ids are texts here.
+    for (int i = 0; i < count; ++i) {
+        QJsonObject sender = birthdayColleague(i);
+        sender.insert(QStringLiteral("id"), QString::number(9000 + i));
+        sender.insert(QStringLiteral("staff_id"), QString::number(7001 + i));
+        senders.append(sender);
+    }
     return senders;
 }
 

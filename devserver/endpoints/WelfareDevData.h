@@ -58,6 +58,8 @@ public:
     static std::shared_ptr<WelfareDevData> ensure(DevServer &server);
 
 private:
+    // The colleague of today's birthdays at `index`: id, name, department and photo.
+    QJsonObject birthdayColleague(int index) const;
     QString m_accountBase;
     QList<QJsonObject> m_birthdays;
     QHash<qint64, QList<QJsonObject>> m_tasks;

@@ -250,7 +250,9 @@ TEST_F(BlogRowPictures, SavesRowsOfEachKind)
         QList<QUrl> wanted;
         for (const QString &address : blogPost->attachments)
             wanted.append(MultiImageView::thumbnailUrl(address));
-        wanted.append(MultiImageView::thumbnailUrl(blogPost->headerUrl));
+        // An author without a photo (赵敏) shows the placeholder.
+        if (!blogPost->headerUrl.isEmpty())
+            wanted.append(MultiImageView::thumbnailUrl(blogPost->headerUrl));
         EXPECT_TRUE(waitUntil([&] {
             for (const QUrl &url : wanted) {
                 if (ImageLoader::shared()->cachedImage(url).isNull())

@@ -76,7 +76,7 @@ TEST_F(PersonalTest, HomePageSummaryAndDetailPerUser)
     EXPECT_EQ(own->personal_signature, QStringLiteral("每天进步一点点"));
     // A member of the Q&A community: the praises their answers received there.
     EXPECT_EQ(own->liked_count.toLongLong(), Endpoints::qaStore(server()).homePageCounts(10001).value(QStringLiteral("liked_count")).toInteger());
-    EXPECT_TRUE(own->header_url.isEmpty()) << "no photo: the caller's placeholder";
+    EXPECT_FALSE(own->header_url.isEmpty());
 
     // A colleague whose page leaves the counts out: they stay absent, not 0.
     HomePageModel::Ptr zhao;
@@ -84,6 +84,7 @@ TEST_F(PersonalTest, HomePageSummaryAndDetailPerUser)
     ASSERT_TRUE(waitUntil([&] { return zhao != nullptr; }));
     EXPECT_FALSE(zhao->answer_count.isValid());
     EXPECT_FALSE(zhao->my_focus_count.isValid());
+    EXPECT_TRUE(zhao->header_url.isEmpty()) << "no photo: the caller's placeholder";
 
     UserDetailResInfo::Ptr zhang;
     manager->fetchHomePageDetail(QStringLiteral("10003"), [&](RequestOperation *, const UserDetailResInfo::Ptr &detail) { zhang = detail; }, nullptr);

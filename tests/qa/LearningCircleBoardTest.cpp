@@ -205,10 +205,11 @@ TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)
     EXPECT_FALSE(QACellObject(question).isEqual(QACellObject(other)));
 }
 
-// The asker's photo (200 x 150, green with a white mark in its middle) shows scaled into its
-// round 36-point avatar: mostly the photo's green, not its middle's white.
+// The asker's photo (here the server's 200 x 150 sample, green with a white mark in its middle)
+// shows scaled into its round 36-point avatar: mostly the photo's green, not its middle's white.
 TEST_F(Board, TheAskersPhotoShowsWholeInItsAvatar)
 {
+    qa().photoOf = [base = qa().base](qint64) { return base + QStringLiteral("pictures/small.png"); };
     open(20);
     QATableViewCell *row = cellAt(0);
     ASSERT_TRUE(row);
