@@ -1,12 +1,14 @@
 #include "endpoints/QAServerStore.h"
 
+#include "world/SampleCalendar.h"
+
 namespace {
 
 const QString kQADateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QJsonValue qaDateJson(const QDateTime &date)
 {
-    return date.toString(kQADateFormat);
+    return SampleCalendar::text(date, kQADateFormat);
 }
 
 } // namespace
