@@ -120,6 +120,8 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1",
         })
+        # The app lives where the sample tenant does, whose times the back end writes (UTC+8).
+        env.setdefault("TZ", "Asia/Shanghai")
         env.pop("LUMORA_SCENE", None)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         if scene:
