@@ -3,7 +3,6 @@
 #include "report/data/LunarTable.h"
 
 #include <QDate>
-#include <QStringList>
 #include <QTime>
 #include <QTimeZone>
 
@@ -63,25 +62,11 @@ LunarDay lunarDayOf(const QDate &date)
 
 QString lunarText(const QDate &date)
 {
-    static const QStringList months{
-        QStringLiteral("正月"), QStringLiteral("二月"), QStringLiteral("三月"), QStringLiteral("四月"),
-        QStringLiteral("五月"), QStringLiteral("六月"), QStringLiteral("七月"), QStringLiteral("八月"),
-        QStringLiteral("九月"), QStringLiteral("十月"), QStringLiteral("冬月"), QStringLiteral("腊月")};
-    static const QStringList tens{QStringLiteral("初"), QStringLiteral("十"), QStringLiteral("廿")};
-    static const QStringList units{QStringLiteral("十"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
-                                   QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"),
-                                   QStringLiteral("八"), QStringLiteral("九")};
     const LunarDay day = lunarDayOf(date);
     if (!day.isValid())
         return {};
-    // 初一…初十, 十一…二十, 廿一…三十: the tens sign of day 10, 20 and 30 is the one before.
-    const int tensIndex = day.day % 10 == 0 ? day.day / 10 - 1 : day.day / 10;
-    QString dayName = tens.at(tensIndex) + units.at(day.day % 10);
-    if (day.day == 20)
-        dayName = QStringLiteral("二十");
-    else if (day.day == 30)
-        dayName = QStringLiteral("三十");
-    return (day.leapMonth ? QStringLiteral("闰") : QString()) + months.at(day.month - 1) + dayName;
+    return (day.leapMonth ? QStringLiteral("闰") : QString()) + QString::fromUtf16(LunarTable::monthNames.at(day.month - 1))
+           + QString::fromUtf16(LunarTable::dayNames.at(day.day - 1));
 }
 
 } // namespace SampleCalendar

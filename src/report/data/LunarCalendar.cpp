@@ -25,6 +25,15 @@ QStringList lunarNumberedNames(int count, const QString &suffix)
     return names;
 }
 
+template<std::size_t count>
+QStringList lunarNames(const std::array<const char16_t *, count> &names)
+{
+    QStringList list;
+    for (const char16_t *name : names)
+        list.append(QString::fromUtf16(name));
+    return list;
+}
+
 } // namespace
 
 const QStringList LunarCalendar::HeavenlyStems = lunarNumberedNames(10, QStringLiteral("H"));
@@ -44,21 +53,8 @@ const QStringList LunarCalendar::SolarTerms = {
     QStringLiteral("Start of winter"), QStringLiteral("Minor snow"), QStringLiteral("Major snow"),
     QStringLiteral("Winter solstice"), QStringLiteral("Minor cold"), QStringLiteral("Major cold"),
 };
-const QStringList LunarCalendar::arrayMonth = {
-    QStringLiteral("正月"), QStringLiteral("二月"), QStringLiteral("三月"), QStringLiteral("四月"),
-    QStringLiteral("五月"), QStringLiteral("六月"), QStringLiteral("七月"), QStringLiteral("八月"),
-    QStringLiteral("九月"), QStringLiteral("十月"), QStringLiteral("冬月"), QStringLiteral("腊月"),
-};
-const QStringList LunarCalendar::arrayDay = {
-    QStringLiteral("初一"), QStringLiteral("初二"), QStringLiteral("初三"), QStringLiteral("初四"),
-    QStringLiteral("初五"), QStringLiteral("初六"), QStringLiteral("初七"), QStringLiteral("初八"),
-    QStringLiteral("初九"), QStringLiteral("初十"), QStringLiteral("十一"), QStringLiteral("十二"),
-    QStringLiteral("十三"), QStringLiteral("十四"), QStringLiteral("十五"), QStringLiteral("十六"),
-    QStringLiteral("十七"), QStringLiteral("十八"), QStringLiteral("十九"), QStringLiteral("二十"),
-    QStringLiteral("廿一"), QStringLiteral("廿二"), QStringLiteral("廿三"), QStringLiteral("廿四"),
-    QStringLiteral("廿五"), QStringLiteral("廿六"), QStringLiteral("廿七"), QStringLiteral("廿八"),
-    QStringLiteral("廿九"), QStringLiteral("三十"),
-};
+const QStringList LunarCalendar::arrayMonth = lunarNames(LunarTable::monthNames);
+const QStringList LunarCalendar::arrayDay = lunarNames(LunarTable::dayNames);
 
 LunarCalendar::LunarCalendar() = default;
 

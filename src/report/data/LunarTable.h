@@ -31,6 +31,17 @@ inline constexpr std::array<std::uint32_t, 150> info = {
     0x0b5a0, 0x056d0, 0x055b2, 0x049b0, 0x0a577, 0x0a4b0, 0x0aa50, 0x1b255, 0x06d20, 0x0ada0, // 2040
 };
 
+// The names of the months (the eleventh and twelfth by their own names) and of the days.
+inline constexpr std::array<const char16_t *, 12> monthNames = {
+    u"正月", u"二月", u"三月", u"四月", u"五月", u"六月",
+    u"七月", u"八月", u"九月", u"十月", u"冬月", u"腊月",
+};
+inline constexpr std::array<const char16_t *, 30> dayNames = {
+    u"初一", u"初二", u"初三", u"初四", u"初五", u"初六", u"初七", u"初八", u"初九", u"初十",
+    u"十一", u"十二", u"十三", u"十四", u"十五", u"十六", u"十七", u"十八", u"十九", u"二十",
+    u"廿一", u"廿二", u"廿三", u"廿四", u"廿五", u"廿六", u"廿七", u"廿八", u"廿九", u"三十",
+};
+
 constexpr bool inTable(int year)
 {
     return year >= firstYear && year <= lastYear;
