@@ -3,6 +3,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/WelfareDevData.h"
+#include "world/SampleCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -134,7 +135,7 @@ constexpr qint64 kSigninGold = 5;
 void installSignin(DevServer &server, DevState &state)
 {
     server.route(kAccount, "GET", QStringLiteral("account/isTodaySignin"), [&state](const DevRequest &request) {
-        const bool signedIn = state.userById(request.userId)->signedInOn == QDate::currentDate();
+        const bool signedIn = state.userById(request.userId)->signedInOn == SampleCalendar::today();
         return DevResponse::json(QJsonObject{{QStringLiteral("flag"), signedIn}});
     });
 
@@ -142,9 +143,9 @@ void installSignin(DevServer &server, DevState &state)
         DevUser *user = state.userById(request.userId);
         if (request.param(QStringLiteral("userId")) != QString::number(user->userId))
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 10005);
-        if (user->signedInOn == QDate::currentDate())
+        if (user->signedInOn == SampleCalendar::today())
             return DevResponse::error(400, QStringLiteral("今天已经签到过了"), 10006);
-        user->signedInOn = QDate::currentDate();
+        user->signedInOn = SampleCalendar::today();
         Endpoints::creditWelfare(server, user->userId, kSigninExp, kSigninGold);
         // Today's sign-in task is done.
         if (const auto welfare = WelfareDevData::of(server)) {

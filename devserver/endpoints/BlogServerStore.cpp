@@ -1,4 +1,5 @@
 #include "endpoints/BlogServerStore.h"
+#include "world/SampleCalendar.h"
 
 #include "world/SamplePeople.h"
 #include "world/SamplePictures.h"
@@ -12,7 +13,7 @@ const QString timeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QString timeText(const QDateTime &time)
 {
-    return time.toString(timeFormat);
+    return SampleCalendar::text(time, timeFormat);
 }
 
 QByteArray jpeg(const QImage &image)
@@ -251,7 +252,7 @@ qint64 BlogServerStore::addPost(qint64 authorId, const QString &content, const Q
         created.questionContent = QStringLiteral("新员工入职培训有哪些必修课程？");
         created.questionAnswerCount = 3;
     }
-    created.time = QDateTime::currentDateTime();
+    created.time = SampleCalendar::now();
     posts.prepend(created);
     for (qint64 id : receivers)
         notify(id, NoticeKind::At, created.blogId, 0, 0, authorId);
@@ -268,7 +269,7 @@ qint64 BlogServerStore::addComment(Post &target, qint64 authorId, const QString 
     comment.content = content;
     comment.receivers = receivers;
     comment.replyCommentId = replyCommentId;
-    comment.time = QDateTime::currentDateTime();
+    comment.time = SampleCalendar::now();
     target.comments.prepend(comment);
     notify(target.authorId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId);
     if (replyToUserId && replyToUserId != target.authorId)
@@ -284,7 +285,7 @@ qint64 BlogServerStore::addPraise(Post &target, qint64 userId)
     praise.likeId = nextLikeId++;
     praise.blogId = target.blogId;
     praise.userId = userId;
-    praise.time = QDateTime::currentDateTime();
+    praise.time = SampleCalendar::now();
     target.praises.prepend(praise);
     notify(target.authorId, NoticeKind::Like, target.blogId, 0, praise.likeId, userId);
     return praise.likeId;
@@ -302,7 +303,7 @@ void BlogServerStore::notify(qint64 userId, NoticeKind kind, qint64 blogId, qint
     notice.blogId = blogId;
     notice.commentId = commentId;
     notice.likeId = likeId;
-    notice.time = QDateTime::currentDateTime();
+    notice.time = SampleCalendar::now();
     notices.prepend(notice);
 }
 
@@ -331,7 +332,7 @@ void BlogServerStore::seed()
         QStringLiteral("客户拜访回来，总结了几点经验，和大家交流一下。"),
         QStringLiteral("新的考勤制度下周一开始执行，请大家留意邮件通知。"),
     };
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SampleCalendar::now();
     constexpr int postCount = 45;
     for (int i = 1; i <= postCount; ++i) {
         // 王芳 of the training centre wrote most of the older posts, so that one home page

@@ -3,6 +3,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <QHash>
@@ -185,12 +186,14 @@ void installChallenges(DevServer &server)
     }
     if (data.course(126)) {
         QJsonArray &rows = data.evaluations[126];
-        rows.prepend(QJsonObject{{QStringLiteral("item_time"), QStringLiteral("2026-03-30 08:00:0010001")},
+        // The learner's own evaluation, sent yesterday at noon: newer than the samples below it.
+        const QDateTime sent = SampleCalendar::at(-1, QTime(12, 0));
+        rows.prepend(QJsonObject{{QStringLiteral("item_time"), SampleCalendar::text(sent) + QStringLiteral("10001")},
                                  {QStringLiteral("user_dept"), SamplePeople::byId(SamplePeople::kLi)->department},
                                  {QStringLiteral("evaluation_content"), QStringLiteral("讲得很好，案例丰富")},
                                  {QStringLiteral("star_level"), 4},
                                  // Written in another format than the list reads.
-                                 {QStringLiteral("publish_time"), QStringLiteral("2026-03-30 08:00:00")},
+                                 {QStringLiteral("publish_time"), SampleCalendar::text(sent)},
                                  {QStringLiteral("user_id"), 10001},
                                  {QStringLiteral("user_name"), SamplePeople::nameOf(SamplePeople::kLi)},
                                  {QStringLiteral("user_scores"), QJsonObject{{QStringLiteral("70"), 4},

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "endpoints/PdfSamples.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
 
 namespace {
@@ -202,12 +203,11 @@ CourseDevData::CourseDevData(QObject *parent)
         const int evaluationCount = id == 101 ? 25 : 2;
         for (int k = 0; k < evaluationCount; ++k) {
             rows.append(QJsonObject{
-                {QStringLiteral("item_time"), QStringLiteral("2026-03-%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))
-                                                  + QString::number(k)},
+                {QStringLiteral("item_time"), SampleCalendar::text(-1 - k % 28, QTime(10, 0)) + QString::number(k)},
                 {QStringLiteral("user_dept"), QStringLiteral("培训中心")},
                 {QStringLiteral("evaluation_content"), QStringLiteral("内容实用，讲解清楚 %1").arg(k + 1)},
                 {QStringLiteral("star_level"), 3 + k % 3},
-                {QStringLiteral("publish_time"), QStringLiteral("2026/03/%1 10:00:00").arg(28 - k % 28, 2, 10, QLatin1Char('0'))},
+                {QStringLiteral("publish_time"), SampleCalendar::text(-1 - k % 28, QTime(10, 0), QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
                 // Learners who appear nowhere else: ids no other sample person has.
                 {QStringLiteral("user_id"), 40000 + k},
                 {QStringLiteral("user_name"), QStringLiteral("学员%1").arg(k + 1)},

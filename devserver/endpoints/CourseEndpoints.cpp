@@ -5,6 +5,7 @@
 #include "endpoints/ExamDevState.h"
 #include "endpoints/PackageStore.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 
 #include <QColor>
 #include <QImage>
@@ -391,12 +392,14 @@ void installCourse(DevServer &server)
                                      data.evaluationRewards.value(QStringLiteral("reward_empiric")).toInteger(),
                                      data.evaluationRewards.value(QStringLiteral("reward_coin")).toInteger());
         const DevUser *user = server.state().userById(request.userId);
+        // Dated when it was sent; the cursor the list pages by ends in the user's id.
+        const QDateTime sent = SampleCalendar::now();
         rows.prepend(QJsonObject{
-            {QStringLiteral("item_time"), QStringLiteral("2026-04-01 09:00:00%1").arg(request.userId)},
+            {QStringLiteral("item_time"), SampleCalendar::text(sent) + QString::number(request.userId)},
             {QStringLiteral("evaluation_content"), request.json.value(QStringLiteral("evaluation_content"))},
             {QStringLiteral("star_level"), details.isEmpty() ? 0 : qRound(stars / details.size())},
             {QStringLiteral("user_scores"), scores},
-            {QStringLiteral("publish_time"), QStringLiteral("2026/04/01 09:00:00")},
+            {QStringLiteral("publish_time"), SampleCalendar::text(sent, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
             {QStringLiteral("user_id"), request.userId},
             {QStringLiteral("user_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue()},
             {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},

@@ -4,6 +4,7 @@
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -95,7 +96,7 @@ DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId
     if (!practice) {
         state.courseResults[ExamDevState::keyOf(userId, courseId)].prepend(
             QJsonObject{{QStringLiteral("score"), marked.score},
-                        {QStringLiteral("end_time"), now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                        {QStringLiteral("end_time"), SampleCalendar::text(now)},
                         {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg((spent + 59) / 60)}});
     }
     progress.current.clear();

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/ExamQuestion.h"
+#include "world/SampleCalendar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ ExamDevState &ExamDevState::of(DevServer &server)
 
 QDateTime ExamDevState::now() const
 {
-    return QDateTime::currentDateTime().addSecs(clockOffsetSeconds);
+    return SampleCalendar::now().addSecs(clockOffsetSeconds);
 }
 
 QString ExamDevState::keyOf(qint64 userId, qint64 id)

@@ -5,6 +5,7 @@
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@ const QString kExamTraining = QStringLiteral("training");
 
 QString examTime(const QDateTime &moment)
 {
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return SampleCalendar::text(moment, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // Times are written relative to the moment of the request, so the sample exams keep their
@@ -76,12 +77,12 @@ QList<ExamSample> closedExamSamples()
 
 QDateTime examBegin(const ExamSample &sample, const QDate &today)
 {
-    return QDateTime(today.addDays(sample.beginDays), sample.beginDays == 0 ? QTime(0, 0) : QTime(8, 30));
+    return SampleCalendar::on(today.addDays(sample.beginDays), sample.beginDays == 0 ? QTime(0, 0) : QTime(8, 30));
 }
 
 QDateTime examEnd(const ExamSample &sample, const QDate &today)
 {
-    return QDateTime(today.addDays(sample.endDays), sample.endDays < 0 ? QTime(18, 0) : QTime(23, 59));
+    return SampleCalendar::on(today.addDays(sample.endDays), sample.endDays < 0 ? QTime(18, 0) : QTime(23, 59));
 }
 
 std::optional<ExamSample> examSampleOf(qint64 id)

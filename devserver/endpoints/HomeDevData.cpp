@@ -1,6 +1,7 @@
 #include "endpoints/HomeDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
 
 #include <QDateTime>
@@ -11,7 +12,7 @@ namespace {
 
 QString minuteText(const QDateTime &moment)
 {
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return SampleCalendar::text(moment, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // An exam or a training class of the arrangement; the ids are the exam centre's and the
@@ -19,7 +20,6 @@ QString minuteText(const QDateTime &moment)
 QJsonObject itemTask(qint64 type, qint64 id, const QString &name, const QString &typeName, qint64 actionType,
                      const QString &guide, const QString &picture)
 {
-    const QDate today = QDate::currentDate();
     return {
         {QStringLiteral("item_id"), QString::number(id)},
         {QStringLiteral("item_name"), name},
@@ -28,8 +28,8 @@ QJsonObject itemTask(qint64 type, qint64 id, const QString &name, const QString 
         {QStringLiteral("type"), type},
         {QStringLiteral("action_type"), actionType},
         {QStringLiteral("guid"), guide},
-        {QStringLiteral("start_time"), minuteText(QDateTime(today.addDays(-2), QTime(8, 30)))},
-        {QStringLiteral("end_time"), minuteText(QDateTime(today.addDays(10), QTime(18, 0)))},
+        {QStringLiteral("start_time"), minuteText(SampleCalendar::at(-2, QTime(8, 30)))},
+        {QStringLiteral("end_time"), minuteText(SampleCalendar::at(10, QTime(18, 0)))},
     };
 }
 
@@ -122,7 +122,7 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
 
     const QStringList categories{QStringLiteral("公司公告"), QStringLiteral("人事通知"), QStringLiteral("培训通知")};
     const QStringList senders{QStringLiteral("行政部"), QStringLiteral("人力资源部"), QStringLiteral("培训中心")};
-    const QDateTime first(QDate::currentDate().addDays(-30), QTime(9, 0));
+    const QDateTime first = SampleCalendar::at(-30, QTime(9, 0));
     for (int i = 25; i >= 1; --i) {
         const qint64 billNo = 9000 + i;
         announcements.append(QJsonObject{
@@ -141,7 +141,7 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
     // Each response action (the four the client knows and one it does not), each transaction
     // type (4 is the learning plans, 0 opens nothing), parameters with and without "id", and
     // one to-do without a release time.
-    const QDateTime released(QDate::currentDate(), QTime(8, 30));
+    const QDateTime released = SampleCalendar::at(0, QTime(8, 30));
     auto todo = [&released](qint64 id, const QString &action, qint64 type, const QString &target, int daysAgo) {
         QJsonObject row{{QStringLiteral("title"), QStringLiteral("系统消息%1").arg(id)},
                         {QStringLiteral("response_action"), action},
@@ -149,7 +149,7 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
                         {QStringLiteral("transaction_id"), target},
                         {QStringLiteral("response_params"), QJsonObject{{QStringLiteral("id"), id}}}};
         if (daysAgo >= 0)
-            row.insert(QStringLiteral("release_time"), released.addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            row.insert(QStringLiteral("release_time"), SampleCalendar::text(released.addDays(-daysAgo)));
         return row;
     };
     QJsonObject welfare = todo(19, QStringLiteral("gotoMyWelfareActivity"), 3, QString(), 2);
@@ -216,8 +216,8 @@ QJsonObject HomeDevData::learningTask(qint64 userId, qint64 courseId, qint64 act
         {QStringLiteral("pass_state"), 1},
         {QStringLiteral("pass_info"), QJsonObject()},
         {QStringLiteral("advance_info"), QJsonArray()},
-        {QStringLiteral("start_time"), minuteText(QDateTime(QDate::currentDate().addDays(-5), QTime(9, 0)))},
-        {QStringLiteral("end_time"), minuteText(QDateTime(QDate::currentDate().addDays(25), QTime(18, 0)))},
+        {QStringLiteral("start_time"), minuteText(SampleCalendar::at(-5, QTime(9, 0)))},
+        {QStringLiteral("end_time"), minuteText(SampleCalendar::at(25, QTime(18, 0)))},
     };
     if (progress) {
         const QJsonObject figures = progress(userId, courseId);

@@ -3,6 +3,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/ServerStores.h"
+#include "endpoints/TrainingDevData.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,6 +25,31 @@ QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject 
     const qint64 billNo = announcement.value(QStringLiteral("bill_no")).toInteger();
     announcement.insert(QStringLiteral("read_status"), data.readAnnouncements.value(userId).contains(billNo) ? 1 : 0);
     return announcement;
+}
+
+// The training classes of an arrangement under the names and dates the training service gives
+// them, so the row and the class it opens agree.
+QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
+{
+    const std::shared_ptr<TrainingDevData> training = TrainingDevData::of(server);
+    if (!training)
+        return rows;
+    for (QJsonValueRef value : rows) {
+        QJsonObject row = value.toObject();
+        if (row.value(QStringLiteral("type")).toInteger() != 3)
+            continue;
+        const TrainingDevData::Klass *klass = training->klass(row.value(QStringLiteral("item_id")).toString().toLongLong());
+        if (!klass)
+            continue;
+        // The arrangement's key, then the class list's.
+        const std::pair<QLatin1String, QLatin1String> keys[] = {{QLatin1String("item_name"), QLatin1String("training_name")},
+                                                                {QLatin1String("start_time"), QLatin1String("begin_time")},
+                                                                {QLatin1String("end_time"), QLatin1String("end_time")}};
+        for (const auto &[rowKey, classKey] : keys)
+            row.insert(rowKey, klass->row.value(classKey));
+        value = row;
+    }
+    return rows;
 }
 
 // The pictures of tasks and courses at the address the training service answers on.
@@ -106,8 +132,8 @@ void installHome(DevServer &server)
 
     const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
 
-    route(training, QStringLiteral("learnArrange/index/list"), [pictures](HomeDevData &data, const DevRequest &request) {
-        return DevResponse::json(withPictures(pictures(), data.arrangements.value(request.userId)));
+    route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
+        return DevResponse::json(withPictures(pictures(), withTrainingClasses(server, data.arrangements.value(request.userId))));
     });
 
     route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {

@@ -1,6 +1,7 @@
 #include "endpoints/LearningDevData.h"
 
 #include "DevServer.h"
+#include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
 
 #include <QDateTime>
@@ -10,13 +11,27 @@ namespace {
 QJsonObject pushedReminder(const QString &alarmId, qint64 type, qint64 status, qint64 courseId, int daysAhead)
 {
     const SampleCourses::Course *course = SampleCourses::course(courseId);
-    const QDateTime at(QDate::currentDate().addDays(daysAhead), QTime(9, 30));
+    const QDateTime at = SampleCalendar::at(daysAhead, QTime(9, 30));
     return {{QStringLiteral("alarmId"), alarmId},
             {QStringLiteral("type"), type},
             {QStringLiteral("status"), status},
             {QStringLiteral("courseId"), QString::number(courseId)},
             {QStringLiteral("courseName"), course ? course->name : QString()},
-            {QStringLiteral("alarmDateTime"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
+            {QStringLiteral("alarmDateTime"), SampleCalendar::text(at, QStringLiteral("yyyy-MM-dd HH:mm"))}};
+}
+
+// The first sample user's results, one a day back from yesterday, on the first courses of the
+// sample: every course has its name, and no result is dated after today.
+QJsonArray sampleGrades()
+{
+    QJsonArray rows;
+    for (int i = 0; i < 33; ++i) {
+        const SampleCourses::Course *course = SampleCourses::course(101 + i % 5);
+        rows.append(QJsonObject{{QStringLiteral("course_name"), course ? course->name : QString()},
+                                {QStringLiteral("score"), 60 + (i * 7) % 40 + (i % 3 == 0 ? 0.6 : 0.0)},
+                                {QStringLiteral("time"), SampleCalendar::text(-1 - i, QTime(10, 0), QStringLiteral("yyyy-MM-dd HH:mm"))}});
+    }
+    return rows;
 }
 
 } // namespace
@@ -25,6 +40,7 @@ LearningDevData::LearningDevData(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("LearningDevData"));
+    grades.insert(10001, sampleGrades());
 }
 
 LearningDevData &LearningDevData::of(DevServer &server)

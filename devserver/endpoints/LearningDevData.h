@@ -31,6 +31,10 @@ public:
     QHash<qint64, bool> seeded;
     // Bodies of every upload, in arrival order.
     QList<QJsonArray> uploads;
+    // User → their grade history, newest first: the first sample user's results of the last
+    // weeks, none for the others.
+    QHash<qint64, QJsonArray> grades;
+
     // User → the day they last took the 21-times rule's reward.
     QHash<qint64, QDate> rule21RewardedOn;
     // Questions in the first sample user's 21-times-rule practice.

@@ -5,6 +5,7 @@
 #include "endpoints/LearningDevData.h"
 #include "endpoints/QuestionSamples.h"
 #include "endpoints/StudyFiguresDevData.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -53,28 +54,6 @@ DevResponse learningSuccess()
     return DevResponse::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("success")}});
 }
 
-// The first sample user's 33 past results: fractional scores, and two without a course name.
-QJsonArray learningSampleGrades()
-{
-    static const QStringList names{QStringLiteral("高效沟通技巧"), QStringLiteral("时间管理实战"),
-                                   QStringLiteral("团队协作与领导力"), QStringLiteral("客户服务礼仪"),
-                                   QStringLiteral("项目管理基础")};
-    QJsonArray rows;
-    for (int i = 0; i < 33; ++i) {
-        QString name = names.at(i % names.size());
-        if (i == 1)
-            name = QString();
-        else if (i == 2)
-            name = QStringLiteral("  \n");
-        rows.append(QJsonObject{{QStringLiteral("course_name"), name},
-                                {QStringLiteral("score"), 60 + (i * 7) % 40 + (i % 3 == 0 ? 0.6 : 0.0)},
-                                {QStringLiteral("time"), QStringLiteral("2026-%1-%2 10:00")
-                                                             .arg(12 - i / 28, 2, 10, QLatin1Char('0'))
-                                                             .arg(28 - i % 28, 2, 10, QLatin1Char('0'))}});
-    }
-    return rows;
-}
-
 // The user's 21-times-rule record as "learnRule/get" answers it.
 QJsonObject learningRule21Of(const LearningDevData &data, qint64 userId)
 {
@@ -89,7 +68,7 @@ QJsonObject learningRule21Of(const LearningDevData &data, qint64 userId)
     return QJsonObject{{QStringLiteral("coin"), 5},
                        {QStringLiteral("empiric"), 10},
                        {QStringLiteral("exercise_count"), LearningDevData::kRule21Questions},
-                       {QStringLiteral("is_finish_task"), data.rule21RewardedOn.value(userId) == QDate::currentDate() ? 1 : 0}};
+                       {QStringLiteral("is_finish_task"), data.rule21RewardedOn.value(userId) == SampleCalendar::today() ? 1 : 0}};
 }
 
 // As many questions as the user's record names.
@@ -179,8 +158,8 @@ void installLearning(DevServer &server)
     });
 
     // Pages after the number of results the client holds.
-    route("GET", QStringLiteral("historyGrade/get"), [](const DevRequest &request) {
-        const QJsonArray all = request.userId == 10001 ? learningSampleGrades() : QJsonArray();
+    route("GET", QStringLiteral("historyGrade/get"), [&server](const DevRequest &request) {
+        const QJsonArray all = LearningDevData::of(server).grades.value(request.userId);
         const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("last_item_id")).toLongLong());
         qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
         if (count <= 0)
@@ -225,7 +204,7 @@ void installLearning(DevServer &server)
             empiric = std::max<qint64>(0, rule.contains(QStringLiteral("empiric"))
                                               ? rule.value(QStringLiteral("empiric")).toInteger()
                                               : rule.value(QStringLiteral("Empiric")).toInteger());
-            data.rule21RewardedOn.insert(request.userId, QDate::currentDate());
+            data.rule21RewardedOn.insert(request.userId, SampleCalendar::today());
             Endpoints::creditWelfare(server, request.userId, empiric, coin);
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("right_count"), right},

@@ -1,6 +1,7 @@
 #include "endpoints/LotteryDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <QDate>
@@ -11,7 +12,7 @@ namespace {
 
 QString winnerDaysAgo(int days, int hour)
 {
-    return QDateTime(QDate::currentDate().addDays(-days), QTime(hour, 15, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return SampleCalendar::text(-days, QTime(hour, 15, 0));
 }
 
 } // namespace

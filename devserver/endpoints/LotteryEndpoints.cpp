@@ -5,6 +5,7 @@
 #include "endpoints/LotteryDevData.h"
 #include "endpoints/MineDevData.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -62,7 +63,7 @@ void installLottery(DevServer &server)
             return DevResponse::error(400, QStringLiteral("您的金币不足，抽奖一次需要%1金币").arg(lottery->cost), 400);
 
         left -= 1;
-        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString now = SampleCalendar::text(SampleCalendar::now());
         if (lottery->cost > 0) {
             user->profile.insert(QStringLiteral("gold"), gold - lottery->cost);
             mine->goldEntriesOf(request.userId)

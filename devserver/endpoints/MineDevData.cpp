@@ -1,6 +1,7 @@
 #include "endpoints/MineDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,8 +25,7 @@ const QStringList kGoodsNames{
 // A time `days` days before now at the given hour, as the services write it.
 QString daysAgo(int days, int hour)
 {
-    const QDateTime at(QDate::currentDate().addDays(-days), QTime(hour, 30, 0));
-    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return SampleCalendar::text(-days, QTime(hour, 30, 0));
 }
 
 // Dates of the samples stay within the current year, but for the oldest entry of each ledger.
@@ -33,7 +33,7 @@ QString sampleTime(int index, int count)
 {
     if (index == count - 1)
         return QStringLiteral("2015-12-31 18:00:00");
-    return daysAgo(std::min(index, QDate::currentDate().dayOfYear() - 1), 9 + index % 10);
+    return daysAgo(std::min(index, SampleCalendar::today().dayOfYear() - 1), 9 + index % 10);
 }
 
 } // namespace

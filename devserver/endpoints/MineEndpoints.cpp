@@ -4,6 +4,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/MineDevData.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -128,7 +129,7 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
         user->profile.insert(QStringLiteral("gold"), gold - cost);
         if (limited)
             product->inventory -= count;
-        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString now = SampleCalendar::text(SampleCalendar::now());
         const QString name = product->row.value(QStringLiteral("product_name")).toString();
         data->exchangesOf(user->userId)
             .prepend(QJsonObject{{QStringLiteral("id"), data->nextExchangeId++},

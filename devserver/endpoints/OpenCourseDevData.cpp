@@ -2,6 +2,7 @@
 
 #include "endpoints/CourseDevData.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <algorithm>
 
@@ -275,10 +276,10 @@ std::shared_ptr<OpenCourseDevData> OpenCourseDevData::of(const DevServer &server
 
 QString OpenCourseDevData::timeText(const QDateTime &time)
 {
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return SampleCalendar::text(time);
 }
 
 QString OpenCourseDevData::millisecondText(const QDateTime &time)
 {
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    return SampleCalendar::text(time, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }

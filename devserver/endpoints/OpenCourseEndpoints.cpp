@@ -4,6 +4,7 @@
 #include "endpoints/OpenCourseDevData.h"
 #include "endpoints/PackageStore.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -75,7 +76,7 @@ void installOpenCourse(DevServer &server)
 {
     const QString base = server.baseUrl(kOpenCourseTraining).toString();
     ServerStores<OpenCourseDevData>::set(
-        server, std::make_shared<OpenCourseDevData>(base, CourseDevData::of(server), QDateTime::currentDateTime()));
+        server, std::make_shared<OpenCourseDevData>(base, CourseDevData::of(server), SampleCalendar::now()));
     const auto data = [&server] { return OpenCourseDevData::of(server); };
     CourseDevData::of(server).looseNodes.insert(data()->ownNodes);
 
@@ -256,7 +257,7 @@ void installOpenCourse(DevServer &server)
         const auto store = data();
         if (!store->course(openCourseIdOf(request)))
             return unknownOpenCourse();
-        const auto added = store->addFavourite(request.userId, openCourseIdOf(request), QDateTime::currentDateTime());
+        const auto added = store->addFavourite(request.userId, openCourseIdOf(request), SampleCalendar::now());
         return DevResponse::json(favouriteAnswer(*store, added));
     });
     route("GET", QStringLiteral("openCourse/favor/cancel"), [data](const DevRequest &request) {
@@ -290,7 +291,7 @@ void installOpenCourse(DevServer &server)
             return unknownOpenCourse();
         if (course->withdrawn)
             return DevResponse::error(400, QStringLiteral("该课程已下架"), 400);
-        store->viewed(request.userId, course->id, QDateTime::currentDateTime());
+        store->viewed(request.userId, course->id, SampleCalendar::now());
         QJsonObject info = store->courseDataFor(request.userId, *course);
         // The package is downloaded from where the course detail says, the served packages.
         const QUrl packUrl(info.value(QStringLiteral("pack_url")).toString());

@@ -6,6 +6,7 @@
 #include "endpoints/PersonalDevData.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <QDateTime>
@@ -90,7 +91,7 @@ void installFeedback(DevServer &server, const std::function<void(const QByteArra
         if (content.trimmed().size() > kMaxFeedbackLength)
             return DevResponse::error(400, QStringLiteral("文字不能超出1000字"), 10023);
         PersonalDevData &data = *PersonalDevData::of(server);
-        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString now = SampleCalendar::text(SampleCalendar::now());
         QJsonObject row = PersonalDevData::feedbackRow(data.nextFeedbackId++, content, QStringLiteral("0"), now, {});
         row.insert(QStringLiteral("type"), kind);
         data.feedback[request.userId].prepend(row);

@@ -3,6 +3,7 @@
 #include "endpoints/QARoutes.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -149,7 +150,7 @@ void installQA(DevServer &server)
         item.id = qa.nextQuestionId++;
         item.authorId = request.userId;
         item.content = content;
-        item.created = QDateTime::currentDateTime();
+        item.created = SampleCalendar::now();
         item.sharedToBlog = request.json.value(QStringLiteral("is_share_blog")).toInteger() == 1;
         item.attachments = request.json.value(QStringLiteral("attachments")).toArray();
         item.receivers = request.json.value(QStringLiteral("receivers")).toArray();
@@ -203,7 +204,7 @@ void installQA(DevServer &server)
         if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
             return qaRefused(words);
         item->appends.append(QAServerStore::Append{item->id * 10 + item->appends.size() + 1, content,
-                                                   QDateTime::currentDateTime()});
+                                                   SampleCalendar::now()});
         return qaOk();
     });
 
@@ -324,7 +325,7 @@ void installQA(DevServer &server)
         reply.questionId = questionId;
         reply.authorId = request.userId;
         reply.content = content;
-        reply.created = QDateTime::currentDateTime();
+        reply.created = SampleCalendar::now();
         reply.attachments = request.json.value(QStringLiteral("attachments")).toArray();
         qa.answers.append(reply);
         return DevResponse::json(QJsonObject{{QStringLiteral("id"), reply.id}});
@@ -393,7 +394,7 @@ void installQA(DevServer &server)
         if (const QStringList words = qa.refusedIn(content); !words.isEmpty())
             return qaRefused(words);
         QAServerStore::Comment comment{++qa.nextCommentId, answerId, request.userId, content,
-                                       QDateTime::currentDateTime(), std::nullopt, std::nullopt};
+                                       SampleCalendar::now(), std::nullopt, std::nullopt};
         if (request.json.contains(QStringLiteral("reply_comment_id")))
             comment.replyCommentId = qaNumber(request, QStringLiteral("reply_comment_id"));
         if (comment.replyCommentId && request.json.contains(QStringLiteral("reply_user_id")))

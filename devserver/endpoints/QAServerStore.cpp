@@ -1,5 +1,6 @@
 #include "endpoints/QAServerStore.h"
 
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 namespace {
@@ -8,7 +9,7 @@ const QString kQADateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 QJsonValue qaDateJson(const QDateTime &date)
 {
-    return date.toString(kQADateFormat);
+    return SampleCalendar::text(date, kQADateFormat);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/StudyFiguresDevData.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -217,7 +218,7 @@ QJsonArray studyRows(DevServer &server, const ReportOrganisation &org, qint64 de
 QJsonObject departmentMonth(const QString &monthText)
 {
     const QDate first(2015, 7, 1);
-    const QDate today = QDate::currentDate();
+    const QDate today = SampleCalendar::today();
     const QDate last(today.year(), today.month(), 1);
     QDate month = QDate::fromString(monthText + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
     if (!month.isValid())

@@ -2,6 +2,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/ScenarioServerStore.h"
+#include "world/SampleCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -208,7 +209,7 @@ void installScenario(DevServer &server)
         record.itemId = ++store.nextItemId;
         record.content = content;
         record.images = images;
-        record.publishTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".0");
+        record.publishTime = SampleCalendar::text(SampleCalendar::now()) + QStringLiteral(".0");
         store.records[key].prepend(record);
 
         const double finished = task->value(QStringLiteral("finish_learn_num")).toDouble() + 1;

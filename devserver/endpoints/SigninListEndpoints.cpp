@@ -2,6 +2,7 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -12,7 +13,7 @@ namespace {
 // 2016 also carries what a careless service sends: 0, 32 and a day twice.
 QJsonArray signedDaysOf(const DevUser &user, const QDate &month)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = SampleCalendar::today();
     QJsonArray days;
     for (int day = 1; day <= month.daysInMonth(); ++day) {
         const QDate date(month.year(), month.month(), day);

@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "DevState.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QMap>
@@ -67,7 +68,7 @@ QJsonArray postCourses(qint64 userId)
 QJsonArray onlineDays(const DevServer &server, qint64 userId)
 {
     QMap<QString, qint64> seconds;
-    const QDate today = QDate::currentDate();
+    const QDate today = SampleCalendar::today();
     const QList<int> earlier = earlierDays(userId);
     for (int i = 0; i < earlier.size(); ++i) {
         if (earlier.at(i) > 0)
@@ -123,7 +124,7 @@ QJsonObject learnerFigures(DevServer &server, qint64 userId)
     int learned = 0;
     for (const QJsonValue &c : courses)
         learned += c.toObject().value(QStringLiteral("status")).toInt() == 2 ? 1 : 0;
-    const QDate today = QDate::currentDate();
+    const QDate today = SampleCalendar::today();
     return QJsonObject{
         {QStringLiteral("staff_id"), profile.value(QStringLiteral("staff_id"))},
         {QStringLiteral("staff_name"), profile.value(QStringLiteral("person_name"))},

@@ -1,6 +1,7 @@
 #include "endpoints/TrainingDevData.h"
 
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <iterator>
@@ -30,9 +31,37 @@ QString studentPhoto(int index, const QString &generic)
     return index % 3 == 0 ? QString() : generic;
 }
 
-QString trainingDay(int day, const QString &time)
+const QString kSecondsPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kMinutesPattern = QStringLiteral("yyyy-MM-dd HH:mm");
+
+// A class's calendar in days from today. What a class's status says of it (sign-up not yet
+// open, open, closed; training to come, under way, over) its dates say too.
+struct TrainingSchedule
 {
-    return QStringLiteral("2026-12-%1 %2").arg(day, 2, 10, QLatin1Char('0')).arg(time);
+    int applyOpens;
+    int applyCloses;
+    int trainingBegins;
+    int trainingEnds;
+};
+
+TrainingSchedule trainingScheduleOf(qint64 status, bool applyEnded)
+{
+    switch (status) {
+    case 1:  // sign-up not yet open
+        return {3, 10, 14, 16};
+    case 3:  // sign-up closed, training to come
+        return {-25, -2, 3, 5};
+    case 4:  // awaiting the training; sign-up still open unless it has ended
+        return {-25, applyEnded ? -2 : 2, 4, 6};
+    case 5:  // under way: two days ago to tomorrow
+        return {-30, -5, -2, 1};
+    case 6:  // over
+        return {-40, -15, -10, -8};
+    case 7:  // cancelled before it began
+        return {-25, -2, 5, 7};
+    default: // sign-up open, and the states the client does not know
+        return {-25, 5, 7, 9};
+    }
 }
 
 } // namespace
@@ -41,7 +70,7 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
     : m_pictureBase(pictureBase)
 {
     const QString picture = pictureBase + QStringLiteral("small.png");
-    const auto makeStudents = [this](int count, int minuteFrom, bool lastWithoutTime) {
+    const auto makeStudents = [this](const QDateTime &applyOpens, int count, int minuteFrom, bool lastWithoutTime) {
         QList<QJsonObject> students;
         for (int i = 0; i < count; ++i) {
             QJsonObject student{{QStringLiteral("student_name"), kStudentNames.at(i % kStudentNames.size())
@@ -49,10 +78,8 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
                                 {QStringLiteral("student_img"), studentPhoto(i, m_pictureBase + QStringLiteral("small.png"))}};
             if (!(lastWithoutTime && i == count - 1))
                 student.insert(QStringLiteral("apply_time"),
-                               QStringLiteral("2026-11-%1 %2:%3:00")
-                                   .arg(1 + (minuteFrom + i) / 600, 2, 10, QLatin1Char('0'))
-                                   .arg(8 + ((minuteFrom + i) / 60) % 10, 2, 10, QLatin1Char('0'))
-                                   .arg((minuteFrom + i) % 60, 2, 10, QLatin1Char('0')));
+                               SampleCalendar::text(SampleCalendar::on(applyOpens.date().addDays(1 + (minuteFrom + i) / 600),
+                                                                       QTime(8 + ((minuteFrom + i) / 60) % 10, (minuteFrom + i) % 60))));
             students.append(student);
         }
         return students;
@@ -97,17 +124,19 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
         klass.id = 301 + i;
         const QString name = kTrainingNames.at(i);
         const int minuteFrom = i * 50;
-        klass.participants = makeStudents(std::max(0, sample.participants), minuteFrom, klass.id == 318);
+        const TrainingSchedule days = trainingScheduleOf(sample.status, sample.applyEnd);
+        klass.applyOpens = SampleCalendar::at(days.applyOpens, QTime(9, 0));
+        klass.participants = makeStudents(klass.applyOpens, std::max(0, sample.participants), minuteFrom, klass.id == 318);
         klass.full = sample.studentCount > 0 && sample.participants >= sample.studentCount;
         QJsonObject detail{
             {QStringLiteral("training_id"), klass.id},
             {QStringLiteral("training_name"), name},
             {QStringLiteral("training_img_url"), picture},
-            {QStringLiteral("begin_apply_time"), trainingDay(1, QStringLiteral("09:00:00"))},
-            {QStringLiteral("end_apply_time"), trainingDay(10, QStringLiteral("18:00:00"))},
-            {QStringLiteral("begin_training_time"), klass.id == 315 ? trainingDay(12, QStringLiteral("09:00"))
-                                                                    : trainingDay(12, QStringLiteral("09:00:00"))},
-            {QStringLiteral("end_training_time"), trainingDay(14, QStringLiteral("17:30:00"))},
+            {QStringLiteral("begin_apply_time"), SampleCalendar::text(klass.applyOpens, kSecondsPattern)},
+            {QStringLiteral("end_apply_time"), SampleCalendar::text(days.applyCloses, QTime(18, 0), kSecondsPattern)},
+            {QStringLiteral("begin_training_time"),
+             SampleCalendar::text(days.trainingBegins, QTime(9, 0), klass.id == 315 ? kMinutesPattern : kSecondsPattern)},
+            {QStringLiteral("end_training_time"), SampleCalendar::text(days.trainingEnds, QTime(17, 30), kSecondsPattern)},
             {QStringLiteral("address"), QStringLiteral("总部大楼 %1 楼培训室").arg(3 + i % 5)},
             {QStringLiteral("remark"), i % 4 == 3 ? QStringLiteral("  ")
                                                    : QStringLiteral("本课程帮助学员掌握%1的核心方法，结合案例演练与小组讨论，"
@@ -133,23 +162,27 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
             {QStringLiteral("training_name"), name},
             {QStringLiteral("training_type_name"), kTrainingTypes.at(i % kTrainingTypes.size())},
             {QStringLiteral("training_img_url"), picture},
-            {QStringLiteral("begin_time"), trainingDay(12, QStringLiteral("09:00"))},
-            {QStringLiteral("end_time"), trainingDay(14, QStringLiteral("17:30"))},
+            {QStringLiteral("begin_time"), SampleCalendar::text(days.trainingBegins, QTime(9, 0), kMinutesPattern)},
+            {QStringLiteral("end_time"), SampleCalendar::text(days.trainingEnds, QTime(17, 30), kMinutesPattern)},
             {QStringLiteral("training_status"), sample.status},
             {QStringLiteral("is_about_to"), klass.id == 301 || klass.id == 305},
-            {QStringLiteral("apply_publish_time"), trainingDay(std::max(1, 28 - i), QStringLiteral("10:00:00"))},
+            {QStringLiteral("apply_publish_time"), SampleCalendar::text(-1 - i, QTime(10, 0), kSecondsPattern)},
+        };
+        // A morning slot of a day of the training, and today's slot, open all day so that it
+        // is open whenever the samples are tried.
+        const auto morning = [](qint64 id, int day, bool signedByDefault) {
+            return Slot{id, SampleCalendar::at(day, QTime(8, 30)), SampleCalendar::at(day, QTime(9, 0)), signedByDefault};
+        };
+        const auto allDay = [](qint64 id) {
+            return Slot{id, SampleCalendar::at(0, QTime(0, 0)), SampleCalendar::at(0, QTime(23, 59)), false};
         };
         if (klass.id == 307) {
-            klass.signSlots = {Slot{3071, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}},
-                           Slot{3072, trainingDay(13, QStringLiteral("08:30")), trainingDay(13, QStringLiteral("09:00")), 1,
-                                QStringLiteral("签到成功")},
-                           Slot{3073, trainingDay(14, QStringLiteral("08:30")), trainingDay(14, QStringLiteral("09:00")), 0,
-                                QStringLiteral("签到还未开始，请在签到时间内签到")}};
+            // Signed in the first morning, absent the next, open today, not yet open tomorrow.
+            klass.signSlots = {morning(3071, -2, true), morning(3072, -1, false), allDay(3073), morning(3074, 1, false)};
         } else if (klass.id == 308) {
-            klass.signSlots = {Slot{3081, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 1, {}}};
+            klass.signSlots = {allDay(3081)};
         } else if (klass.id == 316) {
-            klass.signSlots = {Slot{3161, trainingDay(12, QStringLiteral("08:30")), trainingDay(12, QStringLiteral("09:00")), 2,
-                                QStringLiteral("已超过签到时间，记为缺勤")}};
+            klass.signSlots = {morning(3161, -1, false)};
         }
         classes.append(klass);
     }
@@ -160,10 +193,12 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
         Klass klass;
         klass.id = 400 + i;
         const QString name = QStringLiteral("%1（第%2期）").arg(kTrainingNames.at(i % kTrainingNames.size())).arg(2 + i / 6);
-        klass.participants = makeStudents(i % 7, 900 + i * 10, false);
-        QString published = trainingDay(std::max(1, 20 - i / 2), QStringLiteral("%1:%2:00")
-                                                                 .arg(8 + i % 10, 2, 10, QLatin1Char('0'))
-                                                                 .arg((i * 7) % 60, 2, 10, QLatin1Char('0')));
+        // Sign-up not yet open, open, or closed; nobody has signed up before it opens.
+        const qint64 status = 1 + i % 3;
+        const TrainingSchedule days = trainingScheduleOf(status, status == 3);
+        klass.applyOpens = SampleCalendar::at(days.applyOpens, QTime(9, 0));
+        klass.participants = makeStudents(klass.applyOpens, status == 1 ? 0 : i % 7, 900 + i * 10, false);
+        QString published = SampleCalendar::text(-9 - i / 2, QTime(8 + i % 10, (i * 7) % 60), kSecondsPattern);
         if (i % 5 == 4)
             published += QStringLiteral(".%1").arg(100 + i);
         if (i % 5 == 3)
@@ -173,15 +208,15 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
             {QStringLiteral("training_name"), name},
             {QStringLiteral("training_img_url"), picture},
             {QStringLiteral("student_count"), 50},
-            {QStringLiteral("begin_apply_time"), trainingDay(1, QStringLiteral("09:00:00"))},
-            {QStringLiteral("end_apply_time"), trainingDay(25, QStringLiteral("18:00:00"))},
-            {QStringLiteral("begin_training_time"), trainingDay(27, QStringLiteral("09:00:00"))},
-            {QStringLiteral("end_training_time"), trainingDay(28, QStringLiteral("17:00:00"))},
+            {QStringLiteral("begin_apply_time"), SampleCalendar::text(klass.applyOpens, kSecondsPattern)},
+            {QStringLiteral("end_apply_time"), SampleCalendar::text(days.applyCloses, QTime(18, 0), kSecondsPattern)},
+            {QStringLiteral("begin_training_time"), SampleCalendar::text(days.trainingBegins, QTime(9, 0), kSecondsPattern)},
+            {QStringLiteral("end_training_time"), SampleCalendar::text(days.trainingEnds, QTime(17, 0), kSecondsPattern)},
             {QStringLiteral("address"), QStringLiteral("分部会议室")},
             {QStringLiteral("remark"), QStringLiteral("面向全员开放报名。")},
             {QStringLiteral("principal"), QStringLiteral("培训中心")},
             {QStringLiteral("principal_phone"), QStringLiteral("400-820-8820")},
-            {QStringLiteral("training_status"), 2},
+            {QStringLiteral("training_status"), status},
             {QStringLiteral("assign_type"), 1},
         };
         klass.row = QJsonObject{
@@ -189,9 +224,9 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
             {QStringLiteral("training_name"), name},
             {QStringLiteral("training_type_name"), kTrainingTypes.at(i % kTrainingTypes.size())},
             {QStringLiteral("training_img_url"), picture},
-            {QStringLiteral("begin_time"), trainingDay(27, QStringLiteral("09:00"))},
-            {QStringLiteral("end_time"), trainingDay(28, QStringLiteral("17:00"))},
-            {QStringLiteral("training_status"), 1 + i % 3},
+            {QStringLiteral("begin_time"), SampleCalendar::text(days.trainingBegins, QTime(9, 0), kMinutesPattern)},
+            {QStringLiteral("end_time"), SampleCalendar::text(days.trainingEnds, QTime(17, 0), kMinutesPattern)},
+            {QStringLiteral("training_status"), status},
             {QStringLiteral("is_about_to"), i % 4 == 0},
             {QStringLiteral("apply_publish_time"), published},
         };
@@ -230,13 +265,36 @@ bool TrainingDevData::isApplied(qint64 userId, qint64 classId) const
     return applied.value(userId).contains(classId);
 }
 
+int TrainingDevData::Slot::outcomeAt(const QDateTime &now) const
+{
+    if (now < begin)
+        return 0;
+    return now <= end ? 1 : 2;
+}
+
 int TrainingDevData::slotState(qint64 userId, const Slot &slot) const
 {
     const QHash<qint64, int> states = slotStates.value(userId);
     if (states.contains(slot.id))
         return states.value(slot.id);
-    // Before the user did anything the first slot of a class in training is signed.
-    return slot.id % 10 == 1 && slot.outcome == 1 && slot.id != 3081 ? 1 : 0;
+    if (slot.signedByDefault)
+        return 1;
+    // A slot that closed without a sign-in is an absence; it is never offered again.
+    return slot.end < SampleCalendar::now() ? 2 : 0;
+}
+
+QJsonArray TrainingDevData::signRecordFor(qint64 userId, const Klass &klass) const
+{
+    QJsonArray rows;
+    for (const Slot &slot : klass.signSlots) {
+        const int state = slotState(userId, slot);
+        if (state == 0)
+            continue;
+        rows.append(QJsonObject{{QStringLiteral("begin_sign_time"), SampleCalendar::text(slot.begin, kMinutesPattern)},
+                                {QStringLiteral("end_sign_time"), SampleCalendar::text(slot.end, kMinutesPattern)},
+                                {QStringLiteral("signing_status"), state}});
+    }
+    return rows;
 }
 
 QList<QJsonObject> TrainingDevData::participantsOf(qint64 userId, const Klass &klass) const
@@ -247,7 +305,8 @@ QList<QJsonObject> TrainingDevData::participantsOf(qint64 userId, const Klass &k
             continue;
         QJsonObject me{{QStringLiteral("student_name"), it.key() == userId ? QStringLiteral("我") : QStringLiteral("同事%1").arg(it.key())},
                        {QStringLiteral("student_img"), m_pictureBase + QStringLiteral("small.png")},
-                       {QStringLiteral("apply_time"), QStringLiteral("2026-12-01 08:%1:00").arg(it.key() % 60, 2, 10, QLatin1Char('0'))}};
+                       {QStringLiteral("apply_time"),
+                        SampleCalendar::text(SampleCalendar::on(klass.applyOpens.date().addDays(5), QTime(8, int(it.key() % 60))))}};
         // The participant without a sign-up time stays last.
         if (!result.isEmpty() && !result.last().contains(QStringLiteral("apply_time")))
             result.insert(result.size() - 1, me);
@@ -285,8 +344,8 @@ QJsonObject TrainingDevData::detailFor(qint64 userId, const Klass &klass) const
     QJsonArray signings;
     for (const Slot &slot : klass.signSlots)
         signings.append(QJsonObject{{QStringLiteral("id"), slot.id},
-                                    {QStringLiteral("begin_sign_time"), slot.begin},
-                                    {QStringLiteral("end_sign_time"), slot.end},
+                                    {QStringLiteral("begin_sign_time"), SampleCalendar::text(slot.begin, kMinutesPattern)},
+                                    {QStringLiteral("end_sign_time"), SampleCalendar::text(slot.end, kMinutesPattern)},
                                     {QStringLiteral("sign_state"), slotState(userId, slot)}});
     detail.insert(QStringLiteral("signings"), signings);
     if (evaluations.value(userId).contains(klass.id))

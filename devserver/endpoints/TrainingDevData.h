@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,11 +20,13 @@ public:
     struct Slot
     {
         qint64 id = 0;
-        QString begin;
-        QString end;
-        // What a sign-in gets: 1 signed in, 2 absent (too late), 0 refused (not yet open).
-        int outcome = 1;
-        QString message;
+        QDateTime begin;
+        QDateTime end;
+        // Whether every user counts as signed in before they did anything.
+        bool signedByDefault = false;
+        // What a sign-in at `now` gets: 1 signed in inside the window, 2 absent after it, 0
+        // refused before it.
+        int outcomeAt(const QDateTime &now) const;
     };
     struct Klass
     {
@@ -36,6 +39,8 @@ public:
         // Participants in sign-up order, before any sample user signed up.
         QList<QJsonObject> participants;
         bool full = false;
+        // When sign-up opened: the participants' sign-up times follow it.
+        QDateTime applyOpens;
     };
 
     explicit TrainingDevData(const QString &pictureBase);
@@ -74,7 +79,12 @@ public:
 
     Klass *klass(qint64 id);
     bool isApplied(qint64 userId, qint64 classId) const;
+    // The user's state of a slot: what they did, else 1 for a slot signed by default, 2 for a
+    // slot whose window has passed, 0 for one still to come.
     int slotState(qint64 userId, const Slot &slot) const;
+    // The slots a sign-in record lists: those with an outcome (signed in or absent); a slot
+    // still open or to come has none yet.
+    QJsonArray signRecordFor(qint64 userId, const Klass &klass) const;
     // The participants with the users signed up, as the service lists them.
     QList<QJsonObject> participantsOf(qint64 userId, const Klass &klass) const;
     QJsonObject rowFor(qint64 userId, const Klass &klass) const;

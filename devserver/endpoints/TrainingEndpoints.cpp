@@ -6,6 +6,7 @@
 #include "endpoints/ServerStores.h"
 #include "endpoints/StudyFiguresDevData.h"
 #include "endpoints/TrainingDevData.h"
+#include "world/SampleCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -171,12 +172,19 @@ void installTraining(DevServer &server)
         for (const TrainingDevData::Slot &slot : klass->signSlots) {
             if (slot.id != slotId)
                 continue;
-            const int now = store->slotState(request.userId, slot);
-            const int state = now != 0 ? now : slot.outcome;
-            store->slotStates[request.userId][slot.id] = state;
-            QString message = slot.message;
-            if (now == 1)
+            const int before = store->slotState(request.userId, slot);
+            const int state = before != 0 ? before : slot.outcomeAt(SampleCalendar::now());
+            if (state != 0)
+                store->slotStates[request.userId][slot.id] = state;
+            QString message;
+            if (before == 1)
                 message = QStringLiteral("您已签到");
+            else if (state == 1)
+                message = QStringLiteral("签到成功");
+            else if (state == 2)
+                message = QStringLiteral("已超过签到时间，记为缺勤");
+            else
+                message = QStringLiteral("签到还未开始，请在签到时间内签到");
             return DevResponse::json(QJsonObject{{QStringLiteral("signing_id"), slot.id},
                                                  {QStringLiteral("signing_status"), state},
                                                  {QStringLiteral("signing_result_msg"), message}});
@@ -189,12 +197,7 @@ void installTraining(DevServer &server)
         const TrainingDevData::Klass *klass = store->klass(request.param(QStringLiteral("training_id")).toLongLong());
         if (!klass)
             return trainingNotFound();
-        QJsonArray rows;
-        for (const TrainingDevData::Slot &slot : klass->signSlots)
-            rows.append(QJsonObject{{QStringLiteral("begin_sign_time"), slot.begin},
-                                    {QStringLiteral("end_sign_time"), slot.end},
-                                    {QStringLiteral("signing_status"), store->slotState(request.userId, slot)}});
-        return DevResponse::json(rows);
+        return DevResponse::json(store->signRecordFor(request.userId, *klass));
     });
 
     // Participants in sign-up order, after the sign-up time of the last one held.

@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -190,8 +191,8 @@ QJsonObject WelfareDevData::birthdayIndexFor(qint64 userId, qint64 pageCount)
     for (qsizetype i = 0; i < rows.size() && first.size() < pageCount; ++i)
         first.append(rows.at(i));
     return QJsonObject{
-        {QStringLiteral("today"), QJsonObject{{QStringLiteral("newDate"), QDate::currentDate().toString(QStringLiteral("yyyy年M月d日"))},
-                                              {QStringLiteral("lunarDate"), QStringLiteral("二月初八")}}},
+        {QStringLiteral("today"), QJsonObject{{QStringLiteral("newDate"), SampleCalendar::today().toString(QStringLiteral("yyyy年M月d日"))},
+                                              {QStringLiteral("lunarDate"), SampleCalendar::lunarText(SampleCalendar::today())}}},
         {QStringLiteral("count_down"), QJsonObject{{QStringLiteral("last_count_down"), QStringLiteral("300")},
                                                    {QStringLiteral("next_count_down"), QStringLiteral("65")}}},
         {QStringLiteral("birth_list"), first},
@@ -203,15 +204,15 @@ QJsonArray WelfareDevData::blessHistoryOf(qint64 userId) const
 {
     if (userId == kWang)
         return {};
-    // The older birthday names its lunar date the way the birthday index does.
-    return QJsonArray{
-        QJsonObject{{QStringLiteral("new_date"), QStringLiteral("2015-05-12")}, {QStringLiteral("lunar_date"), QStringLiteral("三月廿四")},
-                    {QStringLiteral("count"), kManySenders}},
-        QJsonObject{{QStringLiteral("new_date"), QStringLiteral("2014-05-12")}, {QStringLiteral("lunar_date"), QStringLiteral("四月十四")},
-                    {QStringLiteral("count"), kTwentySenders}},
-        QJsonObject{{QStringLiteral("new_date"), QStringLiteral("2013-05-12")}, {QStringLiteral("lunarDate"), QStringLiteral("四月初三")},
-                    {QStringLiteral("count"), 2}},
+    const auto birthday = [](const QDate &day, const QString &lunarKey, int count) {
+        return QJsonObject{{QStringLiteral("new_date"), day.toString(Qt::ISODate)},
+                           {lunarKey, SampleCalendar::lunarText(day)},
+                           {QStringLiteral("count"), count}};
     };
+    // The older birthday names its lunar date the way the birthday index does.
+    return QJsonArray{birthday(QDate(2015, 5, 12), QStringLiteral("lunar_date"), kManySenders),
+                      birthday(QDate(2014, 5, 12), QStringLiteral("lunar_date"), kTwentySenders),
+                      birthday(QDate(2013, 5, 12), QStringLiteral("lunarDate"), 2)};
 }
 
 QList<QJsonObject> WelfareDevData::sendersOn(qint64 userId, const QString &date) const

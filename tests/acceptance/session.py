@@ -121,6 +121,9 @@ class Session:
             "QT_QPA_PLATFORM": "xcb",
             "QT_ACCESSIBILITY": "1",
         })
+        # The app lives where the sample tenant does, whose times the back end writes (UTC+8).
+        # Spelt as a POSIX rule, which needs no zone database on the machine.
+        env.setdefault("TZ", "CST-8")
         env.pop("LUMORA_SCENE", None)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         if scene:

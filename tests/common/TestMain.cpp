@@ -14,6 +14,12 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The sample tenant and its users' phones live at UTC+8, and the development back end
+    // writes its times there: the app under test reads them in that zone too, unless the run
+    // names another to try the app elsewhere. Spelt as a POSIX rule, which needs no zone
+    // database on the machine.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", "CST-8");
     // As the app: what the code under test writes is the user's alone.
     AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();

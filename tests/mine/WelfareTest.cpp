@@ -38,6 +38,7 @@
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
 #include "toolkit/view/ViewRoundCorner.h"
+#include "world/SampleCalendar.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -418,7 +419,9 @@ TEST_F(WelfareTest, ADayWithoutBirthdaysKeepsOnlyTheDateLineAndTheNotice)
         wishes->collectionView()->supplementaryView(CollectionView::elementKindSectionHeader, IndexPath{0, 0}));
     ASSERT_NE(header, nullptr);
     EXPECT_TRUE(header->todayStaffsLabel()->isHidden());
-    EXPECT_TRUE(header->dayLabel()->text().endsWith(QStringLiteral("(农历二月初八)")));
+    EXPECT_TRUE(header->dayLabel()->text().endsWith(
+        QStringLiteral("(农历%1)").arg(SampleCalendar::lunarText(SampleCalendar::today()))))
+        << qPrintable(header->dayLabel()->text());
 }
 
 TEST_F(WelfareTest, TheWishDialogOffersPresetsAddressesTheColleagueAndHandsOverWhatIsWritten)

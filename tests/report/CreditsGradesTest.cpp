@@ -128,6 +128,14 @@ TEST_F(CreditsGrades, AnotherUserNeverSeesTheRowsAndAnAnswerWithoutDetailsIsEmpt
 
 TEST_F(CreditsGrades, GradesPageFifteenAtATimeAfterTheCountLoaded)
 {
+    // A service may send a result without its course's name: the second empty, the third blank.
+    QJsonArray &grades = learning().grades[10001];
+    ASSERT_GE(grades.size(), 33);
+    for (const auto &[row, name] : {std::pair{1, QString()}, std::pair{2, QStringLiteral("  \n")}}) {
+        QJsonObject grade = grades.at(row).toObject();
+        grade.insert(QStringLiteral("course_name"), name);
+        grades.replace(row, grade);
+    }
     auto *screen = HistoryGradeController::loadFromSB();
     stage.setRoot(new NavigationController(screen));
     stage.settle();

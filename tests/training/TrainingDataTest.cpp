@@ -10,6 +10,7 @@
 #include "training/data/TrainingListModel.h"
 #include "training/data/TrainingManager.h"
 #include "training/data/TrainingSignResInfo.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -201,11 +202,12 @@ TEST_F(TrainingTest, DetailCountsAndDatesReadAsTheServiceMeansThem)
         EXPECT_TRUE(detail->end_training_time.isValid()) << c.id;
     }
     const TrainingDetailModel::Ptr withSlots = detailOf(307);
-    ASSERT_EQ(withSlots->signings.size(), 3);
+    ASSERT_EQ(withSlots->signings.size(), 4);
     EXPECT_EQ(withSlots->signings.at(0)->signId, 3071);
     EXPECT_EQ(withSlots->signings.at(0)->signStatus, 1);
-    EXPECT_EQ(withSlots->signings.at(1)->signStatus, 0);
-    EXPECT_EQ(withSlots->signings.at(1)->beginSignTime, QDateTime(QDate(2026, 12, 13), QTime(8, 30)));
+    EXPECT_EQ(withSlots->signings.at(1)->signStatus, 2);
+    EXPECT_EQ(withSlots->signings.at(1)->beginSignTime, QDateTime(SampleCalendar::today().addDays(-1), QTime(8, 30)));
+    EXPECT_EQ(withSlots->signings.at(2)->signStatus, 0);
     EXPECT_FALSE(withSlots->apply_students.isEmpty());
 }
 
@@ -216,7 +218,7 @@ TEST_F(TrainingTest, SignInAlwaysAsksTheService)
     for (int i = 0; i < 2; ++i) {
         bool done = false;
         TrainingManager::shareInstance()->sign(
-            307, 3072,
+            307, 3073,
             [&](RequestOperation *, const std::shared_ptr<TrainingSignResInfo> &answer) {
                 answers.append(answer ? answer->signing_status : -1);
                 done = true;
@@ -228,7 +230,7 @@ TEST_F(TrainingTest, SignInAlwaysAsksTheService)
     faults().faults.insert(QStringLiteral("trainingClass/sign"), {CourseDevData::FaultKind::ServerError, 0});
     bool failed = false;
     TrainingManager::shareInstance()->sign(
-        307, 3072, [&](RequestOperation *, const std::shared_ptr<TrainingSignResInfo> &) { answers.append(-2); },
+        307, 3073, [&](RequestOperation *, const std::shared_ptr<TrainingSignResInfo> &) { answers.append(-2); },
         [&](RequestOperation *, const ErrorInfoPtr &) { failed = true; });
     ASSERT_TRUE(waitUntil([&] { return failed; }));
     EXPECT_EQ(answers, (QList<qint64>{1, 1}));

@@ -428,7 +428,8 @@ TEST_F(TrainingTest, DetailOpensTheParticipantsTheRecordAndThePhoneCall)
     auto *history = qobject_cast<TrainingSignHistoryController *>(navigation->topViewController());
     ASSERT_TRUE(history);
     EXPECT_EQ(history->trainingId, 307);
-    ASSERT_TRUE(waitUntil([&] { return history->tableView()->numberOfRows(0) == 3; }));
+    // The slots with an outcome so far: signed in, then absent.
+    ASSERT_TRUE(waitUntil([&] { return history->tableView()->numberOfRows(0) == 2; }));
     stage.settle();
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("training_sign_record.png"))));
 

@@ -41,6 +41,7 @@
 #include "training/screens/TrainingSignHistoryController.h"
 #include "training/screens/TrainingSignItemView.h"
 #include "training/screens/TrainingSignView.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -133,25 +134,28 @@ TEST_F(TrainingTest, SigningInMovesThePagerOnAndARefusalStaysPut)
     ASSERT_TRUE(row);
     TrainingSignView *pager = row->vContent();
     const double width = pager->bounds().width();
-    EXPECT_EQ(pager->pageControl()->currentPage(), 1);
+    // Signed in, absent, today's slot open, tomorrow's to come: the pager opens on today's.
+    EXPECT_EQ(pager->pageControl()->currentPage(), 2);
+    EXPECT_EQ(pager->pages().at(1)->lblStatus()->text(), QStringLiteral("缺勤"));
+    EXPECT_TRUE(pager->pages().at(1)->btnSign()->isHidden());
 
-    pager->pages().at(1)->btnSign()->sendActionsForControlEvents(Control::TouchUpInside);
+    pager->pages().at(2)->btnSign()->sendActionsForControlEvents(Control::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return !successes().isEmpty(); }));
     EXPECT_EQ(successes(), QStringList{QStringLiteral("签到成功")});
-    EXPECT_EQ(pager->pageControl()->currentPage(), 2);
+    EXPECT_EQ(pager->pageControl()->currentPage(), 3);
     // The move is animated on the clock.
     stage.settle();
-    EXPECT_DOUBLE_EQ(pager->scrollView()->contentOffset().x(), 2 * width);
-    EXPECT_EQ(pager->pages().at(1)->lblStatus()->text(), QStringLiteral("签到成功"));
-    EXPECT_EQ(detail->detailModel()->signings.at(1)->signStatus, 1);
+    EXPECT_DOUBLE_EQ(pager->scrollView()->contentOffset().x(), 3 * width);
+    EXPECT_EQ(pager->pages().at(2)->lblStatus()->text(), QStringLiteral("签到成功"));
+    EXPECT_EQ(detail->detailModel()->signings.at(2)->signStatus, 1);
 
     // The last slot refuses: its message as an error, the page as it was.
-    pager->pages().at(2)->btnSign()->sendActionsForControlEvents(Control::TouchUpInside);
+    pager->pages().at(3)->btnSign()->sendActionsForControlEvents(Control::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return !errors().isEmpty(); }));
     stage.settle();
     EXPECT_EQ(errors(), QStringList{QStringLiteral("签到还未开始，请在签到时间内签到")});
-    EXPECT_FALSE(pager->pages().at(2)->btnSign()->isHidden());
-    EXPECT_DOUBLE_EQ(pager->scrollView()->contentOffset().x(), 2 * width);
+    EXPECT_FALSE(pager->pages().at(3)->btnSign()->isHidden());
+    EXPECT_DOUBLE_EQ(pager->scrollView()->contentOffset().x(), 3 * width);
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("training_detail_signin.png"))));
 }
 
@@ -379,11 +383,13 @@ TEST_F(TrainingTest, SignInRecordShowsEachSlotOrTheEmptyHint)
     auto *history = TrainingSignHistoryController::loadFromSB();
     history->trainingId = 307;
     push(stage, history);
-    ASSERT_TRUE(waitUntil([&] { return history->tableView()->numberOfRows(0) == 3; }));
+    // The slots that have an outcome: signed in two days ago, absent yesterday; today's and
+    // tomorrow's have none yet.
+    ASSERT_TRUE(waitUntil([&] { return history->tableView()->numberOfRows(0) == 2; }));
     stage.settle();
     EXPECT_EQ(history->title(), QStringLiteral("签到记录"));
-    const QStringList expected{QStringLiteral("已签到"), QStringLiteral("缺勤"), QStringLiteral("缺勤")};
-    for (int i = 0; i < 3; ++i) {
+    const QStringList expected{QStringLiteral("已签到"), QStringLiteral("缺勤")};
+    for (int i = 0; i < 2; ++i) {
         auto *cell = qobject_cast<TrainingSignHistoryCell *>(history->tableView()->cellForRow(IndexPath{0, i}));
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->lblStatus()->text(), expected.at(i));
@@ -391,9 +397,9 @@ TEST_F(TrainingTest, SignInRecordShowsEachSlotOrTheEmptyHint)
                   AppColor::colorWithHexString(i == 0 ? QStringLiteral("#289b62") : QStringLiteral("#d8261c")));
     }
     EXPECT_EQ(qobject_cast<TrainingSignHistoryCell *>(history->tableView()->cellForRow(IndexPath{0, 1}))->lblTime()->text(),
-              QStringLiteral("2026-12-13 08:30~2026-12-13 09:00"));
+              QStringLiteral("%1 08:30~%1 09:00").arg(SampleCalendar::today().addDays(-1).toString(Qt::ISODate)));
     // The whole window of each slot reads on the row, beside its state and inside the window.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         auto *cell = qobject_cast<TrainingSignHistoryCell *>(history->tableView()->cellForRow(IndexPath{0, i}));
         Label *time = cell->lblTime();
         EXPECT_LE(time->sizeThatFits(QSizeF()).width(), time->bounds().width()) << qPrintable(time->text());

@@ -1,43 +1,11 @@
 #include "report/data/LunarCalendar.h"
 
 #include "report/data/DateCalendar.h"
+#include "report/data/LunarTable.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int lunarFirstYear = 1900;
-constexpr int lunarLastYear = 2049;
-
-// One entry per lunar year 1900–2049: bits 0–3 the leap month, bit (16 − m) set when month m
-// has 30 days, bit 16 set when the leap month has 30 days.
-constexpr std::array<quint32, 150> lunarInfo = {
-    0x04bd8, 0x04ae0, 0x0a570, 0x054d5, 0x0d260, 0x0d950, 0x16554, 0x056a0, 0x09ad0, 0x055d2, // 1900
-    0x04ae0, 0x0a5b6, 0x0a4d0, 0x0d250, 0x1d255, 0x0b540, 0x0d6a0, 0x0ada2, 0x095b0, 0x14977, // 1910
-    0x04970, 0x0a4b0, 0x0b4b5, 0x06a50, 0x06d40, 0x1ab54, 0x02b60, 0x09570, 0x052f2, 0x04970, // 1920
-    0x06566, 0x0d4a0, 0x0ea50, 0x16a95, 0x05ad0, 0x02b60, 0x186e3, 0x092e0, 0x1c8d7, 0x0c950, // 1930
-    0x0d4a0, 0x1d8a6, 0x0b550, 0x056a0, 0x1a5b4, 0x025d0, 0x092d0, 0x0d2b2, 0x0a950, 0x0b557, // 1940
-    0x06ca0, 0x0b550, 0x15355, 0x04da0, 0x0a5b0, 0x14573, 0x052b0, 0x0a9a8, 0x0e950, 0x06aa0, // 1950
-    0x0aea6, 0x0ab50, 0x04b60, 0x0aae4, 0x0a570, 0x05260, 0x0f263, 0x0d950, 0x05b57, 0x056a0, // 1960
-    0x096d0, 0x04dd5, 0x04ad0, 0x0a4d0, 0x0d4d4, 0x0d250, 0x0d558, 0x0b540, 0x0b6a0, 0x195a6, // 1970
-    0x095b0, 0x049b0, 0x0a974, 0x0a4b0, 0x0b27a, 0x06a50, 0x06d40, 0x0af46, 0x0ab60, 0x09570, // 1980
-    0x04af5, 0x04970, 0x064b0, 0x074a3, 0x0ea50, 0x06b58, 0x05ac0, 0x0ab60, 0x096d5, 0x092e0, // 1990
-    0x0c960, 0x0d954, 0x0d4a0, 0x0da50, 0x07552, 0x056a0, 0x0abb7, 0x025d0, 0x092d0, 0x0cab5, // 2000
-    0x0a950, 0x0b4a0, 0x0baa4, 0x0ad50, 0x055d9, 0x04ba0, 0x0a5b0, 0x15176, 0x052b0, 0x0a930, // 2010
-    0x07954, 0x06aa0, 0x0ad50, 0x05b52, 0x04b60, 0x0a6e6, 0x0a4e0, 0x0d260, 0x0ea65, 0x0d530, // 2020
-    0x05aa0, 0x076a3, 0x096d0, 0x04afb, 0x04ad0, 0x0a4d0, 0x1d0b6, 0x0d250, 0x0d520, 0x0dd45, // 2030
-    0x0b5a0, 0x056d0, 0x055b2, 0x049b0, 0x0a577, 0x0a4b0, 0x0aa50, 0x1b255, 0x06d20, 0x0ada0, // 2040
-};
-
-bool lunarInTable(int year)
-{
-    return year >= lunarFirstYear && year <= lunarLastYear;
-}
-
-quint32 lunarEntry(int year)
-{
-    return lunarInfo[std::size_t(year - lunarFirstYear)];
-}
 
 int lunarModulo(qint64 value, int modulus)
 {
@@ -55,6 +23,15 @@ QStringList lunarNumberedNames(int count, const QString &suffix)
     for (int i = 1; i <= count; ++i)
         names.append(QString::number(i) + suffix);
     return names;
+}
+
+template<std::size_t count>
+QStringList lunarNames(const std::array<const char16_t *, count> &names)
+{
+    QStringList list;
+    for (const char16_t *name : names)
+        list.append(QString::fromUtf16(name));
+    return list;
 }
 
 } // namespace
@@ -76,21 +53,8 @@ const QStringList LunarCalendar::SolarTerms = {
     QStringLiteral("Start of winter"), QStringLiteral("Minor snow"), QStringLiteral("Major snow"),
     QStringLiteral("Winter solstice"), QStringLiteral("Minor cold"), QStringLiteral("Major cold"),
 };
-const QStringList LunarCalendar::arrayMonth = {
-    QStringLiteral("正月"), QStringLiteral("二月"), QStringLiteral("三月"), QStringLiteral("四月"),
-    QStringLiteral("五月"), QStringLiteral("六月"), QStringLiteral("七月"), QStringLiteral("八月"),
-    QStringLiteral("九月"), QStringLiteral("十月"), QStringLiteral("冬月"), QStringLiteral("腊月"),
-};
-const QStringList LunarCalendar::arrayDay = {
-    QStringLiteral("初一"), QStringLiteral("初二"), QStringLiteral("初三"), QStringLiteral("初四"),
-    QStringLiteral("初五"), QStringLiteral("初六"), QStringLiteral("初七"), QStringLiteral("初八"),
-    QStringLiteral("初九"), QStringLiteral("初十"), QStringLiteral("十一"), QStringLiteral("十二"),
-    QStringLiteral("十三"), QStringLiteral("十四"), QStringLiteral("十五"), QStringLiteral("十六"),
-    QStringLiteral("十七"), QStringLiteral("十八"), QStringLiteral("十九"), QStringLiteral("二十"),
-    QStringLiteral("廿一"), QStringLiteral("廿二"), QStringLiteral("廿三"), QStringLiteral("廿四"),
-    QStringLiteral("廿五"), QStringLiteral("廿六"), QStringLiteral("廿七"), QStringLiteral("廿八"),
-    QStringLiteral("廿九"), QStringLiteral("三十"),
-};
+const QStringList LunarCalendar::arrayMonth = lunarNames(LunarTable::monthNames);
+const QStringList LunarCalendar::arrayDay = lunarNames(LunarTable::dayNames);
 
 LunarCalendar::LunarCalendar() = default;
 
@@ -133,33 +97,22 @@ int LunarCalendar::Weekday() const
 
 int LunarCalendar::DoubleMonth(int year)
 {
-    return lunarInTable(year) ? int(lunarEntry(year) & 0xf) : 0;
+    return LunarTable::leapMonth(year);
 }
 
 int LunarCalendar::DoubleMonthDays(int year)
 {
-    if (DoubleMonth(year) == 0)
-        return 0;
-    return (lunarEntry(year) & 0x10000) ? 30 : 29;
+    return LunarTable::leapMonthDays(year);
 }
 
 int LunarCalendar::MonthDays(int year, int month)
 {
-    if (!lunarInTable(year) || month < 1 || month > 12)
-        return 0;
-    return (lunarEntry(year) & (0x10000u >> month)) ? 30 : 29;
+    return LunarTable::monthDays(year, month);
 }
 
 int LunarCalendar::LunarYearDays(int year)
 {
-    if (!lunarInTable(year))
-        return 0;
-    int days = 348;
-    for (quint32 bit = 0x8000; bit > 0x8; bit >>= 1) {
-        if (lunarEntry(year) & bit)
-            ++days;
-    }
-    return days + DoubleMonthDays(year);
+    return LunarTable::yearDays(year);
 }
 
 void LunarCalendar::InitializeValue()
@@ -171,60 +124,16 @@ void LunarCalendar::InitializeValue()
     if (!day.isValid() || day < origin || day > last)
         return;
     const qint64 offset = origin.daysTo(day);
-
-    // The year: whole lunar years after 1900.
-    qint64 rest = offset;
-    int lunarYear = lunarFirstYear;
-    int yearDays = 0;
-    while (lunarYear <= lunarLastYear && rest > 0) {
-        yearDays = LunarYearDays(lunarYear);
-        rest -= yearDays;
-        ++lunarYear;
-    }
-    if (rest < 0) {
-        rest += yearDays;
-        --lunarYear;
-    }
-
-    // The month, stepping through the leap month after the month it repeats.
-    const int leap = DoubleMonth(lunarYear);
-    bool isLeap = false;
-    int month = 1;
-    int monthDays = 0;
-    while (month <= 12 && rest > 0) {
-        if (leap > 0 && month == leap + 1 && !isLeap) {
-            --month;
-            isLeap = true;
-            monthDays = DoubleMonthDays(lunarYear);
-        } else {
-            monthDays = MonthDays(lunarYear, month);
-        }
-        if (isLeap && month == leap + 1)
-            isLeap = false;
-        ++month;
-        rest -= monthDays;
-    }
-    if (rest == 0 && leap > 0 && month == leap + 1) {
-        if (isLeap) {
-            isLeap = false;
-        } else {
-            isLeap = true;
-            --month;
-        }
-    }
-    if (rest < 0) {
-        rest += monthDays;
-        --month;
-    }
-    if (month < 1 || month > 12 || rest < 0 || rest > 29)
+    const LunarTable::Day lunar = LunarTable::dayAt(offset);
+    if (!lunar.valid)
         return;
 
     m_valid = true;
-    m_lunarYear = lunarYear;
-    m_lunarMonth = month;
-    m_lunarDay = int(rest) + 1;
-    m_doubleMonth = leap;
-    m_isLeap = isLeap;
+    m_lunarYear = lunar.year;
+    m_lunarMonth = lunar.month;
+    m_lunarDay = lunar.day;
+    m_doubleMonth = LunarTable::leapMonth(lunar.year);
+    m_isLeap = lunar.leap;
 
     ComputeSolarTerm();
     const int today = m_year * 10000 + m_month * 100 + m_day;
