@@ -4,6 +4,8 @@ The back end scores each sheet; the exam's detail then counts one attempt less, 
 shows the sheet just handed in. And a pass-way exercise run, its questions answered one by one
 until the run ends and the course's task is passed."""
 
+import re
+
 import pyatspi
 
 import roads_keys
@@ -15,6 +17,7 @@ from steps import focused, requests_to, wait_request
 from ui import StepFailed
 
 PASS_EXAM = "安全生产月度考试"
+LEARNER = "李雷"
 FAIL_EXAM = "服务礼仪考试"
 CHOICES = ("单选题", "多选题", "判断题")
 SUBMIT = "/training/examtask/paper/submit"
@@ -88,7 +91,36 @@ def exam_sat_to_pass(screen):
     page.wait_text(screen, "the sheet just handed in, passed", "考试通过")
     page.wait_text(screen, "the sheet's score", score)
     back(screen, "the exam's detail")
+    _ranking_agrees_with_the_detail(screen)
     _leave_exam_centre(screen)
+
+
+def _figures(text):
+    return [float(number) for number in re.findall(r"\d+(?:\.\d+)?", text or "")]
+
+
+def _ranking_agrees_with_the_detail(screen):
+    """The best score the exam's detail shows is the learner's in the exam's ranking, under his
+    own name."""
+    def best():
+        labels = [node.name for node in screen.all(role="label")]
+        return next((labels[i + 1] for i, text in enumerate(labels[:-1]) if text == "最高得分："), None)
+
+    best_score = _figures(screen.wait_until(best, "the detail's best score"))[0]
+    screen.press("the exam's ranking", role="button", name="排行榜")
+    ranking = screen.wait("the ranking", role="list", name="排行榜", timeout=20)
+
+    def learners_row():
+        for row in screen.all(role="list item", within=ranking):
+            texts = [row.name or ""] + [node.name for node in screen.all(role="label", within=row)]
+            if any(LEARNER in text for text in texts):
+                return texts
+        return None
+
+    texts = screen.wait_until(learners_row, "the learner %s in the ranking" % LEARNER, timeout=20)
+    if best_score not in [figure for text in texts for figure in _figures(text)]:
+        raise StepFailed("the ranking's row %s does not hold the detail's best score %s" % (texts, best_score))
+    back(screen, "the exam's detail")
 
 
 def _leave_exam_centre(screen):

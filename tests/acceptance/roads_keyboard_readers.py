@@ -14,7 +14,7 @@ from roads_course import COURSE, READ_REPORT
 from roads_exam import RUN_COURSE as PASSED_COURSE
 from roads_keys import FocusWatch, back_by_key, choose_row, press_by_key, tab_to, _leave_player
 from roads_nav import on_window, showing, to_tab, wait_still
-from steps import focused, requests_to, wait_request
+from steps import focused, requests_to, wait_request, wait_sent_just_now
 from ui import StepFailed
 
 PHOTO_NAME = re.compile(r"^图片 (\d+) / (\d+)$")
@@ -174,7 +174,9 @@ def evaluation_after_a_click(screen):
     screen.press(screen.wait("the thanks' button", role="button", name="确定", within=thanks))
     screen.wait_gone("the thanks closing", role="alert")
     # Back in the list, asked again, the evaluation shows as the back end keeps it.
-    screen.wait("the evaluation with its text in the list", role="list item", contains=EVALUATION_TEXT, timeout=20)
+    evaluation = screen.wait("the evaluation with its text in the list", role="list item", contains=EVALUATION_TEXT,
+                             timeout=20)
+    wait_sent_just_now(screen, evaluation, "the evaluation")
 
 
 def browser_page_where_it_shows(screen):

@@ -4,7 +4,7 @@ from the album, an answer to it and a comment on that answer."""
 from accessible_tree import check_tree
 from roads_lists import page_with_wheel
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
-from steps import Heard, requests_to, wait_pictures, wait_request
+from steps import Heard, requests_to, wait_pictures, wait_request, wait_sent_just_now
 from ui import StepFailed
 
 QUESTION = "Where can the weekly report template be found? (asked by the acceptance suite)"
@@ -122,7 +122,8 @@ def qa_comment_on_answer(screen):
     check_tree(screen, "the comment's composer")
     screen.press("the send button", role="button", name="发送")
     wait_request(screen, "/training/qa/comment/add", "the comment sent", count=comments + 1)
-    screen.wait("the comment under the answer", role="list item", contains=COMMENT)
+    comment = screen.wait("the comment under the answer", role="list item", contains=COMMENT)
+    wait_sent_just_now(screen, comment, "the comment")
 
 
 def _wait_question_page(screen):

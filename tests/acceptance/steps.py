@@ -92,3 +92,22 @@ class Heard:
 
     def names(self):
         return [told.split(": ", 1)[-1] for told in self.pump()]
+
+
+def texts_in(screen, node):
+    """A row's name and the names of the labels it holds, as a reader meets them."""
+    return [node.name or ""] + [label.name or "" for label in screen.all(role="label", within=node)]
+
+
+def wait_sent_just_now(screen, row, what):
+    """What the user just sent reads as sent now: the back end wrote its time in the zone the
+    app lives in."""
+    def just_now():
+        texts = texts_in(screen, row)
+        return any("刚刚" in text or "分钟前" in text for text in texts)
+
+    try:
+        screen.wait_until(just_now, what + " dated just now", timeout=10)
+    except Exception:
+        from ui import StepFailed
+        raise StepFailed("%s is not dated just now: %s" % (what, texts_in(screen, row)))
