@@ -233,8 +233,12 @@ bool RequestOperation::takeAnswerBytes(NetworkReply *reply)
     if (total > m_responseData.capacity())
         m_responseData.reserve(std::min(std::max(total, 2 * m_responseData.capacity()), kMaxAnswerBytes));
     // All, not just what is available: asking for more than it holds is what lets the reply
-    // read on from the connection.
+    // read on from the connection. A compressed answer may then give more than it said.
     m_responseData += reply->readAll();
+    if (m_responseData.size() > kMaxAnswerBytes) {
+        refuseAnswer(reply, m_responseData.size());
+        return false;
+    }
     return true;
 }
 
