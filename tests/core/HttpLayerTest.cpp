@@ -573,6 +573,39 @@ TEST_F(HttpLayer, TransportFailureLogLineNamesTheRequestButNotItsSecrets)
     EXPECT_FALSE(log.contains(QStringLiteral("secret"))) << log.toStdString();
 }
 
+// An answer larger than any a service sends fails the request with the message of a failed
+// service, is not asked for again, and is logged by its size and path, never its body.
+TEST_F(HttpLayer, AnAnswerOverTheLimitIsAFailedServiceLoggedBySize)
+{
+    LogUtil::setup();
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        lines.append(text);
+    });
+    const QByteArray padding(RequestOperation::kMaxAnswerBytes, 'x');
+    const QByteArray body = "{\"data\":\"" + padding + "\"}";
+    script().answers = {DevResponse::text(body, 200, "application/json"), DevResponse::text(body, 200, "application/json")};
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(false);
+    attach(request, outcome);
+    request->start();
+    const bool done = waitUntil([&] { return outcome.done(); }, 30000);
+    qInstallMessageHandler(previous);
+    LogUtil::teardown();
+    ASSERT_TRUE(done);
+    ASSERT_EQ(outcome.errors.size(), 1);
+    EXPECT_TRUE(outcome.successes.isEmpty());
+    EXPECT_TRUE(outcome.errors.first()->isNetworkError);
+    EXPECT_EQ(outcome.errors.first()->message, QStringLiteral("服务不可用，请稍后再试"));
+    EXPECT_EQ(received("test/answer"), 1) << "the same answer would be refused again" << request->requestCount();
+    const QString log = lines.join(QLatin1Char('\n'));
+    EXPECT_TRUE(log.contains(QStringLiteral("GET /circle/test/answer"))) << log.left(300).toStdString();
+    EXPECT_TRUE(log.contains(QString::number(body.size()))) << log.left(300).toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("xxxx"))) << "never the body";
+}
+
 TEST_F(HttpLayer, MockingAnswersFromCannedDataOnlyWhenSwitchedOn)
 {
     auto request = TestMockReqInfo::create();

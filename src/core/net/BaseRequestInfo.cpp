@@ -131,6 +131,9 @@ bool BaseRequestInfo::ifResponseNeedToRetry(RequestOperation *operation, const H
 {
     if (error.code == 0 && error.domain.isEmpty())
         return false;
+    // The same answer would be refused again, after as many bytes.
+    if (error.code == UrlErrorCode::DataLengthExceedsMaximum)
+        return false;
     if (operation && !operation->responseObject().isNothing())
         return false;
     if (m_method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0)

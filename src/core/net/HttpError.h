@@ -25,6 +25,8 @@ constexpr int NotConnectedToInternet = -1009;
 constexpr int BadServerResponse = -1011;
 constexpr int CannotDecodeContentData = -1016;
 constexpr int SecureConnectionRequired = -1022;
+// An answer larger than any the services send, refused unread.
+constexpr int DataLengthExceedsMaximum = -1103;
 constexpr int SecureConnectionFailed = -1200;
 // An answer body that is not JSON.
 constexpr int JSONReadingFailed = 3840;

@@ -11,7 +11,15 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// What the reply should hold before the answer takes it: the HTTP stack then reads the
+// connection about as fast as the answer's size is checked, so an answer over the limit is
+// mostly refused before it has all arrived. (It does not promise this: an answer that came
+// whole before it was read is handed over whole, and goes with the reply.)
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
 int urlErrorCode(NetworkReply::Failure failure)
 {
@@ -135,9 +143,15 @@ void RequestOperation::start()
     if (!contentType.isEmpty())
         request.headers.emplaceBack("Content-Type", contentType);
     request.body = std::move(body);
+    request.readBufferSize = kReadBufferBytes;
     NetworkReply *reply = m_network->send(request);
     connect(reply, &NetworkReply::redirected, this, &RequestOperation::onRedirected);
     m_reply = reply;
+    connect(reply, &NetworkReply::metaDataChanged, this, &RequestOperation::onAnswerHeaders);
+    connect(reply, &NetworkReply::readyRead, this, [this] {
+        if (m_reply)
+            takeAnswerBytes(m_reply);
+    });
     connect(reply, &NetworkReply::finished, this, &RequestOperation::onReplyFinished);
 
     m_timeout = new QTimer(this);
@@ -193,6 +207,58 @@ void RequestOperation::onRedirected(const QUrl &target)
     reply->abort();
 }
 
+void RequestOperation::onAnswerHeaders()
+{
+    NetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    const qint64 declared = reply->contentLength();
+    if (declared > kMaxAnswerBytes)
+        refuseAnswer(reply, declared);
+    else if (declared > m_responseData.capacity())
+        m_responseData.reserve(declared);
+}
+
+bool RequestOperation::takeAnswerBytes(NetworkReply *reply)
+{
+    const qint64 available = reply->bytesAvailable();
+    if (available <= 0)
+        return true;
+    const qint64 total = m_responseData.size() + available;
+    if (total > kMaxAnswerBytes) {
+        refuseAnswer(reply, total);
+        return false;
+    }
+    // Grown by doubling as a QByteArray would, but never past the limit.
+    if (total > m_responseData.capacity())
+        m_responseData.reserve(std::min(std::max(total, 2 * m_responseData.capacity()), kMaxAnswerBytes));
+    // All, not just what is available: asking for more than it holds is what lets the reply
+    // read on from the connection. A compressed answer may then give more than it said.
+    m_responseData += reply->readAll();
+    if (m_responseData.size() > kMaxAnswerBytes) {
+        refuseAnswer(reply, m_responseData.size());
+        return false;
+    }
+    return true;
+}
+
+void RequestOperation::refuseAnswer(NetworkReply *reply, qint64 bytes)
+{
+    m_reply = nullptr;
+    m_responseData = QByteArray();
+    if (m_timeout)
+        m_timeout->stop();
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    // Said in the error, which the error path logs with the request's path; the body never is.
+    complete({}, HttpError{UrlErrorCode::DataLengthExceedsMaximum, kUrlErrorDomain,
+                           QStringLiteral("answer of %1 bytes or more refused, over the limit of %2 bytes")
+                               .arg(bytes)
+                               .arg(kMaxAnswerBytes),
+                           0});
+}
+
 void RequestOperation::failBeforeSending(const HttpError &error)
 {
     if (m_started)
@@ -219,10 +285,12 @@ void RequestOperation::onReplyFinished()
     }
     const int status = reply->statusCode();
     if (status != 0 && !m_timedOut) {
+        // A refused answer counts as none: the request failed.
+        if (!takeAnswerBytes(reply))
+            return;
         m_hasResponse = true;
         m_statusCode = status;
         m_responseHeaders = reply->headers();
-        m_responseData = reply->readAll();
     } else {
         const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->failure());
         complete({}, HttpError{code, kUrlErrorDomain, reply->errorString(), 0});

@@ -41,6 +41,12 @@ public:
     using Success = std::function<void(RequestOperation *, const ResponseObject &)>;
     using Failure = std::function<void(RequestOperation *, const HttpError &)>;
 
+    // Far above any answer the services send. A larger one is refused as a failed request
+    // as soon as it is known to be larger, never held whole: a broken or hostile server must
+    // not take the app's memory. Course packages and media are fetched by the download
+    // session, not as answers, and know no such limit.
+    static constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
+
     RequestOperation(NetworkAccess *network, OutgoingRequest outgoing,
                      std::shared_ptr<const REMResponseSerializer> serializer, QObject *parent = nullptr);
     ~RequestOperation() override;
@@ -91,6 +97,11 @@ Q_SIGNALS:
 private:
     void onReplyFinished();
     void onRedirected(const QUrl &target);
+    void onAnswerHeaders();
+    // Moves what the reply holds into the answer; false once the answer was refused for its
+    // size, which has ended the operation.
+    bool takeAnswerBytes(NetworkReply *reply);
+    void refuseAnswer(NetworkReply *reply, qint64 bytes);
     void complete(const ResponseObject &object, const std::optional<HttpError> &error);
 
     QPointer<NetworkAccess> m_network;
