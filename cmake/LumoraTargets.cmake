@@ -91,8 +91,12 @@ endfunction()
 function(lumora_link_layer target)
   target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
   # A call into a layer the library does not link (a later one) fails here, at its link, not
-  # in the program that happens to link both.
-  target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  # in the program that happens to link both. clang's sanitizer runtimes are linked into the
+  # program only, and supply the instrumented libraries' hooks when it runs: there the check
+  # would refuse every library.
+  if(NOT (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (LUMORA_FUZZ OR LUMORA_SANITIZE)))
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  endif()
 endfunction()
 
 
