@@ -56,6 +56,7 @@
 #include "qa/screens/LearningCircleController.h"
 #include "report/data/LoginStatisticsManager.h"
 #include "report/data/OnlineTimeClock.h"
+#include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/alert/AlertViewHook.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/controller/ApplicationRunloop.h"
@@ -197,11 +198,21 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     Application::shared()->afterFirstFrame(this, [this] {
         LocalDatabase::openDefault();
         setupMainScene();
+        warnWhenDocumentsCannotBeWritten();
     });
     handleLaunchOptions(launchOptions);
     Application::shared()->setApplicationIconBadgeNumber(0);
     OnlineTimeClock::setTiming(0);
     return true;
+}
+
+void AppDelegate::warnWhenDocumentsCannotBeWritten()
+{
+    if (AppPaths::isWritableFolder(AppPaths::documentsDir()))
+        return;
+    AlertViewBlock::alertViewWithTitle(QStringLiteral("提示"),
+                                       QStringLiteral("存储空间无法写入，本次的更改将在退出后丢失，请检查存储权限或清理空间后重新打开"),
+                                       QStringLiteral("确定"));
 }
 
 namespace {

@@ -68,6 +68,9 @@ public:
     void setupPravixAnalytics();
     void setupCoreData();
     void setupNotificationCenter();
+    // Tells the user once, in an alert, when the documents folder cannot be written: the app
+    // runs on, and what it saves is kept until it ends.
+    void warnWhenDocumentsCannotBeWritten();
     // Restores a logged-in last user unless it is current already, then routes what the
     // app was launched for.
     void handleLaunchOptions(const QVariantMap &launchOptions);

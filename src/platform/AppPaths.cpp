@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 
@@ -95,6 +96,15 @@ bool makeUsualFolder(const QString &path)
     if (!QDir().mkdir(clean))
         return QFileInfo(clean).isDir();
     return QFile::setPermissions(clean, usualFolderPermissions());
+}
+
+bool isWritableFolder(const QString &path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    // Asked by making a file: permissions alone do not tell a read-only mount.
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".write-probe-XXXXXX")));
+    return probe.open();
 }
 
 QString documentsFile(const QString &relativePath)

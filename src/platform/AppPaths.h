@@ -27,6 +27,9 @@ QFileDevice::Permissions usualFilePermissions();
 QFileDevice::Permissions usualFolderPermissions();
 // Makes the folder and any missing folders above it with the usual modes. True when it exists.
 bool makeUsualFolder(const QString &path);
+// Whether a file can be made in the folder (which must exist): a read-only or unreachable
+// folder answers false.
+bool isWritableFolder(const QString &path);
 
 // LUMORA_BUNDLE when set, else the folder "bundle" beside the executable.
 QString bundleDir();

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <QTimeZone>
 
@@ -17,6 +19,52 @@
 #include <memory>
 
 namespace {
+
+// The texts of the files that could not be written, by absolute path. Saves run on the
+// archive writers' thread as well as the main one.
+QMutex s_unwrittenMutex;
+QHash<QString, QByteArray> s_unwritten;
+
+QString keyOf(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+std::optional<QByteArray> unwrittenText(const QString &path)
+{
+    const QMutexLocker lock(&s_unwrittenMutex);
+    if (s_unwritten.isEmpty())
+        return std::nullopt;
+    const auto found = s_unwritten.constFind(keyOf(path));
+    if (found == s_unwritten.cend())
+        return std::nullopt;
+    return *found;
+}
+
+void keepUnwritten(const QString &path, const QByteArray &xml, bool written)
+{
+    const QMutexLocker lock(&s_unwrittenMutex);
+    if (written) {
+        if (!s_unwritten.isEmpty())
+            s_unwritten.remove(keyOf(path));
+    } else {
+        s_unwritten.insert(keyOf(path), xml);
+    }
+}
+
+bool writeWhole(const QString &path, const QByteArray &xml, QFileDevice::Permissions permissions)
+{
+    if (!AppPaths::makeOwnerOnlyFolder(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!file.setPermissions(permissions))
+        return false;
+    if (file.write(xml) != xml.size())
+        return false;
+    return file.commit();
+}
 
 // Property-list dates count seconds from 2001-01-01 UTC.
 constexpr qint64 kReferenceDateOffset = 978307200;
@@ -120,6 +168,8 @@ std::optional<QVariant> fromBytes(const QByteArray &bytes)
 
 std::optional<QVariant> readFile(const QString &path)
 {
+    if (const std::optional<QByteArray> unwritten = unwrittenText(path))
+        return fromBytes(*unwritten);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -147,16 +197,9 @@ bool writeXml(const QString &path, const QByteArray &xml, std::optional<QFileDev
 {
     if (xml.isEmpty())
         return false;
-    if (!AppPaths::makeOwnerOnlyFolder(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!file.setPermissions(permissions.value_or(ownerOnly)))
-        return false;
-    if (file.write(xml) != xml.size())
-        return false;
-    return file.commit();
+    const bool written = writeWhole(path, xml, permissions.value_or(ownerOnly));
+    keepUnwritten(path, xml, written);
+    return written;
 }
 
 } // namespace PropertyList

@@ -10,14 +10,18 @@
 // QVariant values, in XML, written atomically. Binary lists are refused.
 namespace PropertyList {
 
-// The file's root value, or nothing when the file is missing or not a property list.
+// The file's root value, or nothing when the file is missing or not a property list. A text
+// that could not be written to the file stands for it (see writeFile).
 std::optional<QVariant> readFile(const QString &path);
 std::optional<QVariant> fromBytes(const QByteArray &bytes);
 
 QByteArray toXml(const QVariant &root);
 
 // Replaces the file in one step, so a crash never leaves half a file. The new file gets
-// `permissions`, owner-only when none are given; missing folders are made owner-only.
+// `permissions`, owner-only when none are given; missing folders are made owner-only. A file
+// that cannot be written (a read-only folder, a full disk) answers false, and its text is
+// kept in memory: readFile answers it for the rest of the process, so nothing saved is lost
+// before the app ends.
 bool writeFile(const QString &path, const QVariant &root,
                std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 // The same for a text already made (by `toXml` or a PropertyListWriter); an empty text is

@@ -1,4 +1,5 @@
 #include "app/AppTestSupport.h"
+#include "platform/ui/OnWindow.h"
 
 #include "DevServer.h"
 #include "DevState.h"
@@ -14,10 +15,12 @@
 #include "core/session/SessionHooks.h"
 #include "core/session/UserStateObserver.h"
 #include "core/update/CheckUpdateManager.h"
+#include "course/data/CourseManager.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PravixClient.h"
 #include "platform/PropertyList.h"
+#include "platform/SettingsStore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "report/data/OnlineTimeClock.h"
@@ -216,6 +219,44 @@ TEST_F(Startup, BadStoredFilesStillStartOnTheLoginScreen)
         item.check();
         endRun();
     }
+}
+
+// A documents folder that cannot be written (one below a file, where nobody may write: a
+// read-only folder stops no writes of root, who runs these tests here) is said once, in an
+// alert on top of the first screen; the app runs on, and a login holds for the run.
+TEST_F(Startup, ADocumentsFolderThatCannotBeWrittenIsSaidOnceAndTheAppRunsOn)
+{
+    launch();
+    EXPECT_EQ(shownAlert(), nullptr) << "a folder that can be written is not mentioned";
+    endRun();
+
+    QFile blocker(m_home.file(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray home = qgetenv("LUMORA_HOME");
+    qputenv("LUMORA_HOME", QFile::encodeName(m_home.file(QStringLiteral("blocker/home"))));
+    SettingsStore::reload();
+    launch();
+    ASSERT_EQ(AlertView::visibleAlerts().size(), 1);
+    AlertView *alert = shownAlert();
+    EXPECT_EQ(alert->message(), QStringLiteral("存储空间无法写入，本次的更改将在退出后丢失，请检查存储权限或清理空间后重新打开"));
+    settle();
+    EXPECT_TRUE(OnWindow::shown(alert));
+    EXPECT_TRUE(alert->messageLabel()->isVisible());
+    tapAlertButton(0);
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    EXPECT_TRUE(UserModel::currentUser() && UserModel::currentUser()->isLogined());
+    EXPECT_EQ(shownAlert(), nullptr) << "said once";
+    // What a user sets is not lost when it is read back within the run (a logout drops the
+    // course manager, and the next login reads it from its file).
+    CourseManager::shareCourseManager()->wifiAutoDownload = true;
+    logout(UserModel::currentUser());
+    loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    EXPECT_TRUE(CourseManager::shareCourseManager()->wifiAutoDownload);
+
+    endRun();
+    qputenv("LUMORA_HOME", home);
+    SettingsStore::reload();
 }
 
 TEST_F(Startup, WithoutBuildConfigurationTheAppStartsMultiTenantInProduction)

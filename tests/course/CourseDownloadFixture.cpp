@@ -7,6 +7,7 @@
 #include "course/data/CourseNotifications.h"
 #include "course/data/CourseStartup.h"
 #include "course/data/download/CourseDownloadPresenter.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "course/data/files/CourseFileManager.h"
@@ -57,6 +58,7 @@ void CourseDownloadTest::TearDown()
     KvDownloadService::dropShared();
     DownloadTaskManager::dropShared();
     packages().switches = {};
+    DownloadSpaceWatch::setIntervalMs(0);
     ArchiveWriteQueue::shared().waitForWrites();
     QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     CourseTest::TearDown();

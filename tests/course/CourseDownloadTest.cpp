@@ -1,10 +1,12 @@
 #include "CourseDownloadFixture.h"
+#include "FillingVolume.h"
 
 #include "DevServer.h"
 #include "core/config/AppConfig.h"
 #include "core/hooks/CourseHooks.h"
 #include "course/data/CourseNotifications.h"
 #include "course/data/download/CourseDownloadPresenter.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadDelegate.h"
 #include "course/data/download/KvDownloadService.h"
@@ -91,8 +93,9 @@ TEST_F(CourseDownloadTest, APackageIsUnpackedEncipheredAndTheArchiveRemoved)
 }
 
 // Every way a transfer can be interrupted leaves the bytes on disk, and the next start
-// continues from them with a Range request; the server sends (almost) nothing twice.
-enum class Interruption { Pause, LostNetwork, Logout, Quit, Kill };
+// continues from them with a Range request; the server sends (almost) nothing twice. A full
+// disk needs no start: the download goes on by itself once space is freed.
+enum class Interruption { Pause, LostNetwork, Logout, Quit, Kill, FullDisk };
 
 class CourseDownloadInterruption : public CourseDownloadTest, public ::testing::WithParamInterface<Interruption>
 {
@@ -104,6 +107,8 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     packages().addZip(name, bigPackage());
     const qint64 size = QFileInfo(packages().pathOf(name)).size();
     packages().switches.bytesPerSecond = 2 * 1024 * 1024;
+    FillingVolume disk;
+    DownloadSpaceWatch::setIntervalMs(10);
     UserModel::Ptr user = loginLi();
     auto manager = CourseManager::shareCourseManager();
     const auto course = courseWithId(kCourse);
@@ -126,6 +131,10 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
         manager->pauseAllCourse();
         break;
     case Interruption::Kill:
+        break;
+    case Interruption::FullDisk:
+        disk.setRoom(0);
+        ASSERT_TRUE(waitUntil([&] { return manager->downloadingCourseForCourseid(kCourse)->downloadState == 3; }));
         break;
     }
     if (GetParam() != Interruption::Kill && GetParam() != Interruption::LostNetwork) {
@@ -152,7 +161,15 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     ASSERT_GT(onDisk, 0);
 
     packages().switches.bytesPerSecond = 0;
-    manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
+    if (GetParam() == Interruption::FullDisk) {
+        // While the disk is full the download waits, however often the watch asks.
+        const int asked = disk.asked();
+        ASSERT_TRUE(waitUntil([&] { return disk.asked() >= asked + 3; }));
+        EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 3);
+        disk.setRoom(1LL << 40);
+    } else {
+        manager->resumeCourse(manager->downloadingCourseForCourseid(kCourse));
+    }
     ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(course); }, 30000));
     ASSERT_TRUE(waitUntil([&] { return packages().activeStreams() == 0; }));
     const PackageStore::Served last = packages().served().last();
@@ -170,14 +187,48 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
     Q_UNUSED(expected);
     // Only the transfer that failed on its own tells the learner; the interruptions the user or
     // the app made say nothing more.
-    EXPECT_EQ(events.filter(QStringLiteral("error:")),
-              GetParam() == Interruption::LostNetwork ? QStringList{QStringLiteral("error:请求失败，请检查网络后重试")}
-                                                      : QStringList{});
+    QStringList errors;
+    if (GetParam() == Interruption::LostNetwork)
+        errors << QStringLiteral("error:请求失败，请检查网络后重试");
+    if (GetParam() == Interruption::FullDisk)
+        errors << QStringLiteral("error:存储空间不足，清理空间后将自动继续下载");
+    EXPECT_EQ(events.filter(QStringLiteral("error:")), errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CourseDownloadInterruption,
                          ::testing::Values(Interruption::Pause, Interruption::LostNetwork, Interruption::Logout,
-                                           Interruption::Quit, Interruption::Kill));
+                                           Interruption::Quit, Interruption::Kill, Interruption::FullDisk));
+
+// A package that arrives when the disk has no room for its files stays whole and is unpacked
+// once there is room, without a second download; the learner hears of the full disk once.
+TEST_F(CourseDownloadTest, APackageWithoutRoomForItsFilesWaitsForRoom)
+{
+    const QString name = QStringLiteral("pack103.zip");
+    const QList<PackageStore::Entry> entries = bigPackage();
+    packages().addZip(name, entries);
+    qint64 unpacked = 0;
+    for (const PackageStore::Entry &entry : entries)
+        unpacked += entry.content.size();
+    FillingVolume disk(QFileInfo(packages().pathOf(name)).size() + unpacked / 2);
+    DownloadSpaceWatch::setIntervalMs(10);
+    loginLi();
+    const auto manager = CourseManager::shareCourseManager();
+    const auto course = courseWithId(kCourse);
+    manager->downloadCourse(course, true, nullptr, nullptr);
+    const QString fullDisk = QStringLiteral("error:存储空间不足，清理空间后将自动继续下载");
+    ASSERT_TRUE(waitUntil([&] { return events.contains(fullDisk); }, 30000));
+    EXPECT_EQ(manager->downloadingCourseForCourseid(kCourse)->downloadState, 3);
+    EXPECT_TRUE(QFile::exists(zipPath(kCourse, QStringLiteral("1")))) << "the package is kept";
+    const int asked = disk.asked();
+    ASSERT_TRUE(waitUntil([&] { return disk.asked() >= asked + 3; }));
+    EXPECT_FALSE(manager->isCourseDownloaded(course)) << "no room, no unpacking";
+
+    disk.setRoom(1LL << 40);
+    ASSERT_TRUE(waitUntil([&] { return manager->isCourseDownloaded(course); }, 30000));
+    EXPECT_FALSE(QFile::exists(zipPath(kCourse, QStringLiteral("1"))));
+    EXPECT_EQ(packages().served().size(), 1) << "downloaded once";
+    EXPECT_EQ(events.filter(QStringLiteral("error:")), QStringList{fullDisk});
+}
 
 // The records live in their own table, one row per course, user and version, and come back
 // after a restart.

@@ -1,4 +1,5 @@
 #include "CourseFixture.h"
+#include "FillingVolume.h"
 
 #include "DevServer.h"
 #include "endpoints/PackageStore.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -163,33 +166,43 @@ TEST_F(DownloadSessionTest, FailuresAreNeverFinishedFiles)
         const char *what;
         int failStatus;
         qint64 dropAfter;
-        bool keepsBytes;
+        qint64 room; // what the disk still holds, -1 for plenty
+        qint64 keptBytes;
+        int expectedError; // 0 for any failure
     };
     const QList<Case> cases = {
-        {"server error", 500, -1, false},
-        {"HTML 404", 404, -1, false},
-        {"connection dropped mid-transfer", 0, 70000, true},
+        {"server error", 500, -1, -1, 0, 0},
+        {"HTML 404", 404, -1, -1, 0, 0},
+        {"connection dropped mid-transfer", 0, 70000, -1, 70000, 0},
+        // Said apart from other write failures, and what fitted stays for when there is room.
+        {"the disk fills up mid-transfer", 0, -1, 70000, 70000, DownloadSession::kOutOfSpace},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         store().switches.failStatus = c.failStatus;
         store().switches.dropAfterBytes = c.dropAfter;
+        std::optional<FillingVolume> disk;
+        if (c.room >= 0)
+            disk.emplace(c.room);
         DownloadTransfer *transfer = m_session->downloadTaskWithUrl(url());
         const QString part = transfer->partPath();
         const auto ending = run(transfer);
         EXPECT_NE(ending->error, 0);
+        if (c.expectedError != 0)
+            EXPECT_EQ(ending->error, c.expectedError);
         EXPECT_TRUE(ending->file.isEmpty()) << "no finish for a failure";
         DownloadResumeData data;
-        EXPECT_EQ(DownloadResumeData::fromPlist(ending->resumeData, &data), c.keepsBytes);
-        if (c.keepsBytes) {
+        EXPECT_EQ(DownloadResumeData::fromPlist(ending->resumeData, &data), c.keptBytes > 0);
+        if (c.keptBytes > 0) {
             EXPECT_EQ(data.localPath, part);
-            EXPECT_EQ(QFileInfo(part).size(), c.dropAfter);
+            EXPECT_EQ(QFileInfo(part).size(), c.keptBytes);
             // The next transfer takes it from there.
             store().switches = {};
             store().clearServed();
+            disk.reset();
             const auto rest = run(m_session->downloadTaskWithResumeData(ending->resumeData));
             EXPECT_EQ(rest->file, m_bytes);
-            EXPECT_EQ(store().served().last().range, "bytes=" + QByteArray::number(c.dropAfter) + '-');
+            EXPECT_EQ(store().served().last().range, "bytes=" + QByteArray::number(c.keptBytes) + '-');
         } else {
             EXPECT_FALSE(QFile::exists(part));
         }

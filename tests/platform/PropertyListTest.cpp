@@ -56,6 +56,34 @@ TEST(PropertyList, UnreadableInputGivesNothingAndAFailedWriteKeepsTheOldFile)
     EXPECT_EQ(PropertyList::readFile(path)->toMap().value("v").toInt(), 1);
 }
 
+// A file that cannot be written is read back from memory for the rest of the process, the
+// newest save first, until a write of it succeeds: a save the app could not put on disk is
+// not lost before it ends. (The folder lies below a file, where nobody may write: a read-only
+// folder stops no writes of root, who runs these tests here.)
+TEST(PropertyList, AFileThatCannotBeWrittenIsKeptInMemoryUntilAWriteSucceeds)
+{
+    TempHome home;
+    QFile blocker(home.file("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = home.file("blocker/settings.plist");
+    for (const int value : {1, 2}) {
+        EXPECT_FALSE(PropertyList::writeFile(path, QVariantMap{{"v", value}})) << "the failure is told";
+        const auto kept = PropertyList::readFile(path);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->toMap().value("v").toInt(), value);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(PropertyList::readFile(home.file("blocker/other.plist"))) << "only what was saved";
+
+    // The folder can be written again: the file on disk holds the truth once more.
+    ASSERT_TRUE(QFile::remove(home.file("blocker")));
+    ASSERT_TRUE(PropertyList::writeFile(path, QVariantMap{{"v", 3}}));
+    EXPECT_EQ(PropertyList::readFile(path)->toMap().value("v").toInt(), 3);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(PropertyList::readFile(path)) << "nothing kept once written";
+}
+
 // A damaged archive is a fresh state, never the end of the process: every mutation of a
 // written file reads as nothing or as some value. A binary list whose key holds a NUL
 // character made the reader abort.

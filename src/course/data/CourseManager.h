@@ -11,6 +11,7 @@
 
 class CDDownloadTask;
 class CourseDownloadObserver;
+class DownloadSpaceWatch;
 class CourseResDownloadTask;
 
 // The logged-in user's course state that is not bound to one screen: the paged course lists
@@ -151,9 +152,10 @@ public:
     void systemPauseCourse(const CourseModel::Ptr &course);
     void systemPauseAllCourse();
     void stopCourse(const CourseModel::Ptr &course);
-    // A transfer ended: a pause or stop (the cancellation) or, with `failed`, an error, which
-    // the learner is told of when the course was running.
-    void terminateUrl(const QString &url, bool failed = false);
+    // A transfer ended: a pause or stop (error 0 or the cancellation) or another error (-1 when
+    // its code is unknown), which the learner is told of when the course was running. A full
+    // disk keeps the bytes, and the download goes on by itself once there is room again.
+    void terminateUrl(const QString &url, int error = 0);
     void deleteCourse(const QVariant &courseId, const QVariant &version);
     void copyDownloadedCourse(const CourseModel::Ptr &local, const CourseModel::Ptr &remote);
     void notifyCourseDownloaded(const CourseModel::Ptr &course);
@@ -183,6 +185,9 @@ private:
     void arrivalFailed(const CourseModel::Ptr &course, const std::shared_ptr<CourseResDownloadTask> &task,
                        const QString &archive);
     void recoverDownloads();
+    // A download the full disk stopped goes on when the rest of its package fits; true when
+    // its wait is over (it went on, or it is no longer waiting).
+    bool continueWhenRoom(const QString &courseKey);
     void saveDownloads();
 
     QVariantMap mappingForArchive() const;
@@ -193,6 +198,7 @@ private:
     QString m_filePath;
     mutable qsizetype m_archiveSize = 0;
     std::shared_ptr<CourseDownloadObserver> m_downloadObserver;
+    std::shared_ptr<DownloadSpaceWatch> m_spaceWatch;
     // Set only within one pause-all or resume-all, so its banner shows once.
     bool onlyOneHint = false;
     QSet<QString> m_arrivals;

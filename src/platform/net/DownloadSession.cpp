@@ -4,6 +4,7 @@
 #include "platform/net/DownloadTransfer.h"
 #include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
+#include "platform/StorageVolume.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,6 +79,7 @@ public:
         bool httpFailed = false;
         bool restartFromZero = false;
         bool writeFailed = false;
+        bool outOfSpace = false; // the write failed for want of space: the bytes stay
         QElapsedTimer progressClock;
         QElapsedTimer resumeClock;
     };
@@ -202,7 +204,7 @@ private:
         }
         job.offset = job.file.size();
         job.expected = -1;
-        job.accepted = job.httpFailed = job.restartFromZero = job.writeFailed = false;
+        job.accepted = job.httpFailed = job.restartFromZero = job.writeFailed = job.outOfSpace = false;
         NetworkRequest request;
         request.url = job.url;
         request.headers.emplaceBack("Accept-Encoding", "identity");
@@ -260,7 +262,8 @@ private:
         if (NetworkReply *reply = std::exchange(job.reply, nullptr)) {
             // Bytes already received are kept, so a resume does not ask for them again.
             if (job.accepted && !job.writeFailed && job.file.isOpen()) {
-                job.file.write(reply->readAll());
+                const QByteArray rest = reply->readAll();
+                StorageVolume::current().write(job.file, rest.constData(), rest.size());
             }
             reply->abort();
             reply->deleteLater();
@@ -311,9 +314,11 @@ private:
         }
         while (job.reply && job.reply->bytesAvailable() > 0) {
             const QByteArray chunk = job.reply->read(kReadChunk);
-            if (job.file.write(chunk) != chunk.size()) {
+            const qint64 written = StorageVolume::current().write(job.file, chunk.constData(), chunk.size());
+            if (written != chunk.size()) {
                 // Aborted on the next turn: the reply must not finish inside its own read.
                 job.writeFailed = true;
+                job.outOfSpace = StorageVolume::isFull(job.file.fileName(), chunk.size() - qMax<qint64>(written, 0));
                 job.accepted = false;
                 abortLater(job.reply);
                 return;
@@ -347,7 +352,14 @@ private:
         job.file.flush();
         job.file.close();
         job.wanted = false;
-        if (job.writeFailed) {
+        if (job.outOfSpace) {
+            // What arrived is good: it waits on disk until there is room for the rest.
+            const QByteArray resume = QFileInfo(job.file.fileName()).size() > 0 ? resumeData(job) : QByteArray();
+            if (resume.isEmpty())
+                QFile::remove(job.file.fileName());
+            m_jobs.erase(id);
+            post(id, DownloadSession::kOutOfSpace, resume);
+        } else if (job.writeFailed) {
             QFile::remove(job.file.fileName());
             m_jobs.erase(id);
             post(id, DownloadSession::kCannotWriteToFile, {});

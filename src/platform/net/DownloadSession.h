@@ -33,6 +33,9 @@ public:
     static constexpr int kNotConnectedToInternet = -1009;
     static constexpr int kBadServerResponse = -1011;
     static constexpr int kCannotWriteToFile = -3003;
+    // The volume is full: unlike other write failures, the bytes written so far are kept and
+    // come with resume data.
+    static constexpr int kOutOfSpace = -3050;
     static constexpr int kMaxConnectionsPerHost = 5;
 
     explicit DownloadSession(const QString &partDir, QObject *parent = nullptr);

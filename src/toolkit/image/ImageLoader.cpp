@@ -79,9 +79,14 @@ QString ImageLoader::diskCacheFolder() const
 NetworkDiskStore *ImageLoader::diskCache()
 {
     // Made on first use: the documents folder may be moved (tests) before any picture loads.
-    if (!m_disk) {
-        if (NetworkEngine *engine = NetworkEngine::shared())
-            m_disk = engine->makeDiskStore(diskCacheFolder(), diskCacheBytes);
+    // A folder that cannot be written gets no disk cache: every store would fail (and say so
+    // in the log); the memory cache still serves.
+    if (!m_disk && !m_diskRefused) {
+        NetworkEngine *engine = NetworkEngine::shared();
+        const QString folder = diskCacheFolder();
+        m_diskRefused = !AppPaths::makeOwnerOnlyFolder(folder) || !AppPaths::isWritableFolder(folder);
+        if (engine && !m_diskRefused)
+            m_disk = engine->makeDiskStore(folder, diskCacheBytes);
     }
     return m_disk.get();
 }

@@ -84,6 +84,8 @@ private:
 
     QCache<QString, QImage> m_memory;
     std::unique_ptr<NetworkDiskStore> m_disk;
+    // The documents folder could not be written when the disk cache was first wanted.
+    bool m_diskRefused = false;
     QPointer<NetworkAccess> m_network;
     QHash<quint64, Pending *> m_pending;
     QHash<QString, Download *> m_downloads;

@@ -4,6 +4,7 @@
 #include "platform/AppScoped.h"
 #include "toolkit/image/ImageLoader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QObject>
 
@@ -58,4 +59,43 @@ TEST_F(ImageLoaderTest, AnAddressIsFetchedOnceForTheLoadsWaitingForIt)
     loader->load(address, &context, {}, [&loaded](const QImage &image) { loaded = !image.isNull(); });
     ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
     EXPECT_EQ(cancelledGot, 0);
+}
+
+namespace {
+
+QStringList s_warnings;
+
+void collectWarning(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    s_warnings.append(message);
+}
+
+} // namespace
+
+// A documents folder that cannot be written (one below a file, where nobody may write: a
+// read-only folder stops no writes of root, who runs these tests here) gets no disk cache:
+// pictures still load, and the log is not filled with the disk cache's failures.
+TEST_F(ImageLoaderTest, AFolderThatCannotBeWrittenLeavesPicturesToTheMemory)
+{
+    QFile blocker(m_home.file(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray home = qgetenv("LUMORA_HOME");
+    qputenv("LUMORA_HOME", QFile::encodeName(m_home.file(QStringLiteral("blocker/home"))));
+    resetAppScoped<ImageLoader>();
+    s_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+
+    const QUrl address = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pictures/small.png")));
+    QObject context;
+    for (int i = 0; i < 2; ++i) {
+        bool loaded = false;
+        ImageLoader::shared()->load(address, &context, {}, [&loaded](const QImage &image) { loaded = !image.isNull(); });
+        EXPECT_TRUE(waitUntil([&loaded] { return loaded; }));
+        ImageLoader::shared()->clearMemory();
+    }
+
+    qInstallMessageHandler(previous);
+    qputenv("LUMORA_HOME", home);
+    EXPECT_EQ(s_warnings.filter(QStringLiteral("QNetworkDiskCache")), QStringList());
 }

@@ -9,9 +9,8 @@ CourseDownloadObserver::CourseDownloadObserver(const std::weak_ptr<CourseManager
     m_terminalToken = NotificationCenter::defaultCenter()->observe(
         nullptr, QZNotiUrlDownloadTerminal, [manager](const Notification &notice) {
             if (const auto live = manager.lock()) {
-                const QVariant error = notice.userInfo.value(kUrlDownloadError);
-                const bool failed = error.isValid() && error.toInt() != KvDownloadService::kCancelled;
-                live->terminateUrl(notice.userInfo.value(QStringLiteral("kUrl")).toString(), failed);
+                live->terminateUrl(notice.userInfo.value(QStringLiteral("kUrl")).toString(),
+                                   notice.userInfo.value(kUrlDownloadError).toInt());
             }
         });
 }
@@ -31,5 +30,5 @@ void CourseDownloadObserver::downloadFinishedForFile(const CDDownloadTask::Ptr &
 void CourseDownloadObserver::downloadErrorForFile(const CDDownloadTask::Ptr &task)
 {
     if (const auto manager = m_manager.lock())
-        manager->terminateUrl(task->linkDownload, true);
+        manager->terminateUrl(task->linkDownload, -1);
 }

@@ -12,11 +12,15 @@
 #include "course/data/cipher/QZFileCryptHelper.h"
 #include "course/data/download/CourseDownloadObserver.h"
 #include "course/data/download/CourseDownloadPresenter.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "course/data/download/KvDownloadService.h"
 #include "course/data/files/CourseFileManager.h"
+#include "course/data/files/PackageUnzipper.h"
+#include "platform/AppPaths.h"
 #include "platform/Dispatch.h"
 #include "platform/NotificationCenter.h"
+#include "platform/StorageVolume.h"
 #include "platform/net/DownloadTransfer.h"
 
 #include <QDir>
@@ -32,6 +36,12 @@ const QString kPauseBanner = QStringLiteral(" 课程暂停下载！");
 const QString kArrivalFailed = QStringLiteral("课程包解压失败，请重新下载");
 // What the learner hears when the network takes a download down.
 const QString kTransferFailed = QStringLiteral("请求失败，请检查网络后重试");
+// What the learner hears when the disk fills up under a download: the bytes are kept and the
+// download goes on by itself once there is room.
+const QString kOutOfSpace = QStringLiteral("存储空间不足，清理空间后将自动继续下载");
+// Left free beside the rest of a package before its download goes on, so that the app's own
+// saves still fit.
+constexpr qint64 kSpareRoom = 16 * 1024 * 1024;
 
 void postCourseNotice(const QString &name, const QVariant &courseId)
 {
@@ -48,6 +58,19 @@ void removeInBackground(const QString &path)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     Dispatch::runInBackground([path] { QDir(path).removeRecursively(); });
+}
+
+// The disk has no room for the rest of the course: it stops (its bytes kept) and goes on by
+// itself once there is room. The learner hears of it when it was running.
+void stopForRoom(DownloadSpaceWatch *watch, const CourseModel::Ptr &course)
+{
+    const bool wasRunning = course->downloadState == 2;
+    CourseDownloadStates::set(course, 3);
+    postCourseNotice(QZNotiCourseDownloadTerminal, course->course_id);
+    if (watch)
+        watch->wait(CourseIds::key(course->course_id));
+    if (wasRunning)
+        CourseDownloadPresenter::shared().errorNow(kOutOfSpace);
 }
 
 ErrorInfoPtr errorWith(const QString &message)
@@ -67,6 +90,10 @@ void CourseManager::setupDownloads()
     registry->setCourseManager(shared_from_this());
     m_downloadObserver = std::make_shared<CourseDownloadObserver>(weak_from_this());
     KvDownloadService::shareDownloadService()->addOb(m_downloadObserver);
+    m_spaceWatch = std::make_shared<DownloadSpaceWatch>([weak = weak_from_this()](const QString &key) {
+        const auto self = weak.lock();
+        return !self || self->continueWhenRoom(key);
+    });
     recoverDownloads();
 }
 
@@ -215,6 +242,8 @@ void CourseManager::pauseCourse(const CourseModel::Ptr &course)
         return;
     if (!onlyOneHint)
         notifyCourseDownloadPause();
+    if (m_spaceWatch)
+        m_spaceWatch->forget(CourseIds::key(course->course_id));
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     postCourseNotice(QZNotiCourseDownloadTerminal, course->course_id);
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
@@ -240,8 +269,14 @@ void CourseManager::resumeCourse(const CourseModel::Ptr &course)
         notifyCourseDownloadStart();
     DownloadTaskManager::shareDownloadMgr()->resumeDownloadForCourseId(course->course_id);
     postCourseNotice(QZNotiCourseDownloadResume, course->course_id);
-    if (const auto downloading = downloadingCourseForCourseid(course->course_id))
-        CourseDownloadStates::set(downloading, 2);
+    const auto downloading = downloadingCourseForCourseid(course->course_id);
+    if (!downloading)
+        return;
+    CourseDownloadStates::set(downloading, 2);
+    // A package that arrived while the disk had no room for its files is unpacked now.
+    const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(downloading->course_id);
+    if (task && task->downloadComplete() && QFileInfo::exists(task->fileUrl()))
+        unpackArrival(downloading, task, task->fileUrl());
 }
 
 void CourseManager::resumeAllCourse()
@@ -261,6 +296,8 @@ void CourseManager::systemPauseCourse(const CourseModel::Ptr &course)
         return;
     if (!onlyOneHint)
         notifyCourseDownloadPause();
+    if (m_spaceWatch)
+        m_spaceWatch->forget(CourseIds::key(course->course_id));
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
         CourseDownloadStates::set(downloading, 5);
@@ -285,7 +322,7 @@ void CourseManager::stopCourse(const CourseModel::Ptr &course)
     arrCoursesDownloading.removeIf([&downloading](const CourseModel::Ptr &entry) { return entry == downloading; });
 }
 
-void CourseManager::terminateUrl(const QString &url, bool failed)
+void CourseManager::terminateUrl(const QString &url, int error)
 {
     const QString courseId = DownloadTaskManager::shareDownloadMgr()->courseIdForFileUrl(url);
     if (courseId.isEmpty())
@@ -294,13 +331,41 @@ void CourseManager::terminateUrl(const QString &url, bool failed)
     // An arriving package is being unpacked: its transfer's end is no failure.
     if (!downloading || downloading->downloadState == 3 || isArriving(courseId))
         return;
+    if (error == KvDownloadService::kOutOfSpace)
+        return stopForRoom(m_spaceWatch.get(), downloading);
     // A course the system paused has had its word already; one that was running stops here
     // for good until the learner resumes it, so the learner is told.
     const bool wasRunning = downloading->downloadState == 2;
     CourseDownloadStates::set(downloading, 3);
     postCourseNotice(QZNotiCourseDownloadTerminal, downloading->course_id);
-    if (failed && wasRunning)
+    if (error != 0 && error != KvDownloadService::kCancelled && wasRunning)
         CourseDownloadPresenter::shared().errorNow(kTransferFailed);
+}
+
+bool CourseManager::continueWhenRoom(const QString &courseKey)
+{
+    const CourseModel::Ptr course = downloadingCourseForCourseid(courseKey);
+    // Resumed, paused again or deleted by the learner meanwhile: no longer ours to continue.
+    if (!course || course->downloadState != 3)
+        return true;
+    // Mobile data costs money: only the learner (or the arrival of Wi-Fi) goes on there.
+    if (!AppConfig::sharedConfig()->isReachAble() || !AppConfig::sharedConfig()->isWifi())
+        return false;
+    const auto task = DownloadTaskManager::shareDownloadMgr()->taskExistedForCourseId(course->course_id);
+    if (task && task->downloadComplete() && QFileInfo::exists(task->fileUrl())) {
+        // The package is here: its files must fit.
+        const QString target = CourseFileManager::dirForUnzipsWithCourseId(CourseIds::text(course->course_id), course->course_version);
+        if (!PackageUnzipper::fitsFreeSpace(task->fileUrl(), target))
+            return false;
+    } else {
+        const qint64 packBytes = qMax<qint64>(0, course->pack_size.toLongLong());
+        const qint64 rest = qint64(double(packBytes) * (1.0 - qBound(0.0, double(downloadProgressOfCourse(course)), 1.0)));
+        const qint64 available = StorageVolume::current().bytesAvailable(AppPaths::documentsDir());
+        if (available < 0 || available < rest + kSpareRoom)
+            return false;
+    }
+    resumeCourse(course);
+    return true;
 }
 
 void CourseManager::deleteCourse(const QVariant &courseId, const QVariant &version)
@@ -425,7 +490,8 @@ void CourseManager::unpackArrival(const CourseModel::Ptr &course, const std::sha
     const QVariantMap record = ObjectArchiver::archive(*course);
     const std::weak_ptr<CourseManager> weak = weak_from_this();
     Dispatch::runInBackground([=] {
-        const bool unpacked = QDir().mkpath(staging) && CourseFileManager::unzipFilepath(archive, staging);
+        const bool room = PackageUnzipper::fitsFreeSpace(archive, staging);
+        const bool unpacked = room && QDir().mkpath(staging) && CourseFileManager::unzipFilepath(archive, staging);
         const bool ok = unpacked && encrytTheVideoesAtPath(staging) && ObjectArchiver::archiveToFile(jsonPath, record);
         Dispatch::postToMain([=] {
             const auto self = weak.lock();
@@ -434,6 +500,13 @@ void CourseManager::unpackArrival(const CourseModel::Ptr &course, const std::sha
             if (!wanted) {
                 // Stopped, deleted or logged out meanwhile: the result is dropped.
                 removeInBackground(staging);
+                return;
+            }
+            if (!room) {
+                // The package stays whole beside the folder it goes to, and is unpacked once
+                // the disk has room for it.
+                stopForRoom(self->m_spaceWatch.get(), course);
+                self->saveDownloads();
                 return;
             }
             if (!ok) {

@@ -7,6 +7,7 @@
 #include "course/data/CourseIds.h"
 #include "course/data/CourseNotifications.h"
 #include "course/data/download/CourseDownloadPresenter.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/download/DownloadTaskManager.h"
 #include "platform/NotificationCenter.h"
 
@@ -168,6 +169,8 @@ void CourseManager::pauseCourseWithoutHint(const CourseModel::Ptr &course)
 {
     if (!course)
         return;
+    if (m_spaceWatch)
+        m_spaceWatch->forget(CourseIds::key(course->course_id));
     DownloadTaskManager::shareDownloadMgr()->pauseDownloadForCourseId(CourseIds::text(course->course_id));
     if (const auto downloading = downloadingCourseForCourseid(course->course_id))
         CourseDownloadStates::set(downloading, 3);

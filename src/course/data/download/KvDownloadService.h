@@ -60,6 +60,8 @@ public:
 
     static constexpr int kCancelled = -999;
     static constexpr int kCannotWriteToFile = -3003;
+    // A full disk: the resume data is kept, so the transfer goes on from its bytes.
+    static constexpr int kOutOfSpace = -3050;
 
 private:
     KvDownloadService();

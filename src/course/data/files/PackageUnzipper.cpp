@@ -1,10 +1,11 @@
 #include "course/data/files/PackageUnzipper.h"
 
+#include "platform/StorageVolume.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <unzip.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -164,32 +166,26 @@ bool isSymlink(const Entry &entry)
     return ((entry.info.external_fa >> 16) & kUnixFileTypeMask) == kUnixSymlink;
 }
 
-// The nearest folder that exists, for asking about free space before anything is made.
-QString existingAncestor(const QString &path)
-{
-    QFileInfo info(path);
-    while (!info.exists() && !info.isRoot()) {
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath())
-            break;
-        info = QFileInfo(parent);
-    }
-    return info.absoluteFilePath();
-}
-
-bool fitsFreeSpace(unzFile archive, const QString &targetDir)
+// The sum of the entries' declared sizes; nothing when a header cannot be read or the sum
+// overflows.
+std::optional<quint64> declaredSize(unzFile archive)
 {
     quint64 declared = 0;
     for (int status = unzGoToFirstFile(archive); status == UNZ_OK; status = unzGoToNextFile(archive)) {
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
+            return std::nullopt;
         if (declared + info.uncompressed_size < declared)
-            return false;
+            return std::nullopt;
         declared += info.uncompressed_size;
     }
-    const QStorageInfo storage(existingAncestor(targetDir));
-    return storage.isValid() && declared <= quint64(qMax<qint64>(0, storage.bytesAvailable()));
+    return declared;
+}
+
+bool fits(quint64 bytes, const QString &targetDir)
+{
+    const qint64 available = StorageVolume::current().bytesAvailable(targetDir);
+    return available >= 0 && bytes <= quint64(available);
 }
 
 // Whether `folder` really lies under the target, after following links that were there
@@ -315,6 +311,13 @@ QString PackageUnzipper::safeTargetPath(const QString &targetDir, const QString 
     return path;
 }
 
+bool PackageUnzipper::fitsFreeSpace(const QString &archivePath, const QString &targetDir)
+{
+    const Archive archive = openArchive(archivePath);
+    const std::optional<quint64> declared = archive ? declaredSize(archive.get()) : std::nullopt;
+    return !declared || fits(*declared, targetDir);
+}
+
 bool PackageUnzipper::unzip(const QString &archivePath, const QString &targetDir)
 {
     if (archivePath.isEmpty() || targetDir.isEmpty())
@@ -322,7 +325,8 @@ bool PackageUnzipper::unzip(const QString &archivePath, const QString &targetDir
     const Archive archive = openArchive(archivePath);
     if (!archive)
         return false;
-    if (!fitsFreeSpace(archive.get(), targetDir) || !QDir().mkpath(targetDir))
+    const std::optional<quint64> declared = declaredSize(archive.get());
+    if (!declared || !fits(*declared, targetDir) || !QDir().mkpath(targetDir))
         return false;
 
     FolderGuard folders(targetDir);

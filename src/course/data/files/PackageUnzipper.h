@@ -17,6 +17,10 @@ public:
     // Whether every entry was written. A refused or failed entry is skipped and the answer
     // is false; the entries written before and after it stay.
     static bool unzip(const QString &archivePath, const QString &targetDir);
+    // Whether the archive's declared sizes fit the free space where the folder is (or would
+    // be). An archive that cannot be read answers true: it fails as a damaged one, not for
+    // want of room.
+    static bool fitsFreeSpace(const QString &archivePath, const QString &targetDir);
 
     // The entry's name as text: UTF-8 when the archive says so (flag bit 11) or the bytes
     // are valid UTF-8, else GB18030, else the raw bytes one by one.
