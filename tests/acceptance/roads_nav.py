@@ -31,10 +31,11 @@ def to_tab(screen, name, pages=8):
     # user sees: wait for it to go.
     screen.wait_gone("the message box", role="alert")
     for _ in range(pages):
-        if screen.first(role="page tab", name=name) and not screen.first(role="button", name="返回"):
-            break
+        # The page a back uncovers shows its own back button once it has come to rest.
+        screen.wait_until(lambda: screen.first(role="button", name="返回") or screen.first(role="page tab", name=name),
+                          "the tab %r: the tabs or a back button" % name, timeout=10)
         if not screen.first(role="button", name="返回"):
-            raise StepFailed("the tab %r: neither the tabs nor a back button show" % name)
+            break
         back(screen)
     tab = screen.wait("the tab " + name, role="page tab", name=name)
     screen.press(tab)

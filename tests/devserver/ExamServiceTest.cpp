@@ -1,6 +1,5 @@
-#include "DevClient.h"
+#include "SampleWorldFixture.h"
 
-#include "DevServer.h"
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
@@ -48,29 +47,10 @@ QJsonObject rightAnswers(const QList<ExamQuestion> &paper)
     return answers;
 }
 
-class ExamService : public ::testing::Test
+class ExamService : public SampleWorld
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = new DevServer(QCoreApplication::instance());
-        ASSERT_TRUE(s_server->listenOnFreePorts());
-    }
-    static void TearDownTestSuite() { delete s_server.data(); }
     void TearDown() override { ExamDevState::of(*s_server).clockOffsetSeconds = 0; }
-
-    static DevClient loggedIn(const QString &tenant, const QString &user, const QString &password)
-    {
-        QHash<QString, QUrl> bases;
-        for (const QString &service : DevServer::services())
-            bases.insert(service, s_server->baseUrl(service));
-        DevClient client(bases);
-        EXPECT_TRUE(client.login(tenant, user, password));
-        return client;
-    }
-    static DevClient li() { return loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456")); }
-    static DevClient han() { return loggedIn(QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456")); }
-    static DevClient wang() { return loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321")); }
 
     static QJsonObject get(const DevClient &client, const QString &path)
     {
@@ -102,7 +82,6 @@ protected:
                      {QStringLiteral("passed"), true}});
     }
 
-    static inline QPointer<DevServer> s_server;
 };
 
 // Any key a question handed to a learner must not carry.

@@ -12,7 +12,7 @@ class SampleCoursesAgree : public SampleWorld
 public:
     using SampleWorld::li;
     using SampleWorld::wang;
-    static DevClient han() { return loggedIn(QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456")); }
+    using SampleWorld::han;
 };
 
 // A course read on one screen and opened on the next: the home tab's learning rows, the study

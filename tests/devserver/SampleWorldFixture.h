@@ -48,6 +48,7 @@ protected:
         return client;
     }
     static DevClient li() { return loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456")); }
+    static DevClient han() { return loggedIn(QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456")); }
     static DevClient wang() { return loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321")); }
 
     static inline QPointer<DevServer> s_server;
