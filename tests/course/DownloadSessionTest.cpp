@@ -153,8 +153,9 @@ TEST_F(DownloadSessionTest, ResumesWithRangeAndStartsOverWhereTheServerSaysSo)
         EXPECT_EQ(ending->file, m_bytes) << "the finished file is whole";
         ASSERT_FALSE(store().served().isEmpty());
         EXPECT_EQ(store().served().last().status, c.expectedStatus);
-        if (!c.expectedRange.isEmpty())
+        if (!c.expectedRange.isEmpty()) {
             EXPECT_EQ(store().served().first().range, c.expectedRange);
+        }
         EXPECT_FALSE(QFile::exists(partPath));
     }
 }
@@ -188,8 +189,9 @@ TEST_F(DownloadSessionTest, FailuresAreNeverFinishedFiles)
         const QString part = transfer->partPath();
         const auto ending = run(transfer);
         EXPECT_NE(ending->error, 0);
-        if (c.expectedError != 0)
+        if (c.expectedError != 0) {
             EXPECT_EQ(ending->error, c.expectedError);
+        }
         EXPECT_TRUE(ending->file.isEmpty()) << "no finish for a failure";
         DownloadResumeData data;
         EXPECT_EQ(DownloadResumeData::fromPlist(ending->resumeData, &data), c.keptBytes > 0);

@@ -187,11 +187,13 @@ TEST_F(SampleCoursesAgree, ACourseHasOneKindAndOneStandingOnEveryScreen)
                 EXPECT_EQ(listRows.value(id).value(QStringLiteral("status")), info.value(QStringLiteral("status"))) << where;
             }
             for (const QMap<QString, QJsonObject> *rows : {&arranged, &tasks}) {
-                if (rows->contains(id))
+                if (rows->contains(id)) {
                     EXPECT_EQ(rows->value(id).value(QStringLiteral("item_type_name")).toString(), kind) << where << " in a learning row";
+                }
             }
-            if (arranged.contains(id) && tasks.contains(id))
+            if (arranged.contains(id) && tasks.contains(id)) {
                 EXPECT_EQ(standingFigures(arranged.value(id)), standingFigures(tasks.value(id))) << where << ": home tab and study tasks";
+            }
 
             // The learning row against the course's chapters and pass way.
             const QJsonObject row = tasks.contains(id) ? tasks.value(id) : arranged.value(id);
@@ -256,8 +258,9 @@ TEST_F(SampleCoursesAgree, ACompletedCourseOpensAsPassed)
         QMap<QString, QJsonObject> rows = arrangedCourses(client);
         rows.insert(studyTaskCourses(client));
         for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-            if (it.value().value(QStringLiteral("pass_state")).toInteger() == 2)
+            if (it.value().value(QStringLiteral("pass_state")).toInteger() == 2) {
                 EXPECT_TRUE(completed.contains(it.key())) << "passed course " << it.key().toStdString() << " is not under 已完成";
+            }
         }
     }
 }

@@ -168,8 +168,9 @@ TEST_F(LotteryPages, AFailedDrawUnlocksSaysSoAndTakesNothing)
         ASSERT_TRUE(press(page, QStringLiteral("抽奖")));
         ASSERT_TRUE(waitForDialog(page));
         EXPECT_TRUE(dialogText(page).contains(QStringLiteral("抽奖失败")));
-        if (!c.said.isEmpty())
+        if (!c.said.isEmpty()) {
             EXPECT_TRUE(dialogText(page).contains(c.said)) << dialogText(page).toStdString();
+        }
         EXPECT_TRUE(shownText(page).contains(QStringLiteral("抽奖失败：")));
         EXPECT_EQ(calls(page), (QStringList{QStringLiteral("lock"), QStringLiteral("unlock")}));
         EXPECT_TRUE(host->btnBack()->isEnabled());

@@ -32,8 +32,9 @@ TEST(LunarCalendarTest, EveryDayOfTheTableFollowsTheLunarRules)
         ASSERT_TRUE(lunar.isValid()) << day.toString(Qt::ISODate).toStdString();
         const std::string when = day.toString(Qt::ISODate).toStdString();
         // The leap flag only ever marks the table's leap month.
-        if (lunar.IsLeap())
+        if (lunar.IsLeap()) {
             ASSERT_EQ(lunar.lunarMonth(), LunarCalendar::DoubleMonth(lunar.lunarYear())) << when;
+        }
         if (lunar.lunarDay() == previous.lunarDay() + 1) {
             ASSERT_EQ(lunar.lunarMonth(), previous.lunarMonth()) << when;
             ASSERT_EQ(lunar.IsLeap(), previous.IsLeap()) << when;

@@ -55,8 +55,9 @@ protected:
     {
         stage.setRoot(new NavigationController(form));
         stage.settle();
-        if (expectCourses)
+        if (expectCourses) {
             ASSERT_TRUE(waitUntil([form] { return !form->arrCourses().isEmpty(); }));
+        }
     }
 
     QString courseRowText(AddPlanController *form)

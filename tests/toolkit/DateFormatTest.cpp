@@ -167,8 +167,9 @@ TEST(DateFormat, TimestampsReadAsTheGeneralParserReadsThem)
         const QDateTime general = QDateTime::fromString(string, QStringLiteral("yyyy-M-d H:m:s"));
         const QDateTime read = DateFormat::dateFromString(string);
         EXPECT_EQ(read.isValid(), general.isValid()) << text;
-        if (general.isValid())
+        if (general.isValid()) {
             EXPECT_EQ(read, general) << text;
+        }
     }
     // Digits of other scripts are not taken for the plain ones.
     EXPECT_EQ(DateFormat::dateFromString(QStringLiteral("２０１６-05-03 08:30:00")).isValid(),
