@@ -381,7 +381,7 @@ TEST_F(CourseBrowser, TheDocumentPageStartsRightUnderTheBar)
 {
     readOnServer({"10901"});
     auto course = courseWithChapters(109);
-    openBrowser(course, QStringLiteral("10902"));
+    auto *browser = openBrowser(course, QStringLiteral("10902"));
     auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
     ASSERT_TRUE(unit);
     PdfPageView *page = nullptr;
@@ -390,8 +390,12 @@ TEST_F(CourseBrowser, TheDocumentPageStartsRightUnderTheBar)
         page = unit->reader() ? unit->reader()->contentViewForPage(unit->reader()->currentPage()) : nullptr;
         return page != nullptr;
     }));
-    // The bars hide on their own after a while: the page is looked at while they show.
     ASSERT_TRUE(waitUntil([&] { return page->isPageRendered(); }));
+    // The bars hide on their own after a while, and a slow render can outlast them: they are
+    // brought back and held while the page is looked at.
+    unit->showBars();
+    browser->cancelHideBars(unit);
+    stage().settle();
     ASSERT_FALSE(navigation()->isNavigationBarHidden());
     const QRect bar = OnWindow::areaOf(navigation()->navigationBar());
     const QImage window = OnWindow::windowPicture(page);
