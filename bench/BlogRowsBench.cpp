@@ -30,6 +30,9 @@ namespace {
 
 using namespace BenchNotes;
 
+// The back end's nine seeded photos are its first pictures.
+constexpr int kFirstSamplePicture = 1;
+
 QString picturePattern()
 {
     return BenchPictures::server().baseUrl(QStringLiteral("circle")).toString() + QStringLiteral("microblog/image/%1.jpg");
@@ -42,7 +45,7 @@ bool thumbnailsInMemory()
     static const bool loaded = [] {
         QList<QUrl> thumbnails;
         for (int p = 0; p < 9; ++p)
-            thumbnails.append(MultiImageView::thumbnailUrl(picturePattern().arg(6 + p)));
+            thumbnails.append(MultiImageView::thumbnailUrl(picturePattern().arg(kFirstSamplePicture + p)));
         return BenchPictures::loadIntoMemory(thumbnails);
     }();
     return loaded;
@@ -67,7 +70,7 @@ QList<BlogModel::Ptr> samplePosts()
         case 1:
             // The back end's sample photos, their thumbnails already in the loader's memory.
             for (int p = 0; p < 9; ++p)
-                post->attachments.append(pictures.arg(6 + p));
+                post->attachments.append(pictures.arg(kFirstSamplePicture + p));
             break;
         case 2:
             post->content += QStringLiteral(" @韩梅梅 @李雷 一起来看看吧");
