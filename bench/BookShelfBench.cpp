@@ -131,7 +131,7 @@ void BookShelfPerScrolledScreenful(benchmark::State &state)
 BENCHMARK(BookShelfPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_TURNS_RATIO("per screenful scrolled", "BookShelfPerScrolledScreenful", 2.0);
+BENCH_TURNS_RATIO("per screenful scrolled", "BookShelfPerScrolledScreenful", 1.5);
 
 int main(int argc, char **argv)
 {

@@ -146,7 +146,7 @@ BENCHMARK(SendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_RATIO("per picture, on one background thread", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "per_picture_ms"),
-            BenchMain::counterOf("PlainScaleAndOneEncode", "per_picture_ms"), 2.0);
+            BenchMain::counterOf("PlainScaleAndOneEncode", "per_picture_ms"), 1.5);
 BENCH_LIMIT("longest stall while the grid works", BenchMain::counterOf("ComposerGridAddsNineAlbumPictures", "longest_stall_ms"), 16.0);
 // The send against the same nine uploads sent plainly, which take two rounds of the answer's
 // delay as any client's do (one upload alone, shown beside, takes one).

@@ -236,9 +236,9 @@ BENCHMARK(BM_PdfDownloadOperation)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("download of 256 MiB", BenchMain::timeOf("BM_DownloadSession"), BenchMain::timeOf("BM_Curl"), 1.5);
-BENCH_RATIO("PDF fetch of 256 MiB", BenchMain::timeOf("BM_PdfDownloadOperation"), BenchMain::timeOf("BM_Curl"), 1.5);
-BENCH_LIMIT("bytes sent with a pause", BenchMain::counterOf("BM_DownloadSessionPausedAtHalf", "server_sent_per_file_size"), 1.05,
+BENCH_RATIO("download of 256 MiB", BenchMain::timeOf("BM_DownloadSession"), BenchMain::timeOf("BM_Curl"), 1.0 / 0.9);
+BENCH_RATIO("PDF fetch of 256 MiB", BenchMain::timeOf("BM_PdfDownloadOperation"), BenchMain::timeOf("BM_Curl"), 1.0 / 0.9);
+BENCH_LIMIT("bytes sent with a pause", BenchMain::counterOf("BM_DownloadSessionPausedAtHalf", "server_sent_per_file_size"), 1.01,
             "x file");
 BENCH_LIMIT("stall while downloading", BenchMain::counterOf("BM_DownloadSession", "longest_main_stall_ms"), 16.0);
 BENCH_LIMIT("stall while a package arrives", BenchMain::counterOf("BM_PackageArrival", "longest_main_stall_ms"), 16.0);

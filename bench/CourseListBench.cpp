@@ -118,8 +118,8 @@ BENCHMARK(CourseRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(CourseRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_TURNS_RATIO("first layout", "CourseRowsFirstLayout", 2.0);
-BENCH_TURNS_RATIO("per screenful scrolled", "CourseRowsPerScrolledScreenful", 2.0);
+BENCH_TURNS_RATIO("first layout", "CourseRowsFirstLayout", 1.5);
+BENCH_TURNS_RATIO("per screenful scrolled", "CourseRowsPerScrolledScreenful", 1.5);
 
 int main(int argc, char **argv)
 {

@@ -199,7 +199,7 @@ BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMill
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_TURNS_RATIO("refresh of 200 packages", "BM_RefreshBesideBareReload", 2.0);
 BENCH_RATIO("download while refreshing", BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "session_ms"),
-            BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "curl_ms"), 1.5);
+            BenchMain::counterOf("BM_DownloadWhilePageRefreshes", "curl_ms"), 1.0 / 0.9);
 
 int main(int argc, char **argv)
 {

@@ -183,8 +183,8 @@ BENCHMARK(HomeTabOpenFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(HomeTabPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_TURNS_RATIO("first layout", "HomeTabFirstLayout", 2.0);
-BENCH_TURNS_RATIO("per screenful scrolled", "HomeTabPerScrolledScreenful", 2.0);
+BENCH_TURNS_RATIO("first layout", "HomeTabFirstLayout", 1.5);
+BENCH_TURNS_RATIO("per screenful scrolled", "HomeTabPerScrolledScreenful", 1.5);
 
 int main(int argc, char **argv)
 {

@@ -178,7 +178,7 @@ void JournalReaderOpenAtKeptPage(benchmark::State &state)
 BENCHMARK(JournalReaderOpenAtKeptPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_TURNS_RATIO("open at a kept page", "JournalReaderOpenAtKeptPage", 1.5);
+BENCH_TURNS_RATIO("open at a kept page", "JournalReaderOpenAtKeptPage", 1.1);
 
 int main(int argc, char **argv)
 {

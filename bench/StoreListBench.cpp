@@ -132,8 +132,8 @@ BENCHMARK(StoreRowsFirstLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 BENCHMARK(StoreRowsPerScrolledScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_TURNS_RATIO("first layout", "StoreRowsFirstLayout", 2.0);
-BENCH_TURNS_RATIO("per screenful scrolled", "StoreRowsPerScrolledScreenful", 2.0);
+BENCH_TURNS_RATIO("first layout", "StoreRowsFirstLayout", 1.5);
+BENCH_TURNS_RATIO("per screenful scrolled", "StoreRowsPerScrolledScreenful", 1.5);
 
 int main(int argc, char **argv)
 {
