@@ -4,6 +4,8 @@
 // decode-scale-encode they are measured against, and the grid filling from them with a probe
 // of the event loop's longest stall.
 
+#include "BenchStallProbe.h"
+
 #include "toolkit/picker/XPAsset.h"
 
 #include <QBuffer>
@@ -127,8 +129,8 @@ inline void decodeScaleAndOneEncode(benchmark::State &state)
     reportPerPicture(state, totalNs);
 }
 
-// A composer's picture grid taking the nine photos, while a 5 ms timer measures the longest
-// stall of the event loop.
+// A composer's picture grid taking the nine photos, while a probe measures the longest stall
+// of the event loop.
 template<class Grid>
 void gridAddsNineAlbumPictures(benchmark::State &state)
 {
@@ -155,16 +157,11 @@ void gridAddsNineAlbumPictures(benchmark::State &state)
         QEventLoop loop;
         QElapsedTimer clock;
         clock.start();
-        QElapsedTimer probe;
-        probe.start();
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { longestStallMs = std::max(longestStallMs, probe.restart()); });
-        ticker.start();
+        BenchStallProbe::Probe stall;
         grid.loadAssets(assets, [&] { loop.quit(); });
         loop.exec();
         totalNs += clock.nsecsElapsed();
-        ticker.stop();
+        longestStallMs = std::max(longestStallMs, stall.longestMs());
         if (grid.arrayOfPictures().size() != pictureCount)
             state.SkipWithError("pictures missing");
     }

@@ -10,6 +10,8 @@
 #include "core/session/UserModel.h"
 #include "platform/ReachabilityMonitor.h"
 
+#include "BenchServerThread.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QHash>
@@ -67,22 +69,10 @@ inline void waitFor(const std::function<bool()> &done)
 template<class Server>
 QHash<QString, QUrl> startOnOwnThread(const std::function<void(Server &)> &prepare = {})
 {
-    auto *thread = new QThread;
-    thread->start();
-    auto *context = new QObject;
-    context->moveToThread(thread);
+    const Server *made = BenchServerThread::start<Server>(prepare);
     QHash<QString, QUrl> addresses;
-    QMetaObject::invokeMethod(
-        context,
-        [&addresses, &prepare] {
-            auto *made = new Server;
-            made->listenOnFreePorts();
-            if (prepare)
-                prepare(*made);
-            for (const QString &service : Server::services())
-                addresses.insert(service, made->baseUrl(service));
-        },
-        Qt::BlockingQueuedConnection);
+    for (const QString &service : Server::services())
+        addresses.insert(service, made->baseUrl(service));
     return addresses;
 }
 

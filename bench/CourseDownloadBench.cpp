@@ -1,10 +1,12 @@
 #include "BenchMain.h"
-// A course package download against curl, both from the development back end on loopback in
-// the same run: a 256 MiB file unthrottled (also as the readers' single-file operation fetches
-// a PDF), and the same file paused at about half and
-// resumed (the server's bytes sent show how much went twice). The main thread's longest stall
-// while the download session works is reported beside them, and while a 200 MB package
-// arrives and is unpacked.
+#include "BenchServerThread.h"
+#include "BenchStallProbe.h"
+// A course package download against curl, both from the development back end on loopback
+// (on a thread of its own) in the same run: a 256 MiB file unthrottled, fetched in turns by
+// curl, the download session and the readers' single-file operation (as a PDF), and the same
+// file paused at about half and resumed (the server's bytes sent show how much went twice).
+// The main thread's longest stall while the download session works is reported beside them,
+// and while a 200 MB package arrives and is unpacked.
 #include "DevServer.h"
 #include "platform/EventLoopChoice.h"
 #include "endpoints/PackageStore.h"
@@ -41,91 +43,142 @@ QTemporaryDir &workDir()
     return dir;
 }
 
-DevServer &server()
+// On a thread of its own, as curl's server and ours would be on another machine.
+DevServer *server()
 {
-    static DevServer *made = [] {
-        auto *dev = new DevServer(QCoreApplication::instance());
-        dev->listenOnFreePorts();
-        PackageStore::of(*dev).addGenerated(kName, kFileSize);
-        return dev;
-    }();
-    return *made;
+    static DevServer *made =
+        BenchServerThread::start<DevServer>([](DevServer &dev) { PackageStore::of(dev).addGenerated(kName, kFileSize); });
+    return made;
+}
+
+// `work` on the package store, on the back end's thread.
+template<class Work>
+auto onStore(Work work)
+{
+    return BenchServerThread::on(server(), [&work](DevServer &dev) { return work(PackageStore::of(dev)); });
+}
+
+QString urlOf(const QString &name)
+{
+    return onStore([&name](PackageStore &store) { return store.urlOf(name); });
 }
 
 QString url()
 {
-    return PackageStore::of(server()).urlOf(kName);
+    static const QString address = urlOf(kName);
+    return address;
 }
 
-// Runs the event loop until `done` holds; the longest gap between 5 ms ticks is the stall.
+int activeStreams()
+{
+    return onStore([](PackageStore &store) { return store.activeStreams(); });
+}
+
+// Runs the event loop until `done` holds; returns the loop's longest stall meanwhile.
 qint64 runUntil(const std::function<bool()> &done)
 {
+    BenchStallProbe::Probe stall;
+    BenchMain::runUntil(done, kTransferTimeoutMs);
+    return stall.longestMs();
+}
+
+// One fetch of the file by one side: its time, the main thread's longest stall meanwhile, and
+// whether the whole file arrived.
+struct Fetch
+{
+    double ms = 0;
+    qint64 stallMs = 0;
+    bool whole = false;
+};
+
+// Times `start` until `done` holds, then checks and removes `target`.
+Fetch timeFetch(const QString &target, const std::function<void()> &start, const std::function<bool()> &done)
+{
+    QFile::remove(target);
+    Fetch fetch;
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    tick.start();
-    BenchMain::runUntil(done, kTransferTimeoutMs);
-    return longest;
+    start();
+    fetch.stallMs = runUntil(done);
+    fetch.ms = double(clock.nsecsElapsed()) / 1e6;
+    fetch.whole = QFile(target).size() == kFileSize;
+    QFile::remove(target);
+    return fetch;
 }
 
-void BM_Curl(benchmark::State &state)
+Fetch curlFetch()
 {
-    for (auto _ : state) {
-        const QString target = workDir().filePath(QStringLiteral("curl.bin"));
-        QProcess curl;
-        QElapsedTimer clock;
-        clock.start();
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, url()});
-        bool finished = false;
-        QObject::connect(&curl, &QProcess::finished, [&finished] { finished = true; });
-        runUntil([&] { return finished || curl.state() == QProcess::NotRunning; });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (QFile(target).size() != kFileSize)
-            state.SkipWithError("curl did not fetch the whole file");
-        QFile::remove(target);
-    }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
+    const QString target = workDir().filePath(QStringLiteral("curl.bin"));
+    QProcess curl;
+    return timeFetch(
+        target, [&] { curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, url()}); },
+        [&] { return curl.state() == QProcess::NotRunning; });
 }
 
-void BM_DownloadSession(benchmark::State &state)
+Fetch sessionFetch()
 {
+    DownloadSession session(workDir().filePath(QStringLiteral("parts")));
+    const QString target = workDir().filePath(QStringLiteral("session.bin"));
+    bool done = false;
+    QObject::connect(&session, &DownloadSession::didFinishDownloading,
+                     [&](DownloadTransfer *, const QString &location) { QFile::rename(location, target); });
+    QObject::connect(&session, &DownloadSession::didComplete, [&](DownloadTransfer *, int, const QByteArray &) { done = true; });
+    return timeFetch(target, [&] { session.downloadTaskWithUrl(QUrl(url()))->resume(); }, [&] { return done; });
+}
+
+// A PDF attachment fetched as the readers fetch one: the single-file operation on the same
+// transfer core, into "<target>.part" and renamed once whole.
+Fetch pdfFetch()
+{
+    const QString target = workDir().filePath(QStringLiteral("reader.pdf"));
+    FileDownloadOperation operation(QUrl(url()), target, false);
+    bool done = false;
+    bool ok = false;
+    operation.setCompletionBlock([&](FileDownloadOperation *, const QString &) { ok = done = true; },
+                                 [&](FileDownloadOperation *, int) { done = true; });
+    Fetch fetch = timeFetch(target, [&] { operation.start(); }, [&] { return done; });
+    fetch.whole = fetch.whole && ok;
+    return fetch;
+}
+
+// Curl, the download session and the PDF operation take turns on the same file, each
+// iteration in another order, so that a machine whose load changes meets all three alike.
+// The iteration's time is the session's; the counters give each side's mean.
+void BM_DownloadsTakingTurns(benchmark::State &state)
+{
+    const std::function<Fetch()> sides[] = {curlFetch, sessionFetch, pdfFetch};
+    double totalMs[3] = {};
     qint64 longestStall = 0;
+    int turn = 0;
     for (auto _ : state) {
-        DownloadSession session(workDir().filePath(QStringLiteral("parts")));
-        const QString target = workDir().filePath(QStringLiteral("session.bin"));
-        QFile::remove(target);
-        bool done = false;
-        QObject::connect(&session, &DownloadSession::didFinishDownloading, [&](DownloadTransfer *, const QString &location) {
-            QFile::rename(location, target);
-        });
-        QObject::connect(&session, &DownloadSession::didComplete, [&](DownloadTransfer *, int, const QByteArray &) { done = true; });
-        QElapsedTimer clock;
-        clock.start();
-        session.downloadTaskWithUrl(QUrl(url()))->resume();
-        longestStall = std::max(longestStall, runUntil([&] { return done; }));
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (QFile(target).size() != kFileSize)
-            state.SkipWithError("the session did not fetch the whole file");
-        QFile::remove(target);
+        Fetch fetched[3];
+        for (int i = 0; i < 3; ++i) {
+            const int side = (turn + i) % 3;
+            fetched[side] = sides[side]();
+        }
+        ++turn;
+        if (!fetched[0].whole || !fetched[1].whole || !fetched[2].whole) {
+            state.SkipWithError("a side did not fetch the whole file");
+            break;
+        }
+        for (int side = 0; side < 3; ++side)
+            totalMs[side] += fetched[side].ms;
+        longestStall = std::max(longestStall, fetched[1].stallMs);
+        state.SetIterationTime(fetched[1].ms / 1e3);
     }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
+    const double turns = double(std::max(turn, 1));
+    state.counters["curl_ms"] = totalMs[0] / turns;
+    state.counters["session_ms"] = totalMs[1] / turns;
+    state.counters["pdf_ms"] = totalMs[2] / turns;
     state.counters["longest_main_stall_ms"] = double(longestStall);
+    state.SetBytesProcessed(state.iterations() * kFileSize);
 }
 
 void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
 {
-    PackageStore &store = PackageStore::of(server());
     double sentRatio = 0;
     for (auto _ : state) {
-        store.clearServed();
+        onStore([](PackageStore &store) { store.clearServed(); });
         DownloadSession session(workDir().filePath(QStringLiteral("parts")));
         const QString target = workDir().filePath(QStringLiteral("resumed.bin"));
         QFile::remove(target);
@@ -144,48 +197,23 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
         runUntil([&] { return written >= kFileSize / 2; });
         bool paused = false;
         first->cancelByProducingResumeData([&](const QByteArray &data) { resume = data; paused = true; });
-        runUntil([&] { return paused && done && store.activeStreams() == 0; });
+        runUntil([&] { return paused && done && activeStreams() == 0; });
         done = false;
         session.downloadTaskWithResumeData(resume)->resume();
-        runUntil([&] { return done && store.activeStreams() == 0; });
+        runUntil([&] { return done && activeStreams() == 0; });
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (QFile(target).size() != kFileSize)
             state.SkipWithError("the resumed file is not whole");
-        sentRatio = double(store.bytesSentFor(kName)) / double(kFileSize);
+        sentRatio = double(onStore([](PackageStore &store) { return store.bytesSentFor(kName); })) / double(kFileSize);
         QFile::remove(target);
     }
     state.counters["server_sent_per_file_size"] = sentRatio;
-}
-
-// A PDF attachment fetched as the readers fetch one: the single-file operation on the same
-// transfer core, into "<target>.part" and renamed once whole.
-void BM_PdfDownloadOperation(benchmark::State &state)
-{
-    for (auto _ : state) {
-        const QString target = workDir().filePath(QStringLiteral("reader.pdf"));
-        QFile::remove(target);
-        FileDownloadOperation operation(QUrl(url()), target, false);
-        bool done = false;
-        bool ok = false;
-        operation.setCompletionBlock([&](FileDownloadOperation *, const QString &) { ok = done = true; },
-                                     [&](FileDownloadOperation *, int) { done = true; });
-        QElapsedTimer clock;
-        clock.start();
-        operation.start();
-        runUntil([&] { return done; });
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!ok || QFile(target).size() != kFileSize)
-            state.SkipWithError("the operation did not fetch the whole file");
-        QFile::remove(target);
-    }
-    state.SetBytesProcessed(state.iterations() * kFileSize);
 }
 
 // A 200 MB package arriving as a course's does: the transfer, then unpacking and enciphering
 // its videos off the main thread. Reports the main thread's longest stall.
 void BM_PackageArrival(benchmark::State &state)
 {
-    PackageStore &store = PackageStore::of(server());
     const QString name = QStringLiteral("arrival.zip");
     {
         QList<PackageStore::Entry> entries;
@@ -194,7 +222,7 @@ void BM_PackageArrival(benchmark::State &state)
             video.replace(0, 12, QByteArray("\0\0\0\x18" "ftypmp42", 12));
             entries.append({"video" + QByteArray::number(i) + ".mp4", video});
         }
-        store.addZip(name, entries);
+        onStore([&](PackageStore &store) { store.addZip(name, entries); });
     }
     qint64 longestStall = 0;
     for (auto _ : state) {
@@ -216,7 +244,7 @@ void BM_PackageArrival(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
-        session.downloadTaskWithUrl(QUrl(store.urlOf(name)))->resume();
+        session.downloadTaskWithUrl(QUrl(urlOf(name)))->resume();
         longestStall = std::max(longestStall, runUntil([&] { return unpacked; }));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!ok)
@@ -230,17 +258,18 @@ void BM_PackageArrival(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PackageArrival)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Curl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DownloadSession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PdfDownloadOperation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DownloadsTakingTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("download of 256 MiB", BenchMain::timeOf("BM_DownloadSession"), BenchMain::timeOf("BM_Curl"), 1.0 / 0.9);
-BENCH_RATIO("PDF fetch of 256 MiB", BenchMain::timeOf("BM_PdfDownloadOperation"), BenchMain::timeOf("BM_Curl"), 1.0 / 0.9);
+// Where this benchmark stands: ours against the peer, and the goal (at least 0.9 of curl's
+// throughput: at most 1 / 0.9 of its time).
+BENCH_RATIO("download of 256 MiB", BenchMain::counterOf("BM_DownloadsTakingTurns", "session_ms"),
+            BenchMain::counterOf("BM_DownloadsTakingTurns", "curl_ms"), 1.0 / 0.9);
+BENCH_RATIO("PDF fetch of 256 MiB", BenchMain::counterOf("BM_DownloadsTakingTurns", "pdf_ms"),
+            BenchMain::counterOf("BM_DownloadsTakingTurns", "curl_ms"), 1.0 / 0.9);
 BENCH_LIMIT("bytes sent with a pause", BenchMain::counterOf("BM_DownloadSessionPausedAtHalf", "server_sent_per_file_size"), 1.01,
             "x file");
-BENCH_LIMIT("stall while downloading", BenchMain::counterOf("BM_DownloadSession", "longest_main_stall_ms"), 16.0);
+BENCH_LIMIT("stall while downloading", BenchMain::counterOf("BM_DownloadsTakingTurns", "longest_main_stall_ms"), 16.0);
 BENCH_LIMIT("stall while a package arrives", BenchMain::counterOf("BM_PackageArrival", "longest_main_stall_ms"), 16.0);
 
 int main(int argc, char **argv)

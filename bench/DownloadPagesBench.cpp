@@ -1,4 +1,5 @@
 #include "BenchMain.h"
+#include "BenchServerThread.h"
 // The download manager page with 200 packages (100 downloading, 100 downloaded):
 // - one refresh (rows rebuilt from the course manager, table reloaded and laid out) against a
 //   bare reload and layout of the same table with the rows already built, taking turns in the
@@ -40,15 +41,12 @@ QTemporaryDir &benchHome()
     return dir;
 }
 
-DevServer &packageServer()
+// On a thread of its own, as curl's server and ours would be on another machine.
+DevServer *packageServer()
 {
-    static DevServer *made = [] {
-        auto *dev = new DevServer(QCoreApplication::instance());
-        dev->listenOnFreePorts();
-        PackageStore::of(*dev).addGenerated(kName, kFileSize);
-        return dev;
-    }();
-    return *made;
+    static DevServer *made =
+        BenchServerThread::start<DevServer>([](DevServer &dev) { PackageStore::of(dev).addGenerated(kName, kFileSize); });
+    return made;
 }
 
 // The page on screen over a course manager of 200 packages.
@@ -125,7 +123,9 @@ void BM_RefreshBesideBareReload(benchmark::State &state)
 
 QString fileUrl()
 {
-    return PackageStore::of(packageServer()).urlOf(kName);
+    static const QString address =
+        BenchServerThread::on(packageServer(), [](DevServer &dev) { return PackageStore::of(dev).urlOf(kName); });
+    return address;
 }
 
 // Seconds curl takes to fetch the file.

@@ -1,6 +1,7 @@
 #include "BenchMain.h"
 #include "BenchPlainUploads.h"
 #include "BenchBackEnd.h"
+#include "BenchStallProbe.h"
 #include "platform/EventLoopChoice.h"
 #include "DevServer.h"
 #include "core/config/AppEnvironment.h"
@@ -28,8 +29,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 // Nine pictures asked from the board while the back end delays every upload answer, against
-// the same nine pictures encoded and uploaded plainly with Qt, in the same run. A 5 ms timer probes the longest stall of the event loop
+// the same nine pictures encoded and uploaded plainly with Qt, in the same run. A probe measures the longest stall of the event loop
 // during the send: the pictures are encoded off the main thread.
 namespace {
 
@@ -57,21 +60,8 @@ std::shared_ptr<QABenchHud> &qaHud()
 void qaBackEnd()
 {
     static bool ready = [] {
-        auto *thread = new QThread;
-        thread->start();
-        auto *context = new QObject;
-        context->moveToThread(thread);
-        QHash<QString, QUrl> addresses;
-        QMetaObject::invokeMethod(
-            context,
-            [&addresses] {
-                auto *made = new DevServer;
-                made->listenOnFreePorts();
-                Endpoints::qaStore(*made).uploadDelayMs = qaUploadDelayMs;
-                for (const QString &service : DevServer::services())
-                    addresses.insert(service, made->baseUrl(service));
-            },
-            Qt::BlockingQueuedConnection);
+        const QHash<QString, QUrl> addresses = BenchBackEnd::startOnOwnThread<DevServer>(
+            [](DevServer &made) { Endpoints::qaStore(made).uploadDelayMs = qaUploadDelayMs; });
         BenchBackEnd::aimAndLogIn(addresses);
         VXProgressHUD::setBackend(qaHud());
         return true;
@@ -134,12 +124,7 @@ void BoardSendOfNinePictures(benchmark::State &state)
     qint64 longestStallMs = 0;
     for (auto _ : state) {
         qaHud()->last.clear();
-        QElapsedTimer probe;
-        probe.start();
-        QTimer ticker;
-        ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { longestStallMs = std::max(longestStallMs, probe.restart()); });
-        ticker.start();
+        std::optional<BenchStallProbe::Probe> stall(std::in_place);
         board.newQAController(nullptr, QStringLiteral("九张图片的问题"), false, pictures, {});
         QEventLoop loop;
         QTimer poll;
@@ -155,7 +140,8 @@ void BoardSendOfNinePictures(benchmark::State &state)
         });
         poll.start(1);
         loop.exec();
-        ticker.stop();
+        longestStallMs = std::max(longestStallMs, stall->longestMs());
+        stall.reset();
         // The board answers the success on the next turns; let it settle outside the timing.
         state.PauseTiming();
         QEventLoop settle;
