@@ -4,7 +4,7 @@
 // decode-scale-encode they are measured against, and the grid filling from them with a probe
 // of the event loop's longest stall.
 
-#include "BenchStallProbe.h"
+#include "BenchHeldTime.h"
 
 #include "toolkit/picker/XPAsset.h"
 
@@ -157,7 +157,7 @@ void gridAddsNineAlbumPictures(benchmark::State &state)
         QEventLoop loop;
         QElapsedTimer clock;
         clock.start();
-        BenchStallProbe::Probe stall;
+        BenchHeldTime::StallProbe stall;
         grid.loadAssets(assets, [&] { loop.quit(); });
         loop.exec();
         totalNs += clock.nsecsElapsed();

@@ -10,7 +10,7 @@
 //   - Ours against a peer, met when ours ÷ peer is at most the goal. The two sides are
 //     benchmarks of the same program (their time per iteration, in ms), or counters of them:
 //
-//       BENCH_RATIO("save to disk", BenchMain::timeOf("SaveManagerToDisk"),
+//       BENCH_RATIO("save to disk", BenchMain::timeOf("SaveToDisk"),
 //                   BenchMain::timeOf("BareSaveFile"), 2.0);
 //       BENCH_RATIO("per picture", BenchMain::counterOf("BM_Grid", "per_picture_ms"),
 //                   BenchMain::counterOf("BM_Plain", "per_picture_ms"), 2.0);

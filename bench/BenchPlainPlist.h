@@ -4,6 +4,9 @@
 // atomically. A save cannot write before it has the text, so a bare write of ready bytes is
 // no peer of it.
 
+#include "BenchMain.h"
+
+#include "core/model/ArchiveWriteQueue.h"
 #include "core/model/BaseModel.h"
 #include "core/model/ModelClass.h"
 
@@ -15,10 +18,10 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
-#include <benchmark/benchmark.h>
 
 namespace BenchPlainPlist {
 
@@ -166,24 +169,38 @@ private:
     QSet<QByteArray> m_leftOut;
 };
 
-// The text made from `root` and saved to `path`, each iteration.
-inline void makeAndSave(benchmark::State &state, const BaseModel &root, const QString &path, qsizetype ourBytes,
-                        const QSet<QByteArray> &leftOut = {})
+// The text made from `root` and saved to `path` atomically: the bytes written, or -1.
+inline qsizetype makeAndSaveOnce(const BaseModel &root, const QString &path, qsizetype ourBytes,
+                                 const QSet<QByteArray> &leftOut = {})
 {
-    qint64 size = 0;
-    for (auto _ : state) {
-        QByteArray text;
-        text.reserve(ourBytes);
-        PlainPlistWriter(&text, leftOut).document(root);
-        QSaveFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-        const bool written = file.commit();
-        benchmark::DoNotOptimize(written);
-        size = text.size();
-    }
-    state.counters["bytes"] = double(size);
-    state.counters["our_bytes"] = double(ourBytes);
+    QByteArray text;
+    text.reserve(ourBytes);
+    PlainPlistWriter(&text, leftOut).document(root);
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return file.commit() ? text.size() : -1;
+}
+
+// A store's save until its file is on disk (`save` queues it, the archive queue writes it),
+// taking turns with the same save written plainly with Qt.
+inline void saveToDiskTakingTurns(benchmark::State &state, const std::function<void()> &save, const BaseModel &root,
+                                  const QString &plainPath, qsizetype ourBytes, const QSet<QByteArray> &leftOut = {})
+{
+    BenchMain::takeTurns(
+        state,
+        [&] {
+            return BenchMain::msOf([&] {
+                save();
+                ArchiveWriteQueue::shared().waitForWrites();
+            });
+        },
+        [&]() -> std::optional<double> {
+            qsizetype written = 0;
+            const double ms = *BenchMain::msOf([&] { written = makeAndSaveOnce(root, plainPath, ourBytes, leftOut); });
+            return written > 0 ? std::optional<double>(ms) : std::nullopt;
+        },
+        "a plain save failed");
 }
 
 } // namespace BenchPlainPlist

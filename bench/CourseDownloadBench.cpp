@@ -1,6 +1,6 @@
 #include "BenchMain.h"
 #include "BenchServerThread.h"
-#include "BenchStallProbe.h"
+#include "BenchHeldTime.h"
 // A course package download against curl, both from the development back end on loopback
 // (on a thread of its own) in the same run: a 256 MiB file unthrottled, fetched in turns by
 // curl, the download session and the readers' single-file operation (as a PDF), and the same
@@ -77,7 +77,7 @@ int activeStreams()
 // Runs the event loop until `done` holds; returns the loop's longest stall meanwhile.
 qint64 runUntil(const std::function<bool()> &done)
 {
-    BenchStallProbe::Probe stall;
+    BenchHeldTime::StallProbe stall;
     BenchMain::runUntil(done, kTransferTimeoutMs);
     return stall.longestMs();
 }

@@ -1,6 +1,6 @@
 // What saving the course manager costs: the manager is saved at every courseware opened,
 // player left and PDF finished. The main thread's share (SaveManager) must stay within a
-// frame; the whole save to disk (SaveManagerToDisk) is compared with the same save written
+// frame; the whole save to disk (SaveToDiskTakingTurns) takes turns with the same save written
 // plainly with Qt (the same property list made with QXmlStreamWriter and saved with
 // QSaveFile), and must take at most half its time. Writing the ready bytes alone with a bare
 // QSaveFile is shown beside them.
@@ -93,16 +93,15 @@ void SaveManager(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// A save until its file is on disk, on both threads together.
-void SaveManagerToDisk(benchmark::State &state)
+// A save until its file is on disk, on both threads together, taking turns with the same save
+// written plainly with Qt: the property list's text made from the manager and saved
+// atomically. A save cannot write before it has the text, so the bare write of ready bytes
+// (BareSaveFile) is shown beside it but is no peer.
+void SaveToDiskTakingTurns(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        const bool queued = f.manager->saveToFile();
-        ArchiveWriteQueue::shared().waitForWrites();
-        benchmark::DoNotOptimize(queued);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+    BenchPlainPlist::saveToDiskTakingTurns(state, [&] { f.manager->saveToFile(); }, *f.manager,
+                                           f.dir.filePath(QStringLiteral("plain.plist")), f.bytes.size());
 }
 
 // The peer: the same bytes written atomically, nothing else.
@@ -118,15 +117,6 @@ void BareSaveFile(benchmark::State &state)
         benchmark::DoNotOptimize(written);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
-}
-
-// The better peer: the same save written plainly with Qt, the property list's text made from
-// the manager and saved atomically. A save cannot write before it has the text, so the bare
-// write of ready bytes (BareSaveFile) is shown beside it but is no peer.
-void PlainMakeAndSaveFile(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    BenchPlainPlist::makeAndSave(state, *f.manager, f.dir.filePath(QStringLiteral("plain.plist")), f.bytes.size());
 }
 
 // What a save does before the write: the archive's text, made straight from the manager.
@@ -165,12 +155,10 @@ BENCHMARK(ArchiveXml)->Unit(benchmark::kMillisecond);
 BENCHMARK(ArchiveOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(XmlOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainMakeAndSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveManager)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveManagerToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToDiskTakingTurns)->Unit(benchmark::kMillisecond)->MinTime(1);
 
-BENCH_RATIO("save to disk, against a plain save", BenchMain::timeOf("SaveManagerToDisk"),
-            BenchMain::timeOf("PlainMakeAndSaveFile"), 0.5);
+BENCH_TURNS_RATIO("save to disk, against a plain save", "SaveToDiskTakingTurns", 0.5);
 BENCH_LIMIT("main thread's share", BenchMain::timeOf("SaveManager"), 16.0, "ms");
 
 int main(int argc, char **argv)

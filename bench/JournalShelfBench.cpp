@@ -1,4 +1,5 @@
 #include "BenchBackEnd.h"
+#include "BenchHeldTime.h"
 #include "BenchMain.h"
 #include "BenchPictures.h"
 #include "BenchWarmUp.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@
 
 // The magazine shelf with 50 covers (in the loader's memory) swiped through page by page: each
 // turn moves the carousel in eight frames, each frame drawn at once. The slowest frame must
-// stay under 16 ms.
+// stay under 16 ms of held time (see BenchHeldTime.h).
 namespace {
 
 constexpr int kShelfMagazines = 50;
@@ -78,11 +78,10 @@ void ShelfFramePerCover(benchmark::State &state)
         paging->setContentOffset(QPointF(0, 0));
         for (int page = 1; page < kShelfMagazines; ++page) {
             for (int frame = 1; frame <= kFramesPerTurn; ++frame) {
-                QElapsedTimer timer;
-                timer.start();
+                const BenchHeldTime::Timer timer;
                 paging->setContentOffset(QPointF(width * (page - 1 + double(frame) / kFramesPerTurn), 0));
                 main->repaint();
-                slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+                slowest = std::max(slowest, timer.msHeld());
                 ++frames;
             }
         }

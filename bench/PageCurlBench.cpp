@@ -1,7 +1,8 @@
 #include "BenchMain.h"
 // A page-curl turn drawn frame by frame at 375 × 667: thirty frames from a flat page to one
 // turned over, each drawn into a picture of the view's size. The slowest frame is reported
-// beside the mean; a frame must fit in 16 ms.
+// beside the mean; a frame must fit in 16 ms of held time (see BenchHeldTime.h).
+#include "BenchHeldTime.h"
 #include "BenchLecture.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/pdf/PdfFileDocument.h"
@@ -10,7 +11,6 @@
 #include "player/screens/BrellanViewDataSource.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -51,13 +51,12 @@ void BM_PageCurlFrame(benchmark::State &state)
     double slowestMs = 0;
     for (auto _ : state) {
         for (int i = 0; i <= kFrames; ++i) {
-            QElapsedTimer clock;
-            clock.start();
+            const BenchHeldTime::Timer clock;
             view.setLeafEdge(1.0 - double(i) / kFrames);
             QPainter painter(&frame);
             view.render(&painter);
             painter.end();
-            slowestMs = std::max(slowestMs, double(clock.nsecsElapsed()) / 1e6);
+            slowestMs = std::max(slowestMs, clock.msHeld());
         }
     }
     state.SetItemsProcessed(state.iterations() * (kFrames + 1));

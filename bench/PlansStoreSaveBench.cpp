@@ -1,8 +1,8 @@
 // What saving the learning-plan store costs: the store rewrites its whole file at every change
 // (an added, adjusted, deleted or snoozed plan, a merged server list), so the main thread's
-// share (SavePlansStore) must stay within a frame; the whole save to disk
-// (SavePlansStoreToDisk) is held against the same save written plainly with Qt (the same
-// property list made with QXmlStreamWriter and saved with QSaveFile). Writing the ready bytes
+// share (SavePlansStore) must stay within a frame; the whole save to disk takes turns with the
+// same save written plainly with Qt (the same property list made with QXmlStreamWriter and
+// saved with QSaveFile) in SaveToDiskTakingTurns. Writing the ready bytes
 // alone with a bare QSaveFile is shown beside them.
 #include "BenchMain.h"
 #include "BenchPlainPlist.h"
@@ -67,16 +67,14 @@ void SavePlansStore(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// A save until its file is on disk, on both threads together.
-void SavePlansStoreToDisk(benchmark::State &state)
+// A save until its file is on disk, on both threads together, taking turns with the same
+// save written plainly with Qt.
+void SaveToDiskTakingTurns(benchmark::State &state)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        const bool queued = f.store->saveToFile();
-        ArchiveWriteQueue::shared().waitForWrites();
-        benchmark::DoNotOptimize(queued);
-    }
-    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+    // The store keeps each plan's course record out of its file (the plan holds its id and name).
+    BenchPlainPlist::saveToDiskTakingTurns(state, [&] { f.store->saveToFile(); }, *f.store,
+                                           f.dir.filePath(QStringLiteral("plain.plist")), f.bytes.size(), {"course"});
 }
 
 // The same bytes written atomically, nothing else: no peer, as a save must make them first.
@@ -94,14 +92,6 @@ void BareSaveFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
-// The peer: the same save written plainly with Qt.
-void PlainMakeAndSaveFile(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    // The store keeps each plan's course record out of its file (the plan holds its id and name).
-    BenchPlainPlist::makeAndSave(state, *f.store, f.dir.filePath(QStringLiteral("plain.plist")), f.bytes.size(), {"course"});
-}
-
 // What a save does before the write: the archive's text.
 void PlansArchiveText(benchmark::State &state)
 {
@@ -116,13 +106,11 @@ void PlansArchiveText(benchmark::State &state)
 
 BENCHMARK(PlansArchiveText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareSaveFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainMakeAndSaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(SavePlansStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(SavePlansStoreToDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToDiskTakingTurns)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // Where this benchmark stands: ours against the peer, and the goal.
-BENCH_RATIO("save to disk, against a plain save", BenchMain::timeOf("SavePlansStoreToDisk"),
-            BenchMain::timeOf("PlainMakeAndSaveFile"), 1.0);
+BENCH_TURNS_RATIO("save to disk, against a plain save", "SaveToDiskTakingTurns", 1.0);
 BENCH_LIMIT("main thread's share", BenchMain::timeOf("SavePlansStore"), 16.0, "ms");
 
 int main(int argc, char **argv)

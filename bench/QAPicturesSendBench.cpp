@@ -1,7 +1,7 @@
 #include "BenchMain.h"
 #include "BenchPlainUploads.h"
 #include "BenchBackEnd.h"
-#include "BenchStallProbe.h"
+#include "BenchHeldTime.h"
 #include "platform/EventLoopChoice.h"
 #include "DevServer.h"
 #include "core/config/AppEnvironment.h"
@@ -124,7 +124,7 @@ void BoardSendOfNinePictures(benchmark::State &state)
     qint64 longestStallMs = 0;
     for (auto _ : state) {
         qaHud()->last.clear();
-        std::optional<BenchStallProbe::Probe> stall(std::in_place);
+        std::optional<BenchHeldTime::StallProbe> stall(std::in_place);
         board.newQAController(nullptr, QStringLiteral("九张图片的问题"), false, pictures, {});
         QEventLoop loop;
         QTimer poll;
