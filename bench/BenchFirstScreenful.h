@@ -40,6 +40,8 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QListView>
 #include <QNetworkAccessManager>
@@ -68,6 +70,22 @@ struct PlainRow
     QString text;
     QList<QUrl> pictures;
 };
+
+// The rows of an answer that is an array of records.
+template<class Row>
+QList<PlainRow> rowsOfArray(const QJsonDocument &answer, Row row)
+{
+    QList<PlainRow> rows;
+    for (const QJsonValue &record : answer.array())
+        rows.append(row(record.toObject()));
+    return rows;
+}
+
+// The 154 × 154 copy the back end serves of a picture, as rows show them.
+inline QUrl thumbnail(const QString &address)
+{
+    return QUrl(address + QStringLiteral("?154_154"));
+}
 
 // A list measured: where its answer comes from, the real screen showing it, and how the peer
 // reads the same answer into rows.
@@ -116,11 +134,22 @@ public:
         NetworkReply *reply = m_inner->send(request);
         ++m_outstanding;
         m_sent.insert(request.url);
-        connect(reply, &NetworkReply::finished, this, [this, reply, url = request.url] {
+        m_underWay.insert(reply, request.url);
+        // A load called off deletes its reply, which may go without finishing.
+        auto ended = std::make_shared<bool>(false);
+        const auto end = [this, ended, reply, url = request.url](bool failed) {
+            if (*ended)
+                return;
+            *ended = true;
+            m_underWay.remove(reply);
             --m_outstanding;
-            if (reply->failure() != NetworkReply::Failure::None || reply->statusCode() != 200)
+            if (failed)
                 m_failed.insert(url);
+        };
+        connect(reply, &NetworkReply::finished, this, [reply, end] {
+            end(reply->failure() != NetworkReply::Failure::None || reply->statusCode() != 200);
         });
+        connect(reply, &QObject::destroyed, this, [end] { end(true); });
         return reply;
     }
 
@@ -130,6 +159,18 @@ public:
         m_failed.clear();
     }
     const QSet<QUrl> &sent() const { return m_sent; }
+    int outstanding() const { return m_outstanding; }
+    QList<QUrl> underWay() const { return m_underWay.values(); }
+    // The pictures asked for that have neither failed nor been decoded yet.
+    QList<QUrl> waiting() const
+    {
+        QList<QUrl> urls;
+        for (const QUrl &url : m_sent) {
+            if (!m_failed.contains(url) && ImageLoader::shared()->cachedImage(url).isNull())
+                urls.append(url);
+        }
+        return urls;
+    }
     int failedCount() const { return int(m_failed.size()); }
 
     // Some pictures were asked for, and each has come and is decoded in the loader's memory
@@ -148,6 +189,7 @@ private:
     int m_outstanding = 0;
     QSet<QUrl> m_sent;
     QSet<QUrl> m_failed;
+    QHash<const void *, QUrl> m_underWay;
 };
 
 inline CountedPictures &countedPictures()
@@ -242,13 +284,14 @@ inline std::optional<double> oursOnce(const List &list, Seen *seen = nullptr)
         seen->pictures = pictures.sent();
         seen->window = main->size();
     }
+    if (!shown || frame.isNull())
+        qWarning() << "ours did not show its first screenful:" << list.answerPath << "answered" << !answer.isEmpty()
+                   << "rows" << rowsShown() << "pictures asked" << pictures.sent().size() << "under way"
+                   << pictures.underWay() << "waiting for" << pictures.waiting();
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!shown || frame.isNull()) {
-        qWarning() << "ours did not show its first screenful:" << list.answerPath << "answered" << !answer.isEmpty()
-                   << "pictures asked" << pictures.sent().size();
+    if (!shown || frame.isNull())
         return std::nullopt;
-    }
     return ms;
 }
 
