@@ -173,11 +173,13 @@ public:
     }
     int failedCount() const { return int(m_failed.size()); }
 
-    // Some pictures were asked for, and each has come and is decoded in the loader's memory
-    // (or failed).
+    // Some pictures were asked for, and each address asked for has come and is decoded in the
+    // loader's memory (or failed). A second download of an address already decoded may still be
+    // under way: on the Q&A board, whose row measuring starts and calls off avatar loads, such
+    // downloads were seen neither to finish nor to go for 20 s, so they are not waited for.
     bool allDecoded() const
     {
-        if (m_sent.isEmpty() || m_outstanding > 0)
+        if (m_sent.isEmpty())
             return false;
         return std::all_of(m_sent.begin(), m_sent.end(), [this](const QUrl &url) {
             return m_failed.contains(url) || !ImageLoader::shared()->cachedImage(url).isNull();
