@@ -18,6 +18,7 @@
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
+#include "platform/net/NetworkEngine.h"
 #include "platform/ui/table/TableView.h"
 #include "qa/data/QuestionManager.h"
 #include "qa/screens/LearningCircleController.h"
@@ -156,6 +157,46 @@ TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
     ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 0; }));
     EXPECT_TRUE(showsHint(table, QStringLiteral("暂时没有内容")));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
+}
+
+// Asks the engine for every request and remembers the addresses it was sent.
+class AddressWatchingNetwork final : public NetworkAccess
+{
+public:
+    QList<QUrl> sent;
+
+    NetworkReply *send(const NetworkRequest &request) override
+    {
+        sent.append(request.url);
+        return m_network->send(request);
+    }
+
+private:
+    NetworkAccess *m_network = NetworkEngine::shared()->makeAccess(this);
+};
+
+// A row measured for its height is never drawn: the board measures every row of a page, and
+// each measurement used to start its avatar's download (cancelled by the next row's), a burst
+// of requests for pictures no one would see. A row shown still loads its avatar.
+TEST_F(Board, ARowMeasuredForItsHeightFetchesNoAvatar)
+{
+    open(20);
+    QATableViewCell *cell = cellAt(0);
+    ASSERT_TRUE(cell);
+    AddressWatchingNetwork network;
+    ImageLoader::shared()->setNetworkAccess(&network);
+    auto question = std::make_shared<QuestionModel>();
+    question->content = QStringLiteral("新问题");
+    question->author_header_url = testServer().baseUrl(QStringLiteral("training")).toString() + QStringLiteral("measured.png");
+    auto row = QACellObject::objectWithQuestion(question);
+
+    EXPECT_GT(cell->rowHeightWithObj(row.get()), 0);
+    EXPECT_EQ(network.sent.size(), 0);
+
+    cell->updateCellWithObject(row.get());
+    ASSERT_EQ(network.sent.size(), 1);
+    EXPECT_EQ(network.sent.first(), QUrl(question->author_header_url));
+    ImageLoader::shared()->setNetworkAccess(nullptr);
 }
 
 TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)

@@ -135,7 +135,8 @@ void QATableViewCell::loadAvatar(Button *button, const QUrl &url)
     const Image placeholder = Image::named(QStringLiteral("user_default_avatar2"));
     if (!(button->image() == placeholder))
         button->setImage(placeholder);
-    if (!loader || !url.isValid() || url.isEmpty())
+    // A row being measured is never drawn: its avatar is not worth a download.
+    if (!loader || !url.isValid() || url.isEmpty() || isMeasuring())
         return;
     const QImage cached = loader->cachedImage(url);
     if (!cached.isNull()) {

@@ -1,5 +1,7 @@
 #include "toolkit/list/CalculateHeightCell.h"
 
+#include <QScopedValueRollback>
+
 CalculateHeightCell::CalculateHeightCell(CellStyle style, const QString &reuseIdentifier)
     : TableViewCell(style, reuseIdentifier)
 {
@@ -73,6 +75,7 @@ float CalculateHeightCell::rowHeightWithObj(KWCellObject *object)
         restoreSubViewFrame();
         m_subViewIdx = 0;
     }
+    const QScopedValueRollback measuring(m_measuring, true);
     updateCellWithObject(object);
     return float(calculatedContentHeightFromSubviewFrames());
 }

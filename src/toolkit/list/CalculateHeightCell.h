@@ -35,6 +35,9 @@ public:
     bool shouldUpdateCellWithObject(KWCellObject *object) override;
 
     float rowHeightWithObj(KWCellObject *object);
+    // Whether the cell is being filled only to measure a row (in rowHeightWithObj): what it
+    // shows is never drawn then, so a subclass starts no picture loads for it.
+    bool isMeasuring() const { return m_measuring; }
     float minHeightFromSubViewFrames();
     // Collects the frames of the visible views under `view`, in content view coordinates.
     void subViewFrame(View *view);
@@ -53,4 +56,5 @@ private:
     QList<QRectF> m_arrRawSubViewFrames;
     QList<QRectF> m_arrNewSubViewFrames;
     qint64 m_subViewIdx = 0;
+    bool m_measuring = false;
 };
