@@ -6,6 +6,7 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/MagazineDevData.h"
+#include "mine/data/JournalManager.h"
 #include "mine/data/LocalJournalManager.h"
 #include "mine/screens/JournalBrowserController.h"
 #include "mine/screens/JournalCollectionViewCell.h"
@@ -220,6 +221,40 @@ TEST_F(MineTest, TheReaderOpensWhereItWasLeftAndRecordsThePageOnLeavingAndInTheB
     stage.settle();
     EXPECT_EQ(reader->controlView()->pageInfoLabel()->text(), QStringLiteral("1/1"));
     EXPECT_TRUE(reader->controlView()->progressSlider()->isHidden());
+}
+
+TEST_F(MineTest, TheNetworksAnswerAfterTheStoredPagesLeavesTheReaderOnThePageTurnedTo)
+{
+    loginLi();
+    Stage stage;
+    NavigationController *navigation = push(stage, new ViewController);
+    openJournalReader(navigation, 101);
+    stage.settle();
+    navigation->popViewControllerAnimated(false);
+    stage.settle();
+    // The favour changes on the server, so that the network's answer, which follows the stored
+    // copy, can be told apart from it; its pages stay the same.
+    bool favoured = false;
+    JournalManager::likeJournal(101, [&favoured](RequestOperation *) { favoured = true; }, {});
+    ASSERT_TRUE(waitUntil([&favoured] { return favoured; }));
+
+    auto *reader = new JournalBrowserController;
+    reader->setDisplayActionButton(false);
+    reader->journalID = 101;
+    reader->magazineID = QStringLiteral("m1");
+    navigation->pushViewController(reader, false);
+    ASSERT_EQ(reader->numberOfPhotos(), 6) << "the stored copy opens the pages at once";
+    EXPECT_FALSE(reader->isFavor());
+    reader->setCurrentPhotoIndex(3);
+    ASSERT_TRUE(waitUntil([reader] { return reader->isFavor(); })) << "the network's answer arrived";
+    stage.settle();
+    EXPECT_EQ(reader->currentIndex(), 3) << "the same pages again do not send the reader back to the kept page";
+    EXPECT_EQ(reader->controlView()->pageInfoLabel()->text(), QStringLiteral("4/6"));
+    EXPECT_TRUE(reader->controlView()->btnFavor()->isSelected());
+    EXPECT_TRUE(waitUntil([reader] {
+        VQZoomingScrollView *page = reader->pageDisplayedAtIndex(3);
+        return page && !page->photoImageView()->image().isNull();
+    })) << "the page turned to is drawn";
 }
 
 TEST_F(MineTest, TheFavourSendsOneRequestAtATimeAndKeepsItsStateWhenItFails)

@@ -14,7 +14,13 @@
 #include <algorithm>
 #include <cmath>
 
-JournalBrowserController::JournalBrowserController() = default;
+JournalBrowserController::JournalBrowserController()
+{
+    // The reader's own back item is in place before a stack first shows the reader's bar:
+    // without it the bar would build and measure a titled back button of its own, only to
+    // drop it once the view has loaded.
+    ViewControllerAutoBackBarItem::enableViewControllerAutoBack(this);
+}
 
 JournalBrowserController::~JournalBrowserController()
 {
@@ -60,7 +66,6 @@ void JournalBrowserController::viewDidLoad()
     PhotoBrowserController::viewDidLoad();
     dropViewerBarItem();
     view()->addSubview(controlView());
-    ViewControllerAutoBackBarItem::enableAutoBack(this);
     QPointer<JournalBrowserController> self(this);
     for (const QString &notice : {ApplicationNotices::UIApplicationDidEnterBackgroundNotification,
                                   ApplicationNotices::UIApplicationWillResignActiveNotification}) {
@@ -80,6 +85,12 @@ void JournalBrowserController::loadData()
             if (!self)
                 return;
             self->setIsFavor(detail->isFavor);
+            // The network's answer after the stored copy mostly repeats it: the pages shown
+            // stay as they are, instead of being torn down and built again under the reader.
+            if (self->m_pagesOpened && detail->imgs == self->m_pages)
+                return;
+            self->m_pagesOpened = true;
+            self->m_pages = detail->imgs;
             QVariantList pages;
             for (const QUrl &page : detail->imgs)
                 pages.append(page);

@@ -4,7 +4,9 @@
 #include "toolkit/photo/PhotoBrowserController.h"
 
 #include <QPointer>
+#include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -60,4 +62,7 @@ private:
     bool m_hideControlView = false;
     bool m_isFavor = false;
     bool m_isRequesting = false;
+    // The pages of the last answer opened, so that an answer repeating them changes nothing.
+    QList<QUrl> m_pages;
+    bool m_pagesOpened = false;
 };
