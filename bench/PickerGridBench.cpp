@@ -20,17 +20,18 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 // Folders of camera photos (4000 × 3000 JPEGs), made once per run in temporary folders. How
 // long the multi-picker takes from being presented to a grid whose first screenful shows its
@@ -47,6 +48,8 @@ constexpr int cameraRollCount = 2000;
 // Drawn ones; the others are links to them, which cost the picker the same to show and
 // spare the disk thousands of copies.
 constexpr int cameraPhotosDrawn = 6;
+// A frame at sixty a second.
+constexpr std::chrono::microseconds frameInterval(16667);
 
 // A folder of `count` camera photos: the drawn ones, then links to them. A link shares its
 // photo's time, so the folder reads as six moments.
@@ -230,15 +233,17 @@ void OpenGridFirstScreenful(benchmark::State &state)
     cameraFolder();
     resetAppScoped<XPThumbnailLoader>();
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    pool.setMaxThreadCount(XPThumbnailLoader::shared()->threadCount());
     BenchMain::takeTurns(
         state, [&] { return openGridMs(state); }, [&] { return listAndDecodeMs(screenful, pool); },
         "the grid did not show its thumbnails, or the folder lost files");
 }
 
-// One step of scrolling (a quarter screen) through the whole camera roll right after it
-// opened, while thumbnails further down are still being made: the step never decodes; cells
-// whose thumbnail is not ready yet show blank and fill in when it is.
+// One step of scrolling (a quarter screen) a frame through the whole camera roll right after
+// it opened, while thumbnails further down are still being made: the step never decodes;
+// cells whose thumbnail is not ready yet show blank and fill in when it is. As on a screen,
+// a step starts at the next frame, and the main thread sleeps in between: what arrived
+// meanwhile (thumbnails made) is handled, and drawn, in the next step.
 void ScrollStep(benchmark::State &state)
 {
     cameraFolder(cameraRollCount);
@@ -255,7 +260,10 @@ void ScrollStep(benchmark::State &state)
     double slowest = 0;
     qint64 blank = 0;
     qint64 shown = 0;
+    auto frame = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        std::this_thread::sleep_until(frame);
+        frame += frameInterval;
         QElapsedTimer clock;
         clock.start();
         offset = offset + step > end ? 0 : offset + step;
@@ -278,7 +286,8 @@ void ScrollStep(benchmark::State &state)
 } // namespace
 
 BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+// Some three hundred frames: five seconds of scrolling, half the roll.
+BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_TURNS_RATIO("first screenful of camera photos", "OpenGridFirstScreenful", 2.0);
