@@ -17,6 +17,9 @@ namespace {
 // Thumbnails kept, in kilobytes: some 2,700 of them at one pixel a point.
 constexpr int cacheKilobytes = 64 * 1024;
 
+// Requests held before those given up are swept out.
+constexpr qsizetype staleRequestsKept = 256;
+
 int costOf(const QImage &image)
 {
     return std::max<int>(1, int(image.sizeInBytes() / 1024));
@@ -64,8 +67,13 @@ void XPThumbnailLoader::request(const XPAssetPtr &asset, QObject *context, std::
         return;
     }
     m_waiting[key].append(Waiter{context, context != nullptr, std::move(done)});
-    if (!m_making.contains(key))
+    if (!m_making.contains(key)) {
         m_requested.append(asset);
+        // A long fling leaves many requests given up behind: forget them now and then, so
+        // that what waits stays about a screenful.
+        if (m_requested.size() > staleRequestsKept)
+            m_requested.removeIf([this](const XPAssetPtr &waiting) { return !isWanted(waiting->thumbnailKey()); });
+    }
     startWaiting();
 }
 
