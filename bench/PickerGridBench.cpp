@@ -20,67 +20,50 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
-// A pictures folder of camera photos (4000 × 3000 JPEGs): how long the multi-picker takes
-// from being presented to a grid whose first screenful shows its thumbnails, against listing
-// the folder and decoding the first screenful's thumbnails straight to their size on as many
-// threads as the picker's loader has, the two taking turns in one run. A folder of 2,000 small
-// photos: what a step of scrolling through the whole grid costs while thumbnails are still
-// being made. Both folders are made once per run in a temporary folder.
+// Folders of camera photos (4000 × 3000 JPEGs), made once per run in temporary folders. How
+// long the multi-picker takes from being presented to a grid whose first screenful shows its
+// thumbnails, against listing the folder and decoding the first screenful's thumbnails
+// straight to their size on as many threads as the picker's loader has, the two taking turns
+// in one run. And what a step of scrolling through a camera roll of them costs while their
+// thumbnails are still being made.
 namespace {
 
-constexpr int photoCount = 2000;
+// The first screenful's folder: what opening the picker on a few dozen photos costs.
 constexpr int cameraPhotoCount = 60;
-// Drawn ones; the others are copies of them, which cost the picker the same to show.
+// The scrolled one: a camera roll, long enough that scrolling outruns the thumbnails.
+constexpr int cameraRollCount = 2000;
+// Drawn ones; the others are links to them, which cost the picker the same to show and
+// spare the disk thousands of copies.
 constexpr int cameraPhotosDrawn = 6;
+// A frame at sixty a second.
+constexpr std::chrono::microseconds frameInterval(16667);
 
-QTemporaryDir &picturesFolder()
+// A folder of `count` camera photos: the drawn ones, then links to them. A link shares its
+// photo's time, so the folder reads as six moments.
+QTemporaryDir &cameraFolder(int count = cameraPhotoCount)
 {
-    static QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        written = true;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> folders;
+    std::unique_ptr<QTemporaryDir> &folder = folders[count];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        static QStringList drawn;
         const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
-        for (int i = 0; i < photoCount; ++i) {
-            // A gradient, so that decoding does real work.
-            QImage picture(320, 240, QImage::Format_RGB32);
-            QPainter painter(&picture);
-            QLinearGradient shade(0, 0, 320, 240);
-            shade.setColorAt(0, QColor::fromHsv((i * 37) % 360, 200, 220));
-            shade.setColorAt(1, QColor::fromHsv((i * 91) % 360, 160, 90));
-            painter.fillRect(picture.rect(), shade);
-            painter.end();
-            const QString path = QDir(folder.path()).filePath(QStringLiteral("IMG_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-            picture.save(path, "JPG", 85);
-            QFile file(path);
-            file.open(QIODevice::ReadWrite);
-            file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
-        }
-    }
-    ImagePicker::setPhotoLibraryFolder(folder.path());
-    return folder;
-}
-
-QTemporaryDir &cameraFolder()
-{
-    static QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        written = true;
-        const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
-        QStringList drawn;
-        for (int i = 0; i < cameraPhotoCount; ++i) {
-            const QString path = QDir(folder.path()).filePath(QStringLiteral("DSC_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-            if (i < cameraPhotosDrawn) {
+        for (int i = 0; i < count; ++i) {
+            const QString path = QDir(folder->path()).filePath(QStringLiteral("DSC_%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+            if (drawn.size() < cameraPhotosDrawn) {
                 // A gradient with fine noise, so that decoding does a photo's work.
                 QImage picture(4000, 3000, QImage::Format_RGB32);
                 QPainter painter(&picture);
@@ -95,17 +78,20 @@ QTemporaryDir &cameraFolder()
                         line[x] ^= (x * 7 + y * 13 + i) & 15;
                 }
                 picture.save(path, "JPG", 90);
+                QFile file(path);
+                file.open(QIODevice::ReadWrite);
+                file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
                 drawn << path;
-            } else {
-                QFile::copy(drawn.at(i % cameraPhotosDrawn), path);
+                continue;
             }
-            QFile file(path);
-            file.open(QIODevice::ReadWrite);
-            file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime);
+            std::error_code failed;
+            std::filesystem::create_hard_link(drawn.at(i % cameraPhotosDrawn).toStdString(), path.toStdString(), failed);
+            if (failed)
+                QFile::copy(drawn.at(i % cameraPhotosDrawn), path);
         }
     }
-    ImagePicker::setPhotoLibraryFolder(folder.path());
-    return folder;
+    ImagePicker::setPhotoLibraryFolder(folder->path());
+    return *folder;
 }
 
 bool runUntil(const std::function<bool()> &condition, int timeoutMs = 20000)
@@ -247,32 +233,37 @@ void OpenGridFirstScreenful(benchmark::State &state)
     cameraFolder();
     resetAppScoped<XPThumbnailLoader>();
     QThreadPool pool;
-    pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    pool.setMaxThreadCount(XPThumbnailLoader::shared()->threadCount());
     BenchMain::takeTurns(
         state, [&] { return openGridMs(state); }, [&] { return listAndDecodeMs(screenful, pool); },
         "the grid did not show its thumbnails, or the folder lost files");
 }
 
-// One step of scrolling (a quarter screen) through the whole grid right after it opened,
-// while thumbnails further down are still being made: the step never decodes; cells whose
-// thumbnail is not ready yet show blank and fill in when it is.
+// One step of scrolling (a quarter screen) a frame through the whole camera roll right after
+// it opened, while thumbnails further down are still being made: the step never decodes;
+// cells whose thumbnail is not ready yet show blank and fill in when it is. As on a screen,
+// a step starts at the next frame, and the main thread sleeps in between: what arrived
+// meanwhile (thumbnails made) is handled, and drawn, in the next step.
 void ScrollStep(benchmark::State &state)
 {
-    picturesFolder();
+    cameraFolder(cameraRollCount);
     resetAppScoped<XPThumbnailLoader>();
-    Stage stage;
-    if (!stage.open()) {
+    auto stage = std::make_unique<Stage>();
+    if (!stage->open()) {
         state.SkipWithError("the grid did not open");
         return;
     }
-    CollectionView *grid = stage.grid->collectionView();
+    CollectionView *grid = stage->grid->collectionView();
     const double end = grid->maximumContentOffset().y();
     const double step = grid->bounds().height() / 4;
     double offset = 0;
     double slowest = 0;
     qint64 blank = 0;
     qint64 shown = 0;
+    auto frame = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        std::this_thread::sleep_until(frame);
+        frame += frameInterval;
         QElapsedTimer clock;
         clock.start();
         offset = offset + step > end ? 0 : offset + step;
@@ -287,13 +278,16 @@ void ScrollStep(benchmark::State &state)
     }
     state.counters["slowest step ms"] = slowest;
     state.counters["blank cells %"] = shown ? 100.0 * double(blank) / double(shown) : 0;
-    XPThumbnailLoader::shared()->waitForDone();
+    // What is still queued is dropped with the loader, so that the next run starts quiet.
+    stage.reset();
+    resetAppScoped<XPThumbnailLoader>();
 }
 
 } // namespace
 
 BENCHMARK(OpenGridFirstScreenful)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond);
+// Some three hundred frames: five seconds of scrolling, half the roll.
+BENCHMARK(ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_TURNS_RATIO("first screenful of camera photos", "OpenGridFirstScreenful", 2.0);

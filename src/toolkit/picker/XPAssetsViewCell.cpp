@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 QString localized(const QString &text)
@@ -31,6 +33,36 @@ QString spokenDate(const QDateTime &date)
     else
         day = locale.toString(date.date(), QLocale::ShortFormat);
     return day + QLatin1Char(' ') + locale.toString(date.time(), QLocale::ShortFormat);
+}
+
+// The round badge, unchosen (dark) or chosen (green): drawn once into a picture and copied
+// into every cell. Filling an antialiased circle hands its spans to Qt's background threads
+// and waits for them; with thumbnails decoding on every core, that wait, once per cell,
+// stalled scrolling for tenths of a second. A copy at the same scale is a plain blend.
+constexpr double badgeSide = 25;
+
+QImage drawnBadge(bool chosen, qreal scale)
+{
+    const double side = badgeSide + 2; // the outline's half pixel either side, and a margin
+    QImage badge(QSize(int(std::ceil(side * scale)), int(std::ceil(side * scale))), QImage::Format_ARGB32_Premultiplied);
+    badge.setDevicePixelRatio(scale);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(chosen ? QColor(40, 155, 98, 204) : QColor(0, 0, 0, 77));
+    painter.drawEllipse(QRectF(1, 1, badgeSide, badgeSide));
+    return badge;
+}
+
+const QImage &badge(bool chosen, qreal scale)
+{
+    // Cells are drawn on the main thread only.
+    static QImage kept[2];
+    QImage &image = kept[chosen ? 1 : 0];
+    if (image.isNull() || !qFuzzyCompare(image.devicePixelRatio(), scale))
+        image = drawnBadge(chosen, scale);
+    return image;
 }
 
 } // namespace
@@ -122,15 +154,11 @@ void XPAssetsViewCell::drawRect(QPainter &painter, const QRectF &)
         }
     }
 
-    const QRectF badge(width - 30, 5, 25, 25);
-    painter.setPen(QPen(Qt::white, 1));
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    painter.drawImage(QPointF(width - 30 - 1, 5 - 1), badge(isSelected(), scale));
     if (isSelected()) {
-        painter.setBrush(QColor(40, 155, 98, 204));
-        painter.drawEllipse(badge);
+        painter.setPen(Qt::white);
         painter.setFont(Font::systemFont(14));
         painter.drawText(QRectF(width - 30, 9, 25, 25), Qt::AlignHCenter | Qt::AlignTop, QString::number(m_index));
-    } else {
-        painter.setBrush(QColor(0, 0, 0, 77));
-        painter.drawEllipse(badge);
     }
 }

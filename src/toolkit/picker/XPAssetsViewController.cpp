@@ -157,6 +157,8 @@ CollectionViewCell *XPAssetsViewController::cellForItem(CollectionView *grid, co
     if (!cell || !asset)
         return cell;
     XPThumbnailLoader *loader = XPThumbnailLoader::shared();
+    // A reused cell no longer wants what it showed before.
+    loader->withdraw(cell);
     cell->bind(asset, loader->cached(*asset), m_choice.indexOf(indexPath) + 1);
     if (cell->image().isNull()) {
         // Never decoded here: the cell is drawn blank and filled when its thumbnail is made,

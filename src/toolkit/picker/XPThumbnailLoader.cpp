@@ -17,6 +17,9 @@ namespace {
 // Thumbnails kept, in kilobytes: some 2,700 of them at one pixel a point.
 constexpr int cacheKilobytes = 64 * 1024;
 
+// Requests held before those given up are swept out.
+constexpr qsizetype staleRequestsKept = 256;
+
 int costOf(const QImage &image)
 {
     return std::max<int>(1, int(image.sizeInBytes() / 1024));
@@ -24,11 +27,11 @@ int costOf(const QImage &image)
 
 } // namespace
 
-XPThumbnailLoader::XPThumbnailLoader(QObject *parent)
+XPThumbnailLoader::XPThumbnailLoader(QObject *parent, int threads)
     : QObject(parent)
     , m_pool(new QThreadPool(this))
 {
-    m_pool->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+    m_pool->setMaxThreadCount(threads > 0 ? threads : std::max(2, QThread::idealThreadCount()));
     m_cache.setMaxCost(cacheKilobytes);
 }
 
@@ -64,43 +67,94 @@ void XPThumbnailLoader::request(const XPAssetPtr &asset, QObject *context, std::
         return;
     }
     m_waiting[key].append(Waiter{context, context != nullptr, std::move(done)});
-    start(asset, 1);
+    if (!m_making.contains(key)) {
+        m_requested.append(asset);
+        // A long fling leaves many requests given up behind: forget them now and then, so
+        // that what waits stays about a screenful.
+        if (m_requested.size() > staleRequestsKept)
+            m_requested.removeIf([this](const XPAssetPtr &waiting) { return !isWanted(waiting->thumbnailKey()); });
+    }
+    startWaiting();
+}
+
+void XPThumbnailLoader::withdraw(QObject *context)
+{
+    if (!context)
+        return;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        it->removeIf([context](const Waiter &waiter) { return waiter.context == context; });
+        it = it->isEmpty() ? m_waiting.erase(it) : std::next(it);
+    }
 }
 
 void XPThumbnailLoader::prefetch(const QList<XPAssetPtr> &assets)
 {
+    m_ahead.clear();
     for (const XPAssetPtr &asset : assets) {
-        if (asset && !m_cache.contains(asset->thumbnailKey()))
-            start(asset, 0);
+        if (asset && !m_cache.contains(asset->thumbnailKey()) && !m_making.contains(asset->thumbnailKey()))
+            m_ahead.append(asset);
+    }
+    startWaiting();
+}
+
+int XPThumbnailLoader::threadCount() const
+{
+    return m_pool->maxThreadCount();
+}
+
+void XPThumbnailLoader::startWaiting()
+{
+    while (m_making.size() < m_pool->maxThreadCount()) {
+        const XPAssetPtr next = takeNext();
+        if (!next)
+            return;
+        start(next);
     }
 }
 
-void XPThumbnailLoader::start(const XPAssetPtr &asset, int priority)
+bool XPThumbnailLoader::isWanted(const QString &key) const
+{
+    const auto waiters = m_waiting.constFind(key);
+    return waiters != m_waiting.constEnd()
+        && std::any_of(waiters->begin(), waiters->end(), [](const Waiter &waiter) { return !waiter.guarded || waiter.context; });
+}
+
+XPAssetPtr XPThumbnailLoader::takeNext()
+{
+    while (!m_requested.isEmpty()) {
+        const XPAssetPtr asset = m_requested.takeLast();
+        const QString key = asset->thumbnailKey();
+        // Given up by its cell, made meanwhile, or asked for twice.
+        if (isWanted(key) && !m_making.contains(key) && !m_cache.contains(key))
+            return asset;
+    }
+    while (!m_ahead.isEmpty()) {
+        const XPAssetPtr asset = m_ahead.takeFirst();
+        const QString key = asset->thumbnailKey();
+        if (!m_making.contains(key) && !m_cache.contains(key))
+            return asset;
+    }
+    return {};
+}
+
+void XPThumbnailLoader::start(const XPAssetPtr &asset)
 {
     const QString key = asset->thumbnailKey();
-    auto pending = m_pending.find(key);
-    // A job already queued keeps its place unless a cell now waits for it.
-    if (pending != m_pending.end() && pending.value() >= priority)
-        return;
-    m_pending[key] = priority;
+    m_making.insert(key);
     const int pixels = thumbnailPixels();
     QPointer<XPThumbnailLoader> self(this);
-    m_pool->start(
-        [self, asset, key, pixels] {
-            const QImage thumbnail = makeThumbnail(*asset, pixels);
-            Dispatch::postToMain([self, key, thumbnail] {
-                if (self)
-                    self->finished(key, thumbnail);
-            });
-        },
-        priority);
+    m_pool->start([self, asset, key, pixels] {
+        const QImage thumbnail = makeThumbnail(*asset, pixels);
+        Dispatch::postToMain([self, key, thumbnail] {
+            if (self)
+                self->finished(key, thumbnail);
+        });
+    });
 }
 
 void XPThumbnailLoader::finished(const QString &key, const QImage &thumbnail)
 {
-    // A job raised to the front leaves its first copy in the queue; whichever ends first wins.
-    if (!m_pending.remove(key) && !m_waiting.contains(key) && m_cache.contains(key))
-        return;
+    m_making.remove(key);
     if (!thumbnail.isNull())
         m_cache.insert(key, new QImage(thumbnail), costOf(thumbnail));
     const QList<Waiter> waiters = m_waiting.take(key);
@@ -108,11 +162,7 @@ void XPThumbnailLoader::finished(const QString &key, const QImage &thumbnail)
         if (!waiter.guarded || waiter.context)
             waiter.done(thumbnail);
     }
-}
-
-void XPThumbnailLoader::waitForDone()
-{
-    m_pool->waitForDone();
+    startWaiting();
 }
 
 QImage XPThumbnailLoader::makeThumbnail(const XPAsset &asset, int pixels)
