@@ -1,3 +1,4 @@
+#include "BenchHeldTime.h"
 #include "BenchMain.h"
 
 #include "platform/AppScoped.h"
@@ -243,7 +244,8 @@ void OpenGridFirstScreenful(benchmark::State &state)
 // it opened, while thumbnails further down are still being made: the step never decodes;
 // cells whose thumbnail is not ready yet show blank and fill in when it is. As on a screen,
 // a step starts at the next frame, and the main thread sleeps in between: what arrived
-// meanwhile (thumbnails made) is handled, and drawn, in the next step.
+// meanwhile (thumbnails made) is handled, and drawn, in the next step. A step's time is the
+// time it holds the main thread (see BenchHeldTime.h).
 void ScrollStep(benchmark::State &state)
 {
     cameraFolder(cameraRollCount);
@@ -264,13 +266,12 @@ void ScrollStep(benchmark::State &state)
     for (auto _ : state) {
         std::this_thread::sleep_until(frame);
         frame += frameInterval;
-        QElapsedTimer clock;
-        clock.start();
+        const BenchHeldTime::Timer clock;
         offset = offset + step > end ? 0 : offset + step;
         grid->setContentOffset(QPointF(0, offset));
         grid->layoutIfNeeded();
         QCoreApplication::processEvents();
-        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6);
+        slowest = std::max(slowest, clock.msHeld());
         for (CollectionViewCell *cell : grid->visibleCells()) {
             ++shown;
             blank += static_cast<XPAssetsViewCell *>(cell)->image().isNull() ? 1 : 0;
