@@ -11,11 +11,10 @@
 
 namespace {
 
-// A picture at least this many times larger than the pixels it covers is drawn from a copy
-// scaled down for them. Painting it as it is, Qt scales the whole picture down again at every
-// paint, on worker threads the paint waits for: a list of covers or photos redrawn frame by
-// frame would spend its frames there.
-constexpr int kScaledDownFactor = 2;
+// A picture larger than the pixels it covers is drawn from a copy scaled down for them.
+// Painting it as it is, Qt scales the whole picture down again at every paint, on worker
+// threads the paint waits for: a list of covers or photos redrawn frame by frame would spend
+// its frames there, the more so on a busy machine.
 constexpr qsizetype kScaledPicturesBytes = 24 * 1024 * 1024;
 
 struct ScaledKey
@@ -46,13 +45,12 @@ QCache<ScaledKey, QImage> &scaledPictures()
 }
 
 // `image` as drawn into `target`: a copy scaled down to the pixels `target` covers, when the
-// picture is much larger than they are.
+// picture is larger than they are.
 Image pictureForTarget(const Image &image, const QPainter &painter, const QRectF &target)
 {
     const QImage &source = image.toImage();
     const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
-    if (pixels.isEmpty()
-        || (source.width() < kScaledDownFactor * pixels.width() && source.height() < kScaledDownFactor * pixels.height()))
+    if (pixels.isEmpty() || (source.width() <= pixels.width() && source.height() <= pixels.height()))
         return image;
     QCache<ScaledKey, QImage> &copies = scaledPictures();
     const ScaledKey key{source.cacheKey(), pixels};
