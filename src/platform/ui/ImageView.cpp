@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -165,7 +166,17 @@ void ImageView::drawRect(QPainter &painter, const QRectF &rect)
     const Image picture = m_image.isResizable() ? m_image : pictureForTarget(m_image, painter, target);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    picture.draw(painter, target, tintColor());
+    if (picture.toImage().cacheKey() != m_image.toImage().cacheKey() && !picture.isTemplate()) {
+        // The copy has the target's pixels: put on whole pixels, it is copied as it is, with
+        // nothing left to scale or filter.
+        const QTransform device = painter.deviceTransform();
+        const QPointF corner = device.map(target.topLeft());
+        const QPointF placed = device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(placed, target.size()), picture.toImage());
+    } else {
+        picture.draw(painter, target, tintColor());
+    }
     if (m_dimmed) {
         QImage shade(target.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         shade.fill(Qt::transparent);
