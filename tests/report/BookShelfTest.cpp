@@ -32,6 +32,9 @@
 #include "report/screens/BookListPaging.h"
 #include "report/screens/BookRecommendListControllerViewController.h"
 
+#include "platform/ui/Window.h"
+
+#include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -195,6 +198,73 @@ TEST_F(BookShelf, TheListPagesItsCategoriesAndKeepsEachStripWhereItWasScrolled)
     auto *detail = qobject_cast<BookDetailController *>(navigation->topViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->bookIdentify()->book_id.toInt(), 1001);
+}
+
+TEST(BookStrip, FillsTheCoversNearItsViewAndTheRestAsItMovesOrTheKeyboardReachesThem)
+{
+    const auto categoryOf = [](int books) {
+        auto category = BookCategoryModel::create();
+        category->catalog_name = QStringLiteral("分类");
+        for (int b = 0; b < books; ++b) {
+            auto book = BookIdentifyModel::create();
+            book->book_id = b;
+            book->book_name = QStringLiteral("书%1").arg(b + 1);
+            category->book_list.append(book);
+        }
+        return category;
+    };
+    // Every cover shown stands at its book's place and names that book; together they cover
+    // the strip's visible part.
+    const auto checkShown = [](BookCategoryHorizontalListCell &row, const std::shared_ptr<BookCategoryModel> &category) {
+        const QList<BookItemView *> shown = row.itemViews();
+        ASSERT_FALSE(shown.isEmpty());
+        const double left = row.scrollView()->contentOffset().x();
+        const double right = left + row.scrollView()->bounds().width();
+        EXPECT_LE(shown.first()->frame().left(), std::max(left, BookCategoryHorizontalListCell::itemLeft));
+        EXPECT_GE(shown.last()->frame().right(), std::min(right, row.scrollView()->contentSize().width() - 25));
+        for (BookItemView *item : shown) {
+            const int place = int(std::lround((item->frame().x() - BookCategoryHorizontalListCell::itemLeft)
+                                              / BookCategoryHorizontalListCell::itemStep));
+            EXPECT_FALSE(item->isHidden());
+            EXPECT_EQ(item->bookIdentify(), category->book_list.at(place));
+            EXPECT_EQ(item->accessibilityLabel(), category->book_list.at(place)->book_name);
+        }
+        int visibleCovers = 0;
+        for (View *view : row.scrollView()->subviews())
+            visibleCovers += qobject_cast<BookItemView *>(view) && !view->isHidden() ? 1 : 0;
+        EXPECT_EQ(visibleCovers, shown.size());
+    };
+
+    Window window;
+    auto *row = new BookCategoryHorizontalListCell;
+    window.addSubview(row);
+    window.makeKeyAndVisible();
+    const auto thirty = categoryOf(30);
+    row->updateCategory(thirty, IndexPath::forRow(0, 0));
+    EXPECT_LT(row->itemViews().size(), 10);
+    checkShown(*row, thirty);
+
+    // Dragged to the end, the last books show.
+    row->scrollView()->setContentOffset(QPointF(row->scrollView()->contentSize().width() - row->scrollView()->bounds().width(), 0));
+    checkShown(*row, thirty);
+    EXPECT_EQ(row->itemViews().last()->bookIdentify(), thirty->book_list.last());
+
+    // Reused for a short category, it shows that one's books only.
+    const auto three = categoryOf(3);
+    row->updateCategory(three, IndexPath::forRow(1, 0));
+    ASSERT_EQ(row->itemViews().size(), 3);
+    checkShown(*row, three);
+
+    // The keyboard's next cover comes into view, and the one after it is ready.
+    row->updateCategory(thirty, IndexPath::forRow(0, 0));
+    row->scrollView()->setContentOffset(QPointF(0, 0));
+    BookItemView *beyond = row->itemViews().last();
+    ASSERT_GT(beyond->frame().right(), row->scrollView()->bounds().width());
+    QFocusEvent tabbedTo(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(beyond, &tabbedTo);
+    EXPECT_GE(row->scrollView()->contentOffset().x() + row->scrollView()->bounds().width(), beyond->frame().right());
+    EXPECT_GT(row->itemViews().last()->frame().x(), beyond->frame().x());
+    checkShown(*row, thirty);
 }
 
 TEST_F(BookShelf, AnEmptyShelfSaysSoAndAPullWhileTheNextPageComesStopsAtOnce)

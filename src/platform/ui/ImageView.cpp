@@ -1,8 +1,69 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/AppScoped.h"
+
+#include <QCache>
+#include <QHashFunctions>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A picture larger than the pixels it covers is drawn from a copy scaled down for them.
+// Painting it as it is, Qt scales the whole picture down again at every paint, on worker
+// threads the paint waits for: a list of covers or photos redrawn frame by frame would spend
+// its frames there, the more so on a busy machine.
+constexpr qsizetype kScaledPicturesBytes = 24 * 1024 * 1024;
+
+struct ScaledKey
+{
+    qint64 picture = 0;
+    QSize pixels;
+    bool operator==(const ScaledKey &) const = default;
+};
+
+size_t qHash(const ScaledKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.picture, key.pixels.width(), key.pixels.height());
+}
+
+// The copies made so far, shared by every view that shows the same picture at the same size
+// (a cover in a reused row, the same photo in two lists); the least used go first.
+struct ScaledPictures
+{
+    std::unique_ptr<QCache<ScaledKey, QImage>> copies;
+};
+
+QCache<ScaledKey, QImage> &scaledPictures()
+{
+    std::unique_ptr<QCache<ScaledKey, QImage>> &copies = appScopedSlot<ScaledPictures>().copies;
+    if (!copies)
+        copies = std::make_unique<QCache<ScaledKey, QImage>>(kScaledPicturesBytes);
+    return *copies;
+}
+
+// `image` as drawn into `target`: a copy scaled down to the pixels `target` covers, when the
+// picture is larger than they are.
+Image pictureForTarget(const Image &image, const QPainter &painter, const QRectF &target)
+{
+    const QImage &source = image.toImage();
+    const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
+    if (pixels.isEmpty() || (source.width() <= pixels.width() && source.height() <= pixels.height()))
+        return image;
+    QCache<ScaledKey, QImage> &copies = scaledPictures();
+    const ScaledKey key{source.cacheKey(), pixels};
+    if (const QImage *kept = copies.object(key))
+        return Image(*kept).withRenderingMode(image.renderingMode());
+    const QImage scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A copy larger than the whole store is not kept.
+    copies.insert(key, new QImage(scaled), scaled.sizeInBytes());
+    return Image(scaled).withRenderingMode(image.renderingMode());
+}
+
+} // namespace
 
 ImageView::ImageView(const QRectF &frame)
     : View(frame)
@@ -102,15 +163,26 @@ void ImageView::drawRect(QPainter &painter, const QRectF &rect)
         return;
     // Resizable pictures always fill the view.
     const QRectF target = m_image.isResizable() ? rect : imageRect(m_image.size(), rect, contentMode());
+    const Image picture = m_image.isResizable() ? m_image : pictureForTarget(m_image, painter, target);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    m_image.draw(painter, target, tintColor());
+    if (picture.toImage().cacheKey() != m_image.toImage().cacheKey() && !picture.isTemplate()) {
+        // The copy has the target's pixels: put on whole pixels, it is copied as it is, with
+        // nothing left to scale or filter.
+        const QTransform device = painter.deviceTransform();
+        const QPointF corner = device.map(target.topLeft());
+        const QPointF placed = device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(placed, target.size()), picture.toImage());
+    } else {
+        picture.draw(painter, target, tintColor());
+    }
     if (m_dimmed) {
         QImage shade(target.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         shade.fill(Qt::transparent);
         {
             QPainter shadePainter(&shade);
-            m_image.draw(shadePainter, QRectF(QPointF(0, 0), target.size()), tintColor());
+            picture.draw(shadePainter, QRectF(QPointF(0, 0), target.size()), tintColor());
             shadePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
             shadePainter.fillRect(shade.rect(), QColor(0, 0, 0, 110));
         }

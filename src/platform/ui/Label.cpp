@@ -104,6 +104,34 @@ QString withLineSeparators(const QString &text)
 // not, as the lines keep their height and the width is that of the widest.
 enum class Purpose { Draw, Measure };
 
+// How much of a text to lay out for the lines a cap lets it show. The layout engine shapes a
+// run of text whole, so a long answer shown in three lines would cost as much as shown whole:
+// a start that holds the lines shown and one more lays them out as the whole text does, and
+// the start grows until it does. A text that may well show whole is laid out whole.
+qsizetype startToLayOut(const QString &string, const QFont &font, double width, int maxLines, double maxHeight,
+                        double lineSpacing)
+{
+    constexpr qsizetype kShortText = 96;
+    const qsizetype length = string.size();
+    if (length <= kShortText || width <= 0 || maxLines == 1 || (maxLines <= 0 && maxHeight <= 0))
+        return length;
+    const QFontMetricsF metrics(font);
+    qsizetype lines = maxLines > 0 ? maxLines : length;
+    if (maxHeight > 0)
+        lines = std::min<qsizetype>(lines, std::max<qsizetype>(1, qsizetype(maxHeight / std::max(1.0, metrics.lineSpacing() + lineSpacing))));
+    // The characters a line holds, guessed from the text's start: the Chinese, Japanese and
+    // Korean ones an em wide, the others as wide as the font's average.
+    const double em = font.pixelSize() > 0 ? double(font.pixelSize()) : metrics.height() * 0.8;
+    const qsizetype sampled = std::min<qsizetype>(length, kShortText);
+    qsizetype wide = 0;
+    for (qsizetype i = 0; i < sampled; ++i)
+        wide += string.at(i).unicode() >= 0x2E80 ? 1 : 0;
+    const double average = (double(wide) * em + double(sampled - wide) * metrics.averageCharWidth()) / double(sampled);
+    const qsizetype perLine = qsizetype(std::ceil(width / std::max(1.0, average)));
+    const qsizetype start = (lines + 1) * perLine + 8;
+    return length > start + start / 2 ? start : length;
+}
+
 // `lineSpacing` is added below every line, the last one included, so that n lines measure n
 // times what one line does.
 Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alignment, double width, int maxLines,
@@ -116,7 +144,6 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
     const double lineWidth = width > 0 ? width : unlimited;
     const bool singleLine = maxLines == 1;
 
-    block.main = std::make_unique<QTextLayout>(string, font);
     QTextOption option;
     option.setAlignment(alignment);
     if (singleLine)
@@ -125,33 +152,53 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
         option.setWrapMode(QTextOption::WrapAnywhere);
     else
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    block.main->setTextOption(option);
-    block.main->setFormats(formatsFor(text, 0, string.size()));
 
     double y = 0;
     double natural = 0;
-    block.main->beginLayout();
-    for (;;) {
-        QTextLine line = block.main->createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(lineWidth);
-        line.setLeadingIncluded(true);
-        if (maxHeight > 0 && block.lines > 0 && y + line.height() + lineSpacing > maxHeight + 0.01) {
-            block.truncated = true;
-            break;
-        }
-        line.setPosition(QPointF(0, y));
-        y += line.height() + lineSpacing;
-        ++block.lines;
-        natural = std::max(natural, line.naturalTextWidth());
-        if (maxLines > 0 && block.lines >= maxLines) {
-            if (line.textStart() + line.textLength() < string.size())
+    for (qsizetype laidOut = startToLayOut(string, font, width, maxLines, maxHeight, lineSpacing);;) {
+        block = Block();
+        y = 0;
+        natural = 0;
+        // Whether a line after the ones shown ends inside the start laid out: then the cut
+        // did not move a break of the lines shown.
+        bool endsBeyond = false;
+        block.main = std::make_unique<QTextLayout>(laidOut < string.size() ? string.left(laidOut) : string, font);
+        block.main->setTextOption(option);
+        block.main->setFormats(formatsFor(text, 0, laidOut));
+        block.main->beginLayout();
+        for (;;) {
+            QTextLine line = block.main->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            line.setLeadingIncluded(true);
+            if (maxHeight > 0 && block.lines > 0 && y + line.height() + lineSpacing > maxHeight + 0.01) {
                 block.truncated = true;
-            break;
+                endsBeyond = line.textStart() + line.textLength() < laidOut;
+                break;
+            }
+            line.setPosition(QPointF(0, y));
+            y += line.height() + lineSpacing;
+            ++block.lines;
+            natural = std::max(natural, line.naturalTextWidth());
+            if (maxLines > 0 && block.lines >= maxLines) {
+                if (line.textStart() + line.textLength() < string.size())
+                    block.truncated = true;
+                if (laidOut < string.size()) {
+                    QTextLine next = block.main->createLine();
+                    if (next.isValid()) {
+                        next.setLineWidth(lineWidth);
+                        endsBeyond = next.textStart() + next.textLength() < laidOut;
+                    }
+                }
+                break;
+            }
         }
+        block.main->endLayout();
+        if (laidOut == string.size() || endsBeyond)
+            break;
+        laidOut = std::min(string.size(), 2 * laidOut);
     }
-    block.main->endLayout();
     if (singleLine && natural > lineWidth + 0.01)
         block.truncated = true;
 

@@ -9,6 +9,11 @@
 #include "report/screens/BookCategoryHorizontalListDelegate.h"
 #include "report/screens/BookItemView.h"
 
+#include <QEvent>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kBookStripTitleColour = QColor::fromRgbF(0.176f, 0.176f, 0.176f);
@@ -29,7 +34,7 @@ BookCategoryHorizontalListCell::~BookCategoryHorizontalListCell() = default;
 QList<BookItemView *> BookCategoryHorizontalListCell::itemViews() const
 {
     QList<BookItemView *> shown;
-    for (int i = 0; i < m_shownItems && i < m_itemViews.size(); ++i)
+    for (qsizetype i = m_firstShown; i < m_endShown && i < m_itemViews.size(); ++i)
         shown.append(m_itemViews.at(i));
     return shown;
 }
@@ -50,8 +55,12 @@ void BookCategoryHorizontalListCell::makeStrip()
     const QPointer<BookCategoryHorizontalListCell> self(this);
     ScrollView::Delegate scrolling;
     scrolling.didScroll = [self](ScrollView *strip) {
-        // While the row is filled the strip moves for the row's new books, not by the user.
-        if (self && !self->m_filling && self->delegate())
+        // While the row is filled the strip moves for the row's new books, not by the user; the
+        // covers are put in place once it stands.
+        if (!self || self->m_filling)
+            return;
+        self->showItemsNearOffset();
+        if (self->delegate())
             self->delegate()->didScrollToX(strip->contentOffset().x(), self->m_indexPath);
     };
     m_scrollView->setDelegate(this, scrolling);
@@ -84,6 +93,65 @@ void BookCategoryHorizontalListCell::makeShowMoreButton()
     contentView()->addSubview(m_showMoreBtn);
 }
 
+void BookCategoryHorizontalListCell::makeItemViews(qsizetype count)
+{
+    const double height = m_scrollView->bounds().height();
+    const QPointer<BookCategoryHorizontalListCell> self(this);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i < m_itemViews.size() && m_itemViews.at(i))
+            continue;
+        auto *item = new BookItemView(QRectF(itemLeft + itemStep * double(i), 10, itemWidth, height));
+        item->setHidden(true);
+        item->addTarget(this, Control::TouchUpInside, [self](Control *tapped) {
+            if (self)
+                self->itemTapped(tapped);
+        });
+        item->installEventFilter(this);
+        m_scrollView->addSubview(item);
+        if (i < m_itemViews.size())
+            m_itemViews[i] = item;
+        else
+            m_itemViews.append(item);
+    }
+}
+
+void BookCategoryHorizontalListCell::showItemsNearOffset()
+{
+    if (!m_scrollView)
+        return;
+    // The places within a cover's step of the visible part: a cover the user drags in, or the
+    // next one the keyboard goes to, is ready.
+    const double left = m_scrollView->contentOffset().x() - itemStep;
+    const double right = m_scrollView->contentOffset().x() + m_scrollView->bounds().width() + itemStep;
+    const qsizetype count = std::min(m_books.size(), m_itemViews.size());
+    const qsizetype first = std::clamp<qsizetype>(qsizetype(std::floor((left - itemLeft - itemWidth) / itemStep)) + 1, 0, count);
+    const qsizetype end = std::clamp<qsizetype>(qsizetype(std::ceil((right - itemLeft) / itemStep)), first, count);
+    for (qsizetype i = m_firstShown; i < m_endShown && i < m_itemViews.size(); ++i) {
+        if ((i < first || i >= end) && m_itemViews.at(i))
+            m_itemViews.at(i)->setHidden(true);
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        BookItemView *item = m_itemViews.at(i);
+        if (!item)
+            continue;
+        if (item->bookIdentify() != m_books.at(i) || !item->bookIdentify())
+            item->updateBookInfo(m_books.at(i));
+        item->setHidden(false);
+    }
+    m_firstShown = first;
+    m_endShown = end;
+}
+
+bool BookCategoryHorizontalListCell::eventFilter(QObject *watched, QEvent *event)
+{
+    // A cover the keyboard moves to comes into view, and with it the next ones.
+    if (event->type() == QEvent::FocusIn && m_scrollView) {
+        if (auto *item = qobject_cast<BookItemView *>(watched); item && item->superview() == m_scrollView)
+            m_scrollView->scrollRectToVisible(item->frame(), false);
+    }
+    return TableViewCell::eventFilter(watched, event);
+}
+
 void BookCategoryHorizontalListCell::updateCategory(const std::shared_ptr<BookCategoryModel> &category,
                                                     const IndexPath &indexPath)
 {
@@ -93,36 +161,10 @@ void BookCategoryHorizontalListCell::updateCategory(const std::shared_ptr<BookCa
         makeStrip();
     m_filling = true;
 
-    const QList<BookIdentifyModel::Ptr> books = category ? category->book_list : QList<BookIdentifyModel::Ptr>();
+    m_books = category ? category->book_list : QList<BookIdentifyModel::Ptr>();
+    makeItemViews(m_books.size());
     const double height = m_scrollView->bounds().height();
-    const QPointer<BookCategoryHorizontalListCell> self(this);
-    for (qsizetype i = 0; i < books.size(); ++i) {
-        const QRectF frame(itemLeft + itemStep * double(i), 10, itemWidth, height);
-        if (i >= m_itemViews.size() || !m_itemViews.at(i)) {
-            auto *item = new BookItemView(frame);
-            item->addTarget(this, Control::TouchUpInside, [self](Control *tapped) {
-                if (self)
-                    self->itemTapped(tapped);
-            });
-            m_scrollView->addSubview(item);
-            if (i < m_itemViews.size())
-                m_itemViews[i] = item;
-            else
-                m_itemViews.append(item);
-        }
-        BookItemView *item = m_itemViews.at(i);
-        item->setFrame(frame);
-        item->updateBookInfo(books.at(i));
-        item->setHidden(false);
-    }
-    for (qsizetype i = books.size(); i < m_itemViews.size(); ++i) {
-        if (BookItemView *spare = m_itemViews.at(i)) {
-            spare->updateBookInfo(nullptr);
-            spare->setHidden(true);
-        }
-    }
-    m_shownItems = int(books.size());
-    m_scrollView->setContentSize(QSizeF(itemStep * double(books.size()) + 25, height));
+    m_scrollView->setContentSize(QSizeF(itemStep * double(m_books.size()) + 25, height));
     if (BookCategoryHorizontalListDelegate *listener = delegate()) {
         if (const std::optional<double> offset = listener->cellLatstScroll(indexPath))
             m_scrollView->setContentOffset(QPointF(*offset, 0));
@@ -130,6 +172,7 @@ void BookCategoryHorizontalListCell::updateCategory(const std::shared_ptr<BookCa
     m_scrollView->setShowsHorizontalScrollIndicator(false);
     m_scrollView->setShowsVerticalScrollIndicator(false);
     m_scrollView->setDecelerationRate(ScrollView::decelerationRateFast);
+    showItemsNearOffset();
     m_filling = false;
 
     if (!m_titleLabel)

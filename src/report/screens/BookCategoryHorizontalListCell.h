@@ -11,6 +11,7 @@
 
 class BookCategoryHorizontalListDelegate;
 class BookCategoryModel;
+class BookIdentifyModel;
 class BookItemView;
 class Button;
 class Label;
@@ -18,7 +19,9 @@ class ScrollView;
 
 // A category of books as a row: its name and "显示全部" over a strip of covers that scrolls
 // sideways. The strip tells the delegate where it moved, and is put back where the delegate
-// remembers it for the row.
+// remembers it for the row. Only the covers in and beside the strip's visible part are
+// filled and shown, the others as the strip comes near them: a row scrolled into the list
+// costs the few covers a user sees, not its whole category.
 class BookCategoryHorizontalListCell : public TableViewCell
 {
     Q_OBJECT
@@ -44,15 +47,20 @@ public:
     ScrollView *scrollView() const { return m_scrollView; }
     Label *titleLabel() const { return m_titleLabel; }
     Button *showMoreBtn() const { return m_showMoreBtn; }
-    // The covers shown, left to right.
+    // The covers shown (those in and beside the visible part of the strip), left to right.
     QList<BookItemView *> itemViews() const;
 
     void updateCategory(const std::shared_ptr<BookCategoryModel> &category, const IndexPath &indexPath);
     void showMoreClikc();
     void itemTapped(View *view);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void makeStrip();
+    void makeItemViews(qsizetype count);
+    void showItemsNearOffset();
     void makeTitle();
     void makeShowMoreButton();
 
@@ -62,9 +70,12 @@ private:
     ScrollView *m_scrollView = nullptr;
     Label *m_titleLabel = nullptr;
     Button *m_showMoreBtn = nullptr;
-    // Covers made for the strip so far; a row shows the first ones and keeps the rest hidden,
-    // so that a reused row makes no views again.
+    QList<std::shared_ptr<BookIdentifyModel>> m_books;
+    // Covers made for the strip so far, one a place, so that a reused row makes no views again
+    // and the keyboard meets them in the books' order. Those of [m_firstShown, m_endShown)
+    // show their places' books; the others are hidden.
     QList<QPointer<BookItemView>> m_itemViews;
-    int m_shownItems = 0;
+    qsizetype m_firstShown = 0;
+    qsizetype m_endShown = 0;
     bool m_filling = false;
 };

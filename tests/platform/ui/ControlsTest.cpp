@@ -106,6 +106,55 @@ TEST(Label, MeasuresALongTextAgainAfterEachChange)
     EXPECT_GT(label.sizeThatFits(QSizeF(355, 1e6)).height(), first.height());
 }
 
+TEST(Label, ALongTextUnderACapShowsAsItsStartAloneDoes)
+{
+    // Each start is short and already runs past its cap; the same start with a long rest after
+    // it must measure and draw the same, however narrow its characters.
+    const QString cjk = QStringLiteral("我们部门最近在整理过去三年的项目文档，发现很多经验散落在个人电脑和聊天记录里。");
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog and back ");
+    struct Case
+    {
+        QString start;
+        QString rest;
+        double width;
+        int lines;
+        double height;
+    };
+    const QList<Case> cases{
+        {cjk + cjk, cjk.repeated(20), 120, 3, 0},
+        {cjk + cjk, cjk.repeated(20), 290, 0, 60},
+        {words + words.left(40), words.repeated(30), 110, 0, 40},
+        {QString(90, QLatin1Char('i')), QString(2000, QLatin1Char('i')), 60, 2, 0},
+        {QStringLiteral("第一行\n第二行\n第三行\n") + cjk, QStringLiteral("\n第五行").repeated(100), 200, 3, 0},
+    };
+    for (const Case &c : cases) {
+        const QString whole = c.start + c.rest;
+        const std::string name = c.start.left(12).toStdString();
+        if (c.lines == 0) {
+            const QFont font = Font::systemFont(13);
+            EXPECT_EQ(Label::sizeWithFont(whole, font, QSizeF(c.width, c.height)),
+                      Label::sizeWithFont(c.start, font, QSizeF(c.width, c.height)))
+                << name;
+        }
+        QList<QImage> shots;
+        QList<QSizeF> sizes;
+        for (const QString &text : {c.start, whole}) {
+            Label label(QRectF(0, 0, c.width, c.height > 0 ? c.height : 80));
+            label.setFont(Font::systemFont(13));
+            label.setBackgroundColor(Qt::white);
+            label.setTextColor(Qt::black);
+            label.setNumberOfLines(c.lines);
+            label.setText(text);
+            sizes.append(label.sizeThatFits(QSizeF(c.width, 0)));
+            shots.append(label.screenshot());
+        }
+        if (c.lines > 0) {
+            EXPECT_EQ(sizes.at(0), sizes.at(1)) << name;
+        }
+        EXPECT_EQ(shots.at(0), shots.at(1)) << name;
+    }
+}
+
 TEST(Label, TruncatesTheTailAndShrinksToFit)
 {
     Label label(QRectF(0, 0, 120, 40));
