@@ -43,6 +43,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonDocument>
+#include <QFontMetrics>
 #include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -101,6 +102,9 @@ struct List
     };
     std::function<Screen()> makeScreen;
     std::function<QList<PlainRow>(const QJsonDocument &answer)> rowsOf;
+    // Whether the screen's rows are as high as their content (measured, each row of the page),
+    // so that the peer's are too; otherwise every row is one height on both sides.
+    bool rowsSizedByContent = false;
 };
 
 // The development back end on a thread of its own, the services aimed at it and the first
@@ -326,19 +330,26 @@ public:
 };
 
 // Paints a row: the title in bold, the text wrapped under it, the pictures in a line below.
+// Rows are either all one height, or (`rowHeight` 0) each as high as its wrapped text and its
+// pictures need, measured as a plain Qt list with rows of different heights measures them.
 class PlainRowDelegate final : public QStyledItemDelegate
 {
 public:
-    PlainRowDelegate(const PlainRowsModel *model, int rowHeight, QObject *parent)
+    PlainRowDelegate(const PlainRowsModel *model, int rowHeight, int width, QObject *parent)
         : QStyledItemDelegate(parent)
         , m_model(model)
         , m_rowHeight(rowHeight)
+        , m_width(width)
     {
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(option.rect.width(), m_rowHeight);
+        if (m_rowHeight > 0)
+            return QSize(option.rect.width(), m_rowHeight);
+        const PlainRow &row = m_model->rows.at(index.row());
+        const int side = row.pictures.isEmpty() ? 0 : kMeasuredPictureSide + 4;
+        return QSize(m_width, 6 + 24 + textHeight(option.font, row.text, m_width - 20) + 4 + side + 6);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -351,10 +362,9 @@ public:
         title.setPixelSize(15);
         painter->setFont(title);
         painter->drawText(QRect(area.left(), area.top(), area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter, row.title);
-        QFont text = option.font;
-        text.setPixelSize(13);
+        const QFont text = textFont(option.font);
         painter->setFont(text);
-        const int side = std::min(60, std::max(20, area.height() / 3));
+        const int side = m_rowHeight > 0 ? std::min(60, std::max(20, area.height() / 3)) : kMeasuredPictureSide;
         const QRect textArea(area.left(), area.top() + 24, area.width(), std::max(0, area.height() - 28 - side));
         painter->drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.text);
         int x = area.left();
@@ -369,8 +379,23 @@ public:
     }
 
 private:
+    static constexpr int kMeasuredPictureSide = 40;
+
+    static QFont textFont(const QFont &base)
+    {
+        QFont text = base;
+        text.setPixelSize(13);
+        return text;
+    }
+
+    static int textHeight(const QFont &base, const QString &text, int width)
+    {
+        return QFontMetrics(textFont(base)).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+    }
+
     const PlainRowsModel *m_model;
     int m_rowHeight;
+    int m_width;
 };
 
 // The peer once: the same answer asked for with QNetworkAccessManager (kept across turns, as
@@ -386,10 +411,11 @@ inline std::optional<double> peerOnce(const List &list, const Seen &seen, QSet<Q
     window.resize(seen.window);
     auto *view = new QListView(&window);
     view->setGeometry(window.rect());
-    view->setUniformItemSizes(true);
+    view->setUniformItemSizes(!list.rowsSizedByContent);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PlainRowsModel model;
-    view->setItemDelegate(new PlainRowDelegate(&model, (seen.window.height() + rows - 1) / rows, view));
+    const int rowHeight = list.rowsSizedByContent ? 0 : (seen.window.height() + rows - 1) / rows;
+    view->setItemDelegate(new PlainRowDelegate(&model, rowHeight, seen.window.width(), view));
     view->setModel(&model);
     window.show();
 
@@ -418,7 +444,9 @@ inline std::optional<double> peerOnce(const List &list, const Seen &seen, QSet<Q
         view->doItemsLayout();
         QSet<QUrl> wanted;
         const QRect visible = view->viewport()->rect();
-        for (int i = 0; i < model.rowCount(); ++i) {
+        // The pictures of the rows ours showed: rows measured from their content can be
+        // lower on this side, and more of them fit.
+        for (int i = 0; i < std::min(model.rowCount(), rows); ++i) {
             if (!view->visualRect(model.index(i)).intersects(visible))
                 break;
             for (const QUrl &url : model.rows.at(i).pictures)

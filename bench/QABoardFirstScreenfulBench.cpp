@@ -21,6 +21,7 @@ using BenchFirstScreenful::thumbnail;
 List board()
 {
     List list;
+    list.rowsSizedByContent = true;
     list.answerPath = QStringLiteral("question/list");
     list.makeScreen = [] {
         LearningCircleController *screen = LearningCircleController::loadFromSB();

@@ -21,6 +21,7 @@ using BenchFirstScreenful::thumbnail;
 List timeline()
 {
     List list;
+    list.rowsSizedByContent = true;
     list.answerPath = QStringLiteral("microblog/list/newest");
     list.makeScreen = [] {
         ColleagueBlogController *screen = ColleagueBlogController::loadFromSB();
