@@ -25,8 +25,10 @@ def to_page(screen, title, left):
     screen.wait_gone("the page %s under %s" % (left, title), role="label", name=left)
 
 
-def to_tab(screen, name, pages=8):
-    """Goes back page by page to the main scene's tabs, then opens the tab `name`."""
+def to_tab(screen, name, pages=16):
+    """Goes back page by page to the main scene's tabs, then opens the tab `name`. `pages` is
+    the most backs it presses: on a loaded machine a back can leave the page where it was (a
+    run once stayed on 个人空间 after eight), and the next one takes it back."""
     # A message box ("发送成功") stays its time over the page and keeps the taps off it, as a
     # user sees: wait for it to go.
     screen.wait_gone("the message box", role="alert")
