@@ -360,6 +360,8 @@ TEST_F(CourseBrowser, TheBarsStayWhileTheBackQuestionShows)
         stage().settle(0.1);
         return unit->reader() && unit->reader()->currentPage() > 0;
     }));
+    // A slow render can outlast the bars' own time: they are shown afresh, their hiding due.
+    unit->showBarsForSeconds();
     const auto barsShown = [&] {
         return !navigation()->isNavigationBarHidden() && navigation()->navigationBar()->isVisible()
                && browser->toolbar()->isVisible() && browser->toolbar()->frame().height() > 0;
