@@ -1,5 +1,6 @@
 #include "DevState.h"
 
+#include "endpoints/StudyFiguresDevData.h"
 #include "world/SamplePeople.h"
 
 #include <QRandomGenerator>
@@ -29,7 +30,8 @@ QJsonObject profileOf(qint64 userId)
         {QStringLiteral("personal_signature"), person.signature},
         {QStringLiteral("birthday"), QStringLiteral("1990-05-12")},
         {QStringLiteral("email"), QStringLiteral("user%1@lumora.example.com").arg(userId)},
-        {QStringLiteral("credit"), QStringLiteral("12.5")},
+        // The total of the credit record, which the credit pages show.
+        {QStringLiteral("credit"), QString::number(StudyFigures::creditRecord(userId).value(QStringLiteral("total")).toDouble())},
         {QStringLiteral("header_url"), SamplePeople::photoAddress(userId)},
     };
 }

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleCourses.h"
 
 #include <QDate>
 #include <QMap>
@@ -17,11 +18,6 @@ QJsonObject creditRow(const QString &name, const QString &time, double credit, i
             {QStringLiteral("time"), time},
             {QStringLiteral("credit"), credit},
             {QStringLiteral("state"), state}};
-}
-
-QJsonObject course(qint64 id, const QString &name, int status)
-{
-    return {{QStringLiteral("course_id"), id}, {QStringLiteral("course_name"), name}, {QStringLiteral("status"), status}};
 }
 
 // Seconds online on each of the six days before today, as uploads from earlier runs left them.
@@ -40,29 +36,37 @@ namespace StudyFigures {
 
 QJsonObject creditRecord(qint64 userId)
 {
-    // The first sample user has passed, failed and fractional rows; the others an answer
-    // without "details".
-    if (userId != 10001)
-        return QJsonObject{{QStringLiteral("total"), 4}};
-    const QJsonArray rows{creditRow(QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), 3, 2),
-                          creditRow(QStringLiteral("信息安全意识"), QStringLiteral("2026-10-30"), 2, 1),
-                          creditRow(QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), 2.5, 2),
-                          creditRow(QStringLiteral("商务写作入门"), QStringLiteral("2026-09-21"), 1, 0)};
-    return QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), 5.5}};
+    // A row for each course with credit the learner has a result in, passed (2) or not (1),
+    // the later result first; the total counts the passed ones. A learner with no result gets
+    // an answer without "details".
+    QJsonArray rows;
+    double total = 0;
+    int daysAgo = 40;
+    for (const SampleCourses::Credit &credit : SampleCourses::creditCourses()) {
+        const SampleCourses::Standing standing = SampleCourses::standingOf(userId, credit.courseId);
+        if (standing.passState != 2 && standing.passState != 4)
+            continue;
+        const QString time = SampleCalendar::text(-daysAgo, QTime(10, 0), QStringLiteral("yyyy-MM-dd"));
+        rows.append(creditRow(SampleCourses::course(credit.courseId)->name, time, credit.credit, standing.passed() ? 2 : 1));
+        total += standing.passed() ? credit.credit : 0;
+        daysAgo += 9;
+    }
+    if (rows.isEmpty())
+        return QJsonObject{{QStringLiteral("total"), total}};
+    return QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), total}};
 }
 
 QJsonArray postCourses(qint64 userId)
 {
-    // Ids of the course catalogue where the course is one of it; the passed courses are the
-    // ones the credit record counts.
-    if (userId == 10001)
-        return {course(101, QStringLiteral("高效沟通技巧"), 2), course(105, QStringLiteral("项目管理基础"), 2),
-                course(201, QStringLiteral("信息安全意识"), 1), course(106, QStringLiteral("商务写作入门"), 0),
-                course(114, QStringLiteral("数据分析思维"), 0), course(116, QStringLiteral("问题分析与解决"), 0)};
-    if (userId == 10002)
-        return {course(104, QStringLiteral("客户服务礼仪"), 2), course(109, QStringLiteral("销售谈判策略"), 1),
-                course(103, QStringLiteral("团队协作与领导力"), 0), course(118, QStringLiteral("合规经营要点"), 3)};
-    return {course(111, QStringLiteral("新员工入职指南"), 1), course(117, QStringLiteral("企业文化解读"), 0)};
+    QJsonArray rows;
+    for (const qint64 id : SampleCourses::postCoursesOf(userId)) {
+        if (const SampleCourses::Course *course = SampleCourses::course(id)) {
+            rows.append(QJsonObject{{QStringLiteral("course_id"), id},
+                                    {QStringLiteral("course_name"), course->name},
+                                    {QStringLiteral("status"), SampleCourses::standingOf(userId, id).listStatus()}});
+        }
+    }
+    return rows;
 }
 
 QJsonArray onlineDays(const DevServer &server, qint64 userId)

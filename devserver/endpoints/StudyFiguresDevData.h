@@ -14,7 +14,7 @@ namespace StudyFigures {
 QJsonObject creditRecord(qint64 userId);
 
 // The courses the back end assigns to the user's post, in learning order, each with its
-// learning state (0 未学, 1 在学, 2 已学, 3 失效).
+// learning state (0 未学, 1 在学, 2 已学) as the course lists give it.
 QJsonArray postCourses(qint64 userId);
 
 // The online time the user's uploads recorded, summed per day ("statistics_date",

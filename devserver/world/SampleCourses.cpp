@@ -104,4 +104,23 @@ QList<qint64> studyTasksOf(qint64 userId)
     return ids;
 }
 
+QList<Credit> creditCourses()
+{
+    // Four courses of the arrangement: whole and fractional credit, passed and failed by the
+    // first learner.
+    return {{106, 3}, {105, 2}, {107, 2.5}, {108, 1}};
+}
+
+QList<qint64> postCoursesOf(qint64 userId)
+{
+    // Learned, under way and not begun courses for each learner; none for a user of no post.
+    if (userId == kLi)
+        return {106, 107, 102, 101, 111, 113};
+    if (userId == kHan)
+        return {103, 104, 109, 118};
+    if (userId == kWang)
+        return {111, 117, 120};
+    return {};
+}
+
 } // namespace SampleCourses

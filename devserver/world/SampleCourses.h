@@ -55,4 +55,15 @@ QList<Arranged> arrangementOf(qint64 userId);
 // The courses of the user's learning tasks, in the order the list pages them.
 QList<qint64> studyTasksOf(qint64 userId);
 
+// A course that gives credit once passed, and what it gives.
+struct Credit
+{
+    qint64 courseId = 0;
+    double credit = 0;
+};
+// The courses that give credit, the one last taken first.
+QList<Credit> creditCourses();
+// The courses the user's post assigns, in the order the learning map walks them.
+QList<qint64> postCoursesOf(qint64 userId);
+
 } // namespace SampleCourses

@@ -58,5 +58,6 @@ ROADS = [
     roads_keyboard_readers.browser_page_where_it_shows,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
+    roads_files.read_only_documents_said_once,
     roads_files.documents_owner_only,
 ]

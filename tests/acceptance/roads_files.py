@@ -1,8 +1,11 @@
-"""What the app left in its documents folder over the whole session."""
+"""What the app left in its documents folder over the whole session, and how it runs on a
+documents folder it cannot write."""
 
 import os
 import stat
 
+import roads_start
+from roads_nav import to_tab
 from ui import StepFailed
 
 # The photo library the suite fills with sample photos: the user's own place, not the app's.
@@ -36,3 +39,61 @@ def documents_owner_only(screen):
     if wrong:
         raise StepFailed("%d of %d entries of the documents folder are not the owner's alone: %s"
                          % (len(wrong), seen, ", ".join(sorted(wrong)[:12])))
+
+
+# What the app says once at start when its documents folder cannot be written.
+CANNOT_WRITE = "存储空间无法写入"
+# The disk cache's complaint for each answer it could not keep.
+DISK_CACHE_FAILURE = "unable to open temporary file"
+
+
+def _writable(home, writable):
+    """Takes the owner's write right off every folder and file of the documents folder but the
+    photo library, or gives it back (folders 0700, files 0600, as the app makes them)."""
+    for folder, folders, files in os.walk(home, topdown=False):
+        if os.path.relpath(folder, home).split(os.sep)[0] == PHOTO_LIBRARY:
+            continue
+        for name in files:
+            path = os.path.join(folder, name)
+            if not os.path.islink(path):
+                os.chmod(path, 0o600 if writable else 0o400)
+        os.chmod(folder, 0o700 if writable else 0o500)
+
+
+def read_only_documents_said_once(screen):
+    """The app started on a documents folder it cannot write: it says so once in an alert, runs
+    on (the tabs answer), and its log does not fill with the disk cache's failures."""
+    session = screen.session
+    session.stop_app()
+    log_from = os.path.getsize(session.app_log)
+    _writable(session.home, False)
+    try:
+        session.start_app(fresh=False)
+        screen.forget()
+        screen.wait("the alert that the documents cannot be written", role="alert", timeout=30)
+        screen.wait("its message", role="label", contains=CANNOT_WRITE)
+        screen.activate_window()
+        screen.press("the alert's confirm button", role="button", name="确定")
+        screen.wait_gone("the alert closing", role="label", contains=CANNOT_WRITE)
+        # A login meanwhile is kept for the run.
+        if screen.first(role="button", name="登录") is not None:
+            roads_start.login_by_keyboard(screen)
+        if screen.first(role="button", name="关闭") is not None:
+            roads_start.startup_advertisement(screen)
+        # Screens that fetch and keep answers and pictures.
+        to_tab(screen, "我的")
+        to_tab(screen, "首页")
+        screen.wait("the home tab", role="list", name="首页")
+        if screen.first(role="label", contains=CANNOT_WRITE) is not None:
+            raise StepFailed("the alert showed a second time")
+        with open(session.app_log, encoding="utf-8", errors="replace") as log:
+            log.seek(log_from)
+            failures = [line.strip() for line in log if DISK_CACHE_FAILURE in line]
+        if failures:
+            raise StepFailed("%d disk cache failures in the log, e.g. %s" % (len(failures), failures[0]))
+    finally:
+        session.stop_app()
+        _writable(session.home, True)
+    roads_start.relaunch(screen)
+    if screen.first(role="label", contains=CANNOT_WRITE) is not None:
+        raise StepFailed("the writable documents folder was said not to be")

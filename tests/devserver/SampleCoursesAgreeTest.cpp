@@ -2,6 +2,7 @@
 
 #include "endpoints/HomeDevData.h"
 
+#include <QDate>
 #include <QMap>
 #include <QSet>
 
@@ -261,6 +262,51 @@ TEST_F(SampleCoursesAgree, ACompletedCourseOpensAsPassed)
             if (it.value().value(QStringLiteral("pass_state")).toInteger() == 2) {
                 EXPECT_TRUE(completed.contains(it.key())) << "passed course " << it.key().toStdString() << " is not under 已完成";
             }
+        }
+    }
+}
+
+// The credit record, the account's credit figure and the learning map speak of the courses
+// the lists hold, as the lists tell the learner's standing: a credit row is passed exactly when
+// its course is learned, is dated no later than today, and the total counts the passed rows.
+TEST_F(SampleCoursesAgree, TheCreditsAndTheLearningMapTellEachCoursesStanding)
+{
+    const QString today = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    for (const CoursesLearner &learner : kCoursesLearners) {
+        SCOPED_TRACE(learner.name);
+        const DevClient client = learner.login();
+        QHash<QString, QJsonObject> byName;
+        QHash<QString, QJsonObject> byId;
+        for (const QJsonValue &value : coursesByLastItem(client, QStringLiteral("course/list"))) {
+            byName.insert(value.toObject().value(QStringLiteral("course_name")).toString(), value.toObject());
+            byId.insert(courseIdText(value.toObject()), value.toObject());
+        }
+        ASSERT_FALSE(byName.isEmpty());
+
+        const QJsonObject credits = objectOf(client.get(kCoursesService, QStringLiteral("myCredit/get")));
+        double passedCredits = 0;
+        for (const QJsonValue &value : credits.value(QStringLiteral("details")).toArray()) {
+            const QJsonObject row = value.toObject();
+            const QString name = row.value(QStringLiteral("course_name")).toString();
+            ASSERT_TRUE(byName.contains(name)) << "credit row of an unlisted course " << name.toStdString();
+            const bool passed = row.value(QStringLiteral("state")).toInteger() == 2;
+            EXPECT_EQ(byName.value(name).value(QStringLiteral("status")).toInteger() == 2, passed) << name.toStdString();
+            // Before tomorrow in any zone a machine may be set to, so after none of the tenant's days.
+            EXPECT_LT(row.value(QStringLiteral("time")).toString(), today) << name.toStdString();
+            passedCredits += passed ? row.value(QStringLiteral("credit")).toDouble() : 0;
+        }
+        EXPECT_DOUBLE_EQ(credits.value(QStringLiteral("total")).toDouble(), passedCredits);
+        const QJsonObject account = objectOf(client.get(QStringLiteral("account"), QStringLiteral("account/getBaseData")));
+        EXPECT_DOUBLE_EQ(account.value(QStringLiteral("credit")).toDouble(), passedCredits) << "the account's credit figure";
+
+        const QJsonArray map = objectOf(client.get(kCoursesService, QStringLiteral("learningMap/get"))).value(QStringLiteral("courses")).toArray();
+        EXPECT_FALSE(map.isEmpty());
+        for (const QJsonValue &value : map) {
+            const QJsonObject step = value.toObject();
+            const QString id = courseIdText(step);
+            ASSERT_TRUE(byId.contains(id)) << "map step of an unlisted course " << id.toStdString();
+            EXPECT_EQ(step.value(QStringLiteral("course_name")), byId.value(id).value(QStringLiteral("course_name"))) << id.toStdString();
+            EXPECT_EQ(step.value(QStringLiteral("status")).toInteger(), byId.value(id).value(QStringLiteral("status")).toInteger()) << id.toStdString();
         }
     }
 }

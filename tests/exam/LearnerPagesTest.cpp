@@ -11,6 +11,7 @@
 #include "platform/web/WebView.h"
 #include "report/screens/MyCreditController.h"
 #include "report/screens/MyCreditHeaderController.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,14 @@ TEST_F(LearnerPages, TheCreditRecordShowsTheTotalOfMyCreditsAndEachCourse)
         QStringList text;
         QString colour;
     } expected[] = {
-        {{QStringLiteral("高效沟通技巧"), QStringLiteral("2026-11-02"), QStringLiteral("+3")}, QStringLiteral("rgb(92, 178, 37)")},
+        {{QStringLiteral("商务写作入门"), SampleCalendar::text(-40, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+3")},
+         QStringLiteral("rgb(92, 178, 37)")},
         // Not passed: no time, and no credit.
-        {{QStringLiteral("信息安全意识"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+        {{QStringLiteral("项目管理基础"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
         // 2.5 credits, cut to a whole number.
-        {{QStringLiteral("项目管理基础"), QStringLiteral("2026-10-18"), QStringLiteral("+2")}, QStringLiteral("rgb(92, 178, 37)")},
-        {{QStringLiteral("商务写作入门"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+        {{QStringLiteral("安全生产规范"), SampleCalendar::text(-58, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+2")},
+         QStringLiteral("rgb(92, 178, 37)")},
+        {{QStringLiteral("财务知识普及"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
     };
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("text")).toStringList(), expected[i].text) << i;
@@ -144,6 +147,6 @@ TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)
     EXPECT_EQ(texts(first, QStringLiteral(".map-step-status")),
               (QStringList{QStringLiteral("已学"), QStringLiteral("已学"), QStringLiteral("在学"), QStringLiteral("未学"),
                            QStringLiteral("未学"), QStringLiteral("未学")}));
-    EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("高效沟通技巧"));
+    EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("商务写作入门"));
 
 }

@@ -119,10 +119,12 @@ TEST_F(CreditsGrades, AnotherUserNeverSeesTheRowsAndAnAnswerWithoutDetailsIsEmpt
     logout(li);
     EXPECT_TRUE(MyCreditManager::shareInstance()->credits.isEmpty());
     loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321"));
+    // He has no result in a course with credit: his answer holds a total of 0 and no "details".
+    // The header's own "0" is marked first, so that the answer's is seen to come.
     auto *screen = MyCreditController::loadFromSB();
     stage.setRoot(new NavigationController(screen));
-    stage.settle();
-    ASSERT_TRUE(waitUntil([&] { return screen->headerController()->lblTotal()->text() == QStringLiteral("4"); }));
+    screen->headerController()->lblTotal()->setText(QStringLiteral("-"));
+    ASSERT_TRUE(waitUntil([&] { return screen->headerController()->lblTotal()->text() == QStringLiteral("0"); }));
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
 }
 
