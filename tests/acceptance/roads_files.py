@@ -3,6 +3,7 @@ documents folder it cannot write."""
 
 import os
 import stat
+import subprocess
 
 import roads_start
 from roads_nav import to_tab
@@ -47,6 +48,11 @@ CANNOT_WRITE = "存储空间无法写入"
 DISK_CACHE_FAILURE = "unable to open temporary file"
 
 
+# Mounts the documents folder ($0) read-only in a mount namespace of the app's own, then runs
+# the app: the owner's rights alone do not stop root, as whom CI may run.
+READ_ONLY_MOUNT = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"'
+
+
 def _writable(home, writable):
     """Takes the owner's write right off every folder and file of the documents folder but the
     photo library, or gives it back (folders 0700, files 0600, as the app makes them)."""
@@ -60,15 +66,34 @@ def _writable(home, writable):
         os.chmod(folder, 0o700 if writable else 0o500)
 
 
+def _read_only_launcher(home):
+    """How to start the app on its documents folder read-only: as root, a read-only mount of
+    its own (None when the machine allows none); otherwise the write rights are taken off."""
+    if os.geteuid() != 0:
+        _writable(home, False)
+        return ()
+    launcher = ("unshare", "-m", "sh", "-c", READ_ONLY_MOUNT, home)
+    try:
+        probe = subprocess.run([*launcher, "sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", home],
+                               capture_output=True, timeout=20)
+    except (OSError, subprocess.TimeoutExpired):
+        return None
+    return launcher if probe.returncode == 0 else None
+
+
 def read_only_documents_said_once(screen):
     """The app started on a documents folder it cannot write: it says so once in an alert, runs
     on (the tabs answer), and its log does not fill with the disk cache's failures."""
     session = screen.session
     session.stop_app()
     log_from = os.path.getsize(session.app_log)
-    _writable(session.home, False)
+    launcher = _read_only_launcher(session.home)
+    if launcher is None:
+        print("  skipped: this machine lets root mount nothing read-only", flush=True)
+        roads_start.relaunch(screen)
+        return
     try:
-        session.start_app(fresh=False)
+        session.start_app(fresh=False, launcher=launcher)
         screen.forget()
         screen.wait("the alert that the documents cannot be written", role="alert", timeout=30)
         screen.wait("its message", role="label", contains=CANNOT_WRITE)
@@ -93,7 +118,8 @@ def read_only_documents_said_once(screen):
             raise StepFailed("%d disk cache failures in the log, e.g. %s" % (len(failures), failures[0]))
     finally:
         session.stop_app()
-        _writable(session.home, True)
+        if os.geteuid() != 0:
+            _writable(session.home, True)
     roads_start.relaunch(screen)
     if screen.first(role="label", contains=CANNOT_WRITE) is not None:
         raise StepFailed("the writable documents folder was said not to be")

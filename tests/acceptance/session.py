@@ -106,9 +106,10 @@ class Session:
         if not listening.wait(60) or self.server.poll() is not None:
             raise RuntimeError("the development back end did not start: " + _tail(self.server_log))
 
-    def start_app(self, fresh=True, scene=None):
+    def start_app(self, fresh=True, scene=None, launcher=()):
         """Launches the app; `scene` names a screen of the development list to open over the
-        home tab at start (LUMORA_SCENE), for what no tab or menu of the main scene leads to."""
+        home tab at start (LUMORA_SCENE), for what no tab or menu of the main scene leads to;
+        `launcher` is a command that runs the app's command line given after it."""
         if fresh and os.path.isdir(self.home):
             shutil.rmtree(self.home)
         os.makedirs(self.home, exist_ok=True)
@@ -128,7 +129,7 @@ class Session:
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         if scene:
             env["LUMORA_SCENE"] = scene
-        self.app = self._spawn([os.path.join(self.bin_dir, "lumora")], env=env,
+        self.app = self._spawn([*launcher, os.path.join(self.bin_dir, "lumora")], env=env,
                                stdout=open(self.app_log, "a"), stderr=subprocess.STDOUT)
         return self.app
 
