@@ -58,8 +58,17 @@ def report_chart_read_as_its_table(screen):
     to_page(screen, HOME, roads_menu.HUB)
     items = ("综合得分排名", "查看学习情况详情", "学员学习情况", "学员登录情况", "在线时长查看", "最近登录时间查询", "课程完成情况")
     page.wait(screen, "the report menu", role="button", name=items[0], timeout=30)
-    shown = [node.name for node in page.find_all(screen, role="button")]
-    if shown != list(items):
+    # The engine may hand the tree over again as the page settles: the menu is read until it
+    # holds still in a reading, for a few seconds at most.
+    shown = []
+
+    def menu_read():
+        shown[:] = [node.name for node in page.find_all(screen, role="button")]
+        return shown == list(items)
+
+    try:
+        screen.wait_until(menu_read, "the report menu's items", timeout=5)
+    except StepFailed:
         raise StepFailed("the report menu reads %s" % shown)
     check_tree(screen, "the report menu")
 
