@@ -24,9 +24,11 @@ namespace {
 
 std::atomic<quint64> g_session{1};
 
+// Its path alone: a look for a kept answer asks the disk nothing when the answer is in memory.
+// Storing makes the folder.
 QString folder()
 {
-    return AppPaths::documentsFile(QStringLiteral("AnswerCache"));
+    return QDir(AppPaths::documentsPath()).filePath(QStringLiteral("AnswerCache"));
 }
 
 QString fileFor(const QUrl &url)
@@ -151,7 +153,11 @@ void store(const QUrl &url, const QByteArray &body, quint64 session, const QJson
 {
     if (session != g_session.load())
         return;
-    if (body.size() > kCapacityBytes || !AppPaths::makeOwnerOnlyFolder(folder()))
+    if (body.size() > kCapacityBytes)
+        return;
+    // The documents folder as the app makes it, then the answers' own inside it.
+    AppPaths::documentsDir();
+    if (!AppPaths::makeOwnerOnlyFolder(folder()))
         return;
     const QString path = fileFor(url);
     // Most first pages come back unchanged: writing them again costs a disk sync on every
