@@ -42,12 +42,17 @@ QFileDevice::Permissions permissionsOf(mode_t mode)
 
 namespace AppPaths {
 
-QString documentsDir()
+QString documentsPath()
 {
     QString dir = qEnvironmentVariable("LUMORA_HOME");
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    dir = QDir::cleanPath(dir);
+    return QDir::cleanPath(dir);
+}
+
+QString documentsDir()
+{
+    const QString dir = documentsPath();
     if (!QFileInfo(dir).isDir()) {
         // Folders above the documents folder are the system's; the documents folder is ours.
         makeUsualFolder(QFileInfo(dir).absolutePath());

@@ -9,6 +9,9 @@ namespace AppPaths {
 
 // LUMORA_HOME when set, else the platform's application data folder. Made if missing.
 QString documentsDir();
+// The same folder's path alone, not made: for a look at what may be kept there, which asks
+// the disk nothing.
+QString documentsPath();
 // A path inside the documents folder.
 QString documentsFile(const QString &relativePath);
 

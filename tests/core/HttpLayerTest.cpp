@@ -728,6 +728,61 @@ TEST_F(HttpLayer, TheAnswerCacheKeepsOnlyWhatCanBeReadBackWithinItsCapacity)
     EXPECT_EQ(AnswerCache::load(listUrl(10)), changed);
 }
 
+// The answers used last are kept in memory, read, as the disk holds them: a screen opened
+// again gets its kept answer without reading the file again; a new answer replaces the one
+// kept; the memory stays within its bound; an answer trimmed off the disk leaves the memory too.
+TEST_F(HttpLayer, KeptAnswersComeFromMemoryAsTheDiskHoldsThem)
+{
+    const QDir folder(AppPaths::documentsFile(QStringLiteral("AnswerCache")));
+    const auto overwriteFiles = [&folder] {
+        for (const QFileInfo &file : folder.entryInfoList(QDir::Files)) {
+            QFile kept(file.absoluteFilePath());
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            kept.write("not the answer");
+        }
+    };
+    const auto cachedValue = [] {
+        auto request = TestGetReqInfo::create();
+        Outcome outcome;
+        attach(request, outcome);
+        EXPECT_TRUE(startAndWait(request));
+        const bool cached = !outcome.fromCache.isEmpty() && outcome.fromCache.first();
+        return cached ? outcome.successes.first().json().toObject().value("v").toInt() : -1;
+    };
+
+    script().fallback = DevResponse::json(QJsonObject{{QStringLiteral("v"), 1}});
+    EXPECT_EQ(cachedValue(), -1) << "nothing kept yet";
+    overwriteFiles();
+    EXPECT_EQ(cachedValue(), 1) << "the kept answer, without reading its file again";
+
+    script().fallback = DevResponse::json(QJsonObject{{QStringLiteral("v"), 2}});
+    cachedValue();
+    EXPECT_EQ(cachedValue(), 2) << "the new answer replaced the one kept";
+
+    // Answers of a fifth of the memory each: the last four stay in memory, the first ones
+    // are read from their files again.
+    const auto listUrl = [](int n) { return QUrl(QStringLiteral("http://127.0.0.1/list?n=%1").arg(n)); };
+    const QByteArray fifth = "[\"" + QByteArray(AnswerCache::kMemoryBytes / 5, 'x') + "\"]";
+    for (int n = 0; n < 8; ++n)
+        AnswerCache::store(listUrl(n), fifth);
+    overwriteFiles();
+    for (int n = 0; n < 8; ++n) {
+        const AnswerCache::Kept kept = AnswerCache::read(listUrl(n));
+        EXPECT_EQ(kept.json.isArray(), n >= 4) << "answer " << n;
+        EXPECT_EQ(kept.body == fifth, n >= 4) << "answer " << n;
+    }
+
+    // Used in memory only, an answer is still the disk's oldest: trimmed off the disk, it is
+    // gone from memory too.
+    AnswerCache::clear();
+    AnswerCache::store(listUrl(0), "[0]");
+    const QByteArray large = "[\"" + QByteArray(AnswerCache::kCapacityBytes / 6, 'x') + "\"]";
+    for (int n = 1; n <= 6; ++n) {
+        AnswerCache::store(listUrl(n), large);
+        EXPECT_EQ(AnswerCache::read(listUrl(0)).body.isEmpty(), n == 6) << "after " << n << " large answers";
+    }
+}
+
 // Cancelled while its answer is mapped off the main thread, an operation calls nothing.
 TEST_F(HttpLayer, ACancelledOperationCallsNothingEvenWhileItsAnswerIsMapped)
 {

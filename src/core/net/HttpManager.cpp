@@ -171,13 +171,16 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
     if (useCache || keepAnswer) {
         const QUrl url = operation->url();
         const quint64 session = AnswerCache::session();
-        operation->setAnswerStore([url, session](const QByteArray &body) {
-            if (validateData(body))
-                AnswerCache::store(url, body, session);
+        operation->setAnswerStore([url, session](const QByteArray &body, const QJsonValue &json) {
+            // The serializer read the answer off the main thread: it is read here only when not.
+            const QJsonValue document = json.isUndefined() ? AnswerCache::readDocument(body) : json;
+            if (body.isEmpty() || document.isArray() || document.isObject())
+                AnswerCache::store(url, body, session, document);
         });
     }
 
-    if (useCache && operation->tryToLoadCache() && validateData(operation->cacheResponseData()) && success) {
+    // The cached answer comes read with its text: neither the disk nor the JSON is read twice.
+    if (useCache && operation->tryToLoadCache() && !operation->cacheResponseJson().isUndefined() && success) {
         const ResponseObject cached = operation->cacheResponseObject();
         success(operation, cached);
     }
@@ -226,10 +229,7 @@ RequestOperation *HttpManager::POST(const QString &path, const QVariantMap &para
 
 bool HttpManager::validateData(const QByteArray &data)
 {
-    if (data.isEmpty())
-        return true;
-    const QJsonDocument document = QJsonDocument::fromJson(data);
-    return document.isObject() || document.isArray();
+    return data.isEmpty() || !AnswerCache::readDocument(data).isUndefined();
 }
 
 HttpManager *HttpManager::copy(QObject *parent) const

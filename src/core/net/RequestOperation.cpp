@@ -308,8 +308,10 @@ void RequestOperation::onReplyFinished()
     Dispatch::runInBackground([self, serializer, answer] {
         SerializedAnswer result = serializer->responseObjectForResponse(answer);
         Dispatch::postToMain([self, result] {
-            if (self)
-                self->complete(result.object, result.error);
+            if (!self)
+                return;
+            self->m_responseJson = result.json;
+            self->complete(result.object, result.error);
         });
     });
 }
@@ -322,7 +324,7 @@ void RequestOperation::complete(const ResponseObject &object, const std::optiona
     m_responseObject = object;
     m_error = error;
     if (!error && m_store && m_hasResponse && m_statusCode == 200)
-        m_store(m_responseData);
+        m_store(m_responseData, m_responseJson);
     if (error) {
         if (m_failure)
             m_failure(this, *error);
@@ -340,7 +342,9 @@ QString RequestOperation::responseString() const
 
 bool RequestOperation::tryToLoadCache()
 {
-    m_cacheData = AnswerCache::load(m_outgoing.url);
+    AnswerCache::Kept kept = AnswerCache::read(m_outgoing.url);
+    m_cacheData = std::move(kept.body);
+    m_cacheJson = std::move(kept.json);
     m_cacheObject.reset();
     m_isCache = !m_cacheData.isEmpty();
     return m_isCache;
@@ -357,7 +361,8 @@ ResponseObject RequestOperation::cacheResponseObject()
         return *m_cacheObject;
     if (!m_serializer || m_cacheData.isEmpty())
         return {};
-    const SerializedAnswer result = m_serializer->responseObjectForResponse(HttpAnswer{false, 0, {}, m_cacheData});
+    const SerializedAnswer result =
+        m_serializer->responseObjectForResponse(HttpAnswer{false, 0, {}, m_cacheData, m_cacheJson});
     if (result.error)
         m_error = result.error;
     if (!result.object.isNothing())

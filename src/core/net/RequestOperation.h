@@ -4,6 +4,7 @@
 #include "core/net/MultipartFormData.h"
 #include "core/net/ResponseObject.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -59,8 +60,10 @@ public:
     void setCompletionBlocks(Success success, Failure failure);
     std::shared_ptr<const REMResponseSerializer> responseSerializer() const { return m_serializer; }
     void setResponseSerializer(std::shared_ptr<const REMResponseSerializer> serializer);
-    // Called with the body of a status-200 answer before the callbacks run.
-    void setAnswerStore(std::function<void(const QByteArray &)> store) { m_store = std::move(store); }
+    // Called with the body of a status-200 answer before the callbacks run, and that body as
+    // the serializer read it (undefined when it was not read).
+    using AnswerStore = std::function<void(const QByteArray &, const QJsonValue &)>;
+    void setAnswerStore(AnswerStore store) { m_store = std::move(store); }
 
     // Sends the request (the manager's queue). A second call does nothing.
     void start();
@@ -86,6 +89,8 @@ public:
     void setIsCache(bool isCache) { m_isCache = isCache; }
     bool tryToLoadCache();
     const QByteArray &cacheResponseData() const { return m_cacheData; }
+    // The cached answer read once with it: an array or an object, else undefined.
+    const QJsonValue &cacheResponseJson() const { return m_cacheJson; }
     QString cacheResponseString() const;
     ResponseObject cacheResponseObject();
     // Whether the network answer differs from the cached one (MD5 of both texts).
@@ -109,7 +114,7 @@ private:
     std::shared_ptr<const REMResponseSerializer> m_serializer;
     Success m_success;
     Failure m_failure;
-    std::function<void(const QByteArray &)> m_store;
+    AnswerStore m_store;
 
     QPointer<NetworkReply> m_reply;
     QTimer *m_timeout = nullptr;
@@ -125,8 +130,10 @@ private:
     QByteArray m_responseData;
     ResponseObject m_responseObject;
     std::optional<HttpError> m_error;
+    QJsonValue m_responseJson = QJsonValue::Undefined;
 
     bool m_isCache = false;
     QByteArray m_cacheData;
+    QJsonValue m_cacheJson = QJsonValue::Undefined;
     std::optional<ResponseObject> m_cacheObject;
 };

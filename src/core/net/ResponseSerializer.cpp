@@ -68,7 +68,7 @@ std::optional<QJsonValue> REMResponseSerializer::readJSON(const HttpAnswer &answ
     }
     if (answer.body.trimmed().isEmpty())
         return std::nullopt;
-    auto json = parse(answer.body);
+    auto json = answer.json.isUndefined() ? parse(answer.body) : std::optional(answer.json);
     if (!json) {
         *error = HttpError{UrlErrorCode::JSONReadingFailed, QStringLiteral("NSCocoaErrorDomain"),
                            QStringLiteral("The answer is not valid JSON"), answer.statusCode};
@@ -115,8 +115,10 @@ SerializedAnswer REMResponseSerializer::responseObjectForResponse(const HttpAnsw
 {
     SerializedAnswer result;
     const auto json = readJSON(answer, true, &result.error);
-    if (json && !result.error)
+    if (json && !result.error) {
         result.object = mapPayload(*json, m_modelClass, m_keyPath);
+        result.json = *json;
+    }
     return result;
 }
 
@@ -143,7 +145,9 @@ SerializedAnswer QZJSONResponseSerializer::responseObjectForResponse(const HttpA
 {
     SerializedAnswer result;
     const auto json = readJSON(answer, false, &result.error);
-    if (json && !result.error)
+    if (json && !result.error) {
         result.object = mapPayload(*json, modelClass(), keyPath());
+        result.json = *json;
+    }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "core/net/ResponseObject.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@ struct HttpAnswer
     int statusCode = 0;
     QByteArray contentType;
     QByteArray body;
+    // The body already read, when it was (a kept answer is kept read): undefined when not.
+    QJsonValue json = QJsonValue::Undefined;
 };
 
 // The outcome of reading an answer: the decoded object, and an error when the answer is a
@@ -23,6 +26,8 @@ struct SerializedAnswer
 {
     ResponseObject object;
     std::optional<HttpError> error;
+    // The body as read, undefined when it was not JSON: so that nothing reads it again.
+    QJsonValue json = QJsonValue::Undefined;
 };
 
 // Reads a JSON answer, walks the key path to the payload and maps it into the model class.

@@ -1,5 +1,7 @@
 #include "mine/data/JournalDetailResInfo.h"
 
+#include <QJsonArray>
+
 LUMORA_REGISTER_MODEL(JournalDetailResInfo)
 
 ValueTransformer JournalDetailResInfo::booleanTransformer()
@@ -19,9 +21,16 @@ QUrl JournalDetailResInfo::addressOf(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString)
         return {};
-    const QString text = value.toString().trimmed();
+    return addressOf(value.toString());
+}
+
+QUrl JournalDetailResInfo::addressOf(const QString &entry)
+{
+    const QString text = entry.trimmed();
+    if (text.isEmpty() || text.contains(QLatin1Char(' ')))
+        return {};
     const QUrl url(text, QUrl::StrictMode);
-    if (text.isEmpty() || !url.isValid() || url.scheme().isEmpty() || text.contains(QLatin1Char(' ')))
+    if (!url.isValid() || url.scheme().isEmpty())
         return {};
     return url;
 }
@@ -34,10 +43,19 @@ ValueTransformer JournalDetailResInfo::JSONTransformerForKey(const QString &key)
         ValueTransformer transformer;
         transformer.forward = [](const QVariant &value) -> QVariant {
             QList<QUrl> pages;
-            for (const QVariant &entry : value.toList()) {
-                const QUrl page = addressOf(entry);
+            const auto keep = [&pages](const QUrl &page) {
                 if (!page.isEmpty())
                     pages.append(page);
+            };
+            // The answer's list as read: its entries are not made variants one by one first.
+            if (value.metaType() == QMetaType::fromType<QJsonArray>()) {
+                const QJsonArray entries = value.value<QJsonArray>();
+                pages.reserve(entries.size());
+                for (const QJsonValue &entry : entries)
+                    keep(entry.isString() ? addressOf(entry.toString()) : QUrl());
+            } else {
+                for (const QVariant &entry : value.toList())
+                    keep(addressOf(entry));
             }
             return QVariant::fromValue(pages);
         };

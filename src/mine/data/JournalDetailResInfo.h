@@ -24,4 +24,5 @@ public:
     static ValueTransformer booleanTransformer();
     // A text that is a whole address (a scheme and no blanks), or none.
     static QUrl addressOf(const QVariant &value);
+    static QUrl addressOf(const QString &text);
 };
