@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -776,6 +777,13 @@ TEST_F(HttpLayer, KeptAnswersComeFromMemoryAsTheDiskHoldsThem)
     // gone from memory too.
     AnswerCache::clear();
     AnswerCache::store(listUrl(0), "[0]");
+    // Older than the answers stored next whatever the clock's grain: files written within one
+    // tick of the file system's clock carry the same time.
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files)) {
+        QFile kept(file.absoluteFilePath());
+        ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(kept.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     const QByteArray large = "[\"" + QByteArray(AnswerCache::kCapacityBytes / 6, 'x') + "\"]";
     for (int n = 1; n <= 6; ++n) {
         AnswerCache::store(listUrl(n), large);
