@@ -174,7 +174,7 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
         operation->setAnswerStore([url, session](const QByteArray &body, const QJsonValue &json) {
             // The serializer read the answer off the main thread: it is read here only when not.
             const QJsonValue document = json.isUndefined() ? AnswerCache::readDocument(body) : json;
-            if (body.isEmpty() || document.isArray() || document.isObject())
+            if (body.isEmpty() || !document.isUndefined())
                 AnswerCache::store(url, body, session, document);
         });
     }
@@ -225,11 +225,6 @@ RequestOperation *HttpManager::POST(const QString &path, const QVariantMap &para
     request.multipart = std::move(form);
     return queue(HTTPRequestOperationWithRequest(std::move(request), modelClass, keyPath, std::move(success),
                                                  std::move(failure)));
-}
-
-bool HttpManager::validateData(const QByteArray &data)
-{
-    return data.isEmpty() || !AnswerCache::readDocument(data).isUndefined();
 }
 
 HttpManager *HttpManager::copy(QObject *parent) const

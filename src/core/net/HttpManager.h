@@ -63,9 +63,6 @@ public:
                            const ModelClass *modelClass, double timeout, const QString &keyPath,
                            RequestOperation::Success success, RequestOperation::Failure failure);
 
-    // Bytes worth caching: none, or a JSON array or object.
-    static bool validateData(const QByteArray &data);
-
     // A manager of the same kind and base address with fresh headers and time-outs.
     virtual HttpManager *copy(QObject *parent = nullptr) const;
 
