@@ -8,6 +8,7 @@
 #include "core/log/LogUtil.h"
 #include "core/net/RequestErrorPath.h"
 #include "platform/AppPaths.h"
+#include "platform/Dispatch.h"
 #include "platform/NotificationCenter.h"
 #include "platform/VXProgressHUD.h"
 #include "toolkit/foundation/NotImplemented.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +25,7 @@
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,32 @@ TEST_F(HttpLayer, CachedAnswerFirstAndTheNetworkAnswerOnlyWhenItDiffers)
     ASSERT_FALSE(stored->successes.isEmpty());
     EXPECT_EQ(stored->successes.first().json().toObject().value("v").toInt(), 2)
         << "only cache-aware requests store their answers: the others may change something";
+}
+
+// The kept answer is shown at once; its refresh waits until the loop has done what was
+// pending (a screen's first frame among it) and would wait.
+TEST_F(HttpLayer, AKeptAnswersRefreshGoesOutOnceWhatWasPendingIsDone)
+{
+    auto first = TestGetReqInfo::create();
+    first->setUseCache(true);
+    ASSERT_TRUE(startAndWait(first));
+    Outcome outcome;
+    auto request = TestGetReqInfo::create();
+    request->setUseCache(true);
+    attach(request, outcome);
+    QPointer<RequestOperation> operation = request->start();
+    EXPECT_EQ(outcome.fromCache, QList<bool>{true});
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->isExecuting());
+    bool sentBeforeThePendingWork = true;
+    Dispatch::postToMain([&] { sentBeforeThePendingWork = operation && operation->isExecuting(); });
+    QEventLoop loop;
+    QObject::connect(operation, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(sentBeforeThePendingWork);
+    EXPECT_TRUE(operation.isNull());
+    EXPECT_EQ(received(QStringLiteral("test/answer")), 2);
 }
 
 TEST_F(HttpLayer, OnlyJsonArraysAndObjectsAreCached)

@@ -25,17 +25,25 @@ namespace {
 std::atomic<quint64> g_session{1};
 
 // Its path alone: a look for a kept answer asks the disk nothing when the answer is in memory.
-// Storing makes the folder.
+// Storing makes the folder. Joined as text, the documents path being clean: the look runs on
+// every screen opened.
 QString folder()
 {
-    return QDir(AppPaths::documentsPath()).filePath(QStringLiteral("AnswerCache"));
+    return AppPaths::documentsPath() + QLatin1String("/AnswerCache");
 }
 
 QString fileFor(const QUrl &url)
 {
-    const QByteArray digest = QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(),
-                                                       QCryptographicHash::Sha1).toHex();
-    return QDir(folder()).filePath(QString::fromLatin1(digest));
+    const QByteArray digest = QCryptographicHash::hash(url.toEncoded(QUrl::FullyEncoded), QCryptographicHash::Sha1).toHex();
+    return folder() + QLatin1Char('/') + QLatin1String(digest);
+}
+
+// Answers are kept from the threads that read them: one at a time, so that the memory
+// follows the disk, and never after clear() has begun a new session.
+QMutex &storing()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 // The answers used last, by the path of their file (so a documents folder of its own, a
@@ -104,7 +112,7 @@ void trim()
             break;
         if (QFile::remove(file.absoluteFilePath())) {
             total -= file.size();
-            forget(QDir(folder()).filePath(file.fileName()));
+            forget(folder() + QLatin1Char('/') + file.fileName());
         }
     }
 }
@@ -151,6 +159,7 @@ void store(const QUrl &url, const QByteArray &body)
 
 void store(const QUrl &url, const QByteArray &body, quint64 session, const QJsonValue &json)
 {
+    const QMutexLocker lock(&storing());
     if (session != g_session.load())
         return;
     if (body.size() > kCapacityBytes)
@@ -184,6 +193,7 @@ void store(const QUrl &url, const QByteArray &body, quint64 session, const QJson
 
 void clear()
 {
+    const QMutexLocker lock(&storing());
     endSession();
     {
         Memory &kept = memory();

@@ -5,12 +5,14 @@
 #include "core/net/QueryString.h"
 #include "core/net/ResponseSerializer.h"
 #include "platform/AppScoped.h"
+#include "platform/Dispatch.h"
 #include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QUrlQuery>
 
 namespace {
@@ -183,6 +185,15 @@ RequestOperation *HttpManager::GET(const QString &path, const QVariantMap &param
     if (useCache && operation->tryToLoadCache() && !operation->cacheResponseJson().isUndefined() && success) {
         const ResponseObject cached = operation->cacheResponseObject();
         success(operation, cached);
+        // The kept answer is on the screen: the refresh goes out once that screen is drawn
+        // and the app would wait, so the first frame waits neither on the request being set up
+        // nor on its answer coming back.
+        QPointer<HttpManager> self(this);
+        Dispatch::whenIdle(operation, [self, operation] {
+            if (self)
+                self->queue(operation);
+        });
+        return operation;
     }
     return queue(operation);
 }

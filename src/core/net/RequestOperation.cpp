@@ -169,7 +169,7 @@ void RequestOperation::cancel()
     if (m_finished)
         return;
     // A cancelled operation calls nothing, even when its answer is already being mapped.
-    m_cancelled = true;
+    m_cancelled->store(true);
     m_started = true;
     m_finished = true;
     m_success = nullptr;
@@ -302,11 +302,16 @@ void RequestOperation::onReplyFinished()
         complete({}, std::nullopt);
         return;
     }
-    // Reading and mapping may be long for big answers: do it off the main thread.
+    // Reading and mapping may be long for big answers: do it off the main thread, and keep
+    // the answer there too, before the callbacks hear of it, so that a screen's first frame
+    // never waits on the disk for a refresh of what it already shows.
     QPointer<RequestOperation> self(this);
     auto serializer = m_serializer;
-    Dispatch::runInBackground([self, serializer, answer] {
+    AnswerStore store = m_statusCode == 200 ? std::exchange(m_store, nullptr) : nullptr;
+    Dispatch::runInBackground([self, serializer, answer, store, cancelled = m_cancelled] {
         SerializedAnswer result = serializer->responseObjectForResponse(answer);
+        if (store && !result.error && !cancelled->load())
+            store(answer.body, result.json);
         Dispatch::postToMain([self, result] {
             if (!self)
                 return;

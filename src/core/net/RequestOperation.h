@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,7 +62,8 @@ public:
     std::shared_ptr<const REMResponseSerializer> responseSerializer() const { return m_serializer; }
     void setResponseSerializer(std::shared_ptr<const REMResponseSerializer> serializer);
     // Called with the body of a status-200 answer before the callbacks run, and that body as
-    // the serializer read it (undefined when it was not read).
+    // the serializer read it (undefined when it was not read). An answer a serializer reads is
+    // kept on the thread that read it: the store must be safe to call from any thread.
     using AnswerStore = std::function<void(const QByteArray &, const QJsonValue &)>;
     void setAnswerStore(AnswerStore store) { m_store = std::move(store); }
 
@@ -121,7 +123,8 @@ private:
     bool m_started = false;
     bool m_finished = false;
     bool m_timedOut = false;
-    bool m_cancelled = false;
+    // Shared with the thread that reads the answer: a cancel there keeps nothing of it.
+    std::shared_ptr<std::atomic_bool> m_cancelled = std::make_shared<std::atomic_bool>(false);
     bool m_redirectRefused = false;
 
     bool m_hasResponse = false;
