@@ -53,6 +53,7 @@ ROADS = [
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,
     roads_keyboard_readers.photo_viewer_by_keyboard,
+    roads_files.document_on_a_full_disk_goes_on,
     roads_keyboard_readers.pdf_courseware_by_keyboard,
     roads_keyboard_readers.evaluation_after_a_click,
     roads_keyboard_readers.browser_page_where_it_shows,

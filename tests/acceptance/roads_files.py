@@ -6,6 +6,7 @@ import stat
 import subprocess
 
 import roads_start
+from roads_course import COURSE, leave_player
 from roads_nav import to_tab
 from ui import StepFailed
 
@@ -123,3 +124,55 @@ def read_only_documents_said_once(screen):
     roads_start.relaunch(screen)
     if screen.first(role="label", contains=CANNOT_WRITE) is not None:
         raise StepFailed("the writable documents folder was said not to be")
+
+
+# What the app says when the disk fills up under a download, and that it goes on by itself.
+OUT_OF_SPACE = "存储空间不足，清理空间后将自动继续下载"
+# The course's document courseware, fetched into the app's folder of fetched files.
+DOCUMENT = "文档课件 2"
+FETCHED_FILES = "DowloadRes"
+# Mounts a one-page file system over the folder of fetched files ($0) in a mount namespace of
+# the app's own, then runs the app: a full disk for the document, and only for it.
+SMALL_DISK_MOUNT = 'mount -t tmpfs -o size=4k,mode=0700 tmpfs "$0" && exec "$@"'
+
+
+def document_on_a_full_disk_goes_on(screen):
+    """The course's document fetched onto a disk that fills up: the courseware's page says the
+    disk is full (not that the network failed); once there is room the document opens by
+    itself, its download going on from what was kept."""
+    session = screen.session
+    if os.geteuid() != 0:
+        print("  skipped: only root can give the app a small disk of its own", flush=True)
+        return
+    session.stop_app()
+    fetched = os.path.join(session.home, FETCHED_FILES)
+    os.makedirs(fetched, mode=0o700, exist_ok=True)
+    launcher = ("unshare", "-m", "sh", "-c", SMALL_DISK_MOUNT, fetched)
+    try:
+        session.start_app(fresh=False, launcher=launcher)
+        screen.forget()
+        start = screen.wait_until(lambda: screen.first(role="button", name="关闭")
+                                  or screen.first(role="button", name="登录"), "the app started", timeout=30)
+        screen.activate_window()
+        if start.name == "登录":
+            roads_start.login_by_keyboard(screen)
+        roads_start.startup_advertisement(screen)
+        to_tab(screen, "首页")
+        screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
+        screen.wait("the course's detail", role="label", name="任务详情")
+        # The course goes on with its document once its video is done.
+        screen.press("play", role="button", name="立即学习")
+        screen.wait("the full disk said", role="label", name=OUT_OF_SPACE, timeout=30)
+        if screen.first(role="button", name="设置") is not None:
+            raise StepFailed("the full disk's page offers the network's settings")
+        # Room comes: the small disk grows, as when the user frees space.
+        grown = subprocess.run(["nsenter", "-t", str(session.app.pid), "-m", "mount", "-o", "remount,size=64m",
+                                fetched], capture_output=True, text=True, timeout=20)
+        if grown.returncode != 0:
+            raise StepFailed("the small disk did not grow: %s" % grown.stderr.strip())
+        screen.wait("the document open by itself", role="button", name=DOCUMENT, timeout=30)
+        screen.wait_gone("the full disk's page gone", role="label", name=OUT_OF_SPACE)
+        leave_player(screen)
+    finally:
+        session.stop_app()
+    roads_start.relaunch(screen)

@@ -1,9 +1,13 @@
 #include "PlayerFixture.h"
 
+#include "FillingVolume.h"
+
 #include "DevServer.h"
+#include "common/RecordingHud.h"
 #include "common/TestSupport.h"
 #include "course/data/CourseAdditionalInfoModel.h"
 #include "course/data/CourseManager.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "endpoints/PackageStore.h"
 #include "endpoints/PdfSamples.h"
 #include "platform/ui/ProgressBar.h"
@@ -14,6 +18,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -169,4 +176,26 @@ TEST_F(PageCurl, ACoursePageIsSavedAndAFailedDownloadLeavesTheScreenUsable)
     ASSERT_TRUE(waitUntil([&] { return remote->progressView()->isHidden(); }, 10000));
     EXPECT_TRUE(remote->brellanView()->isUserInteractionEnabled());
     EXPECT_EQ(remote->brellanView()->numberOfPages(), 0u);
+}
+
+// A document the disk cannot hold says so, not that the network failed, and comes by itself,
+// from what arrived, once there is room.
+TEST_F(PageCurl, AFullDiskIsSaidAndTheDocumentComesOnceThereIsRoom)
+{
+    auto log = std::make_shared<QStringList>();
+    VXProgressHUD::setBackend(std::make_shared<RecordingHud>(log));
+    VXProgressHUD::resetThrottle();
+    DownloadSpaceWatch::setIntervalMs(20);
+    FillingVolume disk(16 * 1024);
+    PDFBrowserController *remote = openBrowser(QUrl(PackageStore::of(server()).urlOf(PdfSamples::kLecture)));
+    ASSERT_TRUE(waitUntil([&] { return !log->isEmpty(); }, 10000));
+    EXPECT_EQ(*log, QStringList{QStringLiteral("error:存储空间不足，清理空间后将自动继续下载")});
+    EXPECT_TRUE(remote->brellanView()->isUserInteractionEnabled());
+    EXPECT_EQ(remote->brellanView()->numberOfPages(), 0u);
+
+    disk.setRoom(std::numeric_limits<qint64>::max() / 2);
+    EXPECT_TRUE(waitUntil([&] { return remote->brellanView()->numberOfPages() > 0; }, 10000));
+    EXPECT_EQ(log->size(), 1) << "said once";
+    DownloadSpaceWatch::setIntervalMs(0);
+    VXProgressHUD::setBackend(nullptr);
 }

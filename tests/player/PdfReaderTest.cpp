@@ -1,11 +1,14 @@
 #include "PlayerFixture.h"
 
+#include "FillingVolume.h"
+
 #include "DevServer.h"
 #include "common/TestSupport.h"
 #include "course/data/CourseAdditionalInfoModel.h"
 #include "course/data/CourseIds.h"
 #include "course/data/CourseManager.h"
 #include "course/data/files/CourseFileManager.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/files/DownloadFileManger.h"
 #include "endpoints/PackageStore.h"
 #include "endpoints/PdfSamples.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/ScrollView.h"
 #include "player/data/ReaderPaging.h"
 #include "player/screens/BrowserReaderViewController.h"
+#include "player/screens/EBDownloadErrorController.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/PDFUnitProcessor.h"
 #include "player/screens/ReaderViewController.h"
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -466,6 +471,52 @@ TEST_F(PdfReader, AnInterruptedDownloadLeavesNothingAtTheTargetAndResumesWithRan
         writeFile(path, PdfSamples::named(bad));
         EXPECT_FALSE(PdfFileDocument::withDocumentFilePath(path)) << bad.toStdString();
     }
+}
+
+// A courseware's document that fills the disk: its page says the disk is full (not that the
+// network failed), the bytes that arrived stay, and the download goes on from them by itself
+// once there is room, to the document's first page.
+TEST_F(PdfReader, AFullDiskUnderTheDocumentSaysSoAndGoesOnOnceThereIsRoom)
+{
+    DownloadSpaceWatch::setIntervalMs(20);
+    const qint64 room = 16 * 1024;
+    FillingVolume disk(room);
+    auto course = courseWithChapters(101);
+    openBrowser(course, kPdfNode);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return qobject_cast<EBDownloadErrorController *>(m_browser->currentViewController()) != nullptr;
+    }, 10000));
+    auto *page = qobject_cast<EBDownloadErrorController *>(m_browser->currentViewController());
+    Label *message = page->messageLabel();
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), QStringLiteral("存储空间不足，清理空间后将自动继续下载"));
+    QWidget *window = Application::shared()->mainWidget();
+    const QRect onWindow(message->mapTo(window, QPoint(0, 0)), message->size());
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(window->rect().contains(onWindow)) << "the whole message shows";
+    // Drawn where it stands, light on the dark page: nothing covers it.
+    const QImage shot = window->grab(onWindow).toImage();
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            lit += QColor(shot.pixel(x, y)).lightness() > 150 ? 1 : 0;
+    EXPECT_GT(lit, 0) << "the message is drawn on the window";
+    EXPECT_FALSE(page->settingButton()->isVisible()) << "no network settings for a full disk";
+    EXPECT_TRUE(page->refreshButton()->isVisible());
+    EXPECT_EQ(QFileInfo(FileDownloadOperation::partPathFor(cachePath())).size(), room) << "what arrived stays";
+
+    packages().clearServed();
+    disk.setRoom(std::numeric_limits<qint64>::max() / 2);
+    auto *unit = qobject_cast<PDFUnitProcessor *>(processor());
+    ASSERT_TRUE(unit);
+    ASSERT_TRUE(waitUntil([&] {
+        stage().settle(0.1);
+        return unit->reader() && unit->reader()->currentPage() > 0;
+    }, 10000));
+    ASSERT_FALSE(packages().served().isEmpty());
+    EXPECT_EQ(packages().served().last().range, "bytes=" + QByteArray::number(room) + '-') << "went on from the kept bytes";
+    DownloadSpaceWatch::setIntervalMs(0);
 }
 
 TEST_F(PdfReader, AClosedReaderTakesItsRingAwayWhileTheDownloadFinishesIntoTheCache)

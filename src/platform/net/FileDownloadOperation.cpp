@@ -36,6 +36,8 @@ public:
     bool renamed = false;
 };
 
+static_assert(FileDownloadOperation::kOutOfSpace == DownloadSession::kOutOfSpace);
+
 namespace {
 
 // The transfer core of single-file downloads: one session per target folder (a session keeps

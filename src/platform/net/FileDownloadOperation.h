@@ -46,6 +46,8 @@ public:
     // The error of a target that cannot be written or a refused address.
     static constexpr int kCannotWriteToFile = -3003;
     static constexpr int kBadURL = -1000;
+    // The disk filled up: what arrived stays, and a later start goes on from it.
+    static constexpr int kOutOfSpace = -3050;
 
 private:
     friend class FileDownloadRun;

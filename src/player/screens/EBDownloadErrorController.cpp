@@ -1,5 +1,7 @@
 #include "player/screens/EBDownloadErrorController.h"
 
+#include "course/data/download/DownloadSpaceWatch.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -24,7 +26,9 @@ void EBDownloadErrorController::viewDidLoad()
     picture->setTag(1);
     auto *text = new Label;
     text->setTag(2);
-    text->setText(QStringLiteral("课件加载失败"));
+    text->setText(m_outOfSpace ? DownloadSpaceWatch::outOfSpaceText() : QStringLiteral("课件加载失败"));
+    text->setNumberOfLines(0);
+    m_message = text;
     text->setTextColor(QColor(0xcc, 0xcc, 0xcc));
     text->setTextAlignment(Qt::AlignCenter);
     m_refresh = new Button;
@@ -42,6 +46,7 @@ void EBDownloadErrorController::viewDidLoad()
     root->addSubview(text);
     root->addSubview(m_refresh);
     root->addSubview(m_setting);
+    m_setting->setHidden(m_outOfSpace);
     m_refresh->addTarget(this, Control::TouchUpInside, [this](Control *sender) { onRefresh(sender); });
     m_setting->addTarget(this, Control::TouchUpInside, [this](Control *sender) { onSetting(sender); });
     root->addGestureRecognizer(new TapGestureRecognizer(this, [this](GestureRecognizer *) {
@@ -60,10 +65,15 @@ void EBDownloadErrorController::viewDidLayoutSubviews()
     const double top = std::max(20.0, b.height() / 2 - 110);
     if (View *picture = root->viewWithTag(1))
         picture->setFrame(QRectF(b.center().x() - 40, top, 80, 80));
-    if (View *text = root->viewWithTag(2))
-        text->setFrame(QRectF(20, top + 90, b.width() - 40, 24));
-    m_refresh->setFrame(QRectF(b.center().x() - 110, top + 130, 100, 36));
-    m_setting->setFrame(QRectF(b.center().x() + 10, top + 130, 100, 36));
+    // The longer message of a full disk may take a second line: the buttons go below it.
+    const double textWidth = b.width() - 40;
+    const double textHeight = m_message ? std::max(24.0, m_message->sizeThatFits(QSizeF(textWidth, 0)).height()) : 24.0;
+    if (m_message)
+        m_message->setFrame(QRectF(20, top + 90, textWidth, textHeight));
+    const double buttons = top + 106 + textHeight;
+    // Alone, the refresh button stands in the middle.
+    m_refresh->setFrame(QRectF(m_setting->isHidden() ? b.center().x() - 50 : b.center().x() - 110, buttons, 100, 36));
+    m_setting->setFrame(QRectF(b.center().x() + 10, buttons, 100, 36));
 }
 
 void EBDownloadErrorController::onRefresh(QObject *)

@@ -4,6 +4,7 @@
 #include "platform/controllers/ViewController.h"
 
 class Button;
+class Label;
 class EBDownloadErrorController;
 
 class EBDownloadErrorControllerDelegate
@@ -15,7 +16,8 @@ public:
 };
 
 // The page a unit shows when its file cannot be reached: refresh tries again, settings
-// tells where the network is set up.
+// tells where the network is set up. When the disk filled up under the download, the page
+// says so instead, and settings (the network's) is not offered.
 class EBDownloadErrorController : public ViewController
 {
     Q_OBJECT
@@ -30,6 +32,11 @@ public:
 
     Button *refreshButton() const { return m_refresh; }
     Button *settingButton() const { return m_setting; }
+    Label *messageLabel() const { return m_message; }
+
+    // Set before the page shows.
+    void setOutOfSpace(bool outOfSpace) { m_outOfSpace = outOfSpace; }
+    bool isOutOfSpace() const { return m_outOfSpace; }
 
     void onRefresh(QObject *sender);
     void onSetting(QObject *sender);
@@ -42,4 +49,6 @@ private:
     GuardedRef<EBDownloadErrorControllerDelegate> m_delegate;
     Button *m_refresh = nullptr;
     Button *m_setting = nullptr;
+    Label *m_message = nullptr;
+    bool m_outOfSpace = false;
 };

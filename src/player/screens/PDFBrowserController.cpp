@@ -2,12 +2,14 @@
 
 #include "course/data/CourseAdditionalInfoModel.h"
 #include "course/data/CourseManager.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/files/DownloadFileManger.h"
 #include "course/data/records/CourseModel.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/NavigationItem.h"
+#include "platform/VXProgressHUD.h"
 #include "platform/net/FileDownloadOperation.h"
 #include "platform/pdf/PdfFileDocument.h"
 #include "platform/ui/ProgressBar.h"
@@ -157,7 +159,7 @@ void PDFBrowserController::loadPdfWithRemoteUrl(const QUrl &url)
             if (self->m_isCourse)
                 self->showCourseHome();
         },
-        [self](FileDownloadOperation *, int) {
+        [self, url](FileDownloadOperation *, int error) {
             // A failed download leaves the screen usable: the bar goes, touches come back.
             if (!self)
                 return;
@@ -165,9 +167,29 @@ void PDFBrowserController::loadPdfWithRemoteUrl(const QUrl &url)
             if (self->m_progressView)
                 self->m_progressView->setHidden(true);
             self->brellanView()->setUserInteractionEnabled(true);
+            if (error == FileDownloadOperation::kOutOfSpace)
+                self->waitForRoom(url);
         });
     m_downloadOperation = operation;
     operation->start();
+}
+
+void PDFBrowserController::waitForRoom(const QUrl &url)
+{
+    VXProgressHUD::showErrorNowWithStatus(DownloadSpaceWatch::outOfSpaceText());
+    if (!m_roomWatch) {
+        m_roomWatch = new DownloadSpaceWatch(
+            [this, url](const QString &) {
+                if (!DownloadSpaceWatch::hasRoomToGoOn(fileMgr()->filepathWithUrl(url)))
+                    return false;
+                if (m_progressView)
+                    m_progressView->setHidden(false);
+                loadPdfWithRemoteUrl(url);
+                return true;
+            },
+            this);
+    }
+    m_roomWatch->wait(url.toString());
 }
 
 void PDFBrowserController::savePdfReadIndex()

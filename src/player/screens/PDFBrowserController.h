@@ -12,6 +12,7 @@
 class CourseModel;
 class DownloadFileManger;
 class FileDownloadOperation;
+class DownloadSpaceWatch;
 class PDFBrowserController;
 class PdfFileDocument;
 class ProgressBar;
@@ -94,7 +95,11 @@ private:
     ProgressBar *m_progressView = nullptr;
     QString m_rawTitle;
     QPointer<FileDownloadOperation> m_downloadOperation;
-    // Pages are drawn on worker threads too: the document is taken under this lock.
+    // Set while a download the disk stopped waits for room.
+    DownloadSpaceWatch *m_roomWatch = nullptr;
+
+    // Says the disk is full and fetches `url` again, from what was kept, once there is room.
+    void waitForRoom(const QUrl &url);    // Pages are drawn on worker threads too: the document is taken under this lock.
     mutable QMutex m_documentLock;
     std::shared_ptr<PdfFileDocument> m_document;
     bool m_started = false;

@@ -2,8 +2,10 @@
 
 #include "core/config/AppConfig.h"
 #include "course/data/CourseWareCompleteRule.h"
+#include "course/data/files/DownloadFileManger.h"
 #include "course/data/records/CourseWareModel.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/net/FileDownloadOperation.h"
 #include "player/data/PdfCourseWareSource.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "toolkit/alert/AlertViewTovak.h"
@@ -119,7 +121,11 @@ void PDFUnitProcessor::readerViewControllerShowBar(ReaderViewController *, bool 
         hideBars();
 }
 
-void PDFUnitProcessor::didFailedDownloadInReaderViewController(ReaderViewController *)
+void PDFUnitProcessor::didFailedDownloadInReaderViewController(ReaderViewController *reader)
 {
-    showDownloadErrorView();
+    // A full disk is no network failure: the learner is told so, and what arrived is kept.
+    if (reader && reader->downloadError() == FileDownloadOperation::kOutOfSpace)
+        showOutOfSpaceView(DownloadFileManger::shareDownloadFileManager()->filepathWithUrl(reader->url()));
+    else
+        showDownloadErrorView();
 }

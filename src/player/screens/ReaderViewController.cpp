@@ -136,12 +136,14 @@ void ReaderViewController::downloadPdf()
             self->m_document = PdfFileDocument::withDocumentFilePath(path);
             self->downloadDidFinish();
         },
-        [self, guard](FileDownloadOperation *done, int) {
+        [self, guard](FileDownloadOperation *done, int error) {
             done->deleteLater();
             if (guard)
                 guard->removeFromSuperviewAndRelease();
-            if (self)
-                self->downloadDidFail();
+            if (!self)
+                return;
+            self->m_downloadError = error;
+            self->downloadDidFail();
         });
     ring->setProgressWithDownloadProgressOfOperation(operation->downloadProgress(), true);
     m_fileOpt = operation;

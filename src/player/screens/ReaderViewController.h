@@ -101,6 +101,8 @@ public:
     QList<int> livePages() const;
     PdfPageView *contentViewForPage(int page) const;
     FileDownloadOperation *fileOperation() const;
+    // Why the last download of the document failed (its operation's error; 0 while none did).
+    int downloadError() const { return m_downloadError; }
     WXCircularProgressView *progressRing() const;
     PdfThumbsController *thumbsController() const;
 
@@ -191,6 +193,7 @@ private:
     double m_lastDoubleTapTime = -1e9;
     bool m_observing = false;
     QPointer<FileDownloadOperation> m_fileOpt;
+    int m_downloadError = 0;
     QPointer<WXCircularProgressView> m_circularProgressView;
     QPointer<PdfThumbsController> m_thumbs;
     QObject *m_singleTapDelay = nullptr;

@@ -3,6 +3,7 @@
 #include "course/data/CourseManager.h"
 #include "course/data/CourseWareCompleteRule.h"
 #include "course/data/CourseWareManager.h"
+#include "course/data/download/DownloadSpaceWatch.h"
 #include "course/data/records/ChapterReadModel.h"
 #include "course/data/records/CourseModel.h"
 #include "platform/ui/Delayed.h"
@@ -10,6 +11,13 @@
 #include "player/screens/ElearningBrowserController.h"
 #include "player/screens/PlayerScreenHooks.h"
 #include "toolkit/alert/AlertViewBlock.h"
+
+namespace {
+
+// The one wait a unit has: for room to go on with its own file.
+const QString kRoomWait = QStringLiteral("unit");
+
+} // namespace
 
 VisualUnitProcessor::VisualUnitProcessor(QObject *parent)
     : BaseUnitProcessor(parent)
@@ -78,6 +86,8 @@ void VisualUnitProcessor::stopProcess()
 {
     BaseUnitProcessor::stopProcess();
     Delayed::cancelPending(this);
+    if (m_roomWatch)
+        m_roomWatch->forget(kRoomWait);
     if (ElearningBrowserController *host = browser())
         host->cancelHideBars(this);
     hideHintPass();
@@ -133,6 +143,29 @@ void VisualUnitProcessor::showDownloadErrorView()
     auto *page = new EBDownloadErrorController;
     page->setDelegate(this);
     setProcessViewController(page);
+}
+
+void VisualUnitProcessor::showOutOfSpaceView(const QString &path)
+{
+    m_roomWanted = path;
+    auto *page = new EBDownloadErrorController;
+    page->setOutOfSpace(true);
+    page->setDelegate(this);
+    setProcessViewController(page);
+    if (!m_roomWatch)
+        m_roomWatch = new DownloadSpaceWatch([this](const QString &) { return continueWhenRoom(); }, this);
+    m_roomWatch->wait(kRoomWait);
+}
+
+bool VisualUnitProcessor::continueWhenRoom()
+{
+    auto *page = qobject_cast<EBDownloadErrorController *>(m_processViewController.data());
+    if (!page || !page->isOutOfSpace())
+        return true;
+    if (!DownloadSpaceWatch::hasRoomToGoOn(m_roomWanted))
+        return false;
+    refreshInEBDownloadErrorController(page);
+    return true;
 }
 
 void VisualUnitProcessor::singleTapInEBDownloadErrorController(EBDownloadErrorController *)

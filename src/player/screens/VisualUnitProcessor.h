@@ -13,6 +13,7 @@ class ChapterReadModel;
 class CourseModel;
 class CourseWareCompleteRule;
 class CourseWareModel;
+class DownloadSpaceWatch;
 class ElearningBrowserController;
 class ViewController;
 
@@ -63,6 +64,9 @@ public:
     void hideHintPass();
     void hideHintUnlock();
     void showDownloadErrorView();
+    // The error page of a full disk under the download to `path`: it says so, and the unit
+    // starts again by itself once there is room there, going on from what its download kept.
+    void showOutOfSpaceView(const QString &path);
     void markReadOnSuc(ReadCallback onSuc, ReadCallback onCourseUnlock, ReadCallback onCoursePassSuc,
                        ReadCallback onCoursePassFail);
     void onComplete();
@@ -88,4 +92,10 @@ private:
     // The browser; held as a QObject so that this header needs no browser header.
     QPointer<QObject> m_rootViewController;
     QPointer<ViewController> m_processViewController;
+    DownloadSpaceWatch *m_roomWatch = nullptr;
+    QString m_roomWanted;
+
+    // Whether the wait for room is over: there is room (the unit started again) or the
+    // out-of-space page is no longer shown.
+    bool continueWhenRoom();
 };

@@ -36,9 +36,6 @@ const QString kPauseBanner = QStringLiteral(" 课程暂停下载！");
 const QString kArrivalFailed = QStringLiteral("课程包解压失败，请重新下载");
 // What the learner hears when the network takes a download down.
 const QString kTransferFailed = QStringLiteral("请求失败，请检查网络后重试");
-// What the learner hears when the disk fills up under a download: the bytes are kept and the
-// download goes on by itself once there is room.
-const QString kOutOfSpace = QStringLiteral("存储空间不足，清理空间后将自动继续下载");
 // Left free beside the rest of a package before its download goes on, so that the app's own
 // saves still fit.
 constexpr qint64 kSpareRoom = 16 * 1024 * 1024;
@@ -70,7 +67,7 @@ void stopForRoom(DownloadSpaceWatch *watch, const CourseModel::Ptr &course)
     if (watch)
         watch->wait(CourseIds::key(course->course_id));
     if (wasRunning)
-        CourseDownloadPresenter::shared().errorNow(kOutOfSpace);
+        CourseDownloadPresenter::shared().errorNow(DownloadSpaceWatch::outOfSpaceText());
 }
 
 ErrorInfoPtr errorWith(const QString &message)

@@ -1,5 +1,7 @@
 #include "course/data/download/DownloadSpaceWatch.h"
 
+#include "platform/StorageVolume.h"
+
 #include <QTimer>
 
 namespace {
@@ -36,6 +38,17 @@ void DownloadSpaceWatch::check()
     }
     if (m_waiting.isEmpty())
         m_timer->stop();
+}
+
+QString DownloadSpaceWatch::outOfSpaceText()
+{
+    return QStringLiteral("存储空间不足，清理空间后将自动继续下载");
+}
+
+bool DownloadSpaceWatch::hasRoomToGoOn(const QString &path)
+{
+    constexpr qint64 kRoom = 16 * 1024 * 1024;
+    return StorageVolume::current().bytesAvailable(path) >= kRoom;
 }
 
 int DownloadSpaceWatch::intervalMs()

@@ -27,6 +27,14 @@ public:
     // Asks for every waiting download at once.
     void check();
 
+    // What the learner hears when the disk fills up under a download: the bytes are kept and
+    // the download goes on by itself once there is room.
+    static QString outOfSpaceText();
+    // Whether a single file's download that the disk stopped may go on: room enough on the
+    // volume of `path` (where it lands) for a document's rest beside the app's own saves,
+    // mostly. One still too large stops again and waits again, keeping what it had.
+    static bool hasRoomToGoOn(const QString &path);
+
     // How often the watches ask; tests shorten it.
     static int intervalMs();
     static void setIntervalMs(int milliseconds);
