@@ -1,7 +1,6 @@
 #include "player/screens/EBDownloadErrorController.h"
 
 #include "course/data/download/DownloadSpaceWatch.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"

@@ -99,7 +99,9 @@ private:
     DownloadSpaceWatch *m_roomWatch = nullptr;
 
     // Says the disk is full and fetches `url` again, from what was kept, once there is room.
-    void waitForRoom(const QUrl &url);    // Pages are drawn on worker threads too: the document is taken under this lock.
+    void waitForRoom(const QUrl &url);
+
+    // Pages are drawn on worker threads too: the document is taken under this lock.
     mutable QMutex m_documentLock;
     std::shared_ptr<PdfFileDocument> m_document;
     bool m_started = false;

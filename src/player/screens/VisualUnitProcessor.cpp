@@ -140,7 +140,13 @@ void VisualUnitProcessor::hideHintUnlock()
 
 void VisualUnitProcessor::showDownloadErrorView()
 {
+    showErrorPage(false);
+}
+
+void VisualUnitProcessor::showErrorPage(bool outOfSpace)
+{
     auto *page = new EBDownloadErrorController;
+    page->setOutOfSpace(outOfSpace);
     page->setDelegate(this);
     setProcessViewController(page);
 }
@@ -148,10 +154,7 @@ void VisualUnitProcessor::showDownloadErrorView()
 void VisualUnitProcessor::showOutOfSpaceView(const QString &path)
 {
     m_roomWanted = path;
-    auto *page = new EBDownloadErrorController;
-    page->setOutOfSpace(true);
-    page->setDelegate(this);
-    setProcessViewController(page);
+    showErrorPage(true);
     if (!m_roomWatch)
         m_roomWatch = new DownloadSpaceWatch([this](const QString &) { return continueWhenRoom(); }, this);
     m_roomWatch->wait(kRoomWait);

@@ -95,6 +95,7 @@ private:
     DownloadSpaceWatch *m_roomWatch = nullptr;
     QString m_roomWanted;
 
+    void showErrorPage(bool outOfSpace);
     // Whether the wait for room is over: there is room (the unit started again) or the
     // out-of-space page is no longer shown.
     bool continueWhenRoom();
