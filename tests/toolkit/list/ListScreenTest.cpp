@@ -408,9 +408,12 @@ TEST_F(ListScreenFixture, ALoadedListScrollsPagesOnAndRecoversFromAFailedPage)
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
     EXPECT_EQ(screen->nextPage, 4);
 
-    // Scrolled to the end: the last rows have cells, still only a screenful of them.
+    // Scrolled to the end: the last rows have cells, still only a screenful of them. The end is
+    // where it stays once the new rows are measured: before that, rows measured as they come
+    // into view would push the last one down past an end reckoned from estimates.
+    ASSERT_TRUE(waitUntil([&] { return table->allRowsMeasured(); }));
     table->setContentOffset(QPointF(0, table->maximumContentOffset().y()));
-    EXPECT_NE(table->cellForRow(IndexPath{0, 24}), nullptr);
+    ASSERT_NE(table->cellForRow(IndexPath{0, 24}), nullptr);
     EXPECT_LE(table->visibleCells().size(), live + 1);
     auto *last = static_cast<CourseCell *>(table->cellForRow(IndexPath{0, 24}));
     EXPECT_EQ(last->title->text(), QStringLiteral("课程 第25课"));
