@@ -350,6 +350,9 @@ TEST_F(ProfilePages, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
         logout(user);
     }
     const UserModel::Ptr user = loginLi();
+    // The avatar the login shows arrives on its own: the one to come back is that, once drawn.
+    const QImage placeholder = Image::named(QStringLiteral("user_default_avatar2")).toImage();
+    ASSERT_TRUE(waitUntil([&] { return header->vUserIcon()->image().toImage() != placeholder; }));
     const QImage before = header->vUserIcon()->image().toImage();
     AppConfig::sharedConfig()->setIsReachAble(false);
     header->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
@@ -360,7 +363,8 @@ TEST_F(ProfilePages, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
     header->updateUserAvatarWithImage(Image(filledPicture(QSize(160, 160), Qt::green)));
     EXPECT_EQ(header->vUserIcon()->image().toImage().pixelColor(5, 5), QColor(Qt::green)) << "shown at once";
     ASSERT_TRUE(waitUntil([] { return VXProgressHUD::lastErrorStatus() == QStringLiteral("上传失败"); }));
-    EXPECT_EQ(header->vUserIcon()->image().toImage(), before) << "the previous avatar comes back";
+    EXPECT_TRUE(waitUntil([&] { return header->vUserIcon()->image().toImage() == before; }))
+        << "the previous avatar comes back";
     restoreAccountRoutes();
 
     // The detail page changes its picture only on the screen, and logs out without asking.

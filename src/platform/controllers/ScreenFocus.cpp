@@ -1,6 +1,5 @@
 #include "platform/controllers/ScreenFocus.h"
 
-#include "platform/AppScoped.h"
 #include "platform/controllers/FrontScreen.h"
 #include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/ViewController.h"
@@ -170,6 +169,16 @@ private:
     bool m_pending = false;
 };
 
+// The keeper hears the modal screens of the application object it was made under, so it goes
+// with them: an application object made anew gets a keeper of its own, not one deaf to it.
+Keeper *keeper()
+{
+    static QPointer<Keeper> made;
+    if (!made)
+        made = new Keeper(ModalScreens::shared());
+    return made;
+}
+
 } // namespace
 
 namespace ScreenFocus {
@@ -178,11 +187,11 @@ void ensureInstalled()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
-    appScoped<Keeper>();
+    keeper();
     static const bool hooked = [] {
         ViewController::addAfterDidAppearHook([](ViewController *) {
             if (QCoreApplication::instance())
-                appScoped<Keeper>()->schedule();
+                keeper()->schedule();
         });
         return true;
     }();

@@ -1,5 +1,6 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "platform/AppScoped.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
@@ -794,9 +795,15 @@ QString focusedName()
 // The keyboard is on the screen a person sees: a screen pushed or presented takes the focus
 // on its first control (not on a text field, which would begin editing), and the screen it
 // covered gets back the control that opened it when it comes into view again, as after an
-// alert whose opener went meanwhile.
+// alert whose opener went meanwhile. It holds under an application object made anew after
+// screens were shown under an earlier one, as happens between tests.
 TEST(Keyboard, TheFocusFollowsTheScreenInFrontAndComesBackToTheControlThatLeftIt)
 {
+    {
+        Stage earlier;
+        earlier.setRoot(new ViewController);
+    }
+    resetAppScoped<Application>();
     Stage stage;
     ASSERT_TRUE(activateMain());
     int taps = 0;
