@@ -48,6 +48,7 @@ ROADS = [
     roads_pages_coins.lottery_draw_leaves_the_store,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
+    roads_personal.journal_opens_where_it_was_left,
     roads_pages_notice.notice_read_with_its_document,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,

@@ -1,4 +1,5 @@
-"""The personal roads: a learning reminder set, the signature changed and the logout."""
+"""The personal roads: a learning reminder set, the signature changed, a journal read and the
+logout."""
 
 import pyatspi
 
@@ -7,6 +8,10 @@ from roads_nav import back, on_window, to_page, to_tab, wait_still
 from steps import focused, requests_to, wait_request
 
 SIGNATURE = "One new page every day"
+# The development back end's pinned magazine and its newest volume, of six pages.
+JOURNAL_VOLUME = "学习月刊 第25期"
+JOURNAL_PAGES = 6
+JOURNAL_PAGE = "图片 %%d / %d" % JOURNAL_PAGES
 
 
 def learning_reminder(screen):
@@ -83,6 +88,50 @@ def signature_changed(screen):
     wait_request(screen, "/account/account/getHomePageDetailInfo", "the profile read again", count=asked + 1)
     screen.wait("the new signature in the profile read again", role="list item", name="签名 " + SIGNATURE)
     check_tree(screen, "the profile")
+
+
+def journal_opens_where_it_was_left(screen):
+    """The pinned magazine's newest volume, read from the personal tab: its pages turn, and
+    opened again it shows at once at the page left, while the volume is still asked of the back
+    end anew."""
+    to_tab(screen, "我的")
+    screen.press("the journals' row", role="list item", name="企业期刊")
+    to_page(screen, "企业期刊", "我的")
+    wait_request(screen, "magazine/list", "the magazines")
+    # The shelf turns to the pinned magazine by itself.
+    screen.wait("the pinned magazine's newest volume", role="label", name="更新至" + JOURNAL_VOLUME, timeout=20)
+    check_tree(screen, "the journals")
+    asked = len(requests_to(screen, "magazine/vol/detail", 200))
+
+    _open_volume(screen)
+    wait_request(screen, "magazine/vol/detail", "the volume's pages", count=asked + 1)
+    photo = _journal_page(screen, 1)
+    screen.activate_window()
+    screen.wait_until(lambda: focused(photo), "the first page focused as the reader opened")
+    for number in (2, 3):
+        screen.keys("Right")
+        turned = _journal_page(screen, number)
+        screen.wait_until(lambda: focused(turned), "page %d focused" % number)
+    screen.keys("Escape")
+    screen.wait_gone("the reader leaving", role="button", name=JOURNAL_PAGE % 3)
+    to_page(screen, "企业期刊", JOURNAL_VOLUME)
+
+    # Again: the kept volume opens at the page left, and its refresh still reaches the back end.
+    _open_volume(screen)
+    _journal_page(screen, 3)
+    wait_request(screen, "magazine/vol/detail", "the kept volume's refresh", count=asked + 2)
+    screen.wait("the reading bar's page", role="label", name="3/%d" % JOURNAL_PAGES)
+    check_tree(screen, "the journal's reader")
+    screen.keys("Escape")
+    to_page(screen, "企业期刊", JOURNAL_VOLUME)
+
+
+def _open_volume(screen):
+    screen.press("the shelf's cover in front", role="button", name="期刊封面")
+
+
+def _journal_page(screen, number):
+    return screen.wait("page %d of the volume" % number, role="button", name=JOURNAL_PAGE % number, timeout=20)
 
 
 def logout(screen):
