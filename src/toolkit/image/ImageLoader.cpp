@@ -6,6 +6,7 @@
 #include "platform/Dispatch.h"
 #include "platform/net/NetworkEngine.h"
 #include "platform/net/NetworkReplies.h"
+#include "toolkit/image/PictureDiskCache.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -23,6 +24,8 @@ struct ImageLoader::Download
 {
     QPointer<NetworkReply> reply;
     QList<quint64> waiting;
+    // The disk cache's generation as the fetch began.
+    quint64 diskGeneration = 0;
 };
 
 namespace {
@@ -76,7 +79,7 @@ QString ImageLoader::diskCacheFolder() const
     return AppPaths::documentsFile(QStringLiteral("ImageCache"));
 }
 
-NetworkDiskStore *ImageLoader::diskCache()
+std::shared_ptr<PictureDiskCache> ImageLoader::diskCache()
 {
     // Made on first use: the documents folder may be moved (tests) before any picture loads.
     // A folder that cannot be written gets no disk cache: every store would fail (and say so
@@ -86,9 +89,9 @@ NetworkDiskStore *ImageLoader::diskCache()
         const QString folder = diskCacheFolder();
         m_diskRefused = !AppPaths::makeOwnerOnlyFolder(folder) || !AppPaths::isWritableFolder(folder);
         if (engine && !m_diskRefused)
-            m_disk = engine->makeDiskStore(folder, diskCacheBytes);
+            m_disk = std::make_shared<PictureDiskCache>(engine->makeDiskStore(folder, diskCacheBytes));
     }
-    return m_disk.get();
+    return m_disk;
 }
 
 quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
@@ -111,9 +114,11 @@ quint64 ImageLoader::load(const QUrl &url, QObject *context, Progress progress, 
         });
         return token;
     }
-    if (NetworkDiskStore *disk = diskCache()) {
+    // Looked up here, not on a pool thread: a picture not on disk (a list's first showing) is
+    // then sent for at once, without waiting for a turn of the pool and one of the loop.
+    if (const std::shared_ptr<PictureDiskCache> disk = diskCache()) {
         if (std::optional<QByteArray> cached = disk->data(url)) {
-            decodeAndFinish(url, {token}, *cached, false);
+            decodeAndFinish(url, {token}, *cached, std::nullopt);
             return token;
         }
     }
@@ -156,8 +161,10 @@ void ImageLoader::startDownload(quint64 token)
     NetworkRequest request;
     request.url = pending->url;
     request.transferTimeoutMs = int(timeoutSeconds * 1000);
+    // Noted before the request goes: a clear from now on ends this fetch's claim on the disk.
+    const quint64 diskGeneration = m_disk ? m_disk->generation() : 0;
     NetworkReply *reply = access->send(request);
-    auto *download = new Download{reply, {token}};
+    auto *download = new Download{reply, {token}, diskGeneration};
     m_downloads.insert(address, download);
     connect(reply, &NetworkReply::downloadProgress, this, [this, address](qint64 received, qint64 total) {
         const Download *running = m_downloads.value(address);
@@ -178,38 +185,34 @@ void ImageLoader::onFinished(const QString &address, NetworkReply *reply)
         return;
     m_downloads.remove(address);
     const QList<quint64> waiting = download->waiting;
+    const quint64 diskGeneration = download->diskGeneration;
     delete download;
     if (reply->failure() != NetworkReply::Failure::None || reply->statusCode() != 200) {
         for (quint64 token : waiting)
             finish(token, QImage());
         return;
     }
-    decodeAndFinish(QUrl(address), waiting, reply->readAll(), true);
-}
-
-void ImageLoader::store(const QUrl &url, const QByteArray &bytes)
-{
-    if (NetworkDiskStore *disk = diskCache())
-        disk->store(url, bytes);
+    decodeAndFinish(QUrl(address), waiting, reply->readAll(), diskGeneration);
 }
 
 void ImageLoader::decodeAndFinish(const QUrl &url, const QList<quint64> &tokens, const QByteArray &bytes,
-                                  bool downloaded)
+                                  std::optional<quint64> storeInGeneration)
 {
-    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), url, tokens, bytes, downloaded] {
-        QImage image = decode(bytes);
-        Dispatch::postToMain([guard, url, tokens, bytes, downloaded, image = std::move(image)] {
+    // The disk cache is held until the bytes are written, the loader only weakly.
+    Dispatch::runInBackground([guard = QPointer<ImageLoader>(this), disk = m_disk, url, tokens, bytes, storeInGeneration] {
+        const QImage image = decode(bytes);
+        Dispatch::postToMain([guard, url, tokens, image] {
             if (!guard)
                 return;
-            // Only bytes that decode are kept: a broken answer would only fail again later.
-            if (!image.isNull()) {
-                if (downloaded)
-                    guard->store(url, bytes);
+            if (!image.isNull())
                 guard->m_memory.insert(url.toString(), new QImage(image), image.sizeInBytes());
-            }
             for (quint64 token : tokens)
                 guard->finish(token, image);
         });
+        // Written once the picture is on its way to the screen, which need not wait for the
+        // disk. Only bytes that decode are kept: a broken answer would only fail again later.
+        if (disk && storeInGeneration && !image.isNull())
+            disk->store(url, bytes, *storeInGeneration);
     });
 }
 
@@ -252,7 +255,7 @@ void ImageLoader::clearMemory()
 
 void ImageLoader::clearDisk()
 {
-    if (NetworkDiskStore *disk = diskCache())
+    if (const std::shared_ptr<PictureDiskCache> disk = diskCache())
         disk->clear();
 }
 

@@ -10,16 +10,18 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class NetworkAccess;
-class NetworkDiskStore;
+class PictureDiskCache;
 class NetworkReply;
 
 // Loads pictures by address for image views: a memory cache of decoded pictures, a disk cache
 // of the downloaded bytes in the documents folder, the download on the session's network
-// access. An address is downloaded once at a time: loads of it meanwhile wait for that download
-// (a list showing one photo in many rows). Progress and completion come on the main thread;
-// decoding runs off it, so a large picture never freezes the window.
+// access. An address is downloaded once at a time: loads of it meanwhile wait for that
+// download (a list showing one photo in many rows). Progress and completion come on the main
+// thread; pictures are decoded, and fetched bytes written to disk, off it, so that neither a
+// large picture nor a slow disk freezes the window.
 class ImageLoader final : public QObject
 {
     Q_OBJECT
@@ -72,18 +74,18 @@ private:
     struct Download;
 
     NetworkAccess *network() const;
-    // Null when the network engine cannot be loaded.
-    NetworkDiskStore *diskCache();
+    // Null when the network engine cannot be loaded or the folder cannot be written.
+    std::shared_ptr<PictureDiskCache> diskCache();
     void startDownload(quint64 token);
     void onFinished(const QString &address, NetworkReply *reply);
-    // Bytes fresh from the network go to the disk cache once they decode; every load of
-    // `tokens` gets the picture.
-    void decodeAndFinish(const QUrl &url, const QList<quint64> &tokens, const QByteArray &bytes, bool downloaded);
+    // Every load of `tokens` gets the picture, decoded off the main thread. Bytes fresh from
+    // the network (`storeInGeneration` given) then go to the disk cache, off it too.
+    void decodeAndFinish(const QUrl &url, const QList<quint64> &tokens, const QByteArray &bytes,
+                         std::optional<quint64> storeInGeneration);
     void finish(quint64 token, const QImage &image);
-    void store(const QUrl &url, const QByteArray &bytes);
 
     QCache<QString, QImage> m_memory;
-    std::unique_ptr<NetworkDiskStore> m_disk;
+    std::shared_ptr<PictureDiskCache> m_disk;
     // The documents folder could not be written when the disk cache was first wanted.
     bool m_diskRefused = false;
     QPointer<NetworkAccess> m_network;

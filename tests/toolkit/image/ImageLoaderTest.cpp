@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "platform/AppScoped.h"
+#include "platform/net/NetworkEngine.h"
 #include "toolkit/image/ImageLoader.h"
 
 #include <QFile>
@@ -59,6 +60,52 @@ TEST_F(ImageLoaderTest, AnAddressIsFetchedOnceForTheLoadsWaitingForIt)
     loader->load(address, &context, {}, [&loaded](const QImage &image) { loaded = !image.isNull(); });
     ASSERT_TRUE(waitUntil([&loaded] { return loaded; }));
     EXPECT_EQ(cancelledGot, 0);
+}
+
+namespace {
+
+// The session's network, but the loader's disk cache is emptied as each request goes out, as a
+// user clearing the cache while pictures are on their way.
+class ClearingNetwork final : public NetworkAccess
+{
+public:
+    NetworkReply *send(const NetworkRequest &request) override
+    {
+        ImageLoader::shared()->clearDisk();
+        return m_network->send(request);
+    }
+
+private:
+    NetworkAccess *m_network = NetworkEngine::shared()->makeAccess(this);
+};
+
+} // namespace
+
+// A picture on its way while the cache is cleared still shows, but is not written into the
+// emptied cache: the next load fetches it again. One fetched with no clear meanwhile is kept.
+TEST_F(ImageLoaderTest, APictureOnItsWayWhenTheCacheIsClearedIsNotKeptInIt)
+{
+    const QUrl address = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pictures/small.png")));
+    const auto fetched = [this] { return server().receivedCount(QStringLiteral("training"), QStringLiteral("pictures/small.png")); };
+    ImageLoader *loader = ImageLoader::shared();
+    QObject context;
+    const auto loadOnce = [&] {
+        bool loaded = false;
+        loader->load(address, &context, {}, [&loaded](const QImage &image) { loaded = !image.isNull(); });
+        return waitUntil([&loaded] { return loaded; });
+    };
+    ClearingNetwork clearing;
+    loader->setNetworkAccess(&clearing);
+    ASSERT_TRUE(loadOnce());
+    loader->setNetworkAccess(nullptr);
+
+    const int before = fetched();
+    loader->clearMemory();
+    ASSERT_TRUE(loadOnce());
+    EXPECT_EQ(fetched(), before + 1) << "the picture cleared on its way was kept";
+    loader->clearMemory();
+    ASSERT_TRUE(loadOnce());
+    EXPECT_EQ(fetched(), before + 1) << "a picture fetched undisturbed is read from the disk";
 }
 
 namespace {
