@@ -33,10 +33,13 @@ def to_tab(screen, name, pages=16):
     # user sees: wait for it to go.
     screen.wait_gone("the message box", role="alert")
     for _ in range(pages):
-        # The page a back uncovers shows its own back button once it has come to rest.
-        screen.wait_until(lambda: screen.first(role="button", name="返回") or screen.first(role="page tab", name=name),
-                          "the tab %r: the tabs or a back button" % name, timeout=10)
-        if not screen.first(role="button", name="返回"):
+        # The page a back uncovers shows its own back button once it has come to rest. What
+        # was seen decides: asked again a moment later, a bar laying out its items anew may
+        # have no back button on the bus for that moment, and the tabs were never reached.
+        seen = screen.wait_until(lambda: ("back" if screen.first(role="button", name="返回") else None)
+                                 or ("tabs" if screen.first(role="page tab", name=name) else None),
+                                 "the tab %r: the tabs or a back button" % name, timeout=10)
+        if seen == "tabs":
             break
         back(screen)
     tab = screen.wait("the tab " + name, role="page tab", name=name)
