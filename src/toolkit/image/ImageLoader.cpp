@@ -88,8 +88,10 @@ std::shared_ptr<PictureDiskCache> ImageLoader::diskCache()
         NetworkEngine *engine = NetworkEngine::shared();
         const QString folder = diskCacheFolder();
         m_diskRefused = !AppPaths::makeOwnerOnlyFolder(folder) || !AppPaths::isWritableFolder(folder);
-        if (engine && !m_diskRefused)
-            m_disk = std::make_shared<PictureDiskCache>(engine->makeDiskStore(folder, diskCacheBytes));
+        std::unique_ptr<NetworkDiskStore> store = engine && !m_diskRefused ? engine->makeDiskStore(folder, diskCacheBytes)
+                                                                           : nullptr;
+        if (store)
+            m_disk = std::make_shared<PictureDiskCache>(std::move(store));
     }
     return m_disk;
 }
