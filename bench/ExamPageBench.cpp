@@ -1,5 +1,6 @@
 #include "BenchMain.h"
 #include "exam/screens/ExamStartController.h"
+#include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/ViewController.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -154,6 +156,18 @@ protected:
     }
 };
 
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator entries(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString source = entries.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -253,7 +267,15 @@ int main(int argc, char **argv)
     qputenv("LUMORA_HOME", home.path().toUtf8());
     WebEngineSetup::prepareProcess();
     QApplication app(argc, argv);
-    g_staticPath = home.filePath(QStringLiteral("static-exam.html"));
+    // A view of the bundle's pages shows nothing else: the static page goes into a copy of the
+    // bundle, beside the exam page.
+    const QString bundle = home.filePath(QStringLiteral("bundle"));
+    if (!copyFolder(AppPaths::bundleDir(), bundle))
+        return 1;
+    qputenv("LUMORA_BUNDLE", bundle.toUtf8());
+    g_staticPath = QFileInfo(HtmlBaseController::modulePagePath(QStringLiteral("train/exam")))
+                       .dir()
+                       .filePath(QStringLiteral("static-exam.html"));
     QFile file(g_staticPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(staticPage()) < 0)
         return 1;

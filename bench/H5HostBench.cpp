@@ -55,7 +55,7 @@ bool spinUntil(const bool &done)
 void openBare(benchmark::State *state)
 {
     auto *view = new QWebEngineView;
-    view->setPage(new QWebEnginePage(WebEngineSetup::profile(), view));
+    view->setPage(new QWebEnginePage(WebEngineSetup::profile(WebPageHost::Kind::BundlePage), view));
     view->resize(375, 667);
     bool done = false;
     QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });

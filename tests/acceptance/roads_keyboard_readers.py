@@ -179,17 +179,36 @@ def evaluation_after_a_click(screen):
     wait_sent_just_now(screen, evaluation, "the evaluation")
 
 
+BROWSER_PAGE = "http://127.0.0.1:18082/training/pages/welcome.html"
+DEBUGGING_PORT = 18091
+
+
+def _shown_under_its_address(screen, what):
+    """The browser's page is the remote page, under its own address: never a local file, which
+    could read the app's other files."""
+    def shown():
+        found = page.addresses(DEBUGGING_PORT)
+        return found if BROWSER_PAGE in found else None
+    found = screen.wait_until(shown, what + " under its remote address", timeout=10)
+    local = [address for address in found if address.startswith("file:")]
+    if local:
+        raise StepFailed("%s shows a local file: %s" % (what, local))
+
+
 def browser_page_where_it_shows(screen):
     """The in-app browser, slid in from the development list: its page reads where it shows,
-    inside the window, so that a reader's pointer and a click on what it reads land on it."""
-    roads_start.relaunch(screen, scene="list")
+    inside the window, so that a reader's pointer and a click on what it reads land on it; the
+    second time it comes from the browser's cache, and is still the remote page."""
+    roads_start.relaunch(screen, scene="list", debugging_port=DEBUGGING_PORT)
     row = screen.press("the browser's row of the development list", role="list item", name="网页浏览")
     heading = page.wait(screen, "the browser's page", role="heading", name="开发服务网页", timeout=30)
+    _shown_under_its_address(screen, "the browser's page")
     # Opened again, the page comes from the browser's cache at once, while the screen slides.
     screen.press(_bar_back_button(screen))
     page.wait_gone(screen, "back to the development list", role="heading", name="开发服务网页")
     screen.press(row)
     heading = page.wait(screen, "the browser's page again", role="heading", name="开发服务网页", timeout=30)
+    _shown_under_its_address(screen, "the browser's page from its cache")
     frame = screen.wait("the window", role="frame")
     wait_still(screen, heading, "the page")
 

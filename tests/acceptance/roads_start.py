@@ -62,11 +62,12 @@ def home_arrangement(screen):
                       "the engines loaded in the background", timeout=30)
 
 
-def relaunch(screen, scene=None):
+def relaunch(screen, scene=None, debugging_port=None):
     """The app started again on the same documents, logged in when it asks, and brought to the
-    home tab (or to the development list's `scene` over it)."""
+    home tab (or to the development list's `scene` over it); with `debugging_port`, its web
+    engine answers what its pages are on that port."""
     screen.session.stop_app()
-    screen.session.start_app(fresh=False, scene=scene)
+    screen.session.start_app(fresh=False, scene=scene, debugging_port=debugging_port)
     screen.forget()
     start = screen.wait_until(lambda: screen.first(role="button", name="关闭")
                               or screen.first(role="button", name="登录"), "the app started again", timeout=30)

@@ -106,10 +106,12 @@ class Session:
         if not listening.wait(60) or self.server.poll() is not None:
             raise RuntimeError("the development back end did not start: " + _tail(self.server_log))
 
-    def start_app(self, fresh=True, scene=None, launcher=()):
+    def start_app(self, fresh=True, scene=None, launcher=(), debugging_port=None):
         """Launches the app; `scene` names a screen of the development list to open over the
         home tab at start (LUMORA_SCENE), for what no tab or menu of the main scene leads to;
-        `launcher` is a command that runs the app's command line given after it."""
+        `launcher` is a command that runs the app's command line given after it; with
+        `debugging_port`, the web engine lists its pages there, as an attacker's tool would
+        see them."""
         if fresh and os.path.isdir(self.home):
             shutil.rmtree(self.home)
         os.makedirs(self.home, exist_ok=True)
@@ -127,6 +129,9 @@ class Session:
         env.setdefault("TZ", "CST-8")
         env.pop("LUMORA_SCENE", None)
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        env.pop("QTWEBENGINE_REMOTE_DEBUGGING", None)
+        if debugging_port:
+            env["QTWEBENGINE_REMOTE_DEBUGGING"] = "127.0.0.1:%d" % debugging_port
         if scene:
             env["LUMORA_SCENE"] = scene
         self.app = self._spawn([*launcher, os.path.join(self.bin_dir, "lumora")], env=env,

@@ -4,6 +4,9 @@ focus. A screen reader user moves the focus there and presses Space, as a keyboa
 the document is read whole, also what lies below the window's edge until the focus brings it
 into view."""
 
+import json
+import urllib.request
+
 import pyatspi
 
 from steps import focused
@@ -13,6 +16,15 @@ from ui import ROLE, StepFailed
 def documents(screen):
     """The showing pages."""
     return screen.all(role="document")
+
+
+def addresses(debugging_port):
+    """The addresses of the app's pages, as its web engine lists them on its debugging port."""
+    try:
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % debugging_port, timeout=5) as answer:
+            return [target.get("url", "") for target in json.load(answer) if target.get("type") == "page"]
+    except OSError:
+        return []
 
 
 def find_all(screen, role=None, name=None, contains=None, starts=None, within=None):

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMutex>
 #include <QFile>
 #include <QPointer>
 
@@ -17,35 +18,53 @@
 
 namespace {
 
+// A message may come from any thread.
+QRecursiveMutex capturingLock;
 QtMessageHandler previousHandler = nullptr;
-QStringList *replyWarnings = nullptr;
+QList<CapturedWarnings *> capturing;
 
-void collectReplyWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (replyWarnings && message.contains(QLatin1String("QNetworkReply")))
-        replyWarnings->append(message);
+    {
+        const QMutexLocker locker(&capturingLock);
+        for (CapturedWarnings *warnings : std::as_const(capturing))
+            warnings->take(message);
+    }
     if (previousHandler)
         previousHandler(type, context, message);
 }
 
 } // namespace
 
-NetworkReplyWarnings::NetworkReplyWarnings()
+CapturedWarnings::CapturedWarnings(const QString &containing)
+    : m_text(containing)
 {
-    replyWarnings = new QStringList;
-    previousHandler = qInstallMessageHandler(collectReplyWarnings);
+    const QMutexLocker locker(&capturingLock);
+    if (capturing.isEmpty())
+        previousHandler = qInstallMessageHandler(collectWarnings);
+    capturing.append(this);
 }
 
-NetworkReplyWarnings::~NetworkReplyWarnings()
+CapturedWarnings::~CapturedWarnings()
 {
-    qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
-    delete std::exchange(replyWarnings, nullptr);
+    const QMutexLocker locker(&capturingLock);
+    capturing.removeAll(this);
+    if (capturing.isEmpty()) {
+        qInstallMessageHandler(previousHandler);
+        previousHandler = nullptr;
+    }
 }
 
-QStringList NetworkReplyWarnings::messages() const
+QStringList CapturedWarnings::messages() const
 {
-    return replyWarnings ? *replyWarnings : QStringList();
+    const QMutexLocker locker(&capturingLock);
+    return m_messages;
+}
+
+void CapturedWarnings::take(const QString &message)
+{
+    if (message.contains(m_text))
+        m_messages.append(message);
 }
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)

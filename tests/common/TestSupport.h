@@ -43,14 +43,33 @@ private:
     QByteArray m_previous;
 };
 
-// Collects, for the life of the object, what Qt warns about network replies. A reply failed
-// a second time (aborted after it had already failed) shows nowhere else.
-class NetworkReplyWarnings final
+// Collects, for the life of the object, the messages of the log that hold a text.
+class CapturedWarnings
 {
 public:
-    NetworkReplyWarnings();
-    ~NetworkReplyWarnings();
+    explicit CapturedWarnings(const QString &containing);
+    ~CapturedWarnings();
+    CapturedWarnings(const CapturedWarnings &) = delete;
+    CapturedWarnings &operator=(const CapturedWarnings &) = delete;
+
     QStringList messages() const;
+    // A message of the log, kept when it holds the text.
+    void take(const QString &message);
+
+private:
+    QString m_text;
+    QStringList m_messages;
+};
+
+// What Qt warns about network replies. A reply failed a second time (aborted after it had
+// already failed) shows nowhere else.
+class NetworkReplyWarnings final : public CapturedWarnings
+{
+public:
+    NetworkReplyWarnings()
+        : CapturedWarnings(QStringLiteral("QNetworkReply"))
+    {
+    }
 };
 
 // The process's in-process development back end on free ports. The first call starts it,

@@ -185,21 +185,22 @@ TEST_F(PageTest, AdvertisementFallsBackToTheErrorPageAndRetries)
 
     TinyPageServer remote(port);
     ASSERT_TRUE(remote.started);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_FALSE(host->remoteView()->isVisible());
     ASSERT_TRUE(ExamPage::press(host->webView(), QStringLiteral("重新加载")));
     ASSERT_TRUE(waitUntil([&] { return host->contentType() == AdErrorController::RemotePage; }, 15000));
-    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.getElementById('remote') !== null")));
+    WebView *page = host->remoteView();
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("document.getElementById('remote') !== null")));
     EXPECT_TRUE(host->isAnyRequestSucc());
     EXPECT_FALSE(host->isShowingLocalPage());
+    // The remote page shows in a view of its own, over the window, the error page's view hidden.
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(error->isVisible());
+    EXPECT_EQ(page->url().port(), port);
 
-    // The remote page has the bridge, but reaches no handler: not the back action, not a
-    // request.
-    EXPECT_EQ(runScript(host->webView(), QStringLiteral("typeof lumoraBridge")).toString(), QStringLiteral("object"));
-    runScript(host->webView(), QStringLiteral("typeof lumoraBridge !== 'undefined' && lumoraBridge.callHandler('quit')"));
-    runScript(host->webView(),
-              QStringLiteral("typeof lumoraBridge !== 'undefined' && lumoraBridge.callHandler('httpHandler', "
-                             "{method: 'get', path: 'h5/echo', param: {}})"));
-    waitUntil([] { return false; }, 300);
-    stage->settle();
+    // The remote page has no bridge to reach a handler with: not the back action, not a request.
+    EXPECT_EQ(runScript(page, QStringLiteral("typeof lumoraBridge + ' ' + typeof qt")).toString(),
+              QStringLiteral("undefined undefined"));
     EXPECT_EQ(depth(), 2);
     EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
 }
@@ -209,7 +210,7 @@ TEST_F(PageTest, AdvertisementKeepsAPageWhoseFrameFailsAndRefusesOtherSchemes)
     auto *host = new AdErrorController;
     host->setHtmlUrl(server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pages/ad-frame.html"))).toString());
     open(host);
-    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.title === '活动详情'")));
+    ASSERT_TRUE(waitForScript(host->remoteView(), QStringLiteral("document.title === '活动详情'")));
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(host->contentType(), AdErrorController::RemotePage);
 

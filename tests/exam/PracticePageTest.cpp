@@ -3,6 +3,7 @@
 
 #include "DevServer.h"
 #include "exam/screens/PractiseController.h"
+#include "platform/AppPaths.h"
 #include "platform/web/WebView.h"
 #include "player/screens/PractiseControllerDelegate.h"
 
@@ -89,10 +90,11 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
                  QVariantList{QStringLiteral("客户|顾客"), QStringLiteral("满意")}, {}, {{QStringLiteral("blank_count"), 2}}),
         question(QStringLiteral("p5"), 5, QStringLiteral("说说你的做法。"), QStringLiteral("先倾听再回应")),
     };
-    // The in-video practice's pictures come from the downloaded files, under any name.
-    QTemporaryDir files;
-    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("本地 图片")));
-    const QString local = files.filePath(QStringLiteral("本地 图片/p1#1.png"));
+    // The in-video practice's pictures come from the downloaded files, kept in the documents
+    // folder under any name.
+    const QString files = AppPaths::documentsFile(QStringLiteral("unzip_res/本地 图片"));
+    ASSERT_TRUE(QDir().mkpath(files));
+    const QString local = QDir(files).filePath(QStringLiteral("p1#1.png"));
     QImage drawn(4, 3, QImage::Format_RGB32);
     drawn.fill(Qt::darkGreen);
     ASSERT_TRUE(drawn.save(local));

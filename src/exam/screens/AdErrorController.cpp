@@ -22,8 +22,11 @@ void AdErrorController::viewDidLoad()
 {
     HtmlBaseController::viewDidLoad();
     m_requestStatus.clear();
-    if (WebView *view = webView())
-        connect(view, &WebView::loadingChanged, this, &AdErrorController::loadingChanged);
+    m_remoteView = new WebView(view()->bounds(), WebView::Kind::RemotePage);
+    m_remoteView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
+    view()->addSubview(m_remoteView);
+    connect(m_remoteView, &WebView::loadingChanged, this, &AdErrorController::loadingChanged);
+    showContentView();
 }
 
 void AdErrorController::viewWillAppear(bool animated)
@@ -33,10 +36,30 @@ void AdErrorController::viewWillAppear(bool animated)
         navigation->setNavigationBarHidden(false, false);
 }
 
+void AdErrorController::viewDidAppear(bool animated)
+{
+    HtmlBaseController::viewDidAppear(animated);
+    showContentView();
+}
+
 void AdErrorController::viewWillDisappear(bool animated)
 {
     HtmlBaseController::viewWillDisappear(animated);
     VXProgressHUD::dismiss();
+}
+
+void AdErrorController::showContentView()
+{
+    WebView *shown = m_contentType == RemotePage ? m_remoteView.data() : webView();
+    WebView *hidden = m_contentType == RemotePage ? webView() : m_remoteView.data();
+    if (!shown)
+        return;
+    const bool hadFocus = hidden && hidden->pageWidget() && hidden->pageWidget()->hasFocus();
+    shown->setHidden(false);
+    if (hidden)
+        hidden->setHidden(true);
+    if ((hadFocus || appearState() == AppearState::Appeared) && shown->pageWidget())
+        shown->pageWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool AdErrorController::isAnyRequestSucc() const
@@ -65,43 +88,10 @@ void AdErrorController::registNativeHandlers()
     if (!pageBridge)
         return;
     QPointer<AdErrorController> self(this);
-    using Run = std::function<void(AdErrorController *, const QVariant &, const ScriptBridge::ResponseCallback &)>;
-    const auto guarded = [self](Run run) -> ScriptBridge::Handler {
-        return [self, run](const QVariant &data, const ScriptBridge::ResponseCallback &respond) {
-            if (self && self->isShowingLocalPage())
-                run(self, data, respond);
-        };
-    };
-    // The base's handlers again, behind the check of what is shown.
-    pageBridge->registerHandler(QStringLiteral("httpHandler"),
-                                guarded([](AdErrorController *host, const QVariant &data,
-                                           const ScriptBridge::ResponseCallback &respond) {
-                                    host->handleNativeHttpMessage(data.toMap(), respond);
-                                }));
-    pageBridge->registerHandler(QStringLiteral("JSLogHandler"),
-                                guarded([](AdErrorController *host, const QVariant &data,
-                                           const ScriptBridge::ResponseCallback &) { host->handleJSLogMessage(data); }));
-    pageBridge->registerHandler(QStringLiteral("alertHandler"),
-                                guarded([](AdErrorController *host, const QVariant &data,
-                                           const ScriptBridge::ResponseCallback &) {
-                                    host->handleAlertMessage(data.toMap());
-                                }));
-    pageBridge->registerHandler(QStringLiteral("hudHandler"),
-                                guarded([](AdErrorController *host, const QVariant &data,
-                                           const ScriptBridge::ResponseCallback &) {
-                                    host->handleHudMessage(data.toMap());
-                                }));
-    pageBridge->registerHandler(QStringLiteral("hudLimitedHandler"),
-                                guarded([](AdErrorController *host, const QVariant &data,
-                                           const ScriptBridge::ResponseCallback &) {
-                                    host->handleHudLimitedMessage(data.toMap());
-                                }));
-    pageBridge->registerHandler(QStringLiteral("quit"),
-                                guarded([](AdErrorController *host, const QVariant &,
-                                           const ScriptBridge::ResponseCallback &) { host->handleQuit(); }));
-    pageBridge->registerHandler(QStringLiteral("refresh"),
-                                guarded([](AdErrorController *host, const QVariant &,
-                                           const ScriptBridge::ResponseCallback &) { host->handleRefreshMessage(); }));
+    pageBridge->registerHandler(QStringLiteral("refresh"), [self](const QVariant &, const ScriptBridge::ResponseCallback &) {
+        if (self)
+            self->handleRefreshMessage();
+    });
 }
 
 void AdErrorController::handleRefreshMessage()
@@ -119,19 +109,21 @@ void AdErrorController::handleRefreshMessage()
 void AdErrorController::setContentType(int type)
 {
     m_contentType = type;
+    showContentView();
     if (type == RemotePage)
-        loadRemotePage(webView());
+        loadRemotePage();
     else
-        loadFilePage(webView());
+        loadFilePage();
 }
 
-void AdErrorController::loadExamplePage(WebView *view)
+void AdErrorController::loadExamplePage(WebView *)
 {
-    loadRemotePage(view);
+    loadRemotePage();
 }
 
-void AdErrorController::loadRemotePage(WebView *view)
+void AdErrorController::loadRemotePage()
 {
+    WebView *view = m_remoteView;
     if (!view)
         return;
     const QUrl url(m_htmlUrl, QUrl::StrictMode);
@@ -143,9 +135,9 @@ void AdErrorController::loadRemotePage(WebView *view)
     view->loadRequest(url);
 }
 
-void AdErrorController::loadFilePage(WebView *view)
+void AdErrorController::loadFilePage()
 {
-    if (view)
+    if (WebView *view = webView())
         view->loadRequest(QUrl::fromLocalFile(QFileInfo(htmlPath()).absoluteFilePath()));
 }
 

@@ -5,9 +5,10 @@
 #include <QVariantMap>
 
 // The web page an advertisement links to. When every load of an attempt fails, the bundle's
-// error page takes its place, and its "refresh" tries the remote page again. The page calls
-// of the bridge are answered only while the bundle's own error page is shown: a remote page
-// never sends requests with the user's ticket nor reads their answers.
+// error page takes its place, and its "refresh" tries the remote page again. The remote page
+// is shown in a view of remote pages of its own, above the host's view of the bundle's error
+// page: it never has the bridge, so it never sends requests with the user's ticket nor reads
+// their answers. One of the two views shows at a time.
 class AdErrorController final : public HtmlBaseController
 {
     Q_OBJECT
@@ -29,22 +30,32 @@ public:
     bool isAnyRequestSucc() const;
     // Whether the shown page is the bundle's error page.
     bool isShowingLocalPage() const;
+    // The view of the remote page (the host's own webView() shows the error page).
+    WebView *remoteView() const { return m_remoteView; }
 
     void registNativeHandlers() override;
+    // The remote page first.
     void loadExamplePage(WebView *webView) override;
-    // The remote page; an address that is not http or https shows the error page at once.
-    void loadRemotePage(WebView *webView);
-    void loadFilePage(WebView *webView);
+    // The remote page in the remote view; an address that is not http or https shows the error
+    // page at once.
+    void loadRemotePage();
+    // The error page in the host's view.
+    void loadFilePage();
     void handleRefreshMessage();
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void loadingChanged(const QUrl &url, WebPageHost::LoadStatus status);
+    // Shows the view of the current content, hides the other, and keeps the keyboard with
+    // what shows.
+    void showContentView();
 
+    QPointer<WebView> m_remoteView;
     QString m_htmlUrl;
     int m_contentType = RemotePage;
     QVariantMap m_requestStatus;

@@ -27,7 +27,7 @@ void HtmlController::viewDidLoad()
     ViewControllerAutoBackBarItem::enableAutoBack(this);
     if (NavigationController *navigation = navigationController())
         navigation->setNavigationBarHidden(false, false);
-    m_webView = new WebView(view()->bounds());
+    m_webView = new WebView(view()->bounds(), WebView::Kind::RemotePage);
     m_webView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     m_webView->setAccessibilityLabel(title());
     view()->addSubview(m_webView);

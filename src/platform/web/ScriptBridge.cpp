@@ -40,7 +40,7 @@ void ScriptBridge::receive(const QString &name, const QVariant &data, const Resp
 
 void ScriptBridge::enableLogging(bool enabled)
 {
-    g_logging = enabled;
+    g_logging = enabled && qEnvironmentVariableIntValue("LUMORA_BRIDGE_LOG") == 1;
 }
 
 bool ScriptBridge::isLogging()

@@ -37,7 +37,9 @@ public:
     // A name nobody registered is logged and gets no answer.
     void receive(const QString &name, const QVariant &data, const ResponseCallback &respond);
 
-    // Logs every message that passes, by name (never its data).
+    // Logs every message that passes, by name (never its data), when the environment asks for
+    // it with LUMORA_BRIDGE_LOG=1: what a page calls says what the user does, which a log kept
+    // on the machine has no need of otherwise.
     static void enableLogging(bool enabled = true);
     static bool isLogging();
 

@@ -6,8 +6,9 @@
 
 #include <QByteArray>
 
-WebPageHost::WebPageHost(QObject *parent)
+WebPageHost::WebPageHost(Kind kind, QObject *parent)
     : QObject(parent)
+    , m_kind(kind)
 {
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/web/WebPageHost.h"
+
 class QWidget;
-class WebPageHost;
 
 // The web engine, in a module of its own (libplatform_web) loaded when the first web view is
 // made: a program that shows no page never maps the engine, its Quick scene graph or its
@@ -11,8 +12,8 @@ class WebEngineModule
 public:
     virtual ~WebEngineModule() = default;
 
-    // A new page in the shared profile, its widget a child of `parent`.
-    virtual WebPageHost *createPage(QWidget *parent) = 0;
+    // A new page of that kind, in its kind's profile, its widget a child of `parent`.
+    virtual WebPageHost *createPage(WebPageHost::Kind kind, QWidget *parent) = 0;
 
     // The module, loaded at the first call; null when it cannot be loaded.
     static WebEngineModule *shared();

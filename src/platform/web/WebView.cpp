@@ -9,13 +9,14 @@ namespace {
 QList<QPointer<WebView>> g_webViews;
 }
 
-WebView::WebView(const QRectF &frame)
+WebView::WebView(const QRectF &frame, Kind kind)
     : View(frame)
+    , m_kind(kind)
 {
     g_webViews.removeAll(nullptr);
     g_webViews.append(this);
     if (WebEngineModule *engine = WebEngineModule::shared())
-        m_host = engine->createPage(this);
+        m_host = engine->createPage(kind, this);
     if (!m_host)
         return;
     m_host->widget()->setGeometry(rect());

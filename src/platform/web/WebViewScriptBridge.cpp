@@ -30,6 +30,10 @@ WebViewScriptBridge *WebViewScriptBridge::bridgeForWebView(WebView *webView, Han
 {
     if (!webView)
         return nullptr;
+    if (webView->kind() != WebView::Kind::BundlePage) {
+        qWarning() << "script bridge: only a view of the bundle's pages carries a bridge";
+        return nullptr;
+    }
     return new WebViewScriptBridge(webView, std::move(defaultHandler));
 }
 
@@ -97,8 +101,21 @@ void WebViewScriptBridge::callHandler(const QString &name, const QVariant &data,
     Q_EMIT m_object->call(call.name, call.json, call.callbackId);
 }
 
+bool WebViewScriptBridge::fromOpenedPage(const char *what) const
+{
+    if (m_host && m_host->showsOpenedBundlePage())
+        return true;
+    // The channel's transport is in every document the view shows; only the page the host
+    // opened speaks for the app.
+    qWarning().noquote() << "script bridge: dropped" << what << "from a document the host did not open:"
+                         << (m_host ? m_host->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo) : QString());
+    return false;
+}
+
 void WebViewScriptBridge::onSent(const QString &name, const QString &json, int callbackId)
 {
+    if (!fromOpenedPage("a message"))
+        return;
     bool malformed = false;
     const QVariant data = decode(json, &malformed);
     if (malformed) {
@@ -120,6 +137,8 @@ void WebViewScriptBridge::onSent(const QString &name, const QString &json, int c
 
 void WebViewScriptBridge::onResponded(int callbackId, const QString &json)
 {
+    if (!fromOpenedPage("an answer"))
+        return;
     const auto found = m_callbacks.constFind(callbackId);
     if (found == m_callbacks.constEnd())
         return;
@@ -130,6 +149,8 @@ void WebViewScriptBridge::onResponded(int callbackId, const QString &json)
 
 void WebViewScriptBridge::onPageReady()
 {
+    if (!fromOpenedPage("a ready report"))
+        return;
     m_ready = true;
     log(QStringLiteral("page ready, %1 waiting call(s)").arg(m_pending.size()));
     const QList<PendingCall> pending = std::exchange(m_pending, {});

@@ -9,18 +9,21 @@ class BridgeChannelObject;
 class WebPageHost;
 class WebView;
 
-// The script bridge to the page of a web view, over a web channel. The bundle's bridge
-// script is put into every document of the view; it gives the page
+// The script bridge to the bundle page of a web view, over a web channel. The bundle's bridge
+// script is put into each document of the bundle's pages; it gives the page
 // `lumoraBridge.registerHandler(name, fn)` and `lumoraBridge.callHandler(name, data, callback)`
 // and reports when the page is ready. Native calls wait until then; a new document must
-// report again. The bridge belongs to its web view and goes with it, and with it any call
-// still waiting.
+// report again. Only the page its host opened is heard: a message, an answer or a ready report
+// from any other document the view shows is dropped before a handler sees it. A view of
+// remote pages gets no bridge. The bridge belongs to its web view and goes with it, and with
+// it any call still waiting.
 class WebViewScriptBridge final : public ScriptBridge
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WebViewScriptBridge)
 
 public:
+    // Null for a view without the bundle's pages.
     static WebViewScriptBridge *bridgeForWebView(WebView *webView, Handler defaultHandler);
     ~WebViewScriptBridge() override;
 
@@ -44,6 +47,7 @@ private:
     void onSent(const QString &name, const QString &json, int callbackId);
     void onResponded(int callbackId, const QString &json);
     void onPageReady();
+    bool fromOpenedPage(const char *what) const;
 
     struct PendingCall
     {

@@ -56,7 +56,7 @@ void HtmlBaseController::viewDidAppear(bool animated)
 
 WebView *HtmlBaseController::makeWebView()
 {
-    auto *webView = new WebView(view()->bounds());
+    auto *webView = new WebView(view()->bounds(), WebView::Kind::BundlePage);
     webView->setAutoresizingMask(View::FlexibleWidth | View::FlexibleHeight);
     QPointer<HtmlBaseController> self(this);
     connect(webView, &WebView::didStartLoad, this, [self, webView] {

@@ -12,6 +12,9 @@
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/html5/H5SampleController.h"
 
+#include "platform/AppPaths.h"
+
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -166,9 +169,115 @@ TEST_F(H5PageTest, AMissingPageFileGivesAnEmptyPage)
               QString());
 }
 
+TEST_F(H5PageTest, TheViewNeverLeavesTheBundleAndOnlyThePageItsHostOpenedIsHeard)
+{
+    H5Test::BoxRecorder boxes;
+    H5SampleController *host = openSample();
+    WebView *page = host->webView();
+    const QUrl opened = page->url();
+    server().route(QStringLiteral("training"), "GET", QStringLiteral("h5/lure.html"), [](const DevRequest &) {
+        return DevResponse::text("<html><body>lure</body></html>", 200, "text/html");
+    }, false);
+    const QString lure = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("h5/lure.html"))).toString();
+
+    // A script and a link, to a remote page and to a file outside the bundle: each refused
+    // before it starts; the page stays, and the remote page is never asked for.
+    CapturedWarnings refused(QStringLiteral("refused to leave"));
+    const QString ways[] = {QStringLiteral("location.href = '%1'"),
+                            QStringLiteral("var a = document.createElement('a'); a.href = '%1';"
+                                           " document.body.appendChild(a); a.click()")};
+    for (const QString &way : ways) {
+        for (const QString &target : {lure, QStringLiteral("file:///etc/hostname")})
+            runScript(page, way.arg(target));
+    }
+    ASSERT_TRUE(waitUntil([&] { return refused.messages().size() >= 4; }, 15000)) << refused.messages().join('\n').toStdString();
+    EXPECT_EQ(page->url(), opened);
+    EXPECT_TRUE(runScript(page, QStringLiteral("sample.initData !== null")).toBool());
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/lure.html")), 0);
+
+    // Another page of the bundle may show, but it is not the page the host opened: whatever it
+    // sends is dropped before a handler sees it. So are bytes given with the opened page's own
+    // address.
+    CapturedWarnings dropped(QStringLiteral("script bridge: dropped a message"));
+    const QString calls = QStringLiteral(
+        "lumoraBridge.callHandler('alertHandler', {title: 't', message: '不该出现'});"
+        "lumoraBridge.callHandler('hudHandler', {message: '不该出现', suc: true});"
+        "lumoraBridge.callHandler('httpHandler', {method: 'get', path: 'h5/echo', param: {}});"
+        "lumoraBridge.callHandler('quit');");
+    const QUrl other = QUrl::fromLocalFile(HtmlBaseController::modulePagePath(QStringLiteral("system/error")));
+    runScript(page, QStringLiteral("location.href = '%1'").arg(other.toString()));
+    ASSERT_TRUE(waitUntil([&] { return page->url() == other; }, 15000));
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("typeof lumoraBridge === 'object'")));
+    runScript(page, calls);
+    ASSERT_TRUE(waitUntil([&] { return dropped.messages().size() >= 4; }, 15000));
+
+    page->loadData(QStringLiteral("<html><body><script>%1</script></body></html>").arg(calls).toUtf8(),
+                   QStringLiteral("text/html"), opened);
+    ASSERT_TRUE(waitUntil([&] { return dropped.messages().size() >= 8; }, 15000));
+
+    stage->settle();
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+    EXPECT_TRUE(boxes.backend->calls.isEmpty());
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
+}
+
+TEST_F(H5PageTest, ABundleDocumentFetchesRemotePicturesAndTheBundleAlone)
+{
+    H5SampleController *host = openSample();
+    WebView *page = host->webView();
+    TempHome home;
+    const QString kept = home.file(QStringLiteral("kept.txt"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("secret") > 0);
+    file.close();
+    const QUrl remote = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("h5/echo")));
+    const QUrl picture = server().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pictures/small.png")));
+    const QUrl bundleFile = QUrl::fromLocalFile(AppPaths::bundleFile(WebViewScriptBridge::scriptPath()));
+
+    // A document of the bundle's view with no content policy of its own: only the filter of
+    // its view stands between it and the network or the disk.
+    const QString probe = QStringLiteral(
+        "<html><body><script>"
+        "window.results = {};"
+        "function tryFetch(name, url) { fetch(url).then(function (r) { return r.text(); })"
+        "  .then(function () { results[name] = 'read'; }, function () { results[name] = 'refused'; }); }"
+        "tryFetch('remote', '%1'); tryFetch('kept', '%2'); tryFetch('bundle', '%3');"
+        "var img = new Image(); img.onload = function () { results.picture = 'shown'; };"
+        "img.onerror = function () { results.picture = 'refused'; }; img.src = '%4';"
+        "</script></body></html>");
+    page->loadData(probe.arg(remote.toString(), QUrl::fromLocalFile(kept).toString(), bundleFile.toString(),
+                             picture.toString())
+                       .toUtf8(),
+                   QStringLiteral("text/html"), page->url());
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("window.results && Object.keys(results).length === 4")));
+    const QVariantMap results = runScript(page, QStringLiteral("results")).toMap();
+    EXPECT_EQ(results.value(QStringLiteral("remote")).toString(), QStringLiteral("refused"));
+    EXPECT_EQ(results.value(QStringLiteral("kept")).toString(), QStringLiteral("refused"));
+    EXPECT_EQ(results.value(QStringLiteral("bundle")).toString(), QStringLiteral("read"));
+    EXPECT_EQ(results.value(QStringLiteral("picture")).toString(), QStringLiteral("shown"));
+    EXPECT_EQ(server().receivedCount(QStringLiteral("training"), QStringLiteral("h5/echo")), 0);
+}
+
+TEST(ScriptBridge, ARemotePageHasNoBridgeNorChannel)
+{
+    QPointer<WebView> webView = new WebView(QRectF(0, 0, 375, 600), WebView::Kind::RemotePage);
+    EXPECT_EQ(WebViewScriptBridge::bridgeForWebView(webView, {}), nullptr);
+    webView->loadRequest(testServer().baseUrl(QStringLiteral("training")).resolved(QUrl(QStringLiteral("pages/welcome.html"))));
+    ASSERT_TRUE(waitForScript(webView, QStringLiteral("document.readyState === 'complete'")));
+    EXPECT_EQ(runScript(webView, QStringLiteral("typeof qt + ' ' + typeof lumoraBridge")).toString(),
+              QStringLiteral("undefined undefined"));
+    // Nor does it show a local file, even when the app asks.
+    CapturedWarnings refused(QStringLiteral("refused to leave"));
+    webView->loadRequest(QUrl::fromLocalFile(HtmlBaseController::modulePagePath(QStringLiteral("sample"))));
+    ASSERT_TRUE(waitUntil([&] { return !refused.messages().isEmpty(); }, 15000));
+    EXPECT_EQ(webView->url().fileName(), QStringLiteral("welcome.html"));
+    delete webView;
+}
+
 TEST(ScriptBridge, CallsWaitForThePageAndGoWithTheirWebView)
 {
-    QPointer<WebView> webView = new WebView(QRectF(0, 0, 375, 600));
+    QPointer<WebView> webView = new WebView(QRectF(0, 0, 375, 600), WebView::Kind::BundlePage);
     QPointer<WebViewScriptBridge> bridge = WebViewScriptBridge::bridgeForWebView(webView, {});
     QVariantList answers;
     bridge->callHandler(QStringLiteral("initPage"), QVariantMap{{QStringLiteral("k"), 1}},
@@ -183,7 +292,7 @@ TEST(ScriptBridge, CallsWaitForThePageAndGoWithTheirWebView)
     EXPECT_TRUE(bridge.isNull());
 
     // A page that never reports: the call waits, and goes with the view unanswered.
-    webView = new WebView(QRectF(0, 0, 375, 600));
+    webView = new WebView(QRectF(0, 0, 375, 600), WebView::Kind::BundlePage);
     bridge = WebViewScriptBridge::bridgeForWebView(webView, {});
     bool answered = false;
     bridge->callHandler(QStringLiteral("initPage"), {}, [&answered](const QVariant &) { answered = true; });

@@ -62,6 +62,17 @@ QString shownText(WebViewController *browser)
         .toString();
 }
 
+// Whether a script of the page can read a local file: "read", "refused" or nothing yet.
+QString fileReadFrom(WebView *page, const QString &path)
+{
+    H5Test::runScript(page, QStringLiteral("window.fileRead = ''; fetch(%1).then(function (r) { return r.text(); })"
+                                           ".then(function () { window.fileRead = 'read'; },"
+                                           " function () { window.fileRead = 'refused'; })")
+                                .arg(QStringLiteral("'%1'").arg(QUrl::fromLocalFile(path).toString())));
+    H5Test::waitForScript(page, QStringLiteral("window.fileRead !== ''"));
+    return H5Test::runScript(page, QStringLiteral("window.fileRead")).toString();
+}
+
 } // namespace
 
 TEST(WebViewController, AFetchedPageIsKeptAndShownFromItsFileAfterwards)
@@ -81,13 +92,53 @@ TEST(WebViewController, AFetchedPageIsKeptAndShownFromItsFileAfterwards)
     EXPECT_EQ(RemoteFileCachePath::existingFilePathForUrl(url), file);
     EXPECT_TRUE(QFileInfo(file).isFile());
 
-    // A later visit shows the file and does not go to the network.
+    EXPECT_EQ(first->webView()->url(), url);
+
+    // A later visit shows the kept copy and does not go to the network; the copy is still the
+    // remote page, under its address, and reads no file of the app's.
     WebViewController *second = s.open(url);
     ASSERT_TRUE(waitUntil([&] { return second->vProgress()->isHidden(); }, 15000));
     ASSERT_TRUE(H5Test::waitForScript(second->webView(), QStringLiteral("!!document.getElementById('t')")));
     EXPECT_EQ(shownText(second), QStringLiteral("保存的网页"));
-    EXPECT_TRUE(second->webView()->url().isLocalFile());
+    EXPECT_EQ(second->webView()->url(), url);
     EXPECT_EQ(pages().receivedCount(QStringLiteral("training"), QStringLiteral("pages/kept.html")), before + 1);
+    for (const QString &path : {file, s.home.file(QStringLiteral("settings.ini"))}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(fileReadFrom(second->webView(), path), QStringLiteral("refused"));
+    }
+}
+
+TEST(WebViewController, LargePagesShowUnderTheirAddressAndTooLargeOnesSaySo)
+{
+    BrowserStage s;
+    H5Test::BoxRecorder boxes;
+    const auto serveLarge = [](const QString &path, qsizetype size) {
+        QByteArray body = "<html><body><p id=\"t\">大网页</p><!--";
+        body += QByteArray(size - body.size() - 3, 'x') + "-->";
+        pages().route(QStringLiteral("training"), "GET", path,
+                      [body](const DevRequest &) { return DevResponse::text(body, 200, "text/html; charset=utf-8"); },
+                      false);
+        return pages().baseUrl(QStringLiteral("training")).resolved(QUrl(path));
+    };
+
+    // More than the engine takes as bytes: the engine fetches it from its address, at every
+    // visit.
+    const QUrl large = serveLarge(QStringLiteral("pages/large.html"), 3 * 1024 * 1024);
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        WebViewController *browser = s.open(large);
+        ASSERT_TRUE(H5Test::waitForScript(browser->webView(), QStringLiteral("!!document.getElementById('t')"), 30000));
+        EXPECT_EQ(shownText(browser), QStringLiteral("大网页"));
+        EXPECT_EQ(browser->webView()->url(), large);
+    }
+
+    // Past the limit the page is not read: the user hears why, and nothing is kept.
+    const QUrl tooLarge = serveLarge(QStringLiteral("pages/too-large.html"), WebViewController::maxPageBytes + 1024);
+    WebViewController *refused = s.open(tooLarge);
+    ASSERT_TRUE(waitUntil([&] { return !boxes.backend->calls.isEmpty(); }, 15000));
+    EXPECT_EQ(boxes.backend->calls, QStringList{QStringLiteral("image ") + WebViewController::tooLargeMessage});
+    EXPECT_TRUE(refused->webView()->url().isEmpty());
+    EXPECT_TRUE(RemoteFileCachePath::existingFilePathForUrl(tooLarge).isEmpty());
 }
 
 TEST(WebViewController, FailedOrRefusedAddressesShowNothingAndKeepTheBar)

@@ -6,7 +6,10 @@ namespace {
 class EngineModule final : public WebEngineModule
 {
 public:
-    WebPageHost *createPage(QWidget *parent) override { return new EnginePageHost(parent); }
+    WebPageHost *createPage(WebPageHost::Kind kind, QWidget *parent) override
+    {
+        return new EnginePageHost(kind, parent);
+    }
 };
 
 } // namespace

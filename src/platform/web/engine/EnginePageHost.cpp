@@ -1,6 +1,7 @@
 #include "platform/web/engine/EnginePageHost.h"
 
-#include "platform/web/WebEngineSetup.h"
+#include "platform/web/BundlePages.h"
+#include "platform/web/engine/GuardedEnginePage.h"
 
 #include <QDebug>
 #include <QFile>
@@ -30,6 +31,22 @@ WebPageHost::LoadStatus statusOf(QWebEngineLoadingInfo::LoadStatus status)
     return WebPageHost::LoadStatus::Failed;
 }
 
+// The page address without its fragment: moving within a page leaves it the same document.
+QUrl documentAddress(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveFragment);
+}
+
+// Limits a script to the documents of the bundle's pages: the engine itself leaves it out of
+// any other document the view may come to show.
+QString bundleOnlyHeader()
+{
+    QString folder = QUrl::fromLocalFile(BundlePages::clientFolder()).toString(QUrl::FullyEncoded);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return QStringLiteral("// ==UserScript==\n// @include %1*\n// ==/UserScript==\n").arg(folder);
+}
+
 QString channelClient()
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -42,11 +59,11 @@ QString channelClient()
 
 } // namespace
 
-EnginePageHost::EnginePageHost(QWidget *parent)
-    : WebPageHost(parent)
+EnginePageHost::EnginePageHost(Kind kind, QWidget *parent)
+    : WebPageHost(kind, parent)
     , m_view(new QWebEngineView(parent))
 {
-    auto *page = new QWebEnginePage(WebEngineSetup::profile(), m_view);
+    auto *page = new GuardedEnginePage(kind, m_view);
     m_view->setPage(page);
     connect(m_view, &QWebEngineView::loadStarted, this, &WebPageHost::loadStarted);
     connect(m_view, &QWebEngineView::loadFinished, this, &WebPageHost::loadFinished);
@@ -67,21 +84,38 @@ QWidget *EnginePageHost::widget() const
     return m_view;
 }
 
+GuardedEnginePage *EnginePageHost::page() const
+{
+    return m_view ? static_cast<GuardedEnginePage *>(m_view->page()) : nullptr;
+}
+
 void EnginePageHost::load(const QUrl &url)
 {
-    if (m_view)
-        m_view->load(url);
+    GuardedEnginePage *shown = page();
+    if (!shown)
+        return;
+    m_openedPage = kind() == Kind::BundlePage && BundlePages::contains(url) ? documentAddress(url) : QUrl();
+    shown->loadFromHost(url);
 }
 
 void EnginePageHost::setContent(const QByteArray &data, const QString &mimeType, const QUrl &baseUrl)
 {
-    if (m_view)
-        m_view->setContent(data, mimeType, baseUrl);
+    GuardedEnginePage *shown = page();
+    if (!shown)
+        return;
+    // Bytes given with a page's address are not that page.
+    m_openedPage.clear();
+    shown->setContentFromHost(data, mimeType, baseUrl);
 }
 
 QUrl EnginePageHost::url() const
 {
     return m_view ? m_view->url() : QUrl();
+}
+
+bool EnginePageHost::showsOpenedBundlePage() const
+{
+    return kind() == Kind::BundlePage && !m_openedPage.isEmpty() && documentAddress(url()) == m_openedPage;
 }
 
 void EnginePageHost::runJavaScript(const QString &script, ScriptResult result)
@@ -98,6 +132,10 @@ void EnginePageHost::attachChannel(const QString &objectName, QObject *object, c
 {
     if (!m_view)
         return;
+    if (kind() != Kind::BundlePage) {
+        qWarning() << "script bridge: a remote page takes no bridge";
+        return;
+    }
     detachChannel();
     QWebEnginePage *page = m_view->page();
     // The channel's own client, then the caller's; put in before any script of the document
@@ -109,7 +147,7 @@ void EnginePageHost::attachChannel(const QString &objectName, QObject *object, c
         injected.setInjectionPoint(QWebEngineScript::DocumentCreation);
         injected.setWorldId(QWebEngineScript::MainWorld);
         injected.setRunsOnSubFrames(false);
-        injected.setSourceCode(channelClient() + QLatin1Char('\n') + script);
+        injected.setSourceCode(bundleOnlyHeader() + channelClient() + QLatin1Char('\n') + script);
         scripts.insert(injected);
     }
     m_channel = new QWebChannel(page);
