@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QThreadPool>
@@ -706,6 +707,72 @@ TEST_F(HttpLayer, RedirectsAreFollowedOnlyWithinTheSameOrigin)
     ASSERT_TRUE(waitUntil([&] { return followed.done(); }));
     ASSERT_TRUE(followed.errors.isEmpty());
     EXPECT_EQ(echoOf(followed).value("headers").toObject().value("ticket").toString(), QStringLiteral("t-1"));
+}
+
+// A manager's headers (the ticket among them) go with a request only when its address is one
+// of the services', however the caller wrote it.
+TEST_F(HttpLayer, TheSessionsHeadersGoOnlyToTheServices)
+{
+    DevServer &server = testServer();
+    server.route(QStringLiteral("training"), "GET", QStringLiteral("test/echo"), echo, false);
+    // A host that is none of the services: a second back end on ports of its own.
+    DevServer elsewhere(nullptr, DevServer::Samples::Later);
+    ASSERT_TRUE(elsewhere.listenOnFreePorts());
+    for (const QString &service : DevServer::services())
+        elsewhere.route(service, "GET", QStringLiteral("test/echo"), echo, false);
+    const auto echoAt = [](const QString &service, const DevServer &at) {
+        return at.baseUrl(service).resolved(QUrl(QStringLiteral("test/echo"))).toString();
+    };
+    HttpManager *circle = AppEnvironment::httpMgrColleaguecircle();
+    circle->httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("t-1"));
+    circle->httpHeaderInfo().insert(QStringLiteral("tenantId"), qint64(1001));
+
+    // The headers the server saw for one request of `manager`.
+    const auto headersSent = [](HttpManager *manager, const QString &path) {
+        QJsonObject headers;
+        bool done = false;
+        manager->GET(path, {}, false, nullptr, QString(),
+                     [&](RequestOperation *, const ResponseObject &object) {
+                         headers = object.json().toObject().value(QStringLiteral("headers")).toObject();
+                         done = true;
+                     },
+                     [&](RequestOperation *, const HttpError &) { done = true; });
+        EXPECT_TRUE(waitUntil([&] { return done; }));
+        return headers;
+    };
+
+    const struct
+    {
+        const char *what;
+        QString path;
+        bool carried;
+    } cases[] = {
+        {"its own service's path", QStringLiteral("test/echo"), true},
+        {"its own service's whole address", echoAt(QStringLiteral("circle"), server), true},
+        {"another of the services", echoAt(QStringLiteral("training"), server), true},
+        {"another port of the same host", echoAt(QStringLiteral("circle"), elsewhere), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QJsonObject headers = headersSent(circle, c.path);
+        EXPECT_EQ(headers.value("ticket").toString(), c.carried ? QStringLiteral("t-1") : QString());
+        EXPECT_EQ(headers.value("tenantid").toString(), c.carried ? QStringLiteral("1001") : QString());
+        EXPECT_EQ(headers.contains("os"), c.carried);
+    }
+
+    // The services' addresses are read when a request is made: a service pointed elsewhere
+    // takes the headers there from then on, and no longer where it was.
+    AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, elsewhere.baseUrl(QStringLiteral("training")));
+    const auto restore = qScopeGuard([&server] {
+        AppEnvironment::setDevelopAddress(AppEnvironment::Service::Training, server.baseUrl(QStringLiteral("training")));
+    });
+    EXPECT_EQ(headersSent(circle, echoAt(QStringLiteral("training"), elsewhere)).value("ticket").toString(), QStringLiteral("t-1"));
+    EXPECT_FALSE(headersSent(circle, echoAt(QStringLiteral("training"), server)).contains("ticket"));
+
+    // A manager without a base address knows of no service to trust.
+    HttpManager plain;
+    plain.httpHeaderInfo().insert(QStringLiteral("ticket"), QStringLiteral("t-2"));
+    EXPECT_FALSE(headersSent(&plain, echoAt(QStringLiteral("circle"), elsewhere)).contains("ticket"));
 }
 
 // What the cache keeps: cache-aware first pages of the session that sent them, within a

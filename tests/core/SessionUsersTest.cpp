@@ -1,8 +1,10 @@
 #include "common/SessionFixture.h"
 
 #include "DevServer.h"
+#include "DevState.h"
 
 #include "core/config/AppEnvironment.h"
+#include "core/model/ObjectArchiver.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/QZHttpManager.h"
 #include "core/session/SessionHooks.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -164,6 +167,7 @@ TEST_F(SessionTest, FolderNamesStayOneLevelBelowTheDocumentsFolder)
         {QStringLiteral("T0/1"), QStringLiteral("a\\b"), QStringLiteral("T0%2F1_a%5Cb")},
         {QStringLiteral("T01"), QStringLiteral("../x"), QStringLiteral("T01_..%2Fx")},
         {QStringLiteral("T%41"), QStringLiteral("l\ni"), QStringLiteral("T%2541_l%0Ai")},
+        {QStringLiteral("T_01"), QStringLiteral("li_lei"), QStringLiteral("T%5F01_li%5Flei")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.folder.toStdString());
@@ -187,6 +191,148 @@ TEST_F(SessionTest, FolderNamesStayOneLevelBelowTheDocumentsFolder)
     wang->createRootDirectoryIfNeed();
     EXPECT_TRUE(QFileInfo(m_home.file(QStringLiteral("t02_WANG/zip_res"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(m_home.file(QStringLiteral("T02_wang"))));
+}
+
+// The "_" between tenant and user name is the only one in a folder's name, so no two users
+// share a folder, whatever their names hold.
+TEST_F(SessionTest, UsersWhoseNamesOnceSharedAFolderGetOneEach)
+{
+    struct Side
+    {
+        QString tenant;
+        QString name;
+    };
+    const std::pair<Side, Side> pairs[] = {
+        {{QStringLiteral("A_B"), QStringLiteral("C")}, {QStringLiteral("A"), QStringLiteral("B_C")}},
+        {{QString(), QStringLiteral("a_b")}, {QStringLiteral("_a"), QStringLiteral("b")}},
+        {{QStringLiteral("企_业"), QStringLiteral("李")}, {QStringLiteral("企"), QStringLiteral("业_李")}},
+        {{QStringLiteral("a/_b"), QStringLiteral("c")}, {QStringLiteral("a/"), QStringLiteral("b_c")}},
+        {{QStringLiteral("a\\_"), QStringLiteral("b")}, {QStringLiteral("a\\"), QStringLiteral("_b")}},
+        {{QStringLiteral("x%5F"), QStringLiteral("y")}, {QStringLiteral("x_"), QStringLiteral("y")}},
+        {{QStringLiteral("t_%"), QStringLiteral("u")}, {QStringLiteral("t"), QStringLiteral("%_u")}},
+    };
+    for (const auto &[first, second] : pairs) {
+        SCOPED_TRACE((first.tenant + QLatin1Char('|') + first.name).toStdString());
+        const auto one = userOf(QVariant(), first.name, first.tenant);
+        const auto other = userOf(QVariant(), second.name, second.tenant);
+        EXPECT_EQ(one->userIdentifier().count(QLatin1Char('_')), 1);
+        EXPECT_EQ(other->userIdentifier().count(QLatin1Char('_')), 1);
+        one->createRootDirectoryIfNeed();
+        ASSERT_TRUE(QFileInfo(one->userRootDir()).isDir());
+        EXPECT_TRUE(other->isUserRootDirSafe());
+        // Folders are looked up ignoring letter case: the names must differ beyond it too.
+        EXPECT_NE(other->userRootDir().toLower(), one->userRootDir().toLower());
+        EXPECT_FALSE(QFileInfo::exists(other->userRootDir()));
+    }
+}
+
+namespace {
+
+// A user folder as an earlier version named it, holding a downloaded package and, unless
+// `archivedTenant` is null, the archive of the user it belongs to.
+void makeFolder(const QString &path, const QString &archivedTenant, const QString &archivedName)
+{
+    ASSERT_TRUE(QDir().mkpath(QDir(path).filePath(QStringLiteral("zip_res"))));
+    ASSERT_TRUE(QDir().mkpath(QDir(path).filePath(QStringLiteral("unzip_res/7_1"))));
+    QFile package(QDir(path).filePath(QStringLiteral("zip_res/7_1.zip")));
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write(path.toUtf8());
+    package.close();
+    if (archivedTenant.isNull())
+        return;
+    const auto owner = userOf(qint64(1), archivedName, archivedTenant);
+    owner->setTicket(QStringLiteral("tk-kept"));
+    ASSERT_TRUE(ObjectArchiver::archiveToFile(QDir(path).filePath(UserModel::kUserInfoFileName), ObjectArchiver::archive(*owner)));
+}
+
+QString packageIn(const QString &folder)
+{
+    QFile package(QDir(folder).filePath(QStringLiteral("zip_res/7_1.zip")));
+    return package.open(QIODevice::ReadOnly) ? QString::fromUtf8(package.readAll()) : QString();
+}
+
+} // namespace
+
+// Folders named before "_" was escaped move to their new names when the user comes back, with
+// all they hold; only a folder that is provably the user's moves, and nothing is overwritten.
+TEST_F(SessionTest, AFolderOfTheOldNameMovesOnceWhenItIsTheUsers)
+{
+    const QString oldName = QStringLiteral("A_B_C");
+    const QString newName = QStringLiteral("A%5FB_C");
+    struct Case
+    {
+        const char *what;
+        QString oldFolder;
+        QString archivedTenant;
+        QString archivedName;
+        bool newFolderExists;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the user's own", oldName, QStringLiteral("A_B"), QStringLiteral("C"), false, true},
+        {"the user's own, typed in another letter case", QStringLiteral("a_b_c"), QStringLiteral("a_b"), QStringLiteral("c"), false, true},
+        {"the other split's", oldName, QStringLiteral("A"), QStringLiteral("B_C"), false, false},
+        {"another user's archive", oldName, QStringLiteral("A_B"), QStringLiteral("D"), false, false},
+        {"no archive to tell whose", oldName, QString(), QString(), false, false},
+        {"the new folder is there already", oldName, QStringLiteral("A_B"), QStringLiteral("C"), true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempHome home;
+        const QString oldPath = home.file(c.oldFolder);
+        const QString newPath = home.file(newName);
+        makeFolder(oldPath, c.archivedTenant, c.archivedName);
+        if (c.newFolderExists)
+            makeFolder(newPath, QStringLiteral("A_B"), QStringLiteral("C"));
+        const auto user = userOf(QVariant(), QStringLiteral("C"), QStringLiteral("A_B"));
+
+        // As the start-up restores the last user: the folder is in place before it is read.
+        const UserModel::Ptr restored = UserModel::getUserFromCacheWithUserThumb(user);
+        if (c.moves) {
+            EXPECT_FALSE(QFileInfo::exists(oldPath));
+            EXPECT_EQ(packageIn(newPath), oldPath) << "downloads come along";
+            EXPECT_TRUE(QFileInfo(QDir(newPath).filePath(QStringLiteral("unzip_res/7_1"))).isDir());
+            ASSERT_TRUE(restored);
+            EXPECT_EQ(restored->ticket(), QStringLiteral("tk-kept"));
+            EXPECT_EQ(user->userRootDir(), newPath);
+        } else {
+            EXPECT_EQ(packageIn(oldPath), oldPath) << "left as it was";
+            if (c.newFolderExists)
+                EXPECT_EQ(packageIn(newPath), newPath) << "never overwritten";
+            else
+                EXPECT_FALSE(QFileInfo::exists(newPath));
+        }
+
+        // Once: a later look changes nothing, and a folder of the old name made since stays.
+        if (c.moves) {
+            makeFolder(oldPath, c.archivedTenant, c.archivedName);
+            UserModel::getUserFromCacheWithUserThumb(user);
+            EXPECT_TRUE(QFileInfo::exists(oldPath));
+            EXPECT_EQ(packageIn(newPath), oldPath);
+        }
+    }
+}
+
+TEST_F(SessionTest, ALoginMovesTheFolderOfTheOldNameBeforeUsingIt)
+{
+    // A user of the back end whose tenant and name hold "_", for this test only.
+    DevUser added = *server().state().findUser(QStringLiteral("T01"), QStringLiteral("li"));
+    added.tenantCode = QStringLiteral("T_01");
+    added.userName = QStringLiteral("li_lei");
+    added.loggedInElsewhere = false;
+    server().state().users.append(added);
+    const auto removeAdded = qScopeGuard([this] {
+        server().state().users.removeIf([](const DevUser &user) { return user.tenantCode == QLatin1String("T_01"); });
+    });
+
+    const QString oldPath = m_home.file(QStringLiteral("T_01_li_lei"));
+    makeFolder(oldPath, QStringLiteral("T_01"), QStringLiteral("li_lei"));
+    const UserModel::Ptr user = loggedIn(QStringLiteral("T_01"), QStringLiteral("li_lei"), QStringLiteral("123456"));
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->userRootDir(), m_home.file(QStringLiteral("T%5F01_li%5Flei")));
+    EXPECT_EQ(packageIn(user->userRootDir()), oldPath);
+    EXPECT_FALSE(QFileInfo::exists(oldPath));
+    logout(user);
 }
 
 TEST_F(SessionTest, AUserFolderThatLeadsOutsideRefusesTheLogin)

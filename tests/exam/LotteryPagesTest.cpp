@@ -265,3 +265,49 @@ TEST_F(LotteryPages, TheRecordShowsEachPrizesDeliveryAndDay)
     EXPECT_EQ(server().receivedCount(QStringLiteral("account"), QStringLiteral("lottery/getPersonPrizeLog")), asked + 1);
     EXPECT_EQ(runScript(host->webView(), QStringLiteral("document.querySelectorAll('li').length")).toInt(), 0);
 }
+
+// A prize's picture comes from the server's text: only a web address is ever shown.
+TEST_F(LotteryPages, APrizesPictureIsOnlyEverAWebAddress)
+{
+    // A picture the back end serves, as the store's products name them.
+    ASSERT_FALSE(mine()->products.isEmpty());
+    const QString picture = mine()->products.first().row.value(QStringLiteral("product_img_url")).toString();
+    ASSERT_TRUE(picture.startsWith(QLatin1String("http://")));
+    const QJsonObject web{{QStringLiteral("row_id"), 98}, {QStringLiteral("prize_name"), QStringLiteral("网页图片")},
+                          {QStringLiteral("img_url"), picture}, {QStringLiteral("user_id"), 10001},
+                          {QStringLiteral("deliver_state"), QStringLiteral("1")}};
+    QJsonObject file = web;
+    file.insert(QStringLiteral("row_id"), 99);
+    file.insert(QStringLiteral("prize_name"), QStringLiteral("本地文件"));
+    file.insert(QStringLiteral("img_url"), QStringLiteral("file:///etc/passwd"));
+    mine()->prizeLog = QJsonArray{web, file};
+    auto *host = open(new LotteryHistoryController);
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("history")));
+    EXPECT_TRUE(waitForScript(page, QStringLiteral(
+        "(() => { const img = document.querySelector('li[aria-label^=\"网页图片\"] img'); return !!img && img.complete && img.naturalWidth > 0; })()")));
+    EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('li[aria-label^=\"本地文件\"] img').length")).toInt(), 0);
+
+    const struct
+    {
+        const char *address;
+        bool shown;
+    } cases[] = {
+        {"https://127.0.0.1:1/goods.png", true},
+        {"HTTP://127.0.0.1:1/goods.png", true},
+        {"file:///etc/passwd", false},
+        {" FILE:///etc/passwd", false},
+        {"/etc/passwd", false},
+        {"goods.png", false},
+        {"data:image/png;base64,iVBORw0KGgo=", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        // Read at once, before a picture that does not load takes itself out.
+        EXPECT_EQ(runScript(page, QStringLiteral("LumoraWelfare.picture(%1).querySelectorAll('img').length")
+                                      .arg(literal(QString::fromUtf8(c.address))))
+                      .toInt(),
+                  c.shown ? 1 : 0);
+    }
+}

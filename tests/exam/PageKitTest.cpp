@@ -5,6 +5,7 @@
 #include "exam/screens/PractiseController.h"
 #include "platform/web/WebView.h"
 
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -96,4 +97,48 @@ TEST_F(PageKit, AListPagesAtItsEndOnlyOnSuccessAndDropsASupersededLoad)
     ASSERT_TRUE(waitForScript(page, QStringLiteral("window.delivered === 2")));
     EXPECT_EQ(rows(page), 10);
     EXPECT_EQ(runScript(page, QStringLiteral("testList.generation")).toInt(), 3);
+}
+
+// A picture named in a record's text is shown only from the web; a local file only where the
+// host's own map of downloaded files names one for that address.
+TEST_F(PageKit, PicturesFromServerTextAreWebAddressesUnlessTheHostMappedThem)
+{
+    WebView *page = openKitPage();
+    const QString remote = QStringLiteral("http://127.0.0.1:1/files/p1.png");
+    const QString local = QStringLiteral("/tmp/本地 图片/p1#1.png");
+    const QVariantMap mapped{{remote, local}};
+    const struct
+    {
+        const char *what;
+        QString address;
+        QVariant images;
+        // The picture's address as shown, or a local path for a file URL; none for no picture.
+        QString shown;
+    } cases[] = {
+        {"a web address", remote, QVariant(), remote},
+        {"a secure web address", QStringLiteral("https://127.0.0.1:1/a.png"), QVariant(), QStringLiteral("https://127.0.0.1:1/a.png")},
+        {"a file address", QStringLiteral("file:///etc/passwd"), QVariant(), QString()},
+        {"a file address in capitals", QStringLiteral(" FILE:///etc/passwd"), QVariant(), QString()},
+        {"a file address the map does not name", QStringLiteral("file:///etc/passwd"), mapped, QString()},
+        {"a bare path", QStringLiteral("/etc/passwd"), QVariant(), QString()},
+        {"a script", QStringLiteral("javascript:alert(1)"), QVariant(), QString()},
+        {"mapped to a local path", remote, mapped, local},
+        {"mapped to a file URL", remote, QVariantMap{{remote, QStringLiteral("file:///tmp/p1.png")}}, QStringLiteral("/tmp/p1.png")},
+        {"mapped to something not local", remote, QVariantMap{{remote, QStringLiteral("http://elsewhere.example.com/x.png")}}, remote},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList sources = runScript(page, QStringLiteral(R"JS((() => {
+            const box = LumoraKit.pictures([{file_url: %1}], %2, '图');
+            return box ? Array.from(box.querySelectorAll('img'), (img) => img.getAttribute('src')) : [];
+        })())JS").arg(literal(c.address), c.images.isValid() ? literal(c.images) : QStringLiteral("null")))
+                                        .toStringList();
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(sources, QStringList());
+            continue;
+        }
+        ASSERT_EQ(sources.size(), 1);
+        const QUrl shown(sources.first());
+        EXPECT_EQ(shown.isLocalFile() ? shown.toLocalFile() : sources.first(), c.shown);
+    }
 }

@@ -1,6 +1,7 @@
 #include "core/config/AppEnvironment.h"
 
 #include "core/net/QZHttpManager.h"
+#include "core/net/UrlOrigin.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -92,6 +93,15 @@ QUrl AppEnvironment::baseAddress(Service service)
     else if (isPro())
         stage = QStringLiteral("pro");
     return QUrl(QStringLiteral("https://%1.%2.lumora.example.com/%1/").arg(path, stage));
+}
+
+bool AppEnvironment::isServiceOrigin(const QUrl &url)
+{
+    for (const Service service : {Service::Account, Service::Training, Service::ColleagueCircle, Service::Version}) {
+        if (UrlOrigin::isSame(url, baseAddress(service)))
+            return true;
+    }
+    return false;
 }
 
 QZHttpManager *AppEnvironment::httpMgrAccount() { return managerFor(Service::Account); }

@@ -32,6 +32,9 @@ public:
 
     // The base address of a service in the current environment.
     static QUrl baseAddress(Service service);
+    // Whether the address has the origin (scheme, host, port) of one of the services' base
+    // addresses as they are now: where the session's headers may go.
+    static bool isServiceOrigin(const QUrl &url);
 
     // Points a service at another development address (tests run the back end on free
     // ports). Takes effect for managers made afterwards.

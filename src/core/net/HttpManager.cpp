@@ -4,6 +4,7 @@
 #include "core/net/AnswerCache.h"
 #include "core/net/QueryString.h"
 #include "core/net/ResponseSerializer.h"
+#include "core/net/UrlOrigin.h"
 #include "platform/AppScoped.h"
 #include "platform/Dispatch.h"
 #include "platform/net/NetworkEngine.h"
@@ -105,6 +106,11 @@ std::optional<HttpError> HttpManager::refusal(const QUrl &url) const
     return std::nullopt;
 }
 
+bool HttpManager::sendsHeadersTo(const QUrl &url) const
+{
+    return UrlOrigin::isSame(url, m_baseURL);
+}
+
 QUrl HttpManager::URLForPath(const QString &path) const
 {
     const QUrl relative(path);
@@ -116,11 +122,14 @@ RequestOperation *HttpManager::HTTPRequestOperationWithRequest(OutgoingRequest r
                                                                RequestOperation::Success success,
                                                                RequestOperation::Failure failure)
 {
-    for (auto it = httpHeaderInfo().cbegin(); it != httpHeaderInfo().cend(); ++it) {
-        const QByteArray name = it.key().toUtf8();
-        if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0)
-            continue;
-        request.headers.append({name, headerText(it.value())});
+    // A caller may pass a whole address: the ticket must not go wherever it names.
+    if (sendsHeadersTo(request.url)) {
+        for (auto it = httpHeaderInfo().cbegin(); it != httpHeaderInfo().cend(); ++it) {
+            const QByteArray name = it.key().toUtf8();
+            if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0)
+                continue;
+            request.headers.append({name, headerText(it.value())});
+        }
     }
     auto *operation = new RequestOperation(networkAccess(), std::move(request), serializerFor(modelClass, keyPath), this);
     // The network answer of a cache-aware GET reaches the caller only when it is new.

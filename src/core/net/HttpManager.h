@@ -35,7 +35,8 @@ public:
 
     QUrl baseURL() const { return m_baseURL; }
 
-    // Header name → value, written onto every request. Made at first use.
+    // Header name → value, written onto every request to an address the manager trusts with
+    // them (sendsHeadersTo). Made at first use.
     QVariantMap &httpHeaderInfo();
     const QVariantMap &requestTimeOutMapping() const { return m_timeouts; }
     // A time-out of its own for one relative path (GET and multipart POST).
@@ -77,6 +78,9 @@ protected:
                                                                        const QString &keyPath) const;
     // A request this manager must refuse before sending, e.g. plain http where TLS is due.
     virtual std::optional<HttpError> refusal(const QUrl &url) const;
+    // Whether the headers (the session's ticket among them) go with a request to `url`: only
+    // to the origin of the base address here, so a manager without one sends them nowhere.
+    virtual bool sendsHeadersTo(const QUrl &url) const;
 
 private:
     RequestOperation *queue(RequestOperation *operation);

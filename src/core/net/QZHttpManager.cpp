@@ -43,3 +43,8 @@ std::optional<HttpError> QZHttpManager::refusal(const QUrl &url) const
                          QStringLiteral("plain http is refused outside development")};
     return std::nullopt;
 }
+
+bool QZHttpManager::sendsHeadersTo(const QUrl &url) const
+{
+    return HttpManager::sendsHeadersTo(url) || AppEnvironment::isServiceOrigin(url);
+}

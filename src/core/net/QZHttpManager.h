@@ -19,4 +19,6 @@ protected:
     std::shared_ptr<const REMResponseSerializer> serializerFor(const ModelClass *modelClass,
                                                                const QString &keyPath) const override;
     std::optional<HttpError> refusal(const QUrl &url) const override;
+    // Any of the app's services, wherever the environment points them at the time.
+    bool sendsHeadersTo(const QUrl &url) const override;
 };

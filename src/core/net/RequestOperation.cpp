@@ -4,6 +4,7 @@
 
 #include "core/net/AnswerCache.h"
 #include "core/net/ResponseSerializer.h"
+#include "core/net/UrlOrigin.h"
 #include "platform/Dispatch.h"
 
 #include <QCryptographicHash>
@@ -195,11 +196,7 @@ void RequestOperation::onRedirected(const QUrl &target)
         return;
     // Only within the origin of the request: the ticket and the other session headers are
     // copied onto the redirected request.
-    const QUrl &from = m_outgoing.url;
-    const int defaultPort = from.scheme() == QLatin1String("https") ? 443 : 80;
-    const bool sameOrigin = target.scheme() == from.scheme() && target.host() == from.host()
-                            && target.port(defaultPort) == from.port(defaultPort);
-    if (sameOrigin) {
+    if (UrlOrigin::isSame(target, m_outgoing.url)) {
         reply->allowRedirect();
         return;
     }

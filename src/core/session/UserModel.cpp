@@ -30,6 +30,7 @@
 #include "platform/VXProgressHUD.h"
 #include "toolkit/foundation/DictionaryPath.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonObject>
@@ -81,15 +82,21 @@ void removeSessionHeaders()
     }
 }
 
-// Typed text as part of a folder name: characters that would leave the folder or be read
-// as an escape are percent-encoded, everything else is kept as typed.
-QString folderNamePart(const QString &text)
+// Earlier versions kept "_" as typed in a folder name; only the folders they made are still
+// looked for under such a name.
+enum class Underscore { Escaped, Kept };
+
+// Typed text as part of a folder name: characters that would leave the folder or be read as
+// an escape, and "_", which joins the tenant code to the user name, are percent-encoded;
+// everything else is kept as typed.
+QString folderNamePart(const QString &text, Underscore underscore = Underscore::Escaped)
 {
     QString part;
     part.reserve(text.size());
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code == u'/' || code == u'\\' || code == u'%' || code < 0x20 || code == 0x7f)
+        if (code == u'/' || code == u'\\' || code == u'%' || code < 0x20 || code == 0x7f
+            || (code == u'_' && underscore == Underscore::Escaped))
             part += QStringLiteral("%%1").arg(int(code), 2, 16, QLatin1Char('0')).toUpper();
         else
             part += c;
@@ -130,6 +137,32 @@ UserModel::Ptr readUserArchive(const QString &path)
     auto user = UserModel::create();
     ObjectArchiver::unarchive(*archive, *user);
     return user;
+}
+
+// Before "_" was escaped, the tenant code "A_B" with the user "C" and the tenant code "A" with
+// the user "B_C" shared the folder "A_B_C". Such a folder moves to the user's own name, with
+// all it holds, once: only when its archive names this user (the name alone may be split more
+// than one way), and never over a folder that has the new name already. Nothing on disk names
+// the folder by its path (every path into it is made from the user record when used), so
+// nothing else needs to change.
+void moveFolderOfOldName(const UserModel &user)
+{
+    const QString oldName = folderNamePart(user.tenantCode(), Underscore::Kept) + QLatin1Char('_')
+                            + folderNamePart(user.username, Underscore::Kept);
+    if (oldName == user.userIdentifier())
+        return;
+    const QFileInfo target(user.userRootDir());
+    if (target.exists() || target.isSymLink())
+        return;
+    const QFileInfo found(documentsFolder(oldName));
+    if (!found.isDir() || found.isSymLink())
+        return;
+    const UserModel::Ptr owner = readUserArchive(QDir(found.filePath()).filePath(UserModel::kUserInfoFileName));
+    if (!owner || owner->tenantCode().compare(user.tenantCode(), Qt::CaseInsensitive) != 0
+        || owner->username.compare(user.username, Qt::CaseInsensitive) != 0)
+        return;
+    if (!QDir().rename(found.filePath(), target.filePath()))
+        qWarning().noquote() << "The user folder could not take its new name:" << found.filePath();
 }
 
 // A failure found on this side, delivered on the next turn like any request's.
@@ -185,9 +218,10 @@ UserModel::Ptr UserModel::getUserFromCacheWithUserThumb(const Ptr &user)
 {
     if (!user)
         return nullptr;
+    moveFolderOfOldName(*user);
     if (auto stored = readUserArchive(user->userResPath(kUserInfoFileName)))
         return stored;
-    const QString legacyName = folderNamePart(user->username);
+    const QString legacyName = folderNamePart(user->username, Underscore::Kept);
     if (!isPlainName(legacyName))
         return nullptr;
     return readUserArchive(QDir(documentsFolder(legacyName)).filePath(kUserInfoFileName));
@@ -271,6 +305,8 @@ void UserModel::setupHttpHeader()
 void UserModel::loginForce(bool force, LoginSuccess onSucc, ErrorBlock onError)
 {
     const Ptr me = self();
+    // Everything of the login reads and writes the user's folder by its present name.
+    moveFolderOfOldName(*this);
     if (!me || !isUserRootDirSafe()) {
         failLocally(nullptr, kFolderRefusedMessage, onError);
         return;

@@ -144,9 +144,9 @@ public:
     qint64 numberOfModuleUseTimes(const QString &className) const;
     void moduleUseTimesPlusOne(const QString &className);
 
-    // The user's folder: the tenant code and the user name joined by "_". "/", "\", "%" and
-    // control characters in either are percent-encoded so the folder stays one level below
-    // the documents folder.
+    // The user's folder: the tenant code and the user name joined by "_". "/", "\", "%", "_"
+    // and control characters in either are percent-encoded, so the folder stays one level
+    // below the documents folder and no two users share one.
     QString userIdentifier() const;
     // The folder of that name in the documents folder, or an existing folder whose name
     // differs from it only in letter case.

@@ -4,6 +4,7 @@
 #include "core/model/JsonValues.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/QZHttpManager.h"
+#include "core/net/UrlOrigin.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -42,7 +43,9 @@ HttpManager *H5ReqInfo::httpManager() const
 
 RequestOperation *H5ReqInfo::start()
 {
-    if (!isRelativePath(path())) {
+    // The path is checked as written and where it resolves to, so that no reading of it by the
+    // address parser can take the ticket beyond the service.
+    if (!isRelativePath(path()) || !UrlOrigin::isBelow(httpManager()->URLForPath(path()), httpManager()->baseURL())) {
         if (m_responseBlock)
             m_responseBlock(errorAnswer(0, QStringLiteral("非法请求")));
         return nullptr;
@@ -70,12 +73,18 @@ RequestOperation *H5ReqInfo::startHttpPost()
 bool H5ReqInfo::isRelativePath(const QString &path)
 {
     const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("//")) || trimmed.startsWith(QLatin1String("\\\\")))
+    if (trimmed.isEmpty())
         return false;
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:"));
     if (scheme.match(trimmed).hasMatch())
         return false;
+    // A leading "/" (or "\", which some servers read as one) names the host's root, "//" another
+    // host; escaped, they may be read so after one decoding.
     const QString decoded = QUrl::fromPercentEncoding(trimmed.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0).toUtf8());
+    for (const QString &form : {trimmed, decoded}) {
+        if (form.startsWith(QLatin1Char('/')) || form.startsWith(QLatin1Char('\\')))
+            return false;
+    }
     const QStringList segments = decoded.split(QRegularExpression(QStringLiteral("[/\\\\]")));
     return !segments.contains(QStringLiteral(".."));
 }

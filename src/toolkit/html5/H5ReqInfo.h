@@ -37,9 +37,10 @@ public:
     RequestOperation *startHttpGet();
     RequestOperation *startHttpPost();
 
-    // A path below the service's address: no scheme, no leading "//", no ".." segment (also
-    // when written with percent escapes), not empty. Anything else could carry the session's
-    // ticket to another host or service.
+    // A path below the service's address: no scheme, no leading "/" or "\", no ".." segment
+    // (with either slash, also when written with percent escapes), not empty. Anything else
+    // could carry the session's ticket to another host or service. start() also checks the
+    // address the path resolves to.
     static bool isRelativePath(const QString &path);
     // What the page gets for a failure.
     static QVariantMap errorAnswer(const QVariant &status, const QString &message);

@@ -2,6 +2,8 @@
 
 #include "DevServer.h"
 #include "core/config/AppConfig.h"
+#include "core/config/AppEnvironment.h"
+#include "core/net/QZHttpManager.h"
 #include "core/net/RequestErrorPath.h"
 #include "toolkit/html5/H5ReqInfo.h"
 
@@ -72,6 +74,16 @@ TEST_F(H5ReqInfoTest, OnlyPathsBelowTheServiceAreSent)
         {"h5/../../account/x", false},
         {"h5/%2e%2e/%2E%2E/x", false},
         {"h5/..", false},
+        // A leading "/" is the host's root, outside the service's folder.
+        {"/account/user/detail", false},
+        {"/training/h5/echo", false},
+        {"  /account/x", false},
+        // Backslashes are read as slashes by some servers.
+        {"\\evil", false},
+        {"\\\\evil.example.com/x", false},
+        {"h5\\..\\..\\x", false},
+        {"h5/%2e%2e%5c%2e%2e%5cx", false},
+        {"%2e%2e/account/x", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -82,6 +94,31 @@ TEST_F(H5ReqInfoTest, OnlyPathsBelowTheServiceAreSent)
     server().clearReceived();
     EXPECT_EQ(send(message(QStringLiteral("get"), QStringLiteral("//127.0.0.1/training/h5/x"))), QVariantList{refused()});
     EXPECT_EQ(send(message(QStringLiteral("post"), QStringLiteral("../account/x"))), QVariantList{refused()});
+    EXPECT_EQ(send(message(QStringLiteral("get"), QStringLiteral("/account/user/detail"))), QVariantList{refused()});
+    EXPECT_TRUE(server().received().isEmpty());
+}
+
+// The address a path resolves to is checked too: it must lie below the base address of the
+// manager that sends it, whatever the path looked like.
+TEST_F(H5ReqInfoTest, ARequestGoesOnlyBelowItsManagersBaseAddress)
+{
+    route("GET", QStringLiteral("h5test/below"), [](const DevRequest &) { return DevResponse::json(QJsonObject{{QStringLiteral("ok"), 1}}); });
+    const auto sendThrough = [&](HttpManager *manager) {
+        auto answers = std::make_shared<QVariantList>();
+        auto request = H5ReqInfo::initWithH5Data(message(QStringLiteral("get"), QStringLiteral("h5test/below")),
+                                                 [answers](const QVariant &answer) { answers->append(answer); });
+        request->setHttpManager(manager);
+        request->start();
+        waitUntil([&] { return !answers->isEmpty(); });
+        return *answers;
+    };
+
+    EXPECT_EQ(sendThrough(AppEnvironment::httpMgrTraining()), (QVariantList{QVariantMap{{QStringLiteral("ok"), 1}}}));
+
+    // Without a base address a relative path names no service at all.
+    server().clearReceived();
+    HttpManager noBase;
+    EXPECT_EQ(sendThrough(&noBase), QVariantList{refused()});
     EXPECT_TRUE(server().received().isEmpty());
 }
 

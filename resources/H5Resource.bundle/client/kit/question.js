@@ -155,7 +155,8 @@
   };
 
   // A picture's address: the local copy the host named for the remote address (as a file
-  // URL), else the remote address itself. Only web and file addresses are shown.
+  // URL), else the remote address itself. The address comes from the server's text, so it is
+  // shown only from the web: a local file only ever through the host's own map.
   kit.pictureUrl = function (url, images) {
     url = kit.text(url).trim();
     if (!url)
@@ -168,7 +169,7 @@
       if (local.charAt(0) === '/')
         return 'file://' + local.split('/').map(encodeURIComponent).join('/');
     }
-    return /^(https?|file):/i.test(url) ? url : '';
+    return /^https?:/i.test(url) ? url : '';
   };
 
   // The pictures of a record's "imgs", or null when there are none to show.

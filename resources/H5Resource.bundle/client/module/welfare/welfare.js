@@ -22,11 +22,12 @@
   };
 
   // A prize's picture, decorative (the prize's name is beside it); a blank square when the
-  // address is missing or does not load.
+  // address is missing or does not load. The address is the server's: only a web address is
+  // shown, never a local file.
   welfare.picture = function (address, className) {
     const box = kit.el('span', {className: 'welfare-picture ' + (className || ''), attrs: {'aria-hidden': 'true'}});
     const url = kit.text(address).trim();
-    if (/^(https?|file):/i.test(url)) {
+    if (/^https?:/i.test(url)) {
       const img = kit.el('img', {attrs: {alt: '', src: url}});
       img.addEventListener('error', function () { img.remove(); });
       box.appendChild(img);
