@@ -24,6 +24,7 @@ import roads_start
 ROADS = [
     roads_start.first_login_by_keyboard,
     roads_start.startup_advertisement,
+    roads_start.advertisement_page_stays_remote,
     roads_start.home_arrangement,
     roads_menu.menu_by_keyboard,
     roads_menu.menu_by_screen_reader,

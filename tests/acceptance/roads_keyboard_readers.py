@@ -3,6 +3,8 @@ click in its box. A viewer whose bars have faded leaves the photo to the keyboar
 screen reader; the PDF reader turns its pages by the keys a desktop reader takes; a click in
 a text box keeps the focus there, so that what is typed is what is sent."""
 
+import json
+import os
 import re
 
 import pyatspi
@@ -193,6 +195,15 @@ def _shown_under_its_address(screen, what):
     local = [address for address in found if address.startswith("file:")]
     if local:
         raise StepFailed("%s shows a local file: %s" % (what, local))
+    # The page's own script cannot read the user's files (the ticket among them), nor reach the app.
+    ticket = os.path.join(screen.session.home, "T01_li", "userInfo.plist")
+    read = page.evaluate(DEBUGGING_PORT, BROWSER_PAGE,
+                         "fetch(%s).then(function (r) { return r.text(); })"
+                         ".then(function () { return 'read'; }, function () { return 'refused'; })"
+                         % json.dumps("file://" + ticket))
+    reach = page.evaluate(DEBUGGING_PORT, BROWSER_PAGE, "typeof qt + ' ' + typeof lumoraBridge")
+    if read != "refused" or reach != "undefined undefined":
+        raise StepFailed("%s reads the user's file (%r) or reaches the app (%r)" % (what, read, reach))
 
 
 def browser_page_where_it_shows(screen):

@@ -1,6 +1,7 @@
 """The first roads of every launch: the login by keyboard, the start-up advertisement with its
 pictures and the home tab's learning arrangement with its covers."""
 
+import web_page
 from steps import ENGINES, Heard, focused, mapped_engines, requests_to, wait_pictures, wait_request
 from ui import StepFailed
 
@@ -52,6 +53,36 @@ def startup_advertisement(screen):
     wait_pictures(screen, "/advertisement/pictures/", "the start-up advertisement")
     screen.press(close)
     screen.wait("the home tab", role="page tab", name="首页", timeout=20)
+
+
+AD_PAGE = "http://127.0.0.1:18082/training/pages/ad.html"
+AD_DEBUGGING_PORT = 18092
+
+
+def advertisement_page_stays_remote(screen):
+    """The start-up advertisement's link opens its remote page in a view of remote pages: the
+    page reads to a screen reader, and the engine lists it under its remote address, never as a
+    page of the app's own."""
+    screen.session.stop_app()
+    screen.session.start_app(fresh=False, debugging_port=AD_DEBUGGING_PORT)
+    screen.forget()
+    screen.wait("the start-up advertisement's close button", role="button", name="关闭", timeout=30)
+    screen.activate_window()
+    screen.press("the first advertisement", role="button", name="广告1")
+    web_page.wait(screen, "the advertisement's page", role="heading", name="活动详情", timeout=30)
+
+    def listed():
+        found = web_page.addresses(AD_DEBUGGING_PORT)
+        return found if AD_PAGE in found else None
+    found = screen.wait_until(listed, "the advertisement's page under its remote address", timeout=10)
+    local = [address for address in found if address.startswith("file:")]
+    if local:
+        raise StepFailed("a page of the app's own shows beside the advertisement's: %s" % local)
+    # What the page's own script finds: no channel to the app, no bridge.
+    reach = web_page.evaluate(AD_DEBUGGING_PORT, AD_PAGE, "typeof qt + ' ' + typeof lumoraBridge")
+    if reach != "undefined undefined":
+        raise StepFailed("the advertisement's page reaches the app: %r" % reach)
+    relaunch(screen)
 
 
 def home_arrangement(screen):

@@ -4,7 +4,12 @@ focus. A screen reader user moves the focus there and presses Space, as a keyboa
 the document is read whole, also what lies below the window's edge until the focus brings it
 into view."""
 
+import base64
 import json
+import os
+import socket
+import struct
+import urllib.parse
 import urllib.request
 
 import pyatspi
@@ -25,6 +30,41 @@ def addresses(debugging_port):
             return [target.get("url", "") for target in json.load(answer) if target.get("type") == "page"]
     except OSError:
         return []
+
+
+def evaluate(debugging_port, address, expression, timeout=10):
+    """Runs `expression` in the app's page at `address` as the page's own script would, through
+    the web engine's debugging port (what an attacker's tool does), and gives its value."""
+    with urllib.request.urlopen("http://127.0.0.1:%d/json/list" % debugging_port, timeout=5) as answer:
+        targets = [t for t in json.load(answer) if t.get("type") == "page" and t.get("url") == address]
+    if not targets:
+        raise RuntimeError("no page at %s" % address)
+    endpoint = urllib.parse.urlparse(targets[0]["webSocketDebuggerUrl"])
+    with socket.create_connection((endpoint.hostname, endpoint.port), timeout=timeout) as connection:
+        key = base64.b64encode(os.urandom(16)).decode()
+        connection.sendall(("GET %s HTTP/1.1\r\nHost: %s:%d\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            "Sec-WebSocket-Key: %s\r\nSec-WebSocket-Version: 13\r\n\r\n"
+                            % (endpoint.path, endpoint.hostname, endpoint.port, key)).encode())
+        reader = connection.makefile("rb")
+        while reader.readline() not in (b"\r\n", b""):
+            pass
+        message = json.dumps({"id": 1, "method": "Runtime.evaluate",
+                              "params": {"expression": expression, "returnByValue": True,
+                                         "awaitPromise": True}}).encode()
+        mask = os.urandom(4)
+        header = bytes([0x81]) + (bytes([0x80 | len(message)]) if len(message) < 126
+                                  else bytes([0x80 | 126]) + struct.pack(">H", len(message)))
+        connection.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(message)))
+        while True:
+            first, second = reader.read(2)
+            length = second & 0x7F
+            if length == 126:
+                length = struct.unpack(">H", reader.read(2))[0]
+            elif length == 127:
+                length = struct.unpack(">Q", reader.read(8))[0]
+            payload = json.loads(reader.read(length))
+            if payload.get("id") == 1:
+                return payload.get("result", {}).get("result", {}).get("value")
 
 
 def find_all(screen, role=None, name=None, contains=None, starts=None, within=None):
