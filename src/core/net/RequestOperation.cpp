@@ -289,6 +289,13 @@ void RequestOperation::onReplyFinished()
         m_statusCode = status;
         m_responseHeaders = reply->headers();
     } else {
+        // A connection closed before any answer came is most often one the server had dropped
+        // while it was kept open; whoever sends again then goes on a new one. Nothing is sent
+        // again here: that is the request's own decision.
+        const NetworkReply::Failure failure = reply->failure();
+        if (!m_timedOut && m_network
+            && (failure == NetworkReply::Failure::ConnectionClosed || failure == NetworkReply::Failure::BodyCannotBeResent))
+            m_network->forgetKeptConnections(*reply);
         const int code = m_timedOut ? UrlErrorCode::TimedOut : urlErrorCode(reply->failure());
         complete({}, HttpError{code, kUrlErrorDomain, reply->errorString(), 0});
         return;

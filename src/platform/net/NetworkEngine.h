@@ -111,6 +111,10 @@ public:
     using QObject::QObject;
 
     virtual NetworkReply *send(const NetworkRequest &request) = 0;
+    // The connection `failed` went out on closed before any answer came: a server that drops
+    // one connection it kept open has most often dropped the others kept with it, so requests
+    // sent from now on open new connections. Those under way go on where they are.
+    virtual void forgetKeptConnections(const NetworkReply &failed) { Q_UNUSED(failed); }
 
 Q_SIGNALS:
     // A reply of this access ended, with its address.

@@ -50,8 +50,10 @@ RequestOperation *H5ReqInfo::start()
             m_responseBlock(errorAnswer(0, QStringLiteral("非法请求")));
         return nullptr;
     }
+    // The kept answer is given once, at the first sending; a second sending after a failure
+    // only goes to the network.
     if (m_cachePolicy)
-        setUseCache(m_cachePolicy());
+        setUseCache(requestCount() == 0 && m_cachePolicy());
     if (method().compare(QLatin1String("post"), Qt::CaseInsensitive) == 0)
         return startHttpPost();
     return startHttpGet();
@@ -60,14 +62,14 @@ RequestOperation *H5ReqInfo::start()
 RequestOperation *H5ReqInfo::startHttpGet()
 {
     // A page with a cache policy reads the kept answer later (while offline), so keep it.
-    return httpManager()->GET(path(), params(), useCache(), nullptr, QString(), succBlock(), managerFailBlock(false),
+    return httpManager()->GET(path(), params(), useCache(), nullptr, QString(), succBlock(), managerFailBlock(true),
                               m_cachePolicy != nullptr);
 }
 
 RequestOperation *H5ReqInfo::startHttpPost()
 {
     return httpManager()->POST(path(), JsonValues::toJson(params()), nullptr, QString(), succBlock(),
-                               managerFailBlock(false));
+                               managerFailBlock(true));
 }
 
 bool H5ReqInfo::isRelativePath(const QString &path)

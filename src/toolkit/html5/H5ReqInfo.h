@@ -7,8 +7,9 @@
 #include <functional>
 
 // A page's HTTP request, sent on its behalf: method, path and parameters come from the page's
-// message, the answer goes back to the page as raw JSON. It lives only while its owner holds
-// it, so a failed page request is not sent again: the error reaches the page at once.
+// message, the answer goes back to the page as raw JSON. It follows the rule of the app's own
+// requests: a GET that meets a transport failure is sent once more (a POST only when it never
+// reached the server), and it lives until its answer or its last failure has reached the page.
 class H5ReqInfo final : public BaseRequestInfo
 {
     Q_GADGET

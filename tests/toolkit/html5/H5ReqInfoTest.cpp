@@ -153,22 +153,25 @@ TEST_F(H5ReqInfoTest, PostInAnyCaseIsAJsonPostAndAnythingElseAGet)
 
 TEST_F(H5ReqInfoTest, AnswersAndFailuresReachThePageInItsShapes)
 {
+    // `sent`: a page's GET is sent once more when it got no answer it could read, as the app's
+    // own are, never after the service's own answer.
     struct Case
     {
         const char *name;
         DevResponse response;
         QVariant expected;
+        int sent;
     };
     DevResponse dropped;
     dropped.dropConnection = true;
     const Case cases[] = {
-        {"json", DevResponse::json(QJsonObject{{QStringLiteral("a"), 1}}), QVariantMap{{QStringLiteral("a"), 1}}},
-        {"empty body", DevResponse::text("", 200, "application/json"), QVariantList()},
+        {"json", DevResponse::json(QJsonObject{{QStringLiteral("a"), 1}}), QVariantMap{{QStringLiteral("a"), 1}}, 1},
+        {"empty body", DevResponse::text("", 200, "application/json"), QVariantList(), 1},
         {"not json", DevResponse::text("<html>", 200, "application/json"),
-         H5ReqInfo::errorAnswer(0, RequestErrorPath::networkMessage(3840))},
+         H5ReqInfo::errorAnswer(0, RequestErrorPath::networkMessage(3840)), 2},
         {"service error", DevResponse::error(500, QStringLiteral("试卷已关闭"), 1203),
-         H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭"))},
-        {"transport", dropped, QVariant()},
+         H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭")), 1},
+        {"transport", dropped, QVariant(), 2},
     };
     int index = 0;
     for (const Case &c : cases) {
@@ -184,11 +187,7 @@ TEST_F(H5ReqInfoTest, AnswersAndFailuresReachThePageInItsShapes)
             EXPECT_EQ(answer.value(QStringLiteral("appcall_status")).toInt(), 0);
             EXPECT_FALSE(answer.value(QStringLiteral("message")).toString().isEmpty());
         }
-        // A failed page request is not sent again. (A connection closed without an answer is
-        // tried once more by the network layer itself, below this request.)
-        if (!c.response.dropConnection) {
-            EXPECT_EQ(server().receivedCount(QStringLiteral("training"), path), 1);
-        }
+        EXPECT_EQ(server().receivedCount(QStringLiteral("training"), path), c.sent);
     }
 }
 

@@ -103,6 +103,8 @@ public:
     }
     void allowRedirect() override { Q_EMIT m_reply->redirectAllowed(); }
 
+    QNetworkReply *reply() const { return m_reply; }
+
 private:
     QNetworkReply *m_reply;
 };
@@ -112,11 +114,8 @@ class QtNetworkAccess final : public NetworkAccess
 public:
     explicit QtNetworkAccess(QObject *parent)
         : NetworkAccess(parent)
-        , m_manager(new QNetworkAccessManager(this))
+        , m_manager(makeManager())
     {
-        m_manager->setAutoDeleteReplies(false);
-        connect(m_manager, &QNetworkAccessManager::finished, this,
-                [this](QNetworkReply *reply) { Q_EMIT finished(reply->url()); });
     }
 
     ~QtNetworkAccess() override
@@ -152,11 +151,46 @@ public:
         }
         if (outgoing.readBufferSize > 0)
             reply->setReadBufferSize(outgoing.readBufferSize);
+        ++m_running[m_manager];
         return new QtNetworkReply(reply, this);
     }
 
+    void forgetKeptConnections(const NetworkReply &failed) override
+    {
+        // A manager keeps its connections; only a manager of its own opens new ones for all.
+        // One failure among several at once retires the manager once.
+        const auto *reply = static_cast<const QtNetworkReply &>(failed).reply();
+        if (reply->manager() != m_manager)
+            return;
+        QNetworkAccessManager *retired = std::exchange(m_manager, makeManager());
+        retireWhenIdle(retired);
+    }
+
 private:
+    QNetworkAccessManager *makeManager()
+    {
+        auto *manager = new QNetworkAccessManager(this);
+        manager->setAutoDeleteReplies(false);
+        connect(manager, &QNetworkAccessManager::finished, this, [this, manager](QNetworkReply *reply) {
+            Q_EMIT finished(reply->url());
+            --m_running[manager];
+            if (manager != m_manager)
+                retireWhenIdle(manager);
+        });
+        return manager;
+    }
+
+    // A retired manager goes once its last reply under way has finished.
+    void retireWhenIdle(QNetworkAccessManager *manager)
+    {
+        if (m_running.value(manager) > 0)
+            return;
+        m_running.remove(manager);
+        manager->deleteLater();
+    }
+
     QNetworkAccessManager *m_manager;
+    QHash<QNetworkAccessManager *, int> m_running;
 };
 
 // In QNetworkDiskCache's format, so that the pictures already kept on disk stay readable.
