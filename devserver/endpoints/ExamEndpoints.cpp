@@ -323,18 +323,17 @@ QJsonObject examPaperOf(ExamDevState &state, const ExamSample &sample, ExamDevSt
 DevResponse submitExamAttempt(ExamDevState &state, const ExamSample &sample, ExamDevState::Progress &progress,
                               const DevRequest &request)
 {
+    const qint64 duration = examDuration(sample);
     DevResponse instead;
-    ExamDevState::Attempt *const scored = ExamDevState::attemptToScore(progress, request.json, &instead);
+    ExamDevState::Attempt *const scored = state.attemptToScore(progress, request.json, duration, &instead);
     if (!scored)
         return instead;
     ExamDevState::Attempt &attempt = *scored;
 
     const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
     const ExamDevState::Marked marked = ExamDevState::mark(paper, request.json.value(QStringLiteral("answers")).toObject());
-    const qint64 duration = examDuration(sample);
     const QDateTime now = state.now();
-    // The page says how long the learner took; it cannot take longer than the attempt lasts.
-    const qint64 spent = state.timeSpent(attempt, request.json, duration);
+    const qint64 spent = state.timeSpent(attempt, duration);
     const bool passed = marked.score >= kExamPassScore;
 
     if (sample.totalCount > 0)
@@ -424,21 +423,21 @@ void installExam(DevServer &server)
             return unknownExam();
         return DevResponse::json(examPaperOf(state, *sample, examProgressOf(state, request.userId, *sample)));
     });
-    // An attempt in progress is answered again (the page was closed), even once its time ran
-    // out: the page then submits what it kept.
+    // An attempt in progress is answered again (the page was closed), also once its time ran
+    // out, within the grace for a hand-in: the page then submits what it kept. Later it is
+    // closed, and a new attempt starts if the rules let one.
     route("POST", QStringLiteral("examtask/attempt/start"), [&state, examIdOf](const DevRequest &request) {
         const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         ExamDevState::Progress &progress = examProgressOf(state, request.userId, *sample);
-        const auto running = progress.attempts.constFind(progress.current);
-        if (running == progress.attempts.constEnd() || running->submitted) {
+        if (!state.running(progress, examDuration(*sample))) {
             const QString refusal = examRefusal(*sample, state.now(), progress);
             if (!refusal.isEmpty())
                 return DevResponse::error(400, refusal, 30002);
         }
-        const ExamDevState::Attempt &attempt =
-            state.startOrResume(progress, QStringLiteral("a-%1-%2").arg(request.userId).arg(sample->id));
+        const ExamDevState::Attempt &attempt = state.startOrResume(
+            progress, QStringLiteral("a-%1-%2").arg(request.userId).arg(sample->id), examDuration(*sample));
         QJsonArray questions;
         for (const ExamQuestion &question : QuestionSamples::examPaper(sample->id))
             questions.append(question.record());
