@@ -165,6 +165,10 @@ void installAdvertisements(DevServer &server);
 void installWelfareTasks(DevServer &server);
 // Credits the user's profile with experience and coins.
 void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold);
+// Credits a reward earned (what is above 0 of it) to the one balance the profile, the "我的"
+// tab, the coin store and the lottery read, and writes it into the coin and experience
+// ledgers under `reason` and `kind` (after installMine).
+void creditReward(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 exp, qint64 gold);
 // The magazines on the training service (see MagazineDevData): the shelf, a magazine's
 // volumes paged by number, a volume's pages with the user's favour, the favours kept per
 // user, and the page and cover pictures under magazine/. The course data's faults apply.
