@@ -272,9 +272,9 @@ QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QS
     row.insert(QStringLiteral("item_type_name"), QStringLiteral("考试"));
     row.insert(QStringLiteral("type"), 2);
     qint64 action = actions[std::clamp<qint64>(progress.status, 0, 2)];
-    // With no attempt left the button leads to the detail, which says so, not to a take the
-    // service would refuse.
-    if (action == 1 && sample.totalCount > 0 && progress.restCount <= 0)
+    // With no attempt left, or the exam not open, the button leads to the detail, which says
+    // so, not to a take the service would refuse.
+    if (action == 1 && !examRefusal(sample, now, progress).isEmpty())
         action = 3;
     row.insert(QStringLiteral("action_type"), action);
     row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(progress.restCount)
@@ -296,6 +296,16 @@ QJsonArray examTaskPage(ExamDevState &state, const DevRequest &request, const QS
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
         rows.append(examTaskRow(samples.at(i), now, picture, examProgressOf(state, request.userId, samples.at(i))));
     return rows;
+}
+
+// What an exam's row on the home tab says of it: passed, why it cannot be taken, or that it
+// is open.
+QString examStateLine(const ExamSample &sample, const QDateTime &now, const ExamDevState::Progress &progress)
+{
+    if (progress.status == 1)
+        return QStringLiteral("考试已通过");
+    const QString refusal = examRefusal(sample, now, progress);
+    return refusal.isEmpty() ? QStringLiteral("考试进行中，快去参加吧") : refusal;
 }
 
 DevResponse unknownExam()
@@ -379,6 +389,20 @@ const QString kAdPage = QStringLiteral(
 } // namespace
 
 namespace Endpoints {
+
+QJsonObject arrangedExam(DevServer &server, qint64 userId, qint64 examId)
+{
+    const std::optional<ExamSample> sample = examSampleOf(examId);
+    if (!sample)
+        return {};
+    ExamDevState &state = ExamDevState::of(server);
+    const QDateTime now = state.now();
+    const ExamDevState::Progress &progress = examProgressOf(state, userId, *sample);
+    QJsonObject row = examTaskRow(*sample, now, QString(), progress);
+    row.remove(QStringLiteral("item_img"));
+    row.insert(QStringLiteral("guid"), examStateLine(*sample, now, progress));
+    return row;
+}
 
 // The exam centre on the training service (its faults are the course data's, set per path),
 // and the remote pages an advertisement links to.

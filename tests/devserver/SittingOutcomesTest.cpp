@@ -186,3 +186,55 @@ TEST_F(SittingOutcomes, AFinishedRunsRewardLandsOnceInTheOneBalanceAndItsLedgers
         }
     }
 }
+
+// The home tab's row of an exam is the exam centre's record of it: before the sitting and
+// after a pass alike, its status, dates and name are the exam list's, and its line and button
+// follow the status; another learner's row stays as theirs is.
+TEST_F(SittingOutcomes, AnExamsHomeRowSaysWhatTheExamCentreSaysAfterAPass)
+{
+    const DevClient client = li();
+    const DevClient other = han();
+    const auto rows = [](const DevClient &learner) {
+        const QJsonObject home = rowOf(array(learner.get(QStringLiteral("training"), QStringLiteral("learnArrange/index/list"))),
+                                       QStringLiteral("item_id"), 3001);
+        const QJsonObject centre = rowOf(array(learner.get(QStringLiteral("training"),
+                                                           QStringLiteral("examtask/list/unfinish?page=1&page_count=20"))),
+                                         QStringLiteral("exam_id"), 3001);
+        const QJsonObject task = rowOf(array(learner.get(QStringLiteral("training"),
+                                                         QStringLiteral("learnArrange/examTask/list?page=1&page_count=100"))),
+                                       QStringLiteral("item_id"), 3001);
+        return std::make_tuple(home, centre, task);
+    };
+    const struct
+    {
+        const char *when;
+        std::function<void()> sitting;
+        qint64 status;
+        QString line;
+        qint64 action;
+    } moments[] = {
+        {"before the sitting", [] {}, 0, QStringLiteral("考试进行中，快去参加吧"), 1},
+        {"after a pass", [&client] { passExam(client, 3001); }, 1, QStringLiteral("考试已通过"), 3},
+    };
+    for (const auto &moment : moments) {
+        SCOPED_TRACE(moment.when);
+        moment.sitting();
+        for (const auto &[learner, status, line, action] :
+             {std::make_tuple(&client, moment.status, moment.line, moment.action),
+              std::make_tuple(&other, qint64(0), QStringLiteral("考试进行中，快去参加吧"), qint64(1))}) {
+            const auto [home, centre, task] = rows(*learner);
+            ASSERT_FALSE(home.isEmpty());
+            ASSERT_FALSE(centre.isEmpty());
+            EXPECT_EQ(centre.value(QStringLiteral("status")).toInteger(), status);
+            EXPECT_EQ(home.value(QStringLiteral("status")), centre.value(QStringLiteral("status")));
+            EXPECT_EQ(home.value(QStringLiteral("end_time")), centre.value(QStringLiteral("time_end")));
+            EXPECT_EQ(home.value(QStringLiteral("start_time")), centre.value(QStringLiteral("time_begin")));
+            EXPECT_EQ(home.value(QStringLiteral("item_name")), centre.value(QStringLiteral("exam_name")));
+            EXPECT_EQ(home.value(QStringLiteral("guid")).toString(), line);
+            EXPECT_EQ(home.value(QStringLiteral("action_type")).toInteger(), action);
+            EXPECT_EQ(home.value(QStringLiteral("action_type")), task.value(QStringLiteral("action_type")));
+            EXPECT_EQ(home.value(QStringLiteral("end_time")), task.value(QStringLiteral("end_time")));
+            EXPECT_TRUE(home.value(QStringLiteral("item_img")).toString().startsWith(QStringLiteral("http")));
+        }
+    }
+}
