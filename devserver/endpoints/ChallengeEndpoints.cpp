@@ -117,8 +117,8 @@ QList<ExamQuestion> practiceRunQuestions(qint64 courseId, qint64 level, const Pr
 }
 
 // The run's last answer finishes it; the task passes once the runs reach its target (today's
-// for a daily task).
-void finishPracticeRun(CourseDevData::Course &course, QJsonObject &task, bool inPassWay, qsizetype index, PracticeRun &run)
+// for a daily task). True when this run passed it.
+bool finishPracticeRun(CourseDevData::Course &course, QJsonObject &task, bool inPassWay, qsizetype index, PracticeRun &run)
 {
     run.runFinished = true;
     run.toDo = 0;
@@ -136,7 +136,19 @@ void finishPracticeRun(CourseDevData::Course &course, QJsonObject &task, bool in
         } else if (index >= 0) {
             course.challenges.replace(index, task);
         }
+        return true;
     }
+    return false;
+}
+
+// A task's pass reward, earned once: the run that passes it credits the coins and experience
+// the task names.
+void creditPracticePass(DevServer &server, qint64 userId, const CourseDevData::Course &course, const QJsonObject &task)
+{
+    Endpoints::creditReward(server, userId,
+                            QStringLiteral("完成学习任务 ") + course.info.value(QStringLiteral("course_name")).toString(),
+                            QStringLiteral("学习"), task.value(QStringLiteral("reward_exp")).toInteger(),
+                            task.value(QStringLiteral("reward_coin")).toInteger());
 }
 
 } // namespace
@@ -257,7 +269,7 @@ void installChallenges(DevServer &server)
     });
 
     // Scores one answer of the run; each question counts once, and the last finishes the run.
-    route("POST", QStringLiteral("studyTask/practice/answer"), [&data, &state](const DevRequest &request) {
+    route("POST", QStringLiteral("studyTask/practice/answer"), [&server, &data, &state](const DevRequest &request) {
         const qint64 courseId = challengeCourseIdOf(request);
         const qint64 level = challengePassLevelOf(request);
         CourseDevData::Course *course = data.course(courseId);
@@ -282,8 +294,8 @@ void installChallenges(DevServer &server)
         if (!run.answered.contains(exerciseId)) {
             run.answered.append(exerciseId);
             run.toDo = std::max<int>(0, kChallengeQuestionsPerRun - int(run.answered.size()));
-            if (run.toDo == 0)
-                finishPracticeRun(*course, task, inPassWay, index, run);
+            if (run.toDo == 0 && finishPracticeRun(*course, task, inPassWay, index, run))
+                creditPracticePass(server, request.userId, *course, task);
         }
         QJsonObject answer = practiceExerciseInfo(task, run);
         for (const QString &field : {QStringLiteral("exercise_id"), QStringLiteral("right"), QStringLiteral("answer"),

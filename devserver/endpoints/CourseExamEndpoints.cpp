@@ -83,8 +83,9 @@ QJsonObject courseExamPaper(ExamDevState &state, const CourseDevData::Course &co
 DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId, bool practice, const DevRequest &request)
 {
     ExamDevState::Progress &progress = state.courseExams[courseExamKey(userId, courseId, practice)];
+    const qint64 duration = courseExamDuration(practice);
     DevResponse instead;
-    ExamDevState::Attempt *const scored = ExamDevState::attemptToScore(progress, request.json, &instead);
+    ExamDevState::Attempt *const scored = state.attemptToScore(progress, request.json, duration, &instead);
     if (!scored)
         return instead;
     ExamDevState::Attempt &attempt = *scored;
@@ -92,7 +93,7 @@ DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId
     const QList<ExamQuestion> questions = QuestionSamples::coursePaper(courseId);
     const ExamDevState::Marked marked = ExamDevState::mark(questions, request.json.value(QStringLiteral("answers")).toObject());
     const QDateTime now = state.now();
-    const qint64 spent = state.timeSpent(attempt, request.json, courseExamDuration(practice));
+    const qint64 spent = state.timeSpent(attempt, duration);
     if (!practice) {
         state.courseResults[ExamDevState::keyOf(userId, courseId)].prepend(
             QJsonObject{{QStringLiteral("score"), marked.score},
@@ -149,7 +150,8 @@ void installCourseExams(DevServer &server)
             state.startOrResume(state.courseExams[courseExamKey(request.userId, courseId, practice)],
                                 QStringLiteral("%1-%2-%3").arg(practice ? QStringLiteral("p") : QStringLiteral("c"))
                                     .arg(request.userId)
-                                    .arg(courseId));
+                                    .arg(courseId),
+                                courseExamDuration(practice));
         QJsonArray questions;
         for (const ExamQuestion &question : QuestionSamples::coursePaper(courseId))
             questions.append(question.record());

@@ -62,6 +62,11 @@ std::optional<Colleague> addressBookColleague(const DevServer &server, qint64 ac
 // by the server and the last sheet, kept per user in ExamDevState) and the advertisement link
 // pages pages/ad.html and pages/ad-frame.html (whose frame fails).
 void installExam(DevServer &server);
+// An exam of the exam centre as a row of the user's learning arrangement: its name, dates,
+// status, a line on its state and what its button does, all from the user's one record of the
+// exam, as the exam centre's lists show it; no picture. Empty for an exam the centre does not
+// hold.
+QJsonObject arrangedExam(DevServer &server, qint64 userId, qint64 examId);
 // The course exams (after installExam): "exam/paper/get", "exam/attempt/start" and
 // "exam/paper/submit" per course and mode (exam or practice); a submitted exam is listed
 // first in "exam/getHistoryGrade" and ranked in "exam/getRank".
@@ -165,6 +170,10 @@ void installAdvertisements(DevServer &server);
 void installWelfareTasks(DevServer &server);
 // Credits the user's profile with experience and coins.
 void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold);
+// Credits a reward earned (what is above 0 of it) to the one balance the profile, the "我的"
+// tab, the coin store and the lottery read, and writes it into the coin and experience
+// ledgers under `reason` and `kind` (after installMine).
+void creditReward(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 exp, qint64 gold);
 // The magazines on the training service (see MagazineDevData): the shelf, a magazine's
 // volumes paged by number, a volume's pages with the user's favour, the favours kept per
 // user, and the page and cover pictures under magazine/. The course data's faults apply.

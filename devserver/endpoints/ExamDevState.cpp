@@ -23,7 +23,7 @@ ExamDevState &ExamDevState::of(DevServer &server)
 
 QDateTime ExamDevState::now() const
 {
-    return SampleCalendar::now().addSecs(clockOffsetSeconds);
+    return (clockHeldAt.isValid() ? clockHeldAt : SampleCalendar::now()).addSecs(clockOffsetSeconds);
 }
 
 QString ExamDevState::keyOf(qint64 userId, qint64 id)
@@ -47,7 +47,21 @@ double ExamDevState::courseBestOf(qint64 userId, qint64 courseId) const
     return best;
 }
 
-ExamDevState::Attempt *ExamDevState::attemptToScore(Progress &progress, const QJsonObject &body, DevResponse *instead)
+bool ExamDevState::closed(const Attempt &attempt, qint64 duration) const
+{
+    return duration > 0 && now() > attempt.startedAt.addSecs(duration + kSubmitGraceSeconds);
+}
+
+const ExamDevState::Attempt *ExamDevState::running(const Progress &progress, qint64 duration) const
+{
+    const auto found = progress.attempts.constFind(progress.current);
+    if (found == progress.attempts.constEnd() || found->submitted || closed(*found, duration))
+        return nullptr;
+    return &*found;
+}
+
+ExamDevState::Attempt *ExamDevState::attemptToScore(Progress &progress, const QJsonObject &body, qint64 duration,
+                                                    DevResponse *instead) const
 {
     const QString attemptId = body.value(QStringLiteral("attempt_id")).toString();
     const auto found = progress.attempts.find(attemptId);
@@ -59,16 +73,19 @@ ExamDevState::Attempt *ExamDevState::attemptToScore(Progress &progress, const QJ
         *instead = DevResponse::json(found->result);
         return nullptr;
     }
+    if (closed(*found, duration)) {
+        *instead = DevResponse::error(400, QStringLiteral("考试时间已过，不能再交卷"), 30005);
+        return nullptr;
+    }
     return &*found;
 }
 
-ExamDevState::Attempt &ExamDevState::startOrResume(Progress &progress, const QString &prefix, bool *resumed)
+ExamDevState::Attempt &ExamDevState::startOrResume(Progress &progress, const QString &prefix, qint64 duration, bool *resumed)
 {
-    const auto running = progress.attempts.find(progress.current);
-    if (running != progress.attempts.end() && !running->submitted) {
+    if (running(progress, duration)) {
         if (resumed)
             *resumed = true;
-        return *running;
+        return progress.attempts[progress.current];
     }
     if (resumed)
         *resumed = false;
@@ -89,17 +106,15 @@ qint64 ExamDevState::timeLeft(const Attempt &attempt, qint64 duration) const
 
 QJsonValue ExamDevState::runningAttempt(const Progress &progress, qint64 duration) const
 {
-    const auto running = progress.attempts.constFind(progress.current);
-    if (running == progress.attempts.constEnd() || running->submitted)
+    const Attempt *attempt = running(progress, duration);
+    if (!attempt)
         return QJsonValue::Null;
-    return QJsonObject{{QStringLiteral("attempt_id"), running->id}, {QStringLiteral("time_left"), timeLeft(*running, duration)}};
+    return QJsonObject{{QStringLiteral("attempt_id"), attempt->id}, {QStringLiteral("time_left"), timeLeft(*attempt, duration)}};
 }
 
-qint64 ExamDevState::timeSpent(const Attempt &attempt, const QJsonObject &body, qint64 duration) const
+qint64 ExamDevState::timeSpent(const Attempt &attempt, qint64 duration) const
 {
-    const qint64 said = body.contains(QStringLiteral("time_spend")) ? body.value(QStringLiteral("time_spend")).toVariant().toLongLong()
-                                                                    : attempt.startedAt.secsTo(now());
-    const qint64 spent = std::max<qint64>(0, said);
+    const qint64 spent = std::max<qint64>(0, attempt.startedAt.secsTo(now()));
     return duration > 0 ? std::min(spent, duration) : spent;
 }
 

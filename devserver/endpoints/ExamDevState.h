@@ -52,10 +52,16 @@ public:
     // The state of the server's exam endpoints; made when missing.
     static ExamDevState &of(DevServer &server);
 
-    // The time every exam rule reads: now, moved by `clockOffsetSeconds` (tests move it past
-    // an attempt's end instead of waiting).
+    // How long after an attempt's end a hand-in is still taken: one sent at zero, or just
+    // before, is still on its way when the time runs out.
+    static constexpr qint64 kSubmitGraceSeconds = 30;
+
+    // The time every exam rule reads: the sample world's now, or `clockHeldAt` when that is
+    // set, moved by `clockOffsetSeconds` (tests move it past an attempt's end instead of
+    // waiting, and hold it to measure a time to the second).
     QDateTime now() const;
     qint64 clockOffsetSeconds = 0;
+    QDateTime clockHeldAt;
 
     // "user/exam" → the user's record of an exam-centre exam.
     QHash<QString, Progress> exams;
@@ -72,20 +78,26 @@ public:
 
     static QString keyOf(qint64 userId, qint64 id);
 
+    // Whether the time to hand an attempt in has gone: its `duration` and the grace after it
+    // have passed. An attempt without a limit (`duration` 0 or less) never closes.
+    bool closed(const Attempt &attempt, qint64 duration) const;
+    // The attempt in progress: started, not handed in and not closed; null when none.
+    const Attempt *running(const Progress &progress, qint64 duration) const;
     // The attempt in progress, or a new one named "<prefix>-<number>" counting the attempts
-    // started; `resumed` tells which.
-    Attempt &startOrResume(Progress &progress, const QString &prefix, bool *resumed = nullptr);
+    // started; `resumed` tells which. A closed attempt is left behind, unscored.
+    Attempt &startOrResume(Progress &progress, const QString &prefix, qint64 duration, bool *resumed = nullptr);
     // The attempt a submission's body names, still to be scored; null when `instead` holds the
     // answer to give: the stored result of an attempt handed in before (so a submission sent
-    // again changes nothing), or the error of an unknown attempt.
-    static Attempt *attemptToScore(Progress &progress, const QJsonObject &body, DevResponse *instead);
+    // again changes nothing), the error of an unknown attempt, or the refusal of one whose
+    // time to hand in has gone (nothing of it is kept, and the attempts left stay).
+    Attempt *attemptToScore(Progress &progress, const QJsonObject &body, qint64 duration, DevResponse *instead) const;
     // Seconds left of an attempt: -1 without a limit (`duration` 0 or less), never below 0.
     qint64 timeLeft(const Attempt &attempt, qint64 duration) const;
     // The paper's "attempt": the one in progress with its time left, or null.
     QJsonValue runningAttempt(const Progress &progress, qint64 duration) const;
-    // Seconds a submission took: what the page says (else since the start), within the
-    // attempt's `duration` when it has one.
-    qint64 timeSpent(const Attempt &attempt, const QJsonObject &body, qint64 duration) const;
+    // Seconds an attempt handed in now took, by the server's clock: since its start, within
+    // its `duration` when it has one. What a page says it took is not asked.
+    qint64 timeSpent(const Attempt &attempt, qint64 duration) const;
 
     // A paper's answers marked: the score, the results and the sheet's questions (the records
     // with their key, the answer given and its marking).

@@ -272,9 +272,9 @@ QJsonObject examTaskRow(const ExamSample &sample, const QDateTime &now, const QS
     row.insert(QStringLiteral("item_type_name"), QStringLiteral("考试"));
     row.insert(QStringLiteral("type"), 2);
     qint64 action = actions[std::clamp<qint64>(progress.status, 0, 2)];
-    // With no attempt left the button leads to the detail, which says so, not to a take the
-    // service would refuse.
-    if (action == 1 && sample.totalCount > 0 && progress.restCount <= 0)
+    // With no attempt left, or the exam not open, the button leads to the detail, which says
+    // so, not to a take the service would refuse.
+    if (action == 1 && !examRefusal(sample, now, progress).isEmpty())
         action = 3;
     row.insert(QStringLiteral("action_type"), action);
     row.insert(QStringLiteral("guid"), sample.totalCount > 0 ? QStringLiteral("可考%1次，还剩%2次").arg(sample.totalCount).arg(progress.restCount)
@@ -296,6 +296,16 @@ QJsonArray examTaskPage(ExamDevState &state, const DevRequest &request, const QS
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
         rows.append(examTaskRow(samples.at(i), now, picture, examProgressOf(state, request.userId, samples.at(i))));
     return rows;
+}
+
+// What an exam's row on the home tab says of it: passed, why it cannot be taken, or that it
+// is open.
+QString examStateLine(const ExamSample &sample, const QDateTime &now, const ExamDevState::Progress &progress)
+{
+    if (progress.status == 1)
+        return QStringLiteral("考试已通过");
+    const QString refusal = examRefusal(sample, now, progress);
+    return refusal.isEmpty() ? QStringLiteral("考试进行中，快去参加吧") : refusal;
 }
 
 DevResponse unknownExam()
@@ -323,18 +333,17 @@ QJsonObject examPaperOf(ExamDevState &state, const ExamSample &sample, ExamDevSt
 DevResponse submitExamAttempt(ExamDevState &state, const ExamSample &sample, ExamDevState::Progress &progress,
                               const DevRequest &request)
 {
+    const qint64 duration = examDuration(sample);
     DevResponse instead;
-    ExamDevState::Attempt *const scored = ExamDevState::attemptToScore(progress, request.json, &instead);
+    ExamDevState::Attempt *const scored = state.attemptToScore(progress, request.json, duration, &instead);
     if (!scored)
         return instead;
     ExamDevState::Attempt &attempt = *scored;
 
     const QList<ExamQuestion> paper = QuestionSamples::examPaper(sample.id);
     const ExamDevState::Marked marked = ExamDevState::mark(paper, request.json.value(QStringLiteral("answers")).toObject());
-    const qint64 duration = examDuration(sample);
     const QDateTime now = state.now();
-    // The page says how long the learner took; it cannot take longer than the attempt lasts.
-    const qint64 spent = state.timeSpent(attempt, request.json, duration);
+    const qint64 spent = state.timeSpent(attempt, duration);
     const bool passed = marked.score >= kExamPassScore;
 
     if (sample.totalCount > 0)
@@ -381,6 +390,20 @@ const QString kAdPage = QStringLiteral(
 
 namespace Endpoints {
 
+QJsonObject arrangedExam(DevServer &server, qint64 userId, qint64 examId)
+{
+    const std::optional<ExamSample> sample = examSampleOf(examId);
+    if (!sample)
+        return {};
+    ExamDevState &state = ExamDevState::of(server);
+    const QDateTime now = state.now();
+    const ExamDevState::Progress &progress = examProgressOf(state, userId, *sample);
+    QJsonObject row = examTaskRow(*sample, now, QString(), progress);
+    row.remove(QStringLiteral("item_img"));
+    row.insert(QStringLiteral("guid"), examStateLine(*sample, now, progress));
+    return row;
+}
+
 // The exam centre on the training service (its faults are the course data's, set per path),
 // and the remote pages an advertisement links to.
 void installExam(DevServer &server)
@@ -424,21 +447,21 @@ void installExam(DevServer &server)
             return unknownExam();
         return DevResponse::json(examPaperOf(state, *sample, examProgressOf(state, request.userId, *sample)));
     });
-    // An attempt in progress is answered again (the page was closed), even once its time ran
-    // out: the page then submits what it kept.
+    // An attempt in progress is answered again (the page was closed), also once its time ran
+    // out, within the grace for a hand-in: the page then submits what it kept. Later it is
+    // closed, and a new attempt starts if the rules let one.
     route("POST", QStringLiteral("examtask/attempt/start"), [&state, examIdOf](const DevRequest &request) {
         const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         ExamDevState::Progress &progress = examProgressOf(state, request.userId, *sample);
-        const auto running = progress.attempts.constFind(progress.current);
-        if (running == progress.attempts.constEnd() || running->submitted) {
+        if (!state.running(progress, examDuration(*sample))) {
             const QString refusal = examRefusal(*sample, state.now(), progress);
             if (!refusal.isEmpty())
                 return DevResponse::error(400, refusal, 30002);
         }
-        const ExamDevState::Attempt &attempt =
-            state.startOrResume(progress, QStringLiteral("a-%1-%2").arg(request.userId).arg(sample->id));
+        const ExamDevState::Attempt &attempt = state.startOrResume(
+            progress, QStringLiteral("a-%1-%2").arg(request.userId).arg(sample->id), examDuration(*sample));
         QJsonArray questions;
         for (const ExamQuestion &question : QuestionSamples::examPaper(sample->id))
             questions.append(question.record());

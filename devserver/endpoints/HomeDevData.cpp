@@ -15,8 +15,30 @@ QString minuteText(const QDateTime &moment)
     return SampleCalendar::text(moment, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// An exam or a training class of the arrangement; the ids are the exam centre's and the
-// training classes' own.
+// An exam of the arrangement: which exam of the exam centre, and its picture. Its name, dates,
+// state and button are the exam centre's record of it for the user, filled in when the
+// arrangement is asked for.
+QJsonObject arrangedExam(qint64 id, const QString &picture)
+{
+    return {
+        {QStringLiteral("item_id"), QString::number(id)},
+        {QStringLiteral("item_type_name"), QStringLiteral("考试")},
+        {QStringLiteral("item_img"), picture},
+        {QStringLiteral("type"), 2},
+    };
+}
+
+// The same with an offer of the arrangement's own, which is no state of the exam: coins to grab
+// (2) or the colleagues taking it (5), with its line.
+QJsonObject arrangedExam(qint64 id, const QString &picture, qint64 offer, const QString &guide)
+{
+    QJsonObject row = arrangedExam(id, picture);
+    row.insert(QStringLiteral("action_type"), offer);
+    row.insert(QStringLiteral("guid"), guide);
+    return row;
+}
+
+// A training class of the arrangement, by the training classes' own id.
 QJsonObject itemTask(qint64 type, qint64 id, const QString &name, const QString &typeName, qint64 actionType,
                      const QString &guide, const QString &picture)
 {
@@ -80,11 +102,11 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
     const QString examPicture = QStringLiteral("pictures/small.png");
     // Every caption and picture of the exam and class rows, after the learning rows (below).
     arrangements[kLi] = QJsonArray{
-        itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1, QStringLiteral("考试进行中，快去参加吧"), examPicture),
-        itemTask(2, 3004, QStringLiteral("服务礼仪考试"), QStringLiteral("考试"), 3, QStringLiteral("查看考试说明"), examPicture),
-        itemTask(2, 3002, QStringLiteral("新员工入职考试"), QStringLiteral("考试"), 4, QStringLiteral("看看你的排名"), examPicture),
-        itemTask(2, 3003, QStringLiteral("产品知识测验"), QStringLiteral("考试"), 2, QStringLiteral("答对抢金币"), examPicture),
-        itemTask(2, 3005, QStringLiteral("合规知识考试"), QStringLiteral("考试"), 5, QStringLiteral("一起考试的同事"), examPicture),
+        arrangedExam(3001, examPicture),
+        arrangedExam(3004, examPicture),
+        arrangedExam(3002, examPicture),
+        arrangedExam(3003, examPicture, 2, QStringLiteral("答对抢金币")),
+        arrangedExam(3005, examPicture, 5, QStringLiteral("一起考试的同事")),
         itemTask(3, 301, QStringLiteral("新任经理领导力训练营"), QStringLiteral("培训班"), 3, QStringLiteral("培训还未开始,先了解下大致行程吧"), examPicture),
         itemTask(3, 307, QStringLiteral("销售精英特训班"), QStringLiteral("培训班"), 5, QStringLiteral("王芳...等20人参与培训"), examPicture),
         itemTask(3, 309, QStringLiteral("客户服务提升班"), QStringLiteral("培训班"), 1, QStringLiteral("培训已结束"), examPicture),
@@ -93,8 +115,7 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
                     {QStringLiteral("type"), 4},
                     {QStringLiteral("action_type"), 1}},
     };
-    arrangements[kHan] = QJsonArray{itemTask(2, 3001, QStringLiteral("安全生产月度考试"), QStringLiteral("考试"), 1,
-                                             QStringLiteral("考试进行中，快去参加吧"), examPicture)};
+    arrangements[kHan] = QJsonArray{arrangedExam(3001, examPicture)};
     arrangements[kWang] = QJsonArray();
 
     // The learning rows of the arrangement and the learning tasks: the courses the sample

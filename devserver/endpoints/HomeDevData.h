@@ -28,8 +28,9 @@ public:
     // against the address the server answers on, which is known only once it listens.
     explicit HomeDevData(const QHash<qint64, QString> &courseNames, const Progress &progress = {});
 
-    // User → the home page's arrangement, as answered: learning tasks (1), exams (2),
-    // training classes (3) and a record of a type the client does not know (4).
+    // User → the home page's arrangement: learning tasks (1), exams (2), training classes (3)
+    // and a record of a type the client does not know (4). The endpoint fills the exams and
+    // classes in from the exam centre's and the class list's records.
     QHash<qint64, QJsonArray> arrangements;
     // User → every learning task, paged 20 at a time by the list.
     QHash<qint64, QJsonArray> studyTasks;

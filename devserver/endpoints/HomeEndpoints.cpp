@@ -52,6 +52,28 @@ QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
     return rows;
 }
 
+// The exams of an arrangement as the exam centre holds them for the user: name, dates, status,
+// state and button follow the one record of the exam, so the row says what the exam centre
+// says, also after a sitting. An offer of the arrangement's own (coins to grab, the colleagues
+// taking it) is no state of the exam: its button and line stay.
+QJsonArray withExams(DevServer &server, qint64 userId, QJsonArray rows)
+{
+    for (QJsonValueRef value : rows) {
+        QJsonObject row = value.toObject();
+        if (row.value(QStringLiteral("type")).toInteger() != 2)
+            continue;
+        const bool ownOffer = row.contains(QStringLiteral("action_type"));
+        const QJsonObject exam = Endpoints::arrangedExam(server, userId, row.value(QStringLiteral("item_id")).toString().toLongLong());
+        for (auto it = exam.begin(); it != exam.end(); ++it) {
+            if (ownOffer && (it.key() == QLatin1String("action_type") || it.key() == QLatin1String("guid")))
+                continue;
+            row.insert(it.key(), it.value());
+        }
+        value = row;
+    }
+    return rows;
+}
+
 // The pictures of tasks and courses at the address the training service answers on.
 QJsonObject withPictures(const QUrl &training, QJsonObject row)
 {
@@ -133,7 +155,8 @@ void installHome(DevServer &server)
     const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
 
     route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
-        return DevResponse::json(withPictures(pictures(), withTrainingClasses(server, data.arrangements.value(request.userId))));
+        const QJsonArray rows = withExams(server, request.userId, withTrainingClasses(server, data.arrangements.value(request.userId)));
+        return DevResponse::json(withPictures(pictures(), rows));
     });
 
     route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {

@@ -205,7 +205,8 @@ void installLearning(DevServer &server)
                                               ? rule.value(QStringLiteral("empiric")).toInteger()
                                               : rule.value(QStringLiteral("Empiric")).toInteger());
             data.rule21RewardedOn.insert(request.userId, SampleCalendar::today());
-            Endpoints::creditWelfare(server, request.userId, empiric, coin);
+            Endpoints::creditReward(server, request.userId, QStringLiteral("完成21次法则练习"), QStringLiteral("学习"),
+                                    empiric, coin);
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("right_count"), right},
                                              {QStringLiteral("total"), qint64(questions.size())},

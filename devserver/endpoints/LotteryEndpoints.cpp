@@ -66,12 +66,7 @@ void installLottery(DevServer &server)
         const QString now = SampleCalendar::text(SampleCalendar::now());
         if (lottery->cost > 0) {
             user->profile.insert(QStringLiteral("gold"), gold - lottery->cost);
-            mine->goldEntriesOf(request.userId)
-                .prepend(QJsonObject{{QStringLiteral("item_id"), mine->nextGoldItemId++},
-                                     {QStringLiteral("item_name"), QStringLiteral("参与") + lottery->name},
-                                     {QStringLiteral("item_gold"), -lottery->cost},
-                                     {QStringLiteral("type"), QStringLiteral("抽奖")},
-                                     {QStringLiteral("item_time"), now}});
+            mine->addGoldEntry(request.userId, QStringLiteral("参与") + lottery->name, QStringLiteral("抽奖"), -lottery->cost);
         }
         QJsonObject answer{{QStringLiteral("left_count"), left},
                            {QStringLiteral("gold"), user->profile.value(QStringLiteral("gold"))},

@@ -198,6 +198,30 @@ QList<QJsonObject> &MineDevData::goldEntriesOf(qint64 userId)
     return entries;
 }
 
+void MineDevData::addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold)
+{
+    goldEntriesOf(userId).prepend(QJsonObject{{QStringLiteral("item_id"), nextGoldItemId++},
+                                              {QStringLiteral("item_name"), name},
+                                              {QStringLiteral("item_gold"), gold},
+                                              {QStringLiteral("type"), kind},
+                                              {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
+}
+
+QList<QJsonObject> MineDevData::expEntriesOf(qint64 userId) const
+{
+    return m_earnedExp.value(userId) + expEntries;
+}
+
+void MineDevData::addExpEntry(qint64 userId, const QString &name, const QString &kind, qint64 exp)
+{
+    m_earnedExp[userId].prepend(QJsonObject{{QStringLiteral("item_id"), nextExpItemId++},
+                                            {QStringLiteral("item_name"), name},
+                                            {QStringLiteral("item_exp"), exp},
+                                            {QStringLiteral("type"), kind},
+                                            {QStringLiteral("from_system"), QStringLiteral("welfare")},
+                                            {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
+}
+
 QList<QJsonObject> &MineDevData::poolOf(qint64 userId)
 {
     const bool known = m_pools.contains(userId);

@@ -38,7 +38,7 @@ public:
     QJsonObject rules;
     // The level table, in order.
     QList<QJsonObject> levels;
-    // The experience ledger every user sees, newest first.
+    // The experience ledger's samples, which every user sees, newest first.
     QList<QJsonObject> expEntries;
     // The prizes won, newest first; each person sees their own (by user_id).
     QJsonArray prizeLog;
@@ -49,6 +49,13 @@ public:
     // The user's exchanges and coin movements, newest first, with the samples on first use.
     QList<QJsonObject> &exchangesOf(qint64 userId);
     QList<QJsonObject> &goldEntriesOf(qint64 userId);
+    // A coin movement of the user's, dated now, at the top of their ledger.
+    void addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold);
+    // The user's experience ledger: what they earned while the server ran, newest first, then
+    // the samples.
+    QList<QJsonObject> expEntriesOf(qint64 userId) const;
+    // Experience the user earned, dated now, at the top of their ledger.
+    void addExpEntry(qint64 userId, const QString &name, const QString &kind, qint64 exp);
     // The user's experience waiting in the welfare pool.
     QList<QJsonObject> &poolOf(qint64 userId);
     // A product's detail as "mall/getProductDetail" sends it.
@@ -56,6 +63,7 @@ public:
 
     qint64 nextExchangeId = 9101;
     qint64 nextGoldItemId = 5101;
+    qint64 nextExpItemId = 7101;
 
     static std::shared_ptr<MineDevData> of(const DevServer &server);
 
@@ -63,5 +71,6 @@ private:
     QString m_pictureBase;
     QHash<qint64, QList<QJsonObject>> m_exchanges;
     QHash<qint64, QList<QJsonObject>> m_goldEntries;
+    QHash<qint64, QList<QJsonObject>> m_earnedExp;
     QHash<qint64, QList<QJsonObject>> m_pools;
 };

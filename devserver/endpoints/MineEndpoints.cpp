@@ -140,12 +140,7 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
                                  {QStringLiteral("product_img_url"), product->row.value(QStringLiteral("product_img_url"))},
                                  {QStringLiteral("cost_fee"), double(cost)},
                                  {QStringLiteral("cost_fee_object"), product->row.value(QStringLiteral("cost_fee_object"))}});
-        data->goldEntriesOf(user->userId)
-            .prepend(QJsonObject{{QStringLiteral("item_id"), data->nextGoldItemId++},
-                                 {QStringLiteral("item_name"), QStringLiteral("兑换 ") + name},
-                                 {QStringLiteral("item_gold"), -cost},
-                                 {QStringLiteral("type"), QStringLiteral("兑换")},
-                                 {QStringLiteral("item_time"), now}});
+        data->addGoldEntry(user->userId, QStringLiteral("兑换 ") + name, QStringLiteral("兑换"), -cost);
         return DevResponse::json(exchangeRefusal(0, QStringLiteral("兑换成功"), product->inventory));
     });
 
@@ -189,7 +184,7 @@ void installWelfare(DevServer &server, const std::function<void(const QByteArray
     // The object of the entries and the total, or on the switch the bare list.
     route("GET", QStringLiteral("wel/getExpList"), [&server, &state](const DevRequest &request) {
         const auto data = MineDevData::of(server);
-        const QJsonArray page = pageAfter(data->expEntries, QStringLiteral("item_id"), request);
+        const QJsonArray page = pageAfter(data->expEntriesOf(request.userId), QStringLiteral("item_id"), request);
         if (data->expListAsBareList)
             return DevResponse::json(page);
         return DevResponse::json(QJsonObject{
@@ -247,6 +242,20 @@ void installWelfarePool(DevServer &server)
 } // namespace
 
 namespace Endpoints {
+
+void creditReward(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 exp, qint64 gold)
+{
+    if (exp <= 0 && gold <= 0)
+        return;
+    creditWelfare(server, userId, std::max<qint64>(0, exp), std::max<qint64>(0, gold));
+    const std::shared_ptr<MineDevData> ledgers = MineDevData::of(server);
+    if (!ledgers)
+        return;
+    if (gold > 0)
+        ledgers->addGoldEntry(userId, reason, kind, gold);
+    if (exp > 0)
+        ledgers->addExpEntry(userId, reason, kind, exp);
+}
 
 void installMine(DevServer &server)
 {

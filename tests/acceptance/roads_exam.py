@@ -198,10 +198,28 @@ RUN_COURSE = "绩效沟通实务"
 TASKS_PAGE = "/training/learnArrange/studyTask/list"
 
 
+def _my_coins(screen, expected=None):
+    """The coins the "我的" tab shows after "金币:", which it asks of the back end each time it
+    appears; with `expected`, once they are that."""
+    to_tab(screen, "我的")
+    header = screen.wait("the profile", role="list item", name="个人资料")
+
+    def figure():
+        labels = [node.name or "" for node in screen.all(role="label", within=header)]
+        after = next((labels[i + 1] for i, text in enumerate(labels[:-1]) if text == "金币:"), "")
+        shown = int(after) if after.isdigit() else None
+        return shown if expected is None or shown == expected else None
+
+    what = "the coins on the tab 我的" + ("" if expected is None else ": %d" % expected)
+    return screen.wait_until(figure, what, timeout=20)
+
+
 def exercise_run_to_its_end(screen):
     """The pass way of a course one run from its target: the run's questions answered one by
-    one in the exercise page, with the pointer; at its end the page lets the learner go, and
-    the course's task is passed."""
+    one in the exercise page, with the pointer; at its end the page lets the learner go, the
+    course's task is passed, and the coins its invitation says were earned are on the "我的"
+    tab."""
+    coins = _my_coins(screen)
     to_tab(screen, "首页")
     screen.press("the learning arrangement's more", role="button", name="查看更多")
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
@@ -262,5 +280,11 @@ def exercise_run_to_its_end(screen):
     screen.wait("the practice preview again", role="label", name="习题练习")
     screen.wait("the task passed on the preview", role="label", name="恭喜您！完成该任务", timeout=20)
     # The course passed: it asks once for an evaluation, which can wait.
+    earned = screen.wait("the reward in the invitation", role="label", contains="获得")
+    found = re.search(r"(\d+)\s*金币", earned.name or "")
+    if found is None:
+        raise StepFailed("the invitation names no coins: %r" % earned.name)
     screen.press("not now", role="button", name="下次再说")
     screen.wait_gone("the evaluation's invitation", role="button", name="下次再说")
+    # Credited to the balance the tab reads.
+    _my_coins(screen, coins + int(found.group(1)))

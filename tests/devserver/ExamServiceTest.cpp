@@ -3,6 +3,7 @@
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
 #include "endpoints/QuestionSamples.h"
+#include "world/SampleCalendar.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,7 +51,20 @@ QJsonObject rightAnswers(const QList<ExamQuestion> &paper)
 class ExamService : public SampleWorld
 {
 protected:
-    void TearDown() override { ExamDevState::of(*s_server).clockOffsetSeconds = 0; }
+    void TearDown() override
+    {
+        ExamDevState::of(*s_server).clockOffsetSeconds = 0;
+        ExamDevState::of(*s_server).clockHeldAt = QDateTime();
+    }
+
+    // The server's clock, held still so that times come out to the second, then moved on: at
+    // nine in the morning, so that hours later it is still the same day.
+    static void holdClock()
+    {
+        ExamDevState::of(*s_server).clockHeldAt = SampleCalendar::at(0, QTime(9, 0));
+        ExamDevState::of(*s_server).clockOffsetSeconds = 0;
+    }
+    static void moveClock(qint64 seconds) { ExamDevState::of(*s_server).clockOffsetSeconds += seconds; }
 
     static QJsonObject get(const DevClient &client, const QString &path)
     {
@@ -69,6 +83,7 @@ protected:
         EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
         return examAnswerObject(answer);
     }
+    // The page's `timeSpend` is a claim, as its score is: the server measures the time itself.
     static DevClient::Answer submitExam(const DevClient &client, qint64 examId, const QString &attemptId,
                                         const QJsonObject &answers, qint64 timeSpend = 600)
     {
@@ -232,6 +247,7 @@ TEST_F(ExamService, ASubmissionIsScoredByTheServerOnceAndEveryAnswerAgrees)
     const QJsonObject before = get(client, QStringLiteral("examtask/info/get?exam_id=3001"));
     ASSERT_EQ(before.value(QStringLiteral("rest_count")).toInteger(), 2);
     ASSERT_LT(before.value(QStringLiteral("best_score")).toDouble(), 60);
+    holdClock();
     const QString attemptId = startExam(client, 3001).value(QStringLiteral("attempt_id")).toString();
     ASSERT_FALSE(attemptId.isEmpty());
     EXPECT_EQ(get(client, QStringLiteral("examtask/paper/get?examtask_id=3001"))
@@ -247,9 +263,11 @@ TEST_F(ExamService, ASubmissionIsScoredByTheServerOnceAndEveryAnswerAgrees)
     ASSERT_EQ(last.kind, ExamQuestion::Kind::ShortAnswer);
     answers.insert(last.id, last.keyWords.mid(0, 2).join(QStringLiteral("、")));
     const double expected = 100 - last.score / 2;
+    // 20:34 on the server's clock; the page says 5 seconds.
+    moveClock(1234);
     QJsonObject first;
     for (int time = 0; time < 2; ++time) {
-        const DevClient::Answer submitted = submitExam(client, 3001, attemptId, answers, 1234);
+        const DevClient::Answer submitted = submitExam(client, 3001, attemptId, answers, 5);
         ASSERT_EQ(submitted.status, 200) << submitted.body.toStdString();
         const QJsonObject result = examAnswerObject(submitted);
         if (time == 0)
@@ -259,6 +277,7 @@ TEST_F(ExamService, ASubmissionIsScoredByTheServerOnceAndEveryAnswerAgrees)
     EXPECT_DOUBLE_EQ(first.value(QStringLiteral("score")).toDouble(), expected);
     EXPECT_TRUE(first.value(QStringLiteral("passed")).toBool());
     EXPECT_EQ(first.value(QStringLiteral("rest_count")).toInteger(), 1);
+    EXPECT_EQ(first.value(QStringLiteral("time_spend")).toInteger(), 1234);
     const QJsonArray results = first.value(QStringLiteral("results")).toArray();
     ASSERT_EQ(results.size(), paper.size());
     EXPECT_FALSE(results.last().toObject().value(QStringLiteral("right")).toBool());
@@ -341,18 +360,19 @@ TEST_F(ExamService, AStartIsRefusedByTheRulesOfTheDetailsStartButton)
               QStringLiteral("暂无答卷"));
 }
 
-// The app closed during an attempt and came back after its time: the attempt is still there,
-// with no time left, and its answers are taken.
-TEST_F(ExamService, AnAttemptStaysInProgressAfterItsTimeUntilItIsSubmitted)
+// The app closed during an attempt and came back just after its time: within the grace for a
+// hand-in the attempt is still there, with no time left, and its answers are taken.
+TEST_F(ExamService, AnAttemptStaysInProgressAfterItsTimeForTheGraceOfAHandIn)
 {
     const DevClient client = li();
+    holdClock();
     const QJsonObject started = startExam(client, 3004);
     const qint64 duration = started.value(QStringLiteral("duration")).toInteger();
     ASSERT_GT(duration, 0);
-    EXPECT_GT(started.value(QStringLiteral("time_left")).toInteger(), duration - 60);
+    EXPECT_EQ(started.value(QStringLiteral("time_left")).toInteger(), duration);
     const QString attemptId = started.value(QStringLiteral("attempt_id")).toString();
 
-    ExamDevState::of(*s_server).clockOffsetSeconds = duration + 3600;
+    moveClock(duration + ExamDevState::kSubmitGraceSeconds);
     const QJsonObject attempt =
         get(client, QStringLiteral("examtask/paper/get?examtask_id=3004")).value(QStringLiteral("attempt")).toObject();
     EXPECT_EQ(attempt.value(QStringLiteral("attempt_id")).toString(), attemptId);
@@ -361,17 +381,104 @@ TEST_F(ExamService, AnAttemptStaysInProgressAfterItsTimeUntilItIsSubmitted)
     EXPECT_EQ(resumed.value(QStringLiteral("attempt_id")).toString(), attemptId);
     EXPECT_EQ(resumed.value(QStringLiteral("time_left")).toInteger(), 0);
 
-    // Nothing answered: a fail that lowers the attempts left and keeps the earlier best.
+    // Nothing answered: a fail that lowers the attempts left and keeps the earlier best. The
+    // time spent is the attempt's whole time, whatever the page says.
     const DevClient::Answer submitted = submitExam(client, 3004, attemptId, {}, duration * 3);
-    ASSERT_EQ(submitted.status, 200);
+    ASSERT_EQ(submitted.status, 200) << submitted.body.toStdString();
     EXPECT_FALSE(examAnswerObject(submitted).value(QStringLiteral("passed")).toBool());
     EXPECT_EQ(examAnswerObject(submitted).value(QStringLiteral("rest_count")).toInteger(), 1);
     EXPECT_DOUBLE_EQ(examAnswerObject(submitted).value(QStringLiteral("best_score")).toDouble(), 72.5);
+    EXPECT_EQ(examAnswerObject(submitted).value(QStringLiteral("time_spend")).toInteger(), duration);
     EXPECT_EQ(get(client, QStringLiteral("examtask/sheet/get?examtask_id=3004")).value(QStringLiteral("time_spend")).toInteger(),
               duration);
     EXPECT_TRUE(get(client, QStringLiteral("examtask/paper/get?examtask_id=3004")).value(QStringLiteral("attempt")).isNull());
+}
 
-    // An exam without a time limit.
+// A hand-in after the attempt's end and its grace is refused, with the message the page shows,
+// and leaves the exam as it was: no score, no sheet, the attempts left, the status. The attempt
+// is closed, and a new one can start; one handed in at zero, still on its way, is taken.
+TEST_F(ExamService, AHandInAfterTheAttemptsTimeAndItsGraceIsRefusedAndChangesNothing)
+{
+    const DevClient client = han();
+    const qint64 grace = ExamDevState::kSubmitGraceSeconds;
+    const struct
+    {
+        const char *what;
+        QString start;
+        QString submit;
+        QJsonObject ids;
+        // What the learner's record of the exam looks like: none of it may move on a refusal.
+        QStringList records;
+        QList<ExamQuestion> paper;
+    } sittings[] = {
+        {"an exam of the exam centre", QStringLiteral("examtask/attempt/start"), QStringLiteral("examtask/paper/submit"),
+         {{QStringLiteral("examtask_id"), 3004}},
+         {QStringLiteral("examtask/paper/get?examtask_id=3004"), QStringLiteral("examtask/info/get?exam_id=3004"),
+          QStringLiteral("examtask/sheet/get?examtask_id=3004"), QStringLiteral("examtask/rank?exam_id=3004")},
+         QuestionSamples::examPaper(3004)},
+        {"a course exam", QStringLiteral("exam/attempt/start"), QStringLiteral("exam/paper/submit"),
+         {{QStringLiteral("course_id"), 109}, {QStringLiteral("is_practice"), false}},
+         {QStringLiteral("exam/paper/get?course_id=109&is_practice=false"),
+          QStringLiteral("exam/getHistoryGrade?course_id=109&row_num=0&result_size=50"),
+          QStringLiteral("exam/getRank?course_id=109&result_size=10")},
+         QuestionSamples::coursePaper(109)},
+    };
+    for (const auto &sitting : sittings) {
+        SCOPED_TRACE(sitting.what);
+        holdClock();
+        const auto record = [&] {
+            QList<QByteArray> bodies;
+            for (const QString &path : sitting.records)
+                bodies.append(client.get(QStringLiteral("training"), path).body);
+            return bodies;
+        };
+        const QList<QByteArray> before = record();
+        const auto start = [&] {
+            const DevClient::Answer started = post(client, sitting.start, sitting.ids);
+            EXPECT_EQ(started.status, 200) << started.body.toStdString();
+            return examAnswerObject(started);
+        };
+        const auto submit = [&](const QString &attemptId) {
+            QJsonObject body = sitting.ids;
+            body.insert(QStringLiteral("attempt_id"), attemptId);
+            body.insert(QStringLiteral("answers"), rightAnswers(sitting.paper));
+            body.insert(QStringLiteral("time_spend"), 5);
+            return post(client, sitting.submit, body);
+        };
+
+        const QJsonObject late = start();
+        const qint64 duration = late.value(QStringLiteral("duration")).toInteger();
+        ASSERT_GT(duration, 0);
+        moveClock(duration + grace + 1);
+        for (int time = 0; time < 2; ++time) {
+            const DevClient::Answer refused = submit(late.value(QStringLiteral("attempt_id")).toString());
+            EXPECT_EQ(refused.status, 400);
+            EXPECT_EQ(examAnswerObject(refused).value(QStringLiteral("errorCode")).toInteger(), 30005);
+            EXPECT_EQ(examAnswerObject(refused).value(QStringLiteral("message")).toString(),
+                      QStringLiteral("考试时间已过，不能再交卷"));
+            EXPECT_FALSE(examAnswerObject(refused).contains(QStringLiteral("score")));
+        }
+        EXPECT_EQ(record(), before) << "the refused hand-in left a trace";
+
+        // A new attempt, handed in at zero and taken a moment later.
+        const QJsonObject again = start();
+        EXPECT_NE(again.value(QStringLiteral("attempt_id")), late.value(QStringLiteral("attempt_id")));
+        EXPECT_EQ(again.value(QStringLiteral("time_left")).toInteger(), duration);
+        moveClock(duration + grace);
+        const DevClient::Answer taken = submit(again.value(QStringLiteral("attempt_id")).toString());
+        ASSERT_EQ(taken.status, 200) << taken.body.toStdString();
+        EXPECT_DOUBLE_EQ(examAnswerObject(taken).value(QStringLiteral("score")).toDouble(), 100);
+        EXPECT_EQ(examAnswerObject(taken).value(QStringLiteral("time_spend")).toInteger(), duration);
+        EXPECT_NE(record(), before);
+    }
+
+    // An exam without a time limit has no end: three hours later, by the server's count.
+    holdClock();
+    const QString unlimited = startExam(client, 3005).value(QStringLiteral("attempt_id")).toString();
+    moveClock(3 * 3600);
+    const DevClient::Answer taken = submitExam(client, 3005, unlimited, {}, 5);
+    ASSERT_EQ(taken.status, 200) << taken.body.toStdString();
+    EXPECT_EQ(examAnswerObject(taken).value(QStringLiteral("time_spend")).toInteger(), 3 * 3600);
     EXPECT_EQ(startExam(client, 3005).value(QStringLiteral("time_left")).toInteger(), -1);
 }
 
@@ -386,15 +493,18 @@ TEST_F(ExamService, ACourseExamIsListedFirstInTheHistoryAndRankedAPracticeIsNot)
         bool practice;
         qint64 rowsAfter;
     } cases[] = {{true, rows}, {false, rows + 1}};
+    holdClock();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.practice);
         const QJsonObject mode{{QStringLiteral("course_id"), 108}, {QStringLiteral("is_practice"), c.practice}};
         const DevClient::Answer started = post(client, QStringLiteral("exam/attempt/start"), mode);
         ASSERT_EQ(started.status, 200);
+        moveClock(125);
         QJsonObject submission = mode;
         submission.insert(QStringLiteral("attempt_id"), examAnswerObject(started).value(QStringLiteral("attempt_id")));
         submission.insert(QStringLiteral("answers"), rightAnswers(paper));
-        submission.insert(QStringLiteral("time_spend"), 125);
+        // The page's claim; the server's clock says 125 seconds.
+        submission.insert(QStringLiteral("time_spend"), 1);
         for (int time = 0; time < 2; ++time) {
             const DevClient::Answer submitted = post(client, QStringLiteral("exam/paper/submit"), submission);
             ASSERT_EQ(submitted.status, 200) << submitted.body.toStdString();

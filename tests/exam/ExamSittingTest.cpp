@@ -397,8 +397,9 @@ TEST_F(ExamSitting, AnAttemptResumesAfterARestartAndIsSubmittedOnceItsTimeIsOver
     ASSERT_TRUE(answer(page, 3, rightAnswer(paper[2])));
     closeTop();
 
-    // Closed until after the end: the next opening submits what was kept, at once.
-    ExamDevState::of(server()).clockOffsetSeconds = 5430 + 60;
+    // Closed until just after the end (by the time the test took so far): the next opening
+    // submits what was kept, at once, within the grace the server gives a hand-in.
+    ExamDevState::of(server()).clockOffsetSeconds = 5430;
     auto *third = openExam(3010);
     ASSERT_TRUE(waitForScreen(third->webView(), QStringLiteral("result")));
     EXPECT_EQ(trainingCount(QStringLiteral("examtask/paper/submit")), 1);
