@@ -203,7 +203,8 @@ public:
     void loadMoreHistoryOnSuc(Success onSucc, Error onError);
     // Reward type of a task: 1 all read (and anything unknown), 2 practice, 3 exam.
     static qint64 rewardTypeOfTask(const TaskModel::Ptr &task);
-    // Remote address to local path of the course's single downloaded files that exist.
+    // Remote address to local path of the course's single downloaded files that exist, and
+    // of the practice pictures its downloaded package carries.
     QVariantMap urlMapping() const;
 
 private:
