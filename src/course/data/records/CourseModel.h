@@ -120,7 +120,8 @@ public:
     bool savedToLocal = false;
     qint64 read_state = 0;
     bool evaluation_state = false;
-    // Read by the course exam page; nothing here fills it.
+    // The course's exam, as the last exam information answer named it; none when the course
+    // has no exam (or it was never asked for).
     ExamInfoModel::Ptr examInfo;
     // The evaluations loaded so far, and the `item_time` of the last one: the next page's
     // cursor.
@@ -198,6 +199,9 @@ public:
     void loadMoreCourseEvaluateOnSuc(Success onSucc, Error onError);
     void addEvaluateContent(const QString &content, const QList<DimensionItemModel::Ptr> &dimensions,
                             Success onSucc, Error onError);
+    // The exam information: `examInfo` becomes the answer when it names an exam (a title),
+    // none when it names none. May answer twice: from the cache, then from the service.
+    void fetchExamInfoOnSuc(Success onSucc, Error onError);
     void fetchExamRankOnSuc(Success onSucc, Error onError);
     void fetchExamHistoryOnSuc(Success onSucc, Error onError);
     void loadMoreHistoryOnSuc(Success onSucc, Error onError);

@@ -18,6 +18,7 @@
 #include "course/data/requests/CourseGetRewardReqInfo.h"
 #include "course/data/requests/CourseNodeResourceReqInfo.h"
 #include "course/data/requests/ExamHistoryReqInfo.h"
+#include "course/data/requests/ExamInfoReqInfo.h"
 #include "course/data/requests/ExamRankReqInfo.h"
 
 #include <QSqlDatabase>
@@ -192,6 +193,21 @@ void CourseModel::addEvaluateContent(const QString &content, const QList<Dimensi
     request->evaluation_content = content;
     request->setDimensions(dimensions);
     start(request, std::move(onSucc), std::move(onError));
+}
+
+void CourseModel::fetchExamInfoOnSuc(Success onSucc, Error onError)
+{
+    auto request = ExamInfoReqInfo::create();
+    request->course_id = CourseIds::text(course_id);
+    start(
+        request,
+        [self = keeper(this), onSucc](RequestOperation *operation, const ResponseObject &object) {
+            const auto info = object.as<ExamInfoModel>();
+            self->examInfo = info && !info->exam_title.trimmed().isEmpty() ? info : nullptr;
+            if (onSucc)
+                onSucc(operation, object);
+        },
+        whenPresent(std::move(onError)));
 }
 
 void CourseModel::fetchExamRankOnSuc(Success onSucc, Error onError)
