@@ -1,6 +1,8 @@
 """A course downloaded from its detail and opened from the download manager while the back end
 is gone: its coursewares come from the unpacked package, its practice's pictures too."""
 
+import time
+
 import pyatspi
 
 import roads_start
@@ -65,8 +67,19 @@ def download_and_open_offline(screen):
 def practice_pictures_offline(screen):
     """The downloaded practice opens with the back end gone and shows every picture of its
     questions and options, each from the package: none says it cannot be shown."""
-    screen.press(screen.wait("the downloaded practice", role="list item", contains="练习课件"))
-    page.wait(screen, "the practice page", role="heading", name="练习", timeout=30)
+    row = screen.wait("the downloaded practice", role="list item", contains="练习课件")
+    # The player may still be leaving the window, and the detail presents one screen at a
+    # time: a tap meanwhile opens nothing, and the learner taps again.
+    pressed = [0.0]
+
+    def practice_page():
+        found = page.find(screen, role="heading", name="练习")
+        if found is None and time.monotonic() - pressed[0] > 5 * screen.scale:
+            pressed[0] = time.monotonic()
+            screen.press(row)
+        return found
+
+    screen.wait_until(practice_page, "the practice page", timeout=30)
 
     def shown_pictures():
         missing = page.find_all(screen, contains="图片无法显示")
