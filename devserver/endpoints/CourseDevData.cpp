@@ -176,8 +176,13 @@ CourseDevData::CourseDevData(QObject *parent)
                                chapter(2, QStringLiteral("第二章 正文"), {courseWare(id, 1, 1), courseWare(id, 2, 2)})};
             course.passWay = task(-1, 1, 1);
         } else {
+            QJsonArray second{courseWare(id, 3, 1 + (i + 2) % 5)};
+            // The elective a learner downloads from the home tab ends in a practice, whose
+            // pictures its package carries.
+            if (id == 114)
+                second.append(courseWare(id, 4, 3));
             course.chapters = {chapter(1, QStringLiteral("第一章"), {courseWare(id, 1, 1 + i % 5), courseWare(id, 2, 2)}),
-                               chapter(2, QStringLiteral("第二章"), {courseWare(id, 3, 1 + (i + 2) % 5)})};
+                               chapter(2, QStringLiteral("第二章"), second)};
             if (id == 104)
                 course.passWay = task(4, 3, 2);
             else if (id == 105)
@@ -434,25 +439,33 @@ QStringList CourseDevData::practicePictureNames() const
 {
     QStringList names;
     for (const Course &candidate : courses + archivedCourses) {
-        for (const QJsonValue &chapterValue : candidate.chapters) {
-            for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
-                const QJsonObject found = node(nodeValue.toObject().value(QStringLiteral("node_id")).toString());
-                for (const QJsonValue &group : found.value(QStringLiteral("exercise_data")).toArray()) {
-                    for (const QJsonValue &exercise : group.toObject().value(QStringLiteral("exercise_list")).toArray()) {
-                        QList<QJsonArray> imgs{exercise.toObject().value(QStringLiteral("imgs")).toArray()};
-                        for (const QJsonValue &option : exercise.toObject().value(QStringLiteral("options")).toArray())
-                            imgs.append(option.toObject().value(QStringLiteral("imgs")).toArray());
-                        for (const QJsonArray &pictures : std::as_const(imgs)) {
-                            for (const QJsonValue &img : pictures) {
-                                const QString url = img.toObject().value(QStringLiteral("file_url")).toString();
-                                if (url.startsWith(kFiles))
-                                    names.append(url.mid(kFiles.size()));
-                            }
-                        }
+        for (const QJsonObject &picture : practicePicturesOf(candidate)) {
+            const QString url = picture.value(QStringLiteral("file_url")).toString();
+            if (url.startsWith(kFiles))
+                names.append(url.mid(kFiles.size()));
+        }
+    }
+    return names;
+}
+
+QList<QJsonObject> CourseDevData::practicePicturesOf(const Course &course) const
+{
+    QList<QJsonObject> pictures;
+    for (const QJsonValue &chapterValue : course.chapters) {
+        for (const QJsonValue &nodeValue : chapterValue.toObject().value(QStringLiteral("chapter_node_list")).toArray()) {
+            const QJsonObject found = node(nodeValue.toObject().value(QStringLiteral("node_id")).toString());
+            for (const QJsonValue &group : found.value(QStringLiteral("exercise_data")).toArray()) {
+                for (const QJsonValue &exercise : group.toObject().value(QStringLiteral("exercise_list")).toArray()) {
+                    QList<QJsonArray> imgs{exercise.toObject().value(QStringLiteral("imgs")).toArray()};
+                    for (const QJsonValue &option : exercise.toObject().value(QStringLiteral("options")).toArray())
+                        imgs.append(option.toObject().value(QStringLiteral("imgs")).toArray());
+                    for (const QJsonArray &list : std::as_const(imgs)) {
+                        for (const QJsonValue &img : list)
+                            pictures.append(img.toObject());
                     }
                 }
             }
         }
     }
-    return names;
+    return pictures;
 }

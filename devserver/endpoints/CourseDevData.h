@@ -80,6 +80,9 @@ public:
     static QJsonArray sampleExamResults(qint64 courseId);
     // The pictures the practices name below training/files/ (the server serves them).
     QStringList practicePictureNames() const;
+    // Every picture the course's practices show, each {file_url, file_name}, in order: what
+    // its package carries at its root under the file name.
+    QList<QJsonObject> practicePicturesOf(const Course &course) const;
     // Path below the service (e.g. "course/list"), or a path and a course id joined by "@"
     // ("chapter/list@107": only for that course) → the fault it answers with.
     QHash<QString, Fault> faults;

@@ -6,6 +6,7 @@
 #include "endpoints/PackageStore.h"
 #include "endpoints/QuestionSamples.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleCourses.h"
 
 #include <QColor>
 #include <QImage>
@@ -510,15 +511,21 @@ void installCourse(DevServer &server)
     });
 
     // The client asks for it from the root of the host, not below the service. The counts are
-    // the course exam paper's.
-    route("GET", QStringLiteral("getBasicInfo"), [&data](const DevRequest &request) {
+    // the course exam paper's; a course without an exam answers an empty record. "status"
+    // says the user has passed it.
+    route("GET", QStringLiteral("getBasicInfo"), [&data, &server](const DevRequest &request) {
         if (!data.course(courseIdOf(request)))
             return unknownCourse();
+        if (!SampleCourses::hasExam(courseIdOf(request)))
+            return DevResponse::json(QJsonObject{});
+        const double passGrade = 60;
         QJsonObject info{{QStringLiteral("exam_title"), QStringLiteral("结业考试")},
                          {QStringLiteral("time_limit"), QStringLiteral("60分钟")},
                          {QStringLiteral("is_showduetime"), true},
                          {QStringLiteral("is_showscore"), true},
-                         {QStringLiteral("pass_grade"), 60}};
+                         {QStringLiteral("pass_grade"), passGrade},
+                         {QStringLiteral("status"),
+                          ExamDevState::of(server).courseBestOf(request.userId, courseIdOf(request)) >= passGrade}};
         const QJsonObject counts = QuestionSamples::countsOf(QuestionSamples::coursePaper(courseIdOf(request)));
         for (auto it = counts.begin(); it != counts.end(); ++it)
             info.insert(it.key(), it.value());

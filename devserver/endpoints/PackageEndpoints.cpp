@@ -32,6 +32,9 @@ void installPackages(DevServer &server)
         for (const QJsonValue &chapter : course.chapters)
             for (const QJsonValue &node : chapter.toObject().value(QStringLiteral("chapter_node_list")).toArray())
                 files.append(node.toObject().value(QStringLiteral("courseware_zip_name")).toString());
+        // A practice is done offline too, so its pictures travel in the package.
+        for (const QJsonObject &picture : CourseDevData::of(server).practicePicturesOf(course))
+            files.append(picture.value(QStringLiteral("file_name")).toString());
     }
     store.restoreSamples(courseWareFiles);
     // The course records name their package's real size, as the download pages show it.

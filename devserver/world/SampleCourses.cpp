@@ -68,6 +68,11 @@ const Course *course(qint64 id)
     return found == all.end() ? nullptr : &*found;
 }
 
+bool hasExam(qint64 courseId)
+{
+    return courseId != 101 && courseId != 102;
+}
+
 Standing standingOf(qint64 userId, qint64 courseId)
 {
     // The second tenant's learner has begun the first nineteen courses and finished none.

@@ -48,6 +48,11 @@ const QList<Course> &courses();
 // The course with that id; nullptr when none is offered.
 const Course *course(qint64 id);
 
+// Whether the course ends in an exam. The first two courses (every kind of courseware; an empty
+// chapter) have none, so their chapter lists end with their coursewares; every other course,
+// those of earlier years among them, has one.
+bool hasExam(qint64 courseId);
+
 // The user's standing in the course before they do anything on this server.
 Standing standingOf(qint64 userId, qint64 courseId);
 // The learning rows of the user's arrangement, in order.

@@ -34,6 +34,7 @@ ROADS = [
     roads_exam.exam_sat_to_fail_by_keyboard,
     roads_course.course_video_to_completion,
     roads_exam.exercise_run_to_its_end,
+    roads_exam.course_exam_from_its_course,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
     roads_qa.qa_question_list_pages,

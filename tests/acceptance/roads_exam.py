@@ -1,8 +1,9 @@
 """Exams sat in the exam page from the window's menu: one by a screen reader to a pass, its right
 answers read from the answer sheet of an earlier attempt; one by the keyboard alone to a fail.
 The back end scores each sheet; the exam's detail then counts one attempt less, and "答卷回顾"
-shows the sheet just handed in. And a pass-way exercise run, its questions answered one by one
-until the run ends and the course's task is passed."""
+shows the sheet just handed in. A pass-way exercise run, its questions answered one by one
+until the run ends and the course's task is passed. And a course's own exam, sat from the
+course's chapter list to a pass that offers the course's evaluation."""
 
 import re
 
@@ -12,7 +13,7 @@ import roads_keys
 import roads_menu
 import web_page as page
 from accessible_tree import check_tree
-from roads_nav import back, on_window, to_tab
+from roads_nav import back, in_window, on_window, to_tab
 from steps import focused, requests_to, wait_request
 from ui import StepFailed
 
@@ -288,3 +289,81 @@ def exercise_run_to_its_end(screen):
     screen.wait_gone("the evaluation's invitation", role="button", name="下次再说")
     # Credited to the balance the tab reads.
     _my_coins(screen, coins + int(found.group(1)))
+
+
+EXAM_COURSE = "演讲与表达"
+COURSE_EXAM = "结业考试"
+COURSE_SUBMIT = "/training/exam/paper/submit"
+
+
+def course_exam_from_its_course(screen):
+    """A course's exam, reached as a learner reaches it: the course among the learning tasks,
+    its chapter list, the exam's row there, the exam's entry and its start. Handed in blank,
+    the result marks every question with its right answer; sat again with those, it passes,
+    and the result offers to evaluate the course, whose composer opens."""
+    to_tab(screen, "首页")
+    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
+
+    def row_shown():
+        row = next(iter(on_window(screen, role="list item", contains=EXAM_COURSE)), None)
+        if row is None:
+            screen.move_pointer(187, 400)
+            screen.xdotool("click", "--repeat", "3", "--delay", "15", "5")
+        return row
+
+    screen.press(screen.wait_until(row_shown, "the course " + EXAM_COURSE, timeout=30))
+    screen.wait("the course's detail", role="label", name="任务详情")
+    screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
+    screen.wait("the chapter list", role="label", name="章节列表")
+    exam = screen.wait("the course's exam in its chapter list", role="list item", name=COURSE_EXAM, timeout=20)
+    if not in_window(screen, exam):
+        raise StepFailed("the exam's row lies off the window")
+    check_tree(screen, "the chapter list with the course's exam")
+    screen.press(exam)
+    screen.wait("the exam's entry", role="label", name="考试中心")
+    screen.wait("the exam's information", role="list item", contains="题目数量")
+    check_tree(screen, "the exam's entry")
+
+    _open_page(screen, screen.wait("the start", role="button", name="开始考试"), "the exam page")
+    page.press(screen, page.wait(screen, "the instructions' start", role="button", name="开始考试", timeout=30))
+    progress = page.wait(screen, "the first question", role="heading", starts="第1题/共")
+    total = int(progress.name.split("共")[1].rstrip("题"))
+    _hand_in_course_exam(screen)
+    page.wait_text(screen, "the blank sheet failed", "未通过")
+    key = screen.wait_until(lambda: (lambda found: found if len(found) >= total else None)(page.right_answers(screen)),
+                            "every question of the result with its right answer")
+    check_tree(screen, "the course exam's result")
+
+    page.press(screen, "sit it again", role="button", name="再考一次")
+    page.wait(screen, "the first question again", role="heading", name="第1题/共%d题" % total, timeout=20)
+    for number in range(1, total + 1):
+        kind, answer = key.get(number, ("", ""))
+        if kind in CHOICES:
+            page.choose(screen, page.question(screen, number), page.letters(answer))
+        if number < total:
+            page.press(screen, "next", role="button", name="下一题")
+            page.wait(screen, "question %d" % (number + 1), role="heading", name="第%d题/共%d题" % (number + 1, total))
+    _hand_in_course_exam(screen)
+    page.wait_text(screen, "the pass the back end scored", "考试通过")
+
+    # A course passed is worth an evaluation. The composer, left unwritten, goes back to the
+    # course's detail, whose chapter list still has the exam.
+    page.press(screen, "evaluate the course", role="button", name="评价课程")
+    screen.wait("the evaluation composer", role="label", name="撰写评价", timeout=20)
+    back(screen, "the course's detail")
+    screen.wait("the course's detail", role="label", name="任务详情")
+    screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
+    screen.wait("the chapter list", role="label", name="章节列表")
+    screen.wait("the course's exam again", role="list item", name=COURSE_EXAM, timeout=20)
+
+
+def _hand_in_course_exam(screen):
+    """Hands the sheet in, also with questions left, and waits for the back end's score."""
+    submitted = len(requests_to(screen, COURSE_SUBMIT, 200))
+    page.press(screen, "hand in", role="button", name="交卷")
+    anyway = page.find(screen, role="button", name="确定交卷") or \
+        page.wait(screen, "the question on unanswered questions", role="button", name="确定交卷")
+    page.press(screen, anyway)
+    wait_request(screen, COURSE_SUBMIT, "the sheet at the back end", count=submitted + 1)
+    page.wait(screen, "the result", role="heading", name="考试结果", timeout=20)

@@ -1,7 +1,12 @@
 """A course downloaded from its detail and opened from the download manager while the back end
-is gone: its coursewares come from the unpacked package."""
+is gone: its coursewares come from the unpacked package, its practice's pictures too."""
+
+import time
+
+import pyatspi
 
 import roads_start
+import web_page as page
 from accessible_tree import check_tree
 from roads_course import TIME_TEXT, answer_practice
 from roads_nav import to_tab
@@ -52,10 +57,46 @@ def download_and_open_offline(screen):
         check_tree(screen, "the downloaded course's player")
         answer_practice(screen)
         leave_landscape_player(screen)
+        practice_pictures_offline(screen)
     finally:
         screen.session.start_server(fresh=False)
     if screen.first(role="alert", contains="网络"):
         raise StepFailed("the offline course asked for the network")
+
+
+def practice_pictures_offline(screen):
+    """The downloaded practice opens with the back end gone and shows every picture of its
+    questions and options, each from the package: none says it cannot be shown."""
+    row = screen.wait("the downloaded practice", role="list item", contains="练习课件")
+    # The player may still be leaving the window, and the detail presents one screen at a
+    # time: a tap meanwhile opens nothing, and the learner taps again.
+    pressed = [0.0]
+
+    def practice_page():
+        found = page.find(screen, role="heading", name="练习")
+        if found is None and time.monotonic() - pressed[0] > 5 * screen.scale:
+            pressed[0] = time.monotonic()
+            screen.press(row)
+        return found
+
+    screen.wait_until(practice_page, "the practice page", timeout=30)
+
+    def shown_pictures():
+        missing = page.find_all(screen, contains="图片无法显示")
+        if missing:
+            raise StepFailed("pictures of the downloaded practice are missing: %s" % [n.name for n in missing])
+        pictures = page.find_all(screen, role=pyatspi.ROLE_IMAGE, contains="图片")
+        # A picture still loading has no size yet; a shown one is as tall as the page lets it.
+        heights = [n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).height for n in pictures]
+        return pictures if pictures and min(heights) >= 60 else None
+
+    pictures = screen.wait_until(shown_pictures, "every picture of the practice shown", timeout=20)
+    names = {n.name for n in pictures}
+    if not {"题目图片1", "选项A图片1"} <= names:
+        raise StepFailed("the practice shows neither a question's nor an option's picture: %s" % sorted(names))
+    check_tree(screen, "the downloaded practice")
+    screen.press("close the practice", role="button", name="确定")
+    screen.wait("the offline detail again", role="label", name="详情")
 
 
 def leave_landscape_player(screen):

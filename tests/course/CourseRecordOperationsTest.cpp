@@ -127,6 +127,34 @@ TEST_F(CourseRecordOperations, EvaluationAndHistoryCursorsMoveWithEachPage)
     EXPECT_EQ(course->lastHistoryGradeIndex, 15);
 }
 
+// The exam information names the course's exam, or none for a course that has none; a failed
+// request leaves what the course knew.
+TEST_F(CourseRecordOperations, TheExamInformationNamesTheCoursesExamOrNone)
+{
+    loginLi();
+    auto withExam = CourseModel::create();
+    withExam->course_id = qint64(115);
+    run([&](auto onSucc, auto onError) { withExam->fetchExamInfoOnSuc(onSucc, onError); });
+    ASSERT_TRUE(withExam->examInfo);
+    EXPECT_EQ(withExam->examInfo->exam_title, QStringLiteral("结业考试"));
+    EXPECT_EQ(withExam->examInfo->exercise_count.toLongLong(), 20);
+
+    const auto without = course101();
+    without->examInfo = ExamInfoModel::create();
+    without->examInfo->exam_title = QStringLiteral("旧的考试");
+    run([&](auto onSucc, auto onError) { without->fetchExamInfoOnSuc(onSucc, onError); });
+    EXPECT_FALSE(without->examInfo) << "the service names no exam for it";
+
+    data().setFault(QStringLiteral("getBasicInfo"), CourseDevData::FaultKind::ServerError);
+    auto failing = CourseModel::create();
+    failing->course_id = qint64(116);
+    const ExamInfoModel::Ptr known = withExam->examInfo;
+    failing->examInfo = known;
+    const auto failed = run([&](auto onSucc, auto onError) { failing->fetchExamInfoOnSuc(onSucc, onError); });
+    EXPECT_EQ(failed->errors, 1);
+    EXPECT_EQ(failing->examInfo, known);
+}
+
 TEST_F(CourseRecordOperations, RewardsSendTheTypeOfTheTask)
 {
     loginLi();

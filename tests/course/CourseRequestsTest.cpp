@@ -174,7 +174,7 @@ TEST_F(CourseRequests, ChapterAndNodeAnswersBecomeRecords)
 
     // The exam information is asked from the host's root.
     auto exam = ExamInfoReqInfo::create();
-    exam->course_id = QStringLiteral("101");
+    exam->course_id = QStringLiteral("115");
     const auto examInfo = run(exam)->answer.as<ExamInfoModel>();
     ASSERT_TRUE(examInfo);
     EXPECT_EQ(examInfo->pass_grade.toLongLong(), 60);

@@ -3,12 +3,18 @@
 #include "course/data/CourseManager.h"
 #include "coursescreens/screens/CourseChaptersController.h"
 #include "coursescreens/screens/CourseDetailController.h"
+#include "coursescreens/screens/ExamBaseInfoController.h"
+#include "coursescreens/screens/ExamEntryController.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/OnWindow.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "player/screens/CourseChapterCellObj.h"
+#include "player/screens/CourseChapterCell.h"
 #include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/CourseExamCellObj.h"
 #include "player/screens/CourseWareUnlockView.h"
 #include "player/screens/ElearningBrowserController.h"
 #include "toolkit/list/KWTitleCellObject.h"
@@ -52,6 +58,15 @@ protected:
                             .arg(ware->endOffSection() ? QStringLiteral(" end") : QString());
         }
         return rows;
+    }
+    // The row of the course's exam, or -1.
+    static int examRowOf(CourseChaptersController *chapters)
+    {
+        for (int row = 0; row < chapters->tableView()->numberOfRows(0); ++row) {
+            if (qobject_cast<CourseExamCellObj *>(chapters->model()->objectAtIndexPath(IndexPath{0, row})))
+                return row;
+        }
+        return -1;
     }
     void tapRow(CourseChaptersController *chapters, int row)
     {
@@ -126,4 +141,31 @@ TEST_F(CourseChaptersScreen, EmptyChaptersReadStatesAndCoursewaresWithoutAFile)
     auto *empty = openChapters(103);
     EXPECT_EQ(empty->tableView()->numberOfSections(), 0);
     EXPECT_TRUE(empty->tableView()->tableFooterView());
+}
+
+// A course that ends in an exam lists it below its chapters, where the learner scrolls to it and
+// opens the exam's entry, whose information page then tells about that exam.
+TEST_F(CourseChaptersScreen, TheCoursesExamIsARowThatOpensItsEntry)
+{
+    auto *chapters = openChapters(115);
+    ASSERT_TRUE(waitUntil([&] { return examRowOf(chapters) >= 0; })) << rowsOf(chapters).join(QLatin1Char('|')).toStdString();
+    stage().settle();
+    const int row = examRowOf(chapters);
+    EXPECT_EQ(row, chapters->tableView()->numberOfRows(0) - 1) << "below every chapter";
+    EXPECT_EQ(rowsOf(chapters).last(), QStringLiteral("H 课程考试"));
+    auto *cell = qobject_cast<CourseChapterCell *>(cellAt(chapters->tableView(), 0, row));
+    ASSERT_TRUE(cell);
+    stage().settle();
+    EXPECT_EQ(cell->lblChapterName()->text(), QStringLiteral("结业考试"));
+    EXPECT_TRUE(OnWindow::shown(cell)) << "visible, inside the window and on top";
+    savePicture(QStringLiteral("course-chapters-exam.png"));
+
+    tapRow(chapters, row);
+    auto *entry = qobject_cast<ExamEntryController *>(navigation()->topViewController());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->course(), chapters->course());
+    EXPECT_EQ(entry->exmBaseVC()->lblExamTitle()->text(), QStringLiteral("结业考试"));
+    EXPECT_FALSE(entry->exmBaseVC()->arrExamInfo().isEmpty());
+    back();
+    EXPECT_EQ(navigation()->topViewController(), chapters);
 }

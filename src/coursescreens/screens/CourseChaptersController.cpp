@@ -2,6 +2,7 @@
 
 #include "course/data/CourseManager.h"
 #include "coursescreens/screens/CourseDetailController.h"
+#include "coursescreens/screens/ExamEntryController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/table/KWMutableTableViewModel.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/table/TableView.h"
 #include "player/screens/CourseChapterCellObj.h"
 #include "player/screens/CourseChapterHeaderObject.h"
+#include "player/screens/CourseExamCellObj.h"
 #include "player/screens/CourseWareUnlockView.h"
 #include "player/screens/EBCatalogViewController.h"
 #include "player/screens/ElearningBrowserController.h"
@@ -57,6 +59,12 @@ void CourseChaptersController::setupCorvelModel()
                                      self->onSelectCourseWare(row, indexPath);
                                  return true;
                              });
+    actions()->attachToClass(&CourseExamCellObj::staticMetaObject,
+                             [self](KWCellObject *, QObject *, const IndexPath &) {
+                                 if (self)
+                                     self->showExam();
+                                 return true;
+                             });
 }
 
 void CourseChaptersController::viewDidLoad()
@@ -80,6 +88,7 @@ void CourseChaptersController::loadCourseData()
     table->setDataSource(model());
     table->setDelegate(actions());
     KWMutableTableViewModelKv::removeAllObjs(model());
+    m_chaptersShown = false;
     model()->addObject(KWTitleCellObject::objectWithCenterTitle(QStringLiteral("努力加载中...")));
     table->reloadData();
     if (!m_course)
@@ -88,6 +97,15 @@ void CourseChaptersController::loadCourseData()
     m_course->fetchCourseChapterOnSuc(
         [self](RequestOperation *, const ResponseObject &) {
             if (!self)
+                return;
+            self->loadCourseChapter();
+            self->tableView()->reloadData();
+        },
+        nullptr);
+    // Asked at every appearance, so an exam passed meanwhile shows as finished on return.
+    m_course->fetchExamInfoOnSuc(
+        [self](RequestOperation *, const ResponseObject &) {
+            if (!self || !self->m_chaptersShown)
                 return;
             self->loadCourseChapter();
             self->tableView()->reloadData();
@@ -119,7 +137,12 @@ void CourseChaptersController::loadCourseChapter()
             rows.append(row);
         }
     }
+    if (const ExamInfoModel::Ptr exam = m_course->examInfo) {
+        rows.append(CourseChapterHeaderObject::objectWithTitle(QStringLiteral("课程考试")));
+        rows.append(CourseExamCellObj::objectWithExamData(exam));
+    }
     model()->addObjectsFromArray(rows);
+    m_chaptersShown = true;
     TableViewHelper::resetNoDataHint(table);
 }
 
@@ -165,4 +188,14 @@ void CourseChaptersController::readCourseWare(const CourseWareModel::Ptr &course
 void CourseChaptersController::showAlert()
 {
     CourseWareUnlockView::viewFromDefaultXib()->show();
+}
+
+void CourseChaptersController::showExam()
+{
+    NavigationController *navigation = navigationController();
+    if (!navigation || !m_course)
+        return;
+    auto *entry = new ExamEntryController;
+    entry->setCourse(m_course);
+    navigation->pushViewController(entry, true);
 }

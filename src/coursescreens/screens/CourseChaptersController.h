@@ -12,8 +12,9 @@
 class CourseChapterCellObj;
 class CourseDetailController;
 
-// "章节列表": every chapter of a course with its coursewares, their types, states and names.
-// A locked courseware answers with the unlock hint; any other opens in the course browser.
+// "章节列表": every chapter of a course with its coursewares, their types, states and names,
+// and below them the course's exam when it has one. A locked courseware answers with the
+// unlock hint; any other opens in the course browser. The exam row opens the exam's entry.
 class CourseChaptersController : public EasyTableViewController, public AutoBackScreen
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     void onSelectCourseWare(CourseChapterCellObj *object, const std::optional<IndexPath> &indexPath);
     void readCourseWare(const CourseWareModel::Ptr &courseWare);
     void showAlert();
+    // The course's exam entry ("考试中心"), pushed.
+    void showExam();
 
 protected:
     void setupParams() override;
@@ -46,4 +49,6 @@ protected:
 private:
     CourseModel::Ptr m_course;
     QPointer<CourseDetailController> m_courseDetailController;
+    // The chapters' rows are shown (not the loading row): an exam answer then redraws them.
+    bool m_chaptersShown = false;
 };

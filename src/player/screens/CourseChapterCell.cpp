@@ -37,6 +37,11 @@ bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
         m_lblChapterName->setAccessibilityLabel(m_lblChapterName->text());
         m_imgvCourseType->setImage(Image::named(info && info->status ? QStringLiteral("icon_completion")
                                                                      : QStringLiteral("icon_unfinished")));
+        // A reused cell keeps nothing of the courseware it showed: an exam has no lock state.
+        m_cellObj = nullptr;
+        m_imgvHasRead->setImage(Image());
+        setHasRead(info && info->status);
+        setEndOffSection(true);
         return true;
     }
     auto *row = qobject_cast<CourseChapterCellObj *>(object);

@@ -294,6 +294,11 @@ void QZ_MediaPlayerController::stopVideoToPractise(const std::shared_ptr<Practic
     request.exercises = practice ? practice->exercise_list : QVariantList();
     request.nodeId = m_nodeId;
     request.delegate = this;
+    // A downloaded course's pictures show from its package, also with no network.
+    if (m_course) {
+        if (const QVariantMap pictures = m_course->urlMapping(); !pictures.isEmpty())
+            request.urlAndFilePathMapp = pictures;
+    }
     ViewController *page = open ? open(request) : nullptr;
     if (!page)
         return;

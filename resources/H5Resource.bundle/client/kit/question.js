@@ -181,7 +181,12 @@
       const src = img && typeof img === 'object' ? kit.pictureUrl(img.file_url, images) : '';
       if (!src)
         return;
-      const picture = kit.el('img', {className: 'kit-picture', attrs: {alt: altPrefix + (box.childNodes.length + 1)}});
+      const name = altPrefix + (box.childNodes.length + 1);
+      const picture = kit.el('img', {className: 'kit-picture', attrs: {alt: name}});
+      // A picture that cannot be had says so in its place, read and seen alike.
+      picture.addEventListener('error', function () {
+        picture.replaceWith(kit.el('span', {className: 'kit-muted', text: name + '：图片无法显示'}));
+      });
       picture.src = src;
       box.appendChild(picture);
     });

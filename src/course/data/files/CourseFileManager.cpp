@@ -160,6 +160,19 @@ QUrl CourseFileManager::getFileUrlWithFileName(const QString &fileName, const QV
     return !path.isEmpty() && QFileInfo::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
 }
 
+QString CourseFileManager::packageFilePath(const QString &fileName, const QVariant &courseId, const QVariant &version)
+{
+    const QUrl file = getFileUrlWithFileName(fileName, courseId, version);
+    if (!file.isLocalFile())
+        return {};
+    const QFileInfo info(file.toLocalFile());
+    const QString folder = QFileInfo(dirForUnzipsWithCourseId(courseId, version)).canonicalFilePath();
+    const QString resolved = info.canonicalFilePath();
+    if (!info.isFile() || folder.isEmpty() || !resolved.startsWith(folder + QLatin1Char('/')))
+        return {};
+    return file.toLocalFile();
+}
+
 bool CourseFileManager::createDirForUnzipsForCourse(const std::shared_ptr<CourseModel> &course)
 {
     if (!course)

@@ -44,6 +44,10 @@ public:
     // The file URL of the package's file or folder when it exists; an empty URL otherwise,
     // or when the name could reach outside the package.
     static QUrl getFileUrlWithFileName(const QString &fileName, const QVariant &courseId, const QVariant &version);
+    // The path of the package's regular file of that name, when it is one and, links
+    // resolved, lies inside the package's folder; empty otherwise. What a page or a reader
+    // is given to open.
+    static QString packageFilePath(const QString &fileName, const QVariant &courseId, const QVariant &version);
 
     // Makes the folder of the course's own version, with the folders above it.
     static bool createDirForUnzipsForCourse(const std::shared_ptr<CourseModel> &course);

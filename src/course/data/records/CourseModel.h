@@ -120,7 +120,8 @@ public:
     bool savedToLocal = false;
     qint64 read_state = 0;
     bool evaluation_state = false;
-    // Read by the course exam page; nothing here fills it.
+    // The course's exam, as the last exam information answer named it; none when the course
+    // has no exam (or it was never asked for).
     ExamInfoModel::Ptr examInfo;
     // The evaluations loaded so far, and the `item_time` of the last one: the next page's
     // cursor.
@@ -198,12 +199,16 @@ public:
     void loadMoreCourseEvaluateOnSuc(Success onSucc, Error onError);
     void addEvaluateContent(const QString &content, const QList<DimensionItemModel::Ptr> &dimensions,
                             Success onSucc, Error onError);
+    // The exam information: `examInfo` becomes the answer when it names an exam (a title),
+    // none when it names none. May answer twice: from the cache, then from the service.
+    void fetchExamInfoOnSuc(Success onSucc, Error onError);
     void fetchExamRankOnSuc(Success onSucc, Error onError);
     void fetchExamHistoryOnSuc(Success onSucc, Error onError);
     void loadMoreHistoryOnSuc(Success onSucc, Error onError);
     // Reward type of a task: 1 all read (and anything unknown), 2 practice, 3 exam.
     static qint64 rewardTypeOfTask(const TaskModel::Ptr &task);
-    // Remote address to local path of the course's single downloaded files that exist.
+    // Remote address to local path of the course's single downloaded files that exist, and
+    // of the practice pictures its downloaded package carries.
     QVariantMap urlMapping() const;
 
 private:

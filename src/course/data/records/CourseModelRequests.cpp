@@ -9,6 +9,7 @@
 #include "course/data/CourseManager.h"
 #include "course/data/LocalDatabase.h"
 #include "course/data/files/DownloadFileManger.h"
+#include "course/data/files/PackagePictureMap.h"
 #include "course/data/requests/CourseChapterReqInfo.h"
 #include "course/data/requests/CourseChapterResInfo.h"
 #include "course/data/requests/CourseCreateEvaluateReqInfo.h"
@@ -17,6 +18,7 @@
 #include "course/data/requests/CourseGetRewardReqInfo.h"
 #include "course/data/requests/CourseNodeResourceReqInfo.h"
 #include "course/data/requests/ExamHistoryReqInfo.h"
+#include "course/data/requests/ExamInfoReqInfo.h"
 #include "course/data/requests/ExamRankReqInfo.h"
 
 #include <QSqlDatabase>
@@ -193,6 +195,21 @@ void CourseModel::addEvaluateContent(const QString &content, const QList<Dimensi
     start(request, std::move(onSucc), std::move(onError));
 }
 
+void CourseModel::fetchExamInfoOnSuc(Success onSucc, Error onError)
+{
+    auto request = ExamInfoReqInfo::create();
+    request->course_id = CourseIds::text(course_id);
+    start(
+        request,
+        [self = keeper(this), onSucc](RequestOperation *operation, const ResponseObject &object) {
+            const auto info = object.as<ExamInfoModel>();
+            self->examInfo = info && !info->exam_title.trimmed().isEmpty() ? info : nullptr;
+            if (onSucc)
+                onSucc(operation, object);
+        },
+        whenPresent(std::move(onError)));
+}
+
 void CourseModel::fetchExamRankOnSuc(Success onSucc, Error onError)
 {
     auto request = ExamRankReqInfo::create();
@@ -239,19 +256,28 @@ QVariantMap CourseModel::urlMapping() const
 {
     QVariantMap mapping;
     QSqlDatabase database = LocalDatabase::openDefault();
-    if (!database.isValid())
-        return mapping;
     QSqlQuery query(database);
-    query.prepare(QStringLiteral("SELECT file_url FROM CourseFileModel WHERE course_id = ?"));
-    query.addBindValue(CourseIds::text(course_id));
-    if (!query.exec())
-        return mapping;
-    DownloadFileManger *files = DownloadFileManger::shareDownloadFileManager();
-    while (query.next()) {
-        const QString address = query.value(0).toString();
-        const QString path = files->filepathCheckExistWithUrl(QUrl(address));
-        if (!path.isEmpty())
-            mapping.insert(address, path);
+    if (database.isValid()) {
+        query.prepare(QStringLiteral("SELECT file_url FROM CourseFileModel WHERE course_id = ?"));
+        query.addBindValue(CourseIds::text(course_id));
+    }
+    if (database.isValid() && query.exec()) {
+        DownloadFileManger *files = DownloadFileManger::shareDownloadFileManager();
+        while (query.next()) {
+            const QString address = query.value(0).toString();
+            const QString path = files->filepathCheckExistWithUrl(QUrl(address));
+            if (!path.isEmpty())
+                mapping.insert(address, path);
+        }
+    }
+    // The practice pictures that came in the downloaded package, where no single file was
+    // fetched for them.
+    if (const CourseModel::Ptr downloaded = CourseManager::shareCourseManager()->downloadedCourseForCourseid(course_id)) {
+        const QVariantMap pictures = PackagePictureMap::of(*downloaded);
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+            if (!mapping.contains(it.key()))
+                mapping.insert(it.key(), it.value());
+        }
     }
     return mapping;
 }

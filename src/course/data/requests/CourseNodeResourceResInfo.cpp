@@ -22,16 +22,22 @@ QVariantList CourseNodeResourceResInfo::getResourceList() const
             {QStringLiteral("file_name"), courseware_name.isNull() ? QStringLiteral("无课件名") : courseware_name},
         });
     }
+    return files + practicePictures();
+}
+
+QVariantList CourseNodeResourceResInfo::practicePictures() const
+{
+    QVariantList pictures;
     const QString imgs = QStringLiteral("imgs");
     for (const PracticesModel::Ptr &practice : exercise_data) {
         if (!practice)
             continue;
         for (const QVariant &exercise : practice->exercise_list) {
             const QVariantMap object = exercise.toMap();
-            files += listAt(object, imgs);
+            pictures += listAt(object, imgs);
             for (const QVariant &option : listAt(object, QStringLiteral("options")))
-                files += listAt(option.toMap(), imgs);
+                pictures += listAt(option.toMap(), imgs);
         }
     }
-    return files;
+    return pictures;
 }

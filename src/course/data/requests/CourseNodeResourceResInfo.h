@@ -18,4 +18,7 @@ public:
     // courseware file (never for a practice), then every picture of its exercises and
     // their options.
     QVariantList getResourceList() const;
+    // Every picture of its exercises and their options, each entry as the service sent it
+    // ({file_url, file_name}), in order.
+    QVariantList practicePictures() const;
 };
