@@ -4,6 +4,7 @@ sessions, so the app meets a login again."""
 
 import roads_course
 import roads_exam
+import roads_exam_kept
 import roads_files
 import roads_keyboard_readers
 import roads_keys
@@ -60,6 +61,8 @@ ROADS = [
     roads_keyboard_readers.pdf_courseware_by_keyboard,
     roads_keyboard_readers.evaluation_after_a_click,
     roads_keyboard_readers.browser_page_where_it_shows,
+    roads_exam_kept.exam_answer_survives_a_kill,
+    roads_exam_kept.exam_time_notices_reach_a_screen_reader,
     roads_offline.download_and_open_offline,
     roads_log.no_reply_failed_twice,
     roads_files.read_only_documents_said_once,

@@ -155,6 +155,22 @@ class Session:
                 self.app.wait()
         self.app = None
 
+    def kill_app(self):
+        """The app ends as a crash or a power cut ends it: SIGKILL, with no chance to write
+        anything more; what it started that is left (the web engine's helpers, in its own
+        process group) goes the same way."""
+        if self.app is None:
+            return
+        pid = self.app.pid
+        if self.app.poll() is None:
+            self.app.send_signal(signal.SIGKILL)
+        self.app.wait(20)
+        try:
+            os.killpg(pid, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+        self.app = None
+
     def stop(self):
         self.stop_app()
         for process in reversed(self._processes):

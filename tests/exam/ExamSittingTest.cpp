@@ -13,6 +13,8 @@
 #include "exam/screens/ExamViewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/web/WebView.h"
+#include "toolkit/html5/PageAlertBanner.h"
+#include "toolkit/html5/PageStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -83,11 +85,11 @@ protected:
         return host;
     }
 
-    // The attempt's keys the page keeps in its storage.
-    QStringList keptAttempts(WebView *page)
+    // The attempts' records the host keeps for the page in the user's folder.
+    QStringList keptAttempts(WebView *)
     {
-        return runScript(page, QStringLiteral("Object.keys(localStorage).filter((k) => k.startsWith('lumora.exam/'))"))
-            .toStringList();
+        const std::optional<PageStore> store = PageStore::forUser(*user, QStringLiteral("train/exam"));
+        return store ? store->keys(QStringLiteral("exam/")) : QStringList();
     }
 
     // The facts the page lists: term → value.
@@ -157,13 +159,15 @@ TEST_F(ExamSitting, AnExamIsSatScoredByTheServerAndReviewed)
     EXPECT_EQ(progressOf(page), QStringLiteral("第2题/共%1题").arg(paper.size()));
     EXPECT_TRUE(waitForFocus(page, QStringLiteral("LEGEND 第2题")));
     ASSERT_TRUE(answer(page, 2, wrongAnswer(paper[1])));
-    EXPECT_EQ(keptAttempts(page).size(), 1) << "kept from the first answer on";
+    EXPECT_TRUE(waitUntil([&] { return keptAttempts(page).size() == 1; })) << "kept from the first answer on";
     ASSERT_TRUE(press(page, QStringLiteral("答题卡")));
     ASSERT_TRUE(dialogOpen(page));
+    // Answers still on their way to the disk are not yet called answered.
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("!/正在保存/.test(document.querySelector('dialog[open]').innerText)")));
     const QStringList card = buttonNames(page);
     ASSERT_EQ(card.size(), paper.size() + 1);
     EXPECT_EQ(card[0], QStringLiteral("第1题，已答"));
-    EXPECT_EQ(card[1], QStringLiteral("第2题，已答"));
+    EXPECT_EQ(card[1], QStringLiteral("第2题，已答，当前题"));
     EXPECT_EQ(card[2], QStringLiteral("第3题，未答"));
     EXPECT_EQ(card.last(), QStringLiteral("关闭"));
     EXPECT_TRUE(dialogText(page).contains(QStringLiteral("已答2题，未答%1题").arg(paper.size() - 2)));
@@ -202,7 +206,7 @@ TEST_F(ExamSitting, AnExamIsSatScoredByTheServerAndReviewed)
     EXPECT_TRUE(result.contains(QStringLiteral("未通过")));
     EXPECT_TRUE(result.contains(QStringLiteral("还剩%1次").arg(restBefore - 1)));
     EXPECT_TRUE(waitForFocus(page, QStringLiteral("H1 考试结果")));
-    EXPECT_TRUE(keptAttempts(page).isEmpty()) << "the submission was taken";
+    EXPECT_TRUE(waitUntil([&] { return keptAttempts(page).isEmpty(); })) << "the submission was taken";
     ASSERT_TRUE(waitUntil([&] { return !host->ifLockBackButton(); }));
     EXPECT_EQ(hasButton(page, QStringLiteral("再考一次")), restBefore - 1 > 0);
     EXPECT_FALSE(hasButton(page, QStringLiteral("评价课程"))) << "a course exam's";
@@ -229,6 +233,16 @@ TEST_F(ExamSitting, AnExamIsSatScoredByTheServerAndReviewed)
     EXPECT_EQ(runScript(review->webView(), QStringLiteral("document.querySelectorAll('fieldset.kit-question').length")).toInt(),
               paper.size());
     EXPECT_EQ(answerShown(review->webView(), 1), rightAnswer(paper[0]));
+    // The learner's own choice is marked beyond its faint control, for the eye and for a reader.
+    EXPECT_TRUE(runScript(review->webView(), QStringLiteral(
+        "Array.from(document.querySelector('fieldset.kit-question[data-number=\"1\"]').querySelectorAll('.kit-option'))"
+        ".filter((row) => row.querySelector('input').checked)"
+        ".every((row) => row.classList.contains('is-mine') && row.querySelector('label').innerText.includes('你的选择')"
+        " && row.querySelector('.is-mine-badge').getBoundingClientRect().width > 0)")).toBool());
+    // Its heading has the focus the page gave it, drawn without a frame.
+    EXPECT_TRUE(waitForFocus(review->webView(), QStringLiteral("H1 答卷回顾")));
+    EXPECT_EQ(runScript(review->webView(), QStringLiteral("getComputedStyle(document.activeElement).outlineStyle")).toString(),
+              QStringLiteral("none"));
     EXPECT_TRUE(runScript(review->webView(), QStringLiteral(
         "Array.from(document.querySelectorAll('fieldset input')).every((i) => i.disabled || i.readOnly)")).toBool());
     EXPECT_FALSE(hasButton(review->webView(), QStringLiteral("交卷")));
@@ -318,7 +332,9 @@ TEST_F(ExamSitting, AtZeroThePageSubmitsByItselfAfterReadingTheTimeOut)
     runScript(page, QStringLiteral("LumoraKit.clock.advance((5430 - 300) * 1000); true"));
     EXPECT_TRUE(waitForScript(page, QStringLiteral("document.querySelector('.exam-clock').innerText === '05:00'")));
     EXPECT_EQ(announced(), QStringLiteral("考试剩余时间5分钟"));
-    EXPECT_TRUE(waitForScript(page, QStringLiteral("document.getElementById('kit-live').innerText === '考试剩余时间5分钟'")));
+    // Told by the host, over the page, as an alert.
+    ASSERT_TRUE(waitUntil([&] { return host->alertBanner() && host->alertBanner()->text() == QStringLiteral("考试剩余时间5分钟"); }));
+    EXPECT_FALSE(host->alertBanner()->isHidden());
     runScript(page, QStringLiteral("LumoraKit.clock.advance(240 * 1000); true"));
     EXPECT_EQ(announced(), QStringLiteral("考试剩余时间5分钟|考试剩余时间1分钟"));
 
@@ -353,7 +369,7 @@ TEST_F(ExamSitting, AFailedSubmissionKeepsTheAnswersUntilItIsSentAgain)
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("submit-failed")));
     EXPECT_TRUE(shownText(page).contains(QStringLiteral("交卷失败")));
     EXPECT_TRUE(hasButton(page, QStringLiteral("重新提交")));
-    EXPECT_EQ(keptAttempts(page).size(), 1);
+    EXPECT_TRUE(waitUntil([&] { return keptAttempts(page).size() == 1; }));
     EXPECT_TRUE(host->ifLockBackButton()) << "the attempt still runs";
     const QJsonObject first = sentAnswers(server(), QStringLiteral("examtask/paper/submit"));
 
@@ -365,7 +381,7 @@ TEST_F(ExamSitting, AFailedSubmissionKeepsTheAnswersUntilItIsSentAgain)
     EXPECT_EQ(second.value(QStringLiteral("answers")), first.value(QStringLiteral("answers")));
     EXPECT_EQ(second.value(QStringLiteral("attempt_id")), first.value(QStringLiteral("attempt_id")));
     EXPECT_EQ(second.value(QStringLiteral("answers")).toObject().size(), 3);
-    EXPECT_TRUE(keptAttempts(page).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return keptAttempts(page).isEmpty(); }));
     ASSERT_TRUE(waitUntil([&] { return !host->ifLockBackButton(); }));
 }
 

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QPoint>
 #include <QTest>
 #include <QWidget>
 
@@ -187,6 +188,63 @@ int shownQuestion(WebView *webView)
                                   "const visible = Array.from(document.querySelectorAll('fieldset.kit-question')).filter(shown);"
                                   "return visible.length === 1 ? Number(visible[0].dataset.number) : 0;")))
         .toInt();
+}
+
+namespace {
+
+// The middle of the shown button, in the page widget's pixels.
+std::optional<QPoint> middleOf(WebView *webView, const QString &name)
+{
+    QWidget *view = webView ? webView->pageWidget() : nullptr;
+    if (!view)
+        return std::nullopt;
+    const QVariantMap box = runScript(webView, wrapped(QStringLiteral(
+        "const button = reachable().find((b) => nameOf(b) === %1);"
+        "if (!button) return null;"
+        "button.scrollIntoView({block: 'nearest'});"
+        "const r = button.getBoundingClientRect();"
+        "return {x: r.left + r.width / 2, y: r.top + r.height / 2, width: window.innerWidth};").arg(literal(name))))
+                                .toMap();
+    if (box.isEmpty())
+        return std::nullopt;
+    QWidget *target = view->focusProxy() ? view->focusProxy() : view;
+    const double scale = box.value(QStringLiteral("width")).toDouble() > 0
+                             ? target->width() / box.value(QStringLiteral("width")).toDouble()
+                             : 1.0;
+    return QPoint(qRound(box.value(QStringLiteral("x")).toDouble() * scale),
+                  qRound(box.value(QStringLiteral("y")).toDouble() * scale));
+}
+
+QWidget *mouseTarget(WebView *webView)
+{
+    QWidget *view = webView->pageWidget();
+    return view->focusProxy() ? view->focusProxy() : view;
+}
+
+} // namespace
+
+bool click(WebView *webView, const QString &name)
+{
+    const std::optional<QPoint> at = middleOf(webView, name);
+    if (!at)
+        return false;
+    QTest::mouseClick(mouseTarget(webView), Qt::LeftButton, Qt::NoModifier, *at);
+    return true;
+}
+
+bool doubleClick(WebView *webView, const QString &name)
+{
+    const std::optional<QPoint> at = middleOf(webView, name);
+    if (!at)
+        return false;
+    // Two presses in quick succession, as the mouse sends a double click: the engine counts
+    // the second as the double one.
+    QWidget *target = mouseTarget(webView);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, *at);
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, *at);
+    }
+    return true;
 }
 
 void focusPage(WebView *webView)

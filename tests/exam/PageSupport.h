@@ -50,6 +50,11 @@ QVariant answerShown(WebView *webView, int number);
 // The number of the question shown alone (the attempt's current one), 0 for none.
 int shownQuestion(WebView *webView);
 
+// A click (or a double click) of the pointer on the middle of the shown button with this name,
+// sent to the page as the mouse sends it. False when there is none.
+bool click(WebView *webView, const QString &name);
+bool doubleClick(WebView *webView, const QString &name);
+
 // Gives the page the keyboard focus, as a click into it would.
 void focusPage(WebView *webView);
 // A key pressed and released on the page, as the keyboard sends it.

@@ -3,6 +3,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/AppEnvironment.h"
 #include "core/net/QZHttpManager.h"
+#include "core/session/UserModel.h"
 #include "platform/AppPaths.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/View.h"
@@ -11,8 +12,12 @@
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/foundation/DictionaryPath.h"
 #include "toolkit/html5/H5ReqInfo.h"
+#include "toolkit/html5/PageAlertBanner.h"
+#include "toolkit/html5/PageStore.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonValue>
 #include <QUrl>
 
 const QString HtmlBaseController::defaultAnswer = QStringLiteral("received");
@@ -125,6 +130,16 @@ void HtmlBaseController::registNativeHandlers()
         if (self)
             self->handleQuit();
     });
+    m_bridge->registerHandler(QStringLiteral("announce"),
+                              [self](const QVariant &data, const ScriptBridge::ResponseCallback &respond) {
+                                  if (self)
+                                      self->handleAnnounceMessage(data.toMap(), respond);
+                              });
+    m_bridge->registerHandler(QStringLiteral("pageStore"),
+                              [self](const QVariant &data, const ScriptBridge::ResponseCallback &respond) {
+                                  if (self)
+                                      self->handlePageStoreMessage(data.toMap(), respond);
+                              });
 }
 
 std::optional<QVariantMap> HtmlBaseController::h5Param()
@@ -231,4 +246,73 @@ void HtmlBaseController::handleHudLimitedMessage(const QVariantMap &message)
 void HtmlBaseController::handleQuit()
 {
     ViewControllerAutoBackBarItem::actionAutoBack(this, nullptr);
+}
+
+QString HtmlBaseController::pageStoreSpace() const
+{
+    const QString modules = QDir::cleanPath(AppPaths::bundleFile(QStringLiteral("H5Resource.bundle/client/module")));
+    const QString page = QDir::cleanPath(m_htmlPath);
+    if (modules.isEmpty() || !page.startsWith(modules + QLatin1Char('/')))
+        return {};
+    const QString module = QFileInfo(page.mid(modules.size() + 1)).path();
+    return module == QLatin1String(".") ? QString() : module;
+}
+
+void HtmlBaseController::handlePageStoreMessage(const QVariantMap &message,
+                                                const ScriptBridge::ResponseCallback &respond)
+{
+    const auto answer = [&respond](QVariantMap reply) {
+        if (respond)
+            respond(reply);
+    };
+    const auto refuse = [&answer](const QString &why) {
+        answer({{QStringLiteral("ok"), false}, {QStringLiteral("message"), why}});
+    };
+    const UserModel::Ptr user = UserModel::currentUser();
+    std::optional<PageStore> store = user ? PageStore::forUser(*user, pageStoreSpace()) : std::nullopt;
+    if (!store) {
+        refuse(QStringLiteral("本机无法保存"));
+        return;
+    }
+    const QString action = message.value(QStringLiteral("action")).toString();
+    const QString key = message.value(QStringLiteral("key")).toString();
+    if (action == QLatin1String("load")) {
+        answer({{QStringLiteral("ok"), true},
+                {QStringLiteral("records"), store->values(message.value(QStringLiteral("prefix")).toString())}});
+    } else if (action == QLatin1String("get")) {
+        const std::optional<QJsonValue> kept = store->value(key);
+        answer({{QStringLiteral("ok"), PageStore::isValidKey(key)},
+                {QStringLiteral("found"), kept.has_value()},
+                {QStringLiteral("value"), kept ? kept->toVariant() : QVariant()}});
+    } else if (action == QLatin1String("set")) {
+        if (store->setValue(key, QJsonValue::fromVariant(message.value(QStringLiteral("value")))))
+            answer({{QStringLiteral("ok"), true}});
+        else
+            refuse(QStringLiteral("保存失败"));
+    } else if (action == QLatin1String("remove")) {
+        answer({{QStringLiteral("ok"), store->remove(key)}});
+    } else {
+        refuse(QStringLiteral("不支持的操作"));
+    }
+}
+
+PageAlertBanner *HtmlBaseController::alertBanner() const
+{
+    return m_alertBanner.data();
+}
+
+void HtmlBaseController::handleAnnounceMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond)
+{
+    const QString text = message.value(QStringLiteral("text")).toString().trimmed();
+    const bool shown = !text.isEmpty() && message.value(QStringLiteral("urgent")).toBool() && isViewLoaded();
+    if (shown) {
+        if (!m_alertBanner) {
+            m_alertBanner = new PageAlertBanner(QRectF(0, 0, view()->bounds().width(), 44));
+            m_alertBanner->setAutoresizingMask(View::FlexibleWidth);
+            view()->addSubview(m_alertBanner);
+        }
+        m_alertBanner->showText(text.left(200));
+    }
+    if (respond)
+        respond(QVariantMap{{QStringLiteral("shown"), shown}});
 }

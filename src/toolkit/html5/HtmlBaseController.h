@@ -14,6 +14,8 @@
 // script bridge to it, hands it its start data ("initPage") and answers its calls: HTTP
 // requests on its behalf, alerts, message boxes and leaving the screen. A feature's page is
 // a subclass that names its page file, gives its start data and adds handlers of its own.
+class PageAlertBanner;
+
 class HtmlBaseController : public ViewController, public AutoBackScreen
 {
     Q_OBJECT
@@ -62,6 +64,24 @@ public:
     // Leaves through the automatic back action, as the back button would.
     void handleQuit();
 
+    // The page's durable store (PageStore): {"action": "load", "prefix"} answers {"ok",
+    // "records": {key: value}}; {"action": "get", "key"} answers {"ok", "found", "value"};
+    // {"action": "set", "key", "value"} answers {"ok"} only once the value is on the disk;
+    // {"action": "remove", "key"} answers {"ok"}. A failure answers {"ok": false, "message"}.
+    // The records are the current user's, in the page's own space.
+    virtual void handlePageStoreMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond);
+    // The space of the page's records: its module ("train/exam") for a page of the bundle's
+    // modules, else nothing (and no store).
+    virtual QString pageStoreSpace() const;
+
+    // {"text", "urgent"}: an urgent notice of the page (time running out) shows in the
+    // banner over the page and is told to assistive tools as an alert, which the web engine
+    // does not do for the page's own alert regions; answers {"shown": true}. Anything else
+    // answers {"shown": false}, and the page says it itself.
+    virtual void handleAnnounceMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond);
+    // The banner of the last urgent notice, or nothing before the first.
+    PageAlertBanner *alertBanner() const;
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -80,5 +100,6 @@ private:
     QPointer<ScriptBridge> m_bridge;
     QString m_htmlPath;
     QPointer<WebView> m_webView;
+    QPointer<PageAlertBanner> m_alertBanner;
     bool m_isLoaded = false;
 };

@@ -238,7 +238,7 @@
       className += ' ' + options.className;
     const button = kit.el('button', {className: className, text: text, attrs: {type: 'button', 'aria-label': options.label}});
     button.addEventListener('click', function (event) {
-      if (kit.isBusy(button) || button.getAttribute('aria-disabled') === 'true') {
+      if (kit.isBusy(button) || button.disabled || button.getAttribute('aria-disabled') === 'true') {
         event.preventDefault();
         return;
       }
@@ -248,7 +248,7 @@
     return button;
   };
 
-  // Busy and turned-off buttons keep their focus (a disabled button would drop it).
+  // Busy and dimmed buttons keep their focus (a disabled button would drop it).
   kit.setBusy = function (button, busy) {
     if (busy)
       button.setAttribute('aria-busy', 'true');
@@ -258,11 +258,21 @@
   kit.isBusy = function (button) {
     return button.getAttribute('aria-busy') === 'true';
   };
+  // Dims a button for a moment (a draw on its way) without taking it out of the Tab order.
   kit.setEnabled = function (button, enabled) {
     if (enabled)
       button.removeAttribute('aria-disabled');
     else
       button.setAttribute('aria-disabled', 'true');
+  };
+  // Turns a control off for as long as the state lasts (上一题 on the first question): it is
+  // disabled, out of the Tab order and read as unavailable. When it had the focus, the focus
+  // goes to `focusTo`.
+  kit.setAvailable = function (button, available, focusTo) {
+    const had = document.activeElement === button;
+    button.disabled = !available;
+    if (!available && had && focusTo)
+      kit.focus(focusTo);
   };
 
   // A list of facts: [[term, value], …]; rows without a value are left out.
@@ -276,14 +286,33 @@
     return list;
   };
 
-  // Moves the focus to a heading or legend that is not a Tab stop of its own.
-  kit.focus = function (node) {
+  // Moves the focus to a heading or legend that is not a Tab stop of its own. A frame is drawn
+  // around such a target only while the keyboard is what the learner uses (kit.css).
+  kit.focus = function (node, options) {
     if (!node)
       return;
     if (!node.hasAttribute('tabindex') && !/^(BUTTON|INPUT|TEXTAREA|SELECT|A)$/.test(node.tagName))
       node.setAttribute('tabindex', '-1');
-    node.focus({preventScroll: false});
+    node.focus({preventScroll: !!(options && options.preventScroll)});
   };
+
+  // What the learner last used: "keyboard", "pointer", or "" before either, on
+  // html[data-input]. A press of Tab, an arrow, Return or Space is the keyboard; a press of
+  // the pointer or a touch is the pointer.
+  kit.inputModality = function () {
+    return document.documentElement.dataset.input || '';
+  };
+  function noteInput(kind) {
+    if (document.documentElement.dataset.input !== kind)
+      document.documentElement.dataset.input = kind;
+  }
+  document.addEventListener('keydown', function (event) {
+    if (!event.altKey && !event.ctrlKey && !event.metaKey)
+      noteInput('keyboard');
+  }, true);
+  ['pointerdown', 'mousedown', 'touchstart'].forEach(function (type) {
+    document.addEventListener(type, function () { noteInput('pointer'); }, {capture: true, passive: true});
+  });
 
   // ---------------------------------------------------------------------------------------
   // Loading, error and empty states, each filling `container`.
@@ -536,7 +565,98 @@
   };
 
   // ---------------------------------------------------------------------------------------
-  // The page's storage: localStorage under the kit's prefix, values as JSON. Storage that is
+  // The page's durable store, kept by the host in the user's own folder (its "pageStore"
+  // handler): what must outlive a closed or killed app. Each call answers once through
+  // `callback(ok, answer)`; a "set" answers ok only once the value is on the disk. Without a
+  // host, every call answers not ok.
+  function storeCall(message, callback) {
+    const answered = function (answer) {
+      if (!callback)
+        return;
+      const ok = !!answer && typeof answer === 'object' && answer.ok === true;
+      callback(ok, answer && typeof answer === 'object' ? answer : {});
+    };
+    if (!kit.call('pageStore', message, answered))
+      setTimeout(function () { answered(null); }, 0);
+  }
+  kit.store = {
+    // {key: value} of the records whose keys start with `prefix`.
+    load: function (prefix, callback) {
+      storeCall({action: 'load', prefix: prefix || ''}, function (ok, answer) {
+        const records = answer.records;
+        callback(ok, records && typeof records === 'object' && !Array.isArray(records) ? records : {});
+      });
+    },
+    get: function (key, callback) {
+      storeCall({action: 'get', key: key}, function (ok, answer) {
+        callback(ok && answer.found === true, answer.value === undefined ? null : answer.value);
+      });
+    },
+    set: function (key, value, callback) {
+      storeCall({action: 'set', key: key, value: value}, callback);
+    },
+    remove: function (key, callback) {
+      storeCall({action: 'remove', key: key}, callback);
+    }
+  };
+
+  // One record written through the store at a time, the newest winning: `save(value)` while a
+  // write is on its way keeps the value until that write has answered, then writes it.
+  // options: {key, onKept(value) (the value is on the disk), onFailed(value)}.
+  kit.storeWriter = function (options) {
+    const writer = {inFlight: false, queued: null, hasQueued: false, failed: false};
+    function send(value) {
+      writer.inFlight = true;
+      kit.store.set(options.key, value, function (ok) {
+        writer.inFlight = false;
+        writer.failed = !ok;
+        if (ok && options.onKept)
+          options.onKept(value);
+        if (!ok && options.onFailed)
+          options.onFailed(value);
+        if (writer.cleared) {
+          kit.store.remove(options.key);
+          return;
+        }
+        if (writer.hasQueued) {
+          const next = writer.queued;
+          writer.queued = null;
+          writer.hasQueued = false;
+          send(next);
+        }
+      });
+    }
+    writer.save = function (value) {
+      if (writer.cleared)
+        return;
+      // A copy: the value as it is now, not as it may change before it is sent.
+      const copy = JSON.parse(JSON.stringify(value));
+      if (writer.inFlight) {
+        writer.queued = copy;
+        writer.hasQueued = true;
+      } else {
+        send(copy);
+      }
+    };
+    // The record is done with: what waits is dropped, and the record removed once the write
+    // on its way has answered.
+    writer.clear = function () {
+      writer.queued = null;
+      writer.hasQueued = false;
+      writer.cleared = true;
+      if (!writer.inFlight)
+        kit.store.remove(options.key);
+    };
+    // Whether everything saved is on the disk.
+    writer.settled = function () {
+      return !writer.inFlight && !writer.hasQueued && !writer.failed;
+    };
+    return writer;
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // The page's storage: localStorage under the kit's prefix, values as JSON. The engine writes
+  // it to the disk seconds later: what must not be lost goes to kit.store. Storage that is
   // full, turned off or holds a broken value reads as the fallback and never throws.
   const prefix = 'lumora.';
   kit.storage = {
@@ -580,7 +700,32 @@
   };
 
   // ---------------------------------------------------------------------------------------
-  // Texts for screen readers, read out once each without moving the focus.
+  // Texts for screen readers, read out once each without moving the focus. kit.alert is for
+  // what must interrupt (time running out): the host shows it over the page and tells it to
+  // the accessibility bus as an alert (its "announce" handler), which the web engine does not
+  // do for a page's own alert regions; without a host that takes it, the page puts it in a
+  // new element of role "alert". kit.announce waits its turn (a polite live region).
+  kit.alerted = [];
+  kit.alert = function (text) {
+    kit.alerted.push(text);
+    kit.announced.push(text);
+    const inPage = function () {
+      let box = document.getElementById('kit-alerts');
+      if (!box) {
+        box = kit.el('div', {id: 'kit-alerts', className: 'kit-visually-hidden'});
+        document.body.appendChild(box);
+      }
+      kit.clear(box);
+      box.appendChild(kit.el('div', {className: 'kit-alert', text: text, attrs: {role: 'alert'}}));
+    };
+    const sent = kit.call('announce', {text: text, urgent: true}, function (answer) {
+      if (!answer || typeof answer !== 'object' || answer.shown !== true)
+        inPage();
+    });
+    if (!sent)
+      inPage();
+  };
+
   kit.announced = [];
   kit.announce = function (text) {
     let region = document.getElementById('kit-live');
@@ -597,7 +742,7 @@
 
   // ---------------------------------------------------------------------------------------
   // A modal dialog: {title, message (text) or body (Node), actions: [{text, primary, onPress,
-  // cancel}]}. The focus goes to the first action (the safe one) and comes back to where it
+  // cancel}], initialFocus (a node of the body), onClose()}. The focus goes to the first action (the safe one) and comes back to where it
   // was when the dialog closes without another target; Escape runs the cancel action.
   kit.dialog = function (options) {
     const id = 'kit-dialog-' + (++dialogCount);
@@ -625,6 +770,8 @@
       if (dialog.open)
         dialog.close();
       dialog.remove();
+      if (options.onClose)
+        options.onClose();
       if (!moved && returnTo && document.contains(returnTo) && typeof returnTo.focus === 'function')
         returnTo.focus();
     };

@@ -349,12 +349,23 @@
         if (!isRight && !isChosen)
           return;
         row.classList.add(isRight ? 'is-right' : 'is-wrong');
+        row.classList.toggle('is-mine', isChosen);
         const label = row.querySelector('label');
-        // A screen reader reads the badge as part of the option's name: a hidden comma keeps
-        // it apart from the option's own text.
-        const badge = kit.el('span', {className: 'kit-option-badge'}, [
-          kit.el('span', {className: 'kit-visually-hidden', text: '，'}), isRight ? '正确答案' : '你的选择']);
-        label.insertBefore(badge, label.childNodes[1] || null);
+        // The badges are read as part of the option's name: a hidden comma keeps each apart
+        // from the option's own text. The learner's own choice has a badge of its own, right
+        // or not, besides the ticked control.
+        const badges = [];
+        if (isRight)
+          badges.push(['is-right-badge', '正确答案']);
+        if (isChosen)
+          badges.push(['is-mine-badge', '你的选择']);
+        let before = label.childNodes[1] || null;
+        badges.forEach(function (badge) {
+          const node = kit.el('span', {className: 'kit-option-badge ' + badge[0]}, [
+            kit.el('span', {className: 'kit-visually-hidden', text: '，'}), badge[1]]);
+          label.insertBefore(node, before);
+          before = node.nextSibling;
+        });
       });
     }
     const box = kit.clear(this.resultNode);
@@ -377,10 +388,8 @@
 
   QuestionView.prototype.clearMarks = function () {
     this.optionRows.forEach(function (row) {
-      row.classList.remove('is-right', 'is-wrong');
-      const badge = row.querySelector('.kit-option-badge');
-      if (badge)
-        badge.remove();
+      row.classList.remove('is-right', 'is-wrong', 'is-mine');
+      Array.prototype.forEach.call(row.querySelectorAll('.kit-option-badge'), function (badge) { badge.remove(); });
     });
   };
 

@@ -3,9 +3,10 @@
 //   {course_id, staff_id, is_practice}   a course's exam (or its practice round)
 //   {exercise_data, images} / {node_id} / {}   a practice scored here
 //   {examtask_id, is_history: true}      the last answer sheet, read only
-// An exam is timed and scored by the server; this page keeps the learner's answers in its
-// storage from the first one until a submission has been taken, so that neither a failed
-// submission nor a closed app loses them.
+// An exam is timed and scored by the server; this page hands the learner's answers to its
+// host's store (kit.store, in the user's own folder) from the first one until a submission
+// has been taken, so that neither a failed submission nor a closed or killed app loses them.
+// The answer card calls a question answered only once its answer is on the disk.
 (function () {
   'use strict';
   const kit = window.LumoraKit;
@@ -24,6 +25,8 @@
     mode: '',
     paper: null,
     attempt: null,
+    // This user's records of this exam, as the host's store holds them: key → record.
+    kept: {},
     // Bumped when a screen's request is superseded, so its late answers are dropped.
     generation: 0,
     ticker: null
@@ -37,7 +40,7 @@
     else if (page.mode === 'practice')
       startPractice();
     else
-      loadPaper();
+      loadKept(loadPaper);
   });
 
   function has(data, key) {
@@ -110,6 +113,45 @@
     return recordPrefix() + encodeURIComponent(kit.text(attemptId));
   }
 
+  // This user's records of this exam, from the host's store, before anything else.
+  function loadKept(next) {
+    kit.setScreen('loading');
+    kit.showLoading(app);
+    kit.store.load(recordPrefix(), function (ok, records) {
+      page.kept = ok ? records : {};
+      next();
+    });
+  }
+
+  // The record of an attempt: the one the host's store keeps, else one an older version of
+  // this page kept in the engine's storage (moved to the host's store once the attempt
+  // runs). Only a record of this attempt, under this user's prefix, is read.
+  function keptRecord(attemptId) {
+    const key = recordKey(attemptId);
+    const record = page.kept[key];
+    if (record && typeof record === 'object' && kit.text(record.attempt_id) === kit.text(attemptId))
+      return record;
+    const legacy = kit.storage.get(key, null);
+    if (legacy && typeof legacy === 'object' && kit.text(legacy.attempt_id) === kit.text(attemptId))
+      return legacy;
+    return null;
+  }
+
+  // Records of other attempts of this exam are from attempts the server has closed.
+  function dropOtherRecords(attemptId) {
+    const key = recordKey(attemptId);
+    Object.keys(page.kept).forEach(function (other) {
+      if (other === key)
+        return;
+      delete page.kept[other];
+      kit.store.remove(other);
+    });
+    kit.storage.keys(recordPrefix()).forEach(function (other) {
+      if (other !== key)
+        kit.storage.remove(other);
+    });
+  }
+
   function loadPaper() {
     const generation = ++page.generation;
     kit.setScreen('loading');
@@ -161,13 +203,8 @@
       .map(function (kind) { return kind[1] + number(paper[kind[0]]) + '题'; }).join('、');
   }
 
-  function showInstructions(paper, takeFocus) {
-    kit.setScreen('instructions');
-    kit.clear(app);
-    const title = heading(1, kit.text(paper.exam_name) || '考试', 'exam-title');
-    const card = kit.el('section', {className: 'kit-card', attrs: {'aria-labelledby': 'exam-title'}}, [title]);
-    title.id = 'exam-title';
-    card.appendChild(kit.facts([
+  function paperFacts(paper) {
+    return kit.facts([
       ['考试时长', minutesText(paper.duration)],
       ['总分', points(paper.total_score) + '分'],
       ['及格分', points(paper.pass_score) + '分'],
@@ -175,22 +212,47 @@
       ['考试次数', attemptsText(paper.total_count, paper.rest_count)],
       ['题目数量', '共' + number(paper.exercise_count) + '题'],
       ['题型', kindCounts(paper)]
-    ], '考试信息'));
+    ], '考试信息');
+  }
+
+  // Whether the paper lets a new attempt start: the server allows it and, when attempts are
+  // counted, one is left.
+  function canStart(paper) {
+    return paper.can_start !== false && !(number(paper.total_count) > 0 && number(paper.rest_count) <= 0);
+  }
+
+  function showInstructions(paper, takeFocus) {
+    kit.setScreen('instructions');
+    kit.clear(app);
+    const title = heading(1, kit.text(paper.exam_name) || '考试', 'exam-title');
+    const card = kit.el('section', {className: 'kit-card', attrs: {'aria-labelledby': 'exam-title'}}, [title]);
+    title.id = 'exam-title';
+    let facts = paperFacts(paper);
+    card.appendChild(facts);
     if (kit.text(paper.description).trim() !== '') {
       card.appendChild(kit.el('h2', {className: 'exam-section-title', text: '考试说明'}));
       card.appendChild(kit.el('p', {plain: paper.description}));
     }
     app.appendChild(card);
-    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
-    const actions = kit.el('div', {className: 'kit-actions'});
-    if (paper.can_start === false) {
+    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert', tabindex: '-1'}});
+    // The start stays in view at the bottom of the window while the facts and the
+    // instructions scroll under it.
+    const actions = kit.el('div', {className: 'kit-actions kit-actions-sticky'});
+    if (!canStart(paper)) {
       notice.removeAttribute('role');
-      notice.textContent = kit.text(paper.refusal) || '暂时不能参加考试';
+      notice.textContent = kit.text(paper.refusal) || (paper.can_start === false ? '暂时不能参加考试' : '尝试次数已用尽');
     } else {
       actions.appendChild(kit.button('开始考试', function (button) { beginAttempt(button, notice); }, {primary: true, block: true}));
     }
     actions.appendChild(notice);
     app.appendChild(actions);
+    // A start the server refused says what it knows now: the facts are those of the paper
+    // asked again.
+    page.showFacts = function (fresh) {
+      const replaced = paperFacts(fresh);
+      facts.replaceWith(replaced);
+      facts = replaced;
+    };
     if (takeFocus)
       kit.focus(title);
   }
@@ -209,6 +271,35 @@
       },
       failure: function (answer) {
         notice.textContent = kit.failureText(answer, '暂时不能开始考试');
+        refreshAfterRefusal(button, notice);
+      }
+    });
+  }
+
+  // After a refused start the paper is asked again: its facts (the attempts left) replace
+  // those shown, and the start is turned off when no attempt can start, the focus going to
+  // the notice that says why. An attempt that runs after all is resumed.
+  function refreshAfterRefusal(button, notice) {
+    const generation = ++page.generation;
+    kit.request({
+      method: 'get', path: routes().paper, param: examParam(),
+      current: function () { return generation === page.generation; },
+      success: function (paper) {
+        if (!paper || typeof paper !== 'object' || Array.isArray(paper))
+          return;
+        page.paper = paper;
+        const running = paper.attempt && typeof paper.attempt === 'object' ? paper.attempt : null;
+        if (running && kit.text(running.attempt_id) !== '') {
+          resume(running);
+          return;
+        }
+        if (page.showFacts)
+          page.showFacts(paper);
+        if (!canStart(paper)) {
+          if (kit.text(paper.refusal) !== '' && notice.textContent === '')
+            notice.textContent = kit.text(paper.refusal);
+          kit.setAvailable(button, false, notice);
+        }
       }
     });
   }
@@ -248,7 +339,8 @@
   }
 
   function submitWithoutQuestions(running) {
-    const record = kit.storage.get(recordKey(running.attempt_id), null);
+    dropOtherRecords(running.attempt_id);
+    const record = keptRecord(running.attempt_id);
     page.attempt = {
       id: running.attempt_id,
       questions: null,
@@ -256,19 +348,18 @@
       deadline: kit.clock.now(),
       startedAt: record && record.started_at ? record.started_at : kit.clock.now(),
       answers: record && record.answers && typeof record.answers === 'object' ? record.answers : {},
+      kept: {},
       current: 0
     };
+    page.attempt.writer = recordWriter(page.attempt);
     submit(true);
   }
 
   function runAttempt(data) {
     page.generation += 1;
-    // Records of other attempts of this exam are from attempts the server has closed.
-    kit.storage.keys(recordPrefix()).forEach(function (key) {
-      if (key !== recordKey(data.attempt_id))
-        kit.storage.remove(key);
-    });
-    const record = kit.storage.get(recordKey(data.attempt_id), null);
+    dropOtherRecords(data.attempt_id);
+    const record = keptRecord(data.attempt_id);
+    const onDisk = !!record && page.kept[recordKey(data.attempt_id)] === record;
     const questions = data.questions.filter(function (q) { return q && typeof q === 'object'; });
     const timeLeft = data.time_left === undefined || data.time_left === null ? -1 : number(data.time_left);
     const attempt = page.attempt = {
@@ -279,12 +370,18 @@
       lastLeft: timeLeft,
       startedAt: record && record.started_at ? record.started_at : kit.clock.now(),
       answers: record && record.answers && typeof record.answers === 'object' ? record.answers : {},
+      // The answers as the host's store holds them.
+      kept: onDisk && record.answers && typeof record.answers === 'object' ? clone(record.answers) : {},
       current: record ? Math.min(Math.max(0, Math.floor(number(record.current))), Math.max(0, questions.length - 1)) : 0,
       views: [],
       submission: null
     };
+    attempt.writer = recordWriter(attempt);
     page.submitting = false;
     lock();
+    // A record an older version kept in the engine's storage moves to the host's store.
+    if (record && !onDisk)
+      saveRecord();
     if (attempt.deadline !== null && timeLeft <= 0) {
       submit(true);
       return;
@@ -292,11 +389,50 @@
     showAttempt();
   }
 
+  function clone(value) {
+    return JSON.parse(JSON.stringify(value));
+  }
+
+  // Writes the attempt's record through the host's store, one write at a time. Once one is on
+  // the disk, its answers are those the answer card calls answered; a copy in the engine's
+  // storage (an older version's, or one kept when the store failed) is then dropped. A write
+  // that fails keeps the record in the engine's storage, which is better than nothing, and
+  // says so.
+  function recordWriter(a) {
+    const key = recordKey(a.id);
+    return kit.storeWriter({
+      key: key,
+      onKept: function (record) {
+        if (a.closed)
+          return;
+        a.kept = record.answers || {};
+        page.kept[key] = record;
+        kit.storage.remove(key);
+        showSaveState(a, false);
+      },
+      onFailed: function (record) {
+        if (a.closed)
+          return;
+        kit.storage.set(key, record);
+        showSaveState(a, true);
+      }
+    });
+  }
+
   function saveRecord() {
     const a = page.attempt;
-    if (!a)
+    if (!a || !a.writer || a.closed)
       return;
-    kit.storage.set(recordKey(a.id), {attempt_id: a.id, answers: a.answers, current: a.current, started_at: a.startedAt});
+    a.writer.save({attempt_id: a.id, answers: a.answers, current: a.current, started_at: a.startedAt});
+  }
+
+  function showSaveState(a, failed) {
+    const was = !!a.saveFailed;
+    a.saveFailed = failed;
+    if (a.saveNote && failed !== was)
+      a.saveNote.textContent = failed ? '答案未能保存到本机，请不要关闭应用' : '';
+    if (a.refreshCard)
+      a.refreshCard();
   }
 
   function showAttempt() {
@@ -305,26 +441,36 @@
     kit.clear(app);
     const bar = kit.el('header', {className: 'kit-card exam-bar'});
     if (a.deadline !== null) {
+      // Read by its name, which changes once a minute; the seconds shown are not read.
       a.clockNode = kit.el('span', {className: 'exam-clock'});
-      a.timerNode = kit.el('p', {className: 'exam-timer', attrs: {role: 'timer'}}, [kit.el('span', {text: '剩余时间 '}), a.clockNode]);
+      a.timerNode = kit.el('p', {className: 'exam-timer', attrs: {role: 'timer', 'aria-live': 'off'}}, [
+        kit.el('span', {attrs: {'aria-hidden': 'true'}}, ['剩余时间 ', a.clockNode])
+      ]);
+      a.timerName = '';
       bar.appendChild(a.timerNode);
     }
     a.progressNode = kit.el('h2', {className: 'exam-progress', attrs: {tabindex: '-1'}});
     bar.appendChild(a.progressNode);
     app.appendChild(bar);
 
+    // Said when the host's store fails to keep an answer.
+    a.saveNote = kit.el('p', {className: 'kit-notice exam-save-note', attrs: {role: 'alert'}});
+    app.appendChild(a.saveNote);
     // A question's view is made the first time it shows: a paper of a hundred questions opens
     // on its first without laying out the others.
     a.box = kit.el('div', {className: 'exam-questions'});
     a.views = [];
     app.appendChild(a.box);
 
+    // The way on stays at the bottom of the window, however long the question.
     a.prevButton = kit.button('上一题', function () { go(a.current - 1); });
-    a.nextButton = kit.button('下一题', function () { go(a.current + 1); });
+    a.nextButton = kit.button('下一题', function () { go(a.current + 1); }, {primary: true});
     const cardButton = kit.button('答题卡', function () { openAnswerCard(); });
-    app.appendChild(kit.el('div', {className: 'kit-actions-row exam-nav'}, [a.prevButton, cardButton, a.nextButton]));
-    a.submitButton = kit.button('交卷', function () { askToSubmit(); }, {primary: true, block: true});
-    app.appendChild(kit.el('div', {className: 'kit-actions'}, [a.submitButton]));
+    a.submitButton = kit.button('交卷', function () { askToSubmit(); }, {block: true});
+    app.appendChild(kit.el('div', {className: 'kit-actions-sticky exam-footer'}, [
+      kit.el('div', {className: 'kit-actions-row exam-nav'}, [a.prevButton, cardButton, a.nextButton]),
+      a.submitButton
+    ]));
 
     if (!a.questions.length)
       a.progressNode.textContent = '本次考试没有题目';
@@ -333,7 +479,7 @@
       page.ticker = kit.clock.every(tick);
       tick();
     }
-    kit.focus(a.questions.length ? viewAt(a.current).legend : a.progressNode);
+    kit.focus(a.questions.length ? viewAt(a.current).legend : a.progressNode, {preventScroll: true});
   }
 
   function viewAt(index) {
@@ -366,6 +512,19 @@
     return kit.isAnswered(question, a.answers[kit.questionKey(question, index)]);
   }
 
+  // What the answer card says of a question: "kept" (answered, the answer on the disk),
+  // "saving" (answered, on its way), "unsaved" (answered, the store failed) or "open".
+  function answerState(index) {
+    const a = page.attempt;
+    const question = a.questions[index];
+    const key = kit.questionKey(question, index);
+    if (!kit.isAnswered(question, a.answers[key]))
+      return 'open';
+    if (JSON.stringify(a.answers[key]) === JSON.stringify(a.kept[key]))
+      return 'kept';
+    return a.saveFailed ? 'unsaved' : 'saving';
+  }
+
   function go(index, takeFocus) {
     const a = page.attempt;
     const count = a ? a.questions.length : 0;
@@ -377,12 +536,18 @@
     const view = viewAt(index);
     view.element.hidden = false;
     a.progressNode.textContent = '第' + (index + 1) + '题/共' + count + '题';
-    kit.setEnabled(a.prevButton, index > 0);
-    kit.setEnabled(a.nextButton, index < count - 1);
+    // The question's view goes first: the focus leaves a button only once it has a place.
+    if (takeFocus !== false)
+      kit.focus(view.legend, {preventScroll: true});
+    kit.setAvailable(a.prevButton, index > 0, view.legend);
+    kit.setAvailable(a.nextButton, index < count - 1, view.legend);
+    // The primary action: 下一题, and 交卷 on the last question.
+    a.nextButton.classList.toggle('kit-btn-primary', index < count - 1);
+    a.submitButton.classList.toggle('kit-btn-primary', index === count - 1);
+    // The question starts at its top, right under the bar.
+    window.scrollTo(0, 0);
     if (Object.keys(a.answers).length)
       saveRecord();
-    if (takeFocus !== false)
-      view.focus();
   }
 
   function unansweredCount() {
@@ -390,30 +555,46 @@
     return a.questions.filter(function (question, index) { return !isAnswered(index); }).length;
   }
 
+  const STATE_TEXT = {kept: '已答', saving: '已答，正在保存', unsaved: '已答，未保存', open: '未答'};
+
   function openAnswerCard() {
     const a = page.attempt;
-    const answered = a.questions.length - unansweredCount();
     const grid = kit.el('div', {className: 'exam-card-grid'});
+    const summary = kit.el('p', {className: 'exam-card-summary'});
     let dialog = null;
     let currentButton = null;
-    a.questions.forEach(function (question, index) {
-      const done = isAnswered(index);
+    const buttons = a.questions.map(function (question, index) {
       const button = kit.button(String(index + 1), function () {
         dialog.close(true);
         go(index);
-      }, {label: '第' + (index + 1) + '题，' + (done ? '已答' : '未答'),
-          className: (done ? 'is-answered' : 'is-open') + (index === a.current ? ' is-current' : '')});
+      });
       if (index === a.current) {
         button.setAttribute('aria-current', 'step');
         currentButton = button;
       }
       grid.appendChild(button);
+      return button;
     });
-    const body = kit.el('div', {}, [
-      kit.el('p', {className: 'exam-card-summary', text: '已答' + answered + '题，未答' + (a.questions.length - answered) + '题'}),
-      grid
-    ]);
-    dialog = kit.dialog({title: '答题卡', body: body, actions: [{text: '关闭', cancel: true}], initialFocus: currentButton});
+    // Said again as answers reach the disk while the card is open.
+    function refresh() {
+      const counts = {kept: 0, saving: 0, unsaved: 0, open: 0};
+      buttons.forEach(function (button, index) {
+        const state = answerState(index);
+        counts[state] += 1;
+        const current = index === a.current;
+        button.setAttribute('aria-label', '第' + (index + 1) + '题，' + STATE_TEXT[state] + (current ? '，当前题' : ''));
+        button.className = 'kit-btn is-' + state + (state === 'kept' ? ' is-answered' : '') + (current ? ' is-current' : '');
+      });
+      let text = '已答' + counts.kept + '题，未答' + counts.open + '题';
+      if (counts.saving + counts.unsaved > 0)
+        text += '，' + (counts.unsaved ? '未保存' : '正在保存') + (counts.saving + counts.unsaved) + '题';
+      summary.textContent = text + '。当前第' + (a.current + 1) + '题';
+    }
+    refresh();
+    a.refreshCard = refresh;
+    const body = kit.el('div', {}, [summary, grid]);
+    dialog = kit.dialog({title: '答题卡', body: body, actions: [{text: '关闭', cancel: true}], initialFocus: currentButton,
+                         onClose: function () { a.refreshCard = null; }});
   }
 
   function askToSubmit() {
@@ -428,14 +609,31 @@
     if (a.clockNode) {
       a.clockNode.textContent = kit.formatDuration(left);
       a.timerNode.classList.toggle('is-short', left <= 60);
+      const name = timerName(left);
+      if (name !== a.timerName) {
+        a.timerName = name;
+        a.timerNode.setAttribute('aria-label', name);
+      }
     }
-    // Only the last warning passed is read, also when the clock jumped over several.
+    // Only the last warning passed is said, also when the clock jumped over several: as an
+    // alert, which a screen reader speaks at once.
     const passed = WARNINGS.filter(function (mark) { return a.lastLeft > mark && left <= mark && left > 0; });
     if (passed.length)
-      kit.announce('考试剩余时间' + Math.round(passed[passed.length - 1] / 60) + '分钟');
+      kit.alert('考试剩余时间' + Math.round(passed[passed.length - 1] / 60) + '分钟');
     a.lastLeft = left;
     if (left <= 0)
       submit(true);
+  }
+
+  // The timer's name: the time left in whole minutes ("剩余时间 1小时29分"), so that it
+  // changes once a minute.
+  function timerName(left) {
+    if (left < 60)
+      return '剩余时间 不到1分钟';
+    const minutes = Math.floor(left / 60);
+    const hours = Math.floor(minutes / 60);
+    const rest = minutes % 60;
+    return '剩余时间 ' + (hours > 0 ? hours + '小时' : '') + (hours > 0 && rest === 0 ? '' : rest + '分');
   }
 
   function timeSpent(a) {
@@ -465,7 +663,7 @@
     a.submission = param;
     saveRecord();
     if (timeUp)
-      kit.announce('考试时间到，正在自动交卷');
+      kit.alert('考试时间到，正在自动交卷');
     kit.setScreen('submitting');
     kit.showLoading(app, timeUp ? '时间到，正在交卷…' : '正在交卷…');
     sendSubmission(null, null);
@@ -480,7 +678,10 @@
           showSubmitFailed({message: '交卷失败，请重新提交'});
           return;
         }
+        a.closed = true;
+        a.writer.clear();
         kit.storage.remove(recordKey(a.id));
+        delete page.kept[recordKey(a.id)];
         page.attempt = null;
         page.submitting = false;
         unlock();
@@ -550,8 +751,17 @@
       ['最高分', pointsText(result.best_score)],
       ['剩余次数', number(result.total_count) > 0 ? '还剩' + Math.max(0, number(result.rest_count)) + '次' : '不限次数']
     ]);
-    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert'}});
+    const notice = kit.el('p', {className: 'kit-notice', attrs: {role: 'alert', tabindex: '-1'}});
     const actions = kit.el('div', {className: 'kit-actions'});
+    // A retake the server refused: the attempts left are those of the paper asked again.
+    page.showFacts = function (paper) {
+      if (number(paper.total_count) <= 0)
+        return;
+      Array.prototype.forEach.call(app.querySelectorAll('.kit-facts > div'), function (row) {
+        if (row.querySelector('dt').textContent === '剩余次数')
+          row.querySelector('dd').textContent = '还剩' + Math.max(0, number(paper.rest_count)) + '次';
+      });
+    };
     if (canRetake(result))
       actions.appendChild(kit.button('再考一次', function (button) { beginAttempt(button, notice); }, {primary: true, block: true}));
     // A course passed is worth an evaluation.
@@ -691,7 +901,7 @@
       app.appendChild(view.element);
       return view;
     });
-    const actions = kit.el('div', {className: 'kit-actions'});
+    const actions = kit.el('div', {className: 'kit-actions kit-actions-sticky'});
     const submitButton = kit.button('提交', function () {
       kit.confirmUnanswered(kit.unansweredIn(views), '提交', grade);
     }, {primary: true, block: true});
