@@ -426,6 +426,31 @@ TEST_F(ExamSitting, AnAttemptResumesAfterARestartAndIsSubmittedOnceItsTimeIsOver
     ASSERT_TRUE(waitUntil([&] { return !third->ifLockBackButton(); }));
 }
 
+TEST_F(ExamSitting, AHandInTheServerRefusesAsTooLateEndsTheAttempt)
+{
+    const QList<ExamQuestion> paper = QuestionSamples::examPaper(3010);
+    auto *host = openExam(3010);
+    WebView *page = host->webView();
+    begin(page);
+    ASSERT_TRUE(answer(page, 1, rightAnswer(paper[0])));
+    ASSERT_TRUE(waitUntil([&] { return keptAttempts(page).size() == 1; }));
+
+    // Handed in hours after the end (the machine slept with the page open): the server has
+    // closed the attempt and refuses it. Sending it again could only be refused again: the page
+    // says the exam is over, forgets what it kept, and leads back to the exam's facts.
+    ExamDevState::of(server()).clockOffsetSeconds = 3 * 3600;
+    ASSERT_TRUE(press(page, QStringLiteral("交卷")));
+    ASSERT_TRUE(press(page, QStringLiteral("确定交卷")));
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("submit-refused"))) << screenOf(page).toStdString();
+    EXPECT_EQ(trainingCount(QStringLiteral("examtask/paper/submit")), 1);
+    EXPECT_TRUE(shownText(page).contains(QStringLiteral("考试时间已过")));
+    EXPECT_FALSE(hasButton(page, QStringLiteral("重新提交")));
+    EXPECT_TRUE(waitUntil([&] { return keptAttempts(page).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !host->ifLockBackButton(); }));
+    ASSERT_TRUE(press(page, QStringLiteral("返回考试信息")));
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("instructions")));
+}
+
 TEST_F(ExamSitting, ACachedPaperStaysShownWhenTheFreshOneFails)
 {
     auto *host = openExam(3011);

@@ -7,6 +7,7 @@
 #include "platform/web/WebView.h"
 #include "player/screens/PractiseControllerDelegate.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -73,12 +74,22 @@ protected:
     int submitted = 0;
 };
 
-const QString kRemote = QStringLiteral("http://127.0.0.1:18082/training/files/");
-
 } // namespace
 
 TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
 {
+    // The pictures' remote addresses, on the test's back end: one is served, the other comes
+    // from the host's map of downloaded files.
+    const QString kRemote = server().baseUrl(QStringLiteral("training")).toString() + QStringLiteral("files/practice/");
+    server().route(QStringLiteral("training"), "GET", QStringLiteral("files/practice/p1_a.png"), [](const DevRequest &) {
+        QImage served(6, 4, QImage::Format_RGB32);
+        served.fill(Qt::darkBlue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        served.save(&buffer, "PNG");
+        return DevResponse::text(png, 200, "image/png");
+    }, false);
     const QVariantList exercises{
         question(QStringLiteral("p1"), 1, QStringLiteral("先做什么？\n第二行"), QStringLiteral("A"),
                  {option(QStringLiteral("倾听"), {picture(kRemote + QStringLiteral("p1_a.png"))}), option(QStringLiteral("表达"))},

@@ -4,6 +4,9 @@
 #include "../platform/ui/UiTestSupport.h"
 
 #include "DevServer.h"
+#include "endpoints/QuestionSamples.h"
+#include "endpoints/ExamDevState.h"
+#include "toolkit/html5/H5ReqInfo.h"
 #include "core/hooks/ScreenHooks.h"
 #include "coursescreens/screens/CourseDetailController.h"
 #include "endpoints/CourseDevData.h"
@@ -19,7 +22,9 @@
 #include "home/screens/LearningNoDataCellObj.h"
 #include "home/screens/LearningTaskPassAdapter.h"
 #include "home/screens/MyExamTaskController.h"
+#include "exam/screens/ExamNotifications.h"
 #include "home/screens/MyHomeController.h"
+#include "platform/NotificationCenter.h"
 #include "home/screens/MyLearningTaskController.h"
 #include "home/screens/TaskPages.h"
 #include "home/screens/UserInfoView.h"
@@ -444,6 +449,50 @@ TEST_F(HomeTest, ALearningRowOpensItsCourseAndTheReturnRefreshesTheRowThatHoldsI
     ASSERT_TRUE(waitUntil([&] { return !errors().isEmpty(); }));
     EXPECT_EQ(errors().last(), QStringLiteral("服务器内部错误"));
     EXPECT_EQ(view.top(), home);
+}
+
+TEST_F(HomeTest, AnExamPassedElsewhereIsShownOnTheRowsOnTheWayBack)
+{
+    loginLi();
+    HomeStage view(20);
+    const int lists = trainingCount(QStringLiteral("learnArrange/index/list"));
+    const auto lineOf = [&view](const QString &examId) {
+        const int row = view.rowOf(examId);
+        return row > 0 ? view.taskRow(row)->data()->guid : QString();
+    };
+    ASSERT_EQ(lineOf(QStringLiteral("3001")), QStringLiteral("考试进行中，快去参加吧"));
+    // Coming back without a pass asks nothing again.
+    view.navigation->pushViewController(new ViewController, false);
+    view.stage.settle();
+    view.back();
+    EXPECT_EQ(trainingCount(QStringLiteral("learnArrange/index/list")), lists);
+
+    // The exam passed on a page above the tab, as the exam page does it: the rows are asked for
+    // again on the way back, and the exam's row says it is passed.
+    view.navigation->pushViewController(new ViewController, false);
+    view.stage.settle();
+    const auto send = [](const QString &path, const QVariantMap &param) {
+        QVariant answer;
+        auto request = H5ReqInfo::initWithH5Data({{QStringLiteral("method"), QStringLiteral("post")},
+                                                  {QStringLiteral("path"), path},
+                                                  {QStringLiteral("param"), param}},
+                                                 [&answer](const QVariant &value) { answer = value; });
+        request->start();
+        EXPECT_TRUE(waitUntil([&] { return answer.isValid(); }));
+        return answer.toMap();
+    };
+    const QVariantMap started = send(QStringLiteral("examtask/attempt/start"), {{QStringLiteral("examtask_id"), 3001}});
+    const QVariantMap result =
+        send(QStringLiteral("examtask/paper/submit"),
+             {{QStringLiteral("examtask_id"), 3001},
+              {QStringLiteral("attempt_id"), started.value(QStringLiteral("attempt_id"))},
+              {QStringLiteral("answers"), ExamDevState::answersWorth(QuestionSamples::examPaper(3001), 100).toVariantMap()}});
+    ASSERT_TRUE(result.value(QStringLiteral("passed")).toBool()) << QJsonDocument::fromVariant(result).toJson().toStdString();
+    NotificationCenter::defaultCenter()->post(H5ExamPassedNotification, nullptr, result);
+    view.back();
+    ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("learnArrange/index/list")) > lists; }));
+    EXPECT_TRUE(waitUntil([&] { return lineOf(QStringLiteral("3001")) == QStringLiteral("考试已通过"); }))
+        << lineOf(QStringLiteral("3001")).toStdString();
 }
 
 TEST_F(HomeTest, ExamAndTrainingRowsOpenThePagesTheirActionsName)

@@ -3,6 +3,7 @@
 #include "core/hooks/ScreenHooks.h"
 #include "core/session/UserModel.h"
 #include "exam/data/MyTaskModel.h"
+#include "exam/screens/ExamNotifications.h"
 #include "training/data/AnnouncementManager.h"
 #include "training/data/HasNewMsgModel.h"
 #include "home/data/LearningTaskManager.h"
@@ -15,6 +16,7 @@
 #include "home/screens/MyLearningTaskController.h"
 #include "home/screens/TaskPages.h"
 #include "home/screens/UserInfoView.h"
+#include "platform/NotificationCenter.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/Storyboard.h"
@@ -163,6 +165,13 @@ void MyHomeController::viewDidLoad()
     tableView()->setAccessibilityLabel(QStringLiteral("首页"));
     setupAvatarMenu();
     setupNavRightBtn();
+    // An exam row says what the exam centre says of the exam: a pass handed in elsewhere
+    // changes it.
+    const QPointer<MyHomeController> self(this);
+    NotificationCenter::defaultCenter()->observe(this, H5ExamPassedNotification, [self](const Notification &) {
+        if (self)
+            self->m_tasksStale = true;
+    });
     easy_loadData();
 }
 
@@ -170,6 +179,8 @@ void MyHomeController::viewWillAppear(bool animated)
 {
     EasyTableViewController::viewWillAppear(animated);
     checkHasNewMsg();
+    if (std::exchange(m_tasksStale, false))
+        easy_loadData();
 }
 
 void MyHomeController::setupAvatarMenu()

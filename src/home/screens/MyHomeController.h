@@ -77,6 +77,9 @@ private:
     QPointer<UserInfoView> m_vUsrInfo;
     QPointer<NewMsgBtn> m_btnNewMsg;
     QPointer<NewMsgBtn> m_btnDailyTask;
+    // An exam was passed on another screen since the rows were loaded: they are loaded again
+    // when the tab is next shown.
+    bool m_tasksStale = false;
     int m_idxMyTasksSection = 0;
     int m_idxOpenCourseSection = 1;
     quint64 m_tasksGeneration = 0;

@@ -19,6 +19,8 @@
   };
   // When the time left is read out (seconds), instead of every second.
   const WARNINGS = [300, 60];
+  // The server's answer to a hand-in of an attempt it has closed (its time ran out).
+  const ATTEMPT_CLOSED = 30005;
 
   const page = {
     start: {},
@@ -690,12 +692,40 @@
           kit.call('notifyCourseListRefresh', result);
       },
       failure: function (answer) {
+        if (number(answer && answer.appcall_status) === ATTEMPT_CLOSED) {
+          closeRefusedAttempt(a, answer);
+          return;
+        }
         if (notice)
           notice.textContent = kit.failureText(answer, '交卷失败，请稍后重试');
         else
           showSubmitFailed(answer);
       }
     });
+  }
+
+  // The server closed the attempt (its time ran out before the hand-in reached it): sending it
+  // again would be refused again, so what was kept of it goes, and the exam's facts show anew.
+  function closeRefusedAttempt(a, answer) {
+    a.closed = true;
+    a.writer.clear();
+    kit.storage.remove(recordKey(a.id));
+    delete page.kept[recordKey(a.id)];
+    page.attempt = null;
+    page.submitting = false;
+    unlock();
+    kit.setScreen('submit-refused');
+    kit.clear(app);
+    const title = heading(1, '交卷失败', 'exam-title');
+    app.appendChild(kit.el('section', {className: 'kit-card'}, [
+      title,
+      kit.el('p', {className: 'kit-notice', plain: kit.failureText(answer, '考试时间已过，不能再交卷'), attrs: {role: 'alert'}}),
+      kit.el('p', {className: 'kit-muted', text: '本次考试已结束，答案没有计分。'})
+    ]));
+    app.appendChild(kit.el('div', {className: 'kit-actions'}, [
+      kit.button('返回考试信息', function () { loadPaper(); }, {primary: true, block: true})
+    ]));
+    kit.focus(title);
   }
 
   function showSubmitFailed(answer) {
