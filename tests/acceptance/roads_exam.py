@@ -317,8 +317,8 @@ def course_exam_from_its_course(screen):
     screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
     screen.wait("the chapter list", role="label", name="章节列表")
     exam = screen.wait("the course's exam in its chapter list", role="list item", name=COURSE_EXAM, timeout=20)
-    if not in_window(screen, exam):
-        raise StepFailed("the exam's row lies off the window")
+    # Inside the window once the list has slid in.
+    screen.wait_until(lambda: in_window(screen, exam), "the exam's row inside the window", timeout=10)
     check_tree(screen, "the chapter list with the course's exam")
     screen.press(exam)
     screen.wait("the exam's entry", role="label", name="考试中心")
