@@ -64,6 +64,8 @@ TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
         {QStringLiteral("   "), QString(), QString(), QStringLiteral("企业ID不能为空")},
         {QStringLiteral("T01"), QStringLiteral(" \t"), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
         {QStringLiteral("T01"), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+        // Blanks alone would go out as an empty password, trimmed.
+        {QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("   "), QStringLiteral("密码不能为空")},
     };
     LumoraLoginController *login = showLogin();
     ASSERT_NE(login, nullptr);
@@ -84,6 +86,7 @@ TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
     const QList<Case> singleTenant{
         {QString(), QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
         {QString(), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+        {QString(), QStringLiteral("li"), QStringLiteral(" \t "), QStringLiteral("密码不能为空")},
     };
     login = showLogin();
     ASSERT_NE(login, nullptr);
