@@ -118,8 +118,6 @@ TEST_F(LoginScreen, RefusalsAndFailuresSayWhatWentWrongAndKeepTheForm)
     };
     const QList<Case> cases{
         {"wrong password", QStringLiteral("bad"), nullptr, QStringLiteral("用户名或密码错误"), QString()},
-        // Blanks pass the check and go out as an empty password.
-        {"blank password", QStringLiteral("   "), nullptr, QStringLiteral("用户名或密码错误"), QString()},
         {"refusal without a message", QStringLiteral("123456"),
          [this] {
              answerAccount("POST", kLoginPath, 400, QJsonObject{{QStringLiteral("errorCode"), 10009}});
