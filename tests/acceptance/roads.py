@@ -44,6 +44,7 @@ ROADS = [
     roads_qa.qa_comment_on_answer,
     roads_pages_reports.report_chart_read_as_its_table,
     roads_pages_reports.credit_total_is_my_credits,
+    roads_pages_reports.report_page_on_a_server_dropping_kept_connections,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
     roads_rewards.coin_store_exchange,
