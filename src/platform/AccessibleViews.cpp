@@ -4,10 +4,12 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/FrontScreen.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/ui/Adjustable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/table/TableViewCell.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -97,10 +100,19 @@ QRect opaqueArea(const View *above, const QWidget *window)
     const bool opaque = background.isValid() ? background.alpha() == 255 : qobject_cast<const ControllerView *>(above) != nullptr;
     if (opaque)
         return QRect(above->mapTo(window, QPoint()), above->size());
+    // A window of the platform shows its root screen and, over it, the screens that screen
+    // presents: the largest of them that is opaque is what it hides.
     if (const auto *platformWindow = qobject_cast<const Window *>(above)) {
-        ViewController *root = ViewController::rootViewController(platformWindow);
-        if (const View *rootView = root ? root->viewIfLoaded() : nullptr)
-            return opaqueArea(rootView, window);
+        QRect hidden;
+        for (const QObject *child : platformWindow->children()) {
+            const auto *screen = qobject_cast<const View *>(child);
+            if (!screen || !ViewController::fromView(screen))
+                continue;
+            const QRect area = opaqueArea(screen, window);
+            if (qint64(area.width()) * area.height() > qint64(hidden.width()) * hidden.height())
+                hidden = area;
+        }
+        return hidden;
     }
     return {};
 }
@@ -350,6 +362,109 @@ public:
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+};
+
+// A view that sets a number in steps (Adjustable): a slider with its value and range, which a
+// reader sets as a finger would and moves by a step with its increase and decrease actions.
+// What it draws (the stars of a rating) is its value, not things of their own.
+class AdjustableAccessible : public ViewAccessible, public QAccessibleValueInterface
+{
+public:
+    AdjustableAccessible(QWidget *view, Adjustable *adjustable)
+        : ViewAccessible(view, QAccessible::Slider)
+        , m_adjustable(adjustable)
+    {
+    }
+
+    // One that only shows a value (a course's stars in a list) reads as the value it shows.
+    QAccessible::Role role() const override
+    {
+        return m_adjustable->isAdjustable() ? QAccessible::Slider : QAccessible::StaticText;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(m_adjustable->adjustableValue(), 'g', 4);
+        const QString text = ViewAccessible::text(t);
+        if (t == QAccessible::Name && text.trimmed().isEmpty() && !m_adjustable->isAdjustable())
+            return QStringLiteral("%1/%2").arg(QString::number(m_adjustable->adjustableValue(), 'g', 4),
+                                               QString::number(m_adjustable->adjustableMaximum(), 'g', 4));
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ViewAccessible::state();
+        const bool adjustable = m_adjustable->isAdjustable() && widget()->isEnabled();
+        state.focusable = adjustable;
+        state.readOnly = !adjustable;
+        state.disabled = !widget()->isEnabled();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return ViewAccessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return m_adjustable->adjustableValue(); }
+    QVariant maximumValue() const override { return m_adjustable->adjustableMaximum(); }
+    QVariant minimumValue() const override { return m_adjustable->adjustableMinimum(); }
+    QVariant minimumStepSize() const override { return m_adjustable->adjustableStep(); }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool number = false;
+        const double wanted = value.toDouble(&number);
+        if (number && usable())
+            m_adjustable->adjustTo(wanted);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!usable())
+            return {};
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!usable())
+            return;
+        const double step = m_adjustable->adjustableStep();
+        if (action == QAccessibleActionInterface::increaseAction())
+            m_adjustable->adjustTo(m_adjustable->adjustableValue() + step);
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            m_adjustable->adjustTo(m_adjustable->adjustableValue() - step);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == QAccessibleActionInterface::increaseAction())
+            return {QStringLiteral("Right"), QStringLiteral("Up")};
+        if (action == QAccessibleActionInterface::decreaseAction())
+            return {QStringLiteral("Left"), QStringLiteral("Down")};
+        return {};
+    }
+
+protected:
+    bool tappable() const override { return false; }
+
+private:
+    bool usable() const
+    {
+        const auto *view = qobject_cast<const View *>(widget());
+        return m_adjustable->isAdjustable() && widget()->isEnabled() && (!view || view->isUserInteractionEnabled())
+               && seenByAPerson(widget());
+    }
+
+    Adjustable *m_adjustable;
 };
 
 // One segment of a segmented control: a page tab named by its title, chosen by a press as a
@@ -724,6 +839,22 @@ public:
             return QAccessible::queryAccessibleInterface(item);
         return ViewAccessible::focusChild();
     }
+
+    // A list without a name of its own is the list of the screen that shows it: named by the
+    // screen's title, so that the focus on it never reads as nothing.
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = ViewAccessible::text(t);
+        if (t != QAccessible::Name || !text.trimmed().isEmpty())
+            return text;
+        for (const QWidget *up = widget(); up; up = up->parentWidget()) {
+            if (ViewController *screen = ViewController::fromView(up)) {
+                const QString title = screen->navigationItem()->title().trimmed();
+                return title.isEmpty() ? screen->title().trimmed() : title;
+            }
+        }
+        return text;
+    }
 };
 
 class TableAccessible : public ListAccessible
@@ -973,6 +1104,8 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
         return new TextFieldAccessible(field);
     if (auto *segmented = qobject_cast<SegmentedControl *>(object))
         return new SegmentedAccessible(segmented);
+    if (auto *adjustable = dynamic_cast<Adjustable *>(object))
+        return new AdjustableAccessible(widget, adjustable);
     if (auto *control = qobject_cast<Control *>(object))
         return new ControlAccessible(control);
     if (auto *label = qobject_cast<Label *>(object))
@@ -1020,12 +1153,64 @@ QAccessible::UpdateHandler &previousUpdateHandler()
     return handler;
 }
 
+// Whether a focus event for `object` tells of the focus where it is: Qt also sends one for a
+// view as it loses the focus (cleared, or hidden with the screen being covered), which a reader
+// would take for the focus arriving there. A view's own focus, a row of the list that has it and
+// a text input around the editor that has it are told; Qt's own widgets (menus, pages) tell
+// theirs as they see fit.
+bool tellsOfTheFocus(const QObject *object)
+{
+    const auto *view = qobject_cast<const View *>(object);
+    if (!view)
+        return true;
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !(focus == view || view->isAncestorOf(focus) || focus->isAncestorOf(view)))
+        return false;
+    // Qt hands the focus on by itself, off a view being hidden, to the next widget it finds,
+    // one a person may not see (a control of a screen being covered): the screen in front
+    // takes it a moment later, and that is what a reader hears.
+    return !fadedOut(view) && !coveredWhole(view);
+}
+
+void tellAssistiveTools(QAccessibleEvent *event);
+
+// Whether a focus event being sent now was held back first.
+bool &sendingHeldFocus()
+{
+    static bool sending = false;
+    return sending;
+}
+
+// A view's focus is told on the event loop's next turn, if it is still there: a screen coming
+// into view may give the focus to one control and its keeper at once to another (the control
+// that opened what covered it), and a reader would start the first name and be cut off.
+void holdFocusEvent(QAccessibleEvent *event)
+{
+    const QPointer<QObject> object(event->object());
+    const int child = event->child();
+    QTimer::singleShot(0, QCoreApplication::instance(), [object, child] {
+        if (!object || !tellsOfTheFocus(object))
+            return;
+        QAccessibleEvent focus(object.data(), QAccessible::Focus);
+        focus.setChild(child);
+        sendingHeldFocus() = true;
+        tellAssistiveTools(&focus);
+        sendingHeldFocus() = false;
+    });
+}
+
 // Every event Qt tells assistive tools passes here. Qt tells of an editor's focus by itself; the
 // input tells of its own (editorFocused), so that a reader hears the field once, by its name.
 void tellAssistiveTools(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Focus && isInputEditor(event->object()))
-        return;
+    if (event->type() == QAccessible::Focus) {
+        if (isInputEditor(event->object()) || !tellsOfTheFocus(event->object()))
+            return;
+        if (!sendingHeldFocus() && qobject_cast<const View *>(event->object())) {
+            holdFocusEvent(event);
+            return;
+        }
+    }
     if (QAccessible::UpdateHandler previous = previousUpdateHandler()) {
         previous(event);
         return;
@@ -1051,6 +1236,11 @@ void ensureInstalled()
     previousUpdateHandler() = QAccessible::installUpdateHandler(&tellAssistiveTools);
 }
 
+bool tellsOfFocusOn(const QObject *object)
+{
+    return tellsOfTheFocus(object);
+}
+
 void markAsAlert(QWidget *panel)
 {
     panel->setProperty(kAccessibleAlertProperty, true);
@@ -1069,6 +1259,11 @@ void markAsDecoration(QWidget *view)
 void markAsTabList(QWidget *bar)
 {
     bar->setProperty(kAccessibleTabListProperty, true);
+}
+
+bool isTabList(const QWidget *view)
+{
+    return ::isTabList(view);
 }
 
 void markAsNotification(QWidget *banner)
@@ -1128,6 +1323,15 @@ void itemFocused(QWidget *item)
     });
 }
 
+void valueChanged(QWidget *view)
+{
+    auto *adjustable = dynamic_cast<Adjustable *>(view);
+    if (!adjustable || !QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(view, adjustable->adjustableValue());
+    QAccessible::updateAccessibility(&event);
+}
+
 void fadedInOrOut(QWidget *view, bool showing)
 {
     if (!view || !QAccessible::isActive())
@@ -1172,6 +1376,11 @@ void tabSelectionMoved(QWidget *list, int before, int now)
         tellSelection(tabs->child(before));
     if (now >= 0 && now < tabs->childCount())
         tellSelection(tabs->child(now));
+    // Segments in a bar's title place name the window after the page they show.
+    if (QWidget *window = list->window(); window->property(kAccessibleMainWindowProperty).toBool()) {
+        QAccessibleEvent renamed(window, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void tabSelectionMoved(QWidget *before, QWidget *now)

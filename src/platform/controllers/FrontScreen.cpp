@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Window.h"
 
 #include <QAccessible>
@@ -103,6 +104,16 @@ ScrollView *mainScrollView(ViewController *front)
     return largest;
 }
 
+// Whether the screen in front, or a container of it, takes Escape itself.
+bool escapeTaken()
+{
+    for (ViewController *screen = FrontScreen::current(); screen; screen = screen->parentViewController()) {
+        if (screen->escapePressed())
+            return true;
+    }
+    return false;
+}
+
 // The keys that reach the application's window only when no control on their way took them (a
 // field, an alert, a list): Escape goes back; Page Up and Page Down page the screen's main
 // list, wherever the focus is, as a desktop page scrolls under its buttons.
@@ -119,7 +130,7 @@ public:
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (!plain || inWebPage(QApplication::focusWidget()))
             return QObject::eventFilter(watched, event);
-        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && FrontScreen::goBack()) {
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && (escapeTaken() || FrontScreen::goBack())) {
             key->accept();
             return true;
         }
@@ -157,8 +168,14 @@ QString title()
     if (chain.isEmpty())
         return {};
     if (NavigationController *navigation = shownStack(chain)) {
-        if (NavigationItem *top = navigation->navigationBar()->topItem(); top && !top->title().trimmed().isEmpty())
-            return top->title().trimmed();
+        if (NavigationItem *top = navigation->navigationBar()->topItem()) {
+            if (!top->title().trimmed().isEmpty())
+                return top->title().trimmed();
+            // Pages switched by segments in the title's place: the page shown is the title.
+            const auto *segments = qobject_cast<const SegmentedControl *>(top->titleView());
+            if (chain.last()->title().trimmed().isEmpty() && segments && segments->selectedSegmentIndex() >= 0)
+                return segments->titleForSegment(segments->selectedSegmentIndex()).trimmed();
+        }
     }
     return chain.last()->title().trimmed();
 }
