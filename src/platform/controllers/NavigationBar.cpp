@@ -382,8 +382,8 @@ Control *NavigationBar::backControl() const
 {
     if (m_backButton && !m_backButton->isHidden())
         return m_backButton;
-    for (const auto &left : m_leftViews) {
-        auto *control = qobject_cast<Control *>(left.second.data());
+    for (const auto &item : m_leftViews + m_rightViews) {
+        auto *control = qobject_cast<Control *>(item.second.data());
         if (control && !control->isHidden() && isMarkedAsBack(control))
             return control;
     }
