@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <iterator>
+
 namespace {
 
 // The chain from the window's root to the screen in front, outermost first.
@@ -59,13 +61,17 @@ QList<ViewController *> frontChain()
     return chain;
 }
 
-// The innermost navigation stack of the chain whose bar shows.
+// The innermost navigation stack of the chain whose bar shows, above the last screen presented:
+// a bar under a presented screen (a reader without a bar of its own) is covered.
 NavigationController *shownStack(const QList<ViewController *> &chain)
 {
     for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
         auto *navigation = qobject_cast<NavigationController *>(*it);
         if (navigation && !navigation->isNavigationBarHidden())
             return navigation;
+        const auto before = std::next(it);
+        if (before != chain.crend() && (*before)->presentedViewController() == *it)
+            break;
     }
     return nullptr;
 }

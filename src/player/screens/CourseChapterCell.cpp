@@ -37,6 +37,7 @@ bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
         m_lblChapterName->setAccessibilityLabel(m_lblChapterName->text());
         m_imgvCourseType->setImage(Image::named(info && info->status ? QStringLiteral("icon_completion")
                                                                      : QStringLiteral("icon_unfinished")));
+        setAccessibilityLabel(QString());
         return true;
     }
     auto *row = qobject_cast<CourseChapterCellObj *>(object);
@@ -59,6 +60,13 @@ bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
     if (const auto ware = row->courseWare()) {
         setStatus(ware->status);
         setHasRead(ware->has_read);
+        // The lock and the tick are pictures: the row says in words what they show.
+        const QString state = ware->status == 0                       ? QStringLiteral("未解锁")
+                              : ware->has_read || ware->status == 2 ? QStringLiteral("已学")
+                                                                    : QStringLiteral("未学");
+        setAccessibilityLabel(QStringLiteral("%1 %2").arg(m_lblChapterName->text(), state));
+    } else {
+        setAccessibilityLabel(QString());
     }
     setEndOffSection(row->endOffSection());
     return true;
