@@ -153,6 +153,11 @@ TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)
               (QStringList{QStringLiteral("已学"), QStringLiteral("已学"), QStringLiteral("在学"), QStringLiteral("未学"),
                            QStringLiteral("未学"), QStringLiteral("未学")}));
     EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("商务写作入门"));
+    // The page's host is named by the page: what takes the keyboard for it is never unnamed.
+    QWidget *keys = first->pageWidget()->focusProxy();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->accessibleName(), QStringLiteral("学习地图"));
+    EXPECT_EQ(first->pageWidget()->accessibleName(), QStringLiteral("学习地图"));
     // Each step is a Tab stop, read as one line.
     focusPage(first);
     EXPECT_TRUE(tabTo(first, QStringLiteral("LI 第1步 商务写作入门 已学"))) << focused(first).toStdString();
