@@ -280,11 +280,18 @@ private:
                 lookAgain();
             return;
         }
+        // A dialog laid over the screen (a screen of its own, counted as modal while it is up)
+        // holds the keyboard itself.
+        QWidget *held = QApplication::focusWidget();
+        if (const ViewController *dialog = held ? screenHolding(held) : nullptr;
+            dialog && !partOf(dialog, front) && ModalScreens::isUp(dialog))
+            return;
         // The screen it covers (or uncovers) is still in reach while it slides: the screen in
-        // front is settled once the keyboard reaches only what belongs to it.
+        // front is settled once the keyboard reaches only what belongs to it (and to a dialog
+        // over it).
         const bool othersInReach = std::any_of(chain.cbegin(), chain.cend(), [front](const QWidget *control) {
             const ViewController *holder = screenHolding(control);
-            return holder && !partOf(holder, front);
+            return holder && !partOf(holder, front) && !ModalScreens::isUp(holder);
         });
         if (othersInReach && m_looks < kLooksForAScreenComingIn) {
             lookAgain();
