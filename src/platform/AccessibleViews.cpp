@@ -11,6 +11,7 @@
 #include "platform/controllers/ViewController.h"
 #include "platform/ui/Adjustable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
@@ -1158,18 +1159,22 @@ QAccessible::UpdateHandler &previousUpdateHandler()
 // would take for the focus arriving there. A view's own focus, a row of the list that has it and
 // a text input around the editor that has it are told; Qt's own widgets (menus, pages) tell
 // theirs as they see fit.
+bool holdsTheFocus(const QWidget *view)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == view || view->isAncestorOf(focus) || focus->isAncestorOf(view));
+}
+
 bool tellsOfTheFocus(const QObject *object)
 {
     const auto *view = qobject_cast<const View *>(object);
     if (!view)
         return true;
-    const QWidget *focus = QApplication::focusWidget();
-    if (!focus || !(focus == view || view->isAncestorOf(focus) || focus->isAncestorOf(view)))
-        return false;
     // Qt hands the focus on by itself, off a view being hidden, to the next widget it finds,
     // one a person may not see (a control of a screen being covered): the screen in front
-    // takes it a moment later, and that is what a reader hears.
-    return !fadedOut(view) && !coveredWhole(view);
+    // takes it a moment later, and that is what a reader hears. A view outside the window
+    // (its screen still sliding in) is told once it is in.
+    return holdsTheFocus(view) && seenByAPerson(view);
 }
 
 void tellAssistiveTools(QAccessibleEvent *event);
@@ -1181,6 +1186,31 @@ bool &sendingHeldFocus()
     return sending;
 }
 
+// How often, and how long apart, a focus held for a view still outside the window (a composer
+// sliding up from below) is looked at again before it is told.
+constexpr int kLooksForAViewComingIn = 40;
+constexpr double kLookAgainSeconds = 0.05;
+
+void tellHeldFocus(const QPointer<QObject> &object, int child, int looks)
+{
+    if (!object)
+        return;
+    if (!tellsOfTheFocus(object)) {
+        // A view that has the focus while its screen slides in is told once it shows: a reader
+        // told of it before hears a name that is not on the window yet.
+        const auto *view = qobject_cast<const QWidget *>(object.data());
+        if (view && holdsTheFocus(view) && !fadedOut(view) && !coveredWhole(view) && looks < kLooksForAViewComingIn)
+            Clock::current()->schedule(kLookAgainSeconds, object.data(),
+                                       [object, child, looks] { tellHeldFocus(object, child, looks + 1); });
+        return;
+    }
+    QAccessibleEvent focus(object.data(), QAccessible::Focus);
+    focus.setChild(child);
+    sendingHeldFocus() = true;
+    tellAssistiveTools(&focus);
+    sendingHeldFocus() = false;
+}
+
 // A view's focus is told on the event loop's next turn, if it is still there: a screen coming
 // into view may give the focus to one control and its keeper at once to another (the control
 // that opened what covered it), and a reader would start the first name and be cut off.
@@ -1188,15 +1218,7 @@ void holdFocusEvent(QAccessibleEvent *event)
 {
     const QPointer<QObject> object(event->object());
     const int child = event->child();
-    QTimer::singleShot(0, QCoreApplication::instance(), [object, child] {
-        if (!object || !tellsOfTheFocus(object))
-            return;
-        QAccessibleEvent focus(object.data(), QAccessible::Focus);
-        focus.setChild(child);
-        sendingHeldFocus() = true;
-        tellAssistiveTools(&focus);
-        sendingHeldFocus() = false;
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(), [object, child] { tellHeldFocus(object, child, 0); });
 }
 
 // Every event Qt tells assistive tools passes here. Qt tells of an editor's focus by itself; the
@@ -1204,12 +1226,14 @@ void holdFocusEvent(QAccessibleEvent *event)
 void tellAssistiveTools(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus) {
-        if (isInputEditor(event->object()) || !tellsOfTheFocus(event->object()))
+        if (isInputEditor(event->object()))
             return;
         if (!sendingHeldFocus() && qobject_cast<const View *>(event->object())) {
             holdFocusEvent(event);
             return;
         }
+        if (!tellsOfTheFocus(event->object()))
+            return;
     }
     if (QAccessible::UpdateHandler previous = previousUpdateHandler()) {
         previous(event);

@@ -310,6 +310,30 @@ TEST(ScreenFocus, TheFocusIsToldWhereAPersonSeesIt)
     list->setDelegate(nullptr);
 }
 
+// A screen sliding up from below the window may take the focus before it is in: a reader is
+// told of its control only once the control is on the window, not while its name is nowhere
+// to be seen.
+TEST(ScreenFocus, AControlOutsideTheWindowIsToldOnceItIsIn)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    QPointer<View> sheet;
+    QPointer<Button> field;
+    auto *home = new ControlsScreen(QStringLiteral("发微博"), [&](View *view) {
+        sheet = new View(QRectF(0, 2000, 375, 300));
+        view->addSubview(sheet);
+        int none = 0;
+        field = addButton(sheet, QRectF(10, 10, 200, 40), QStringLiteral("微博内容"), &none);
+    });
+    stage.setRoot(new NavigationController(home));
+    settleAll(stage);
+    field->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), field.data());
+    EXPECT_FALSE(AccessibleViews::tellsOfFocusOn(field)) << "told while below the window";
+    sheet->setFrame(QRectF(0, 100, 375, 300));
+    EXPECT_TRUE(AccessibleViews::tellsOfFocusOn(field)) << "not told once on the window";
+}
+
 // A list is read by its rows: one whose rows say nothing (a form's fields held in rows) or
 // that has no row is no stop for Tab, which goes to what they hold; a list without a name of
 // its own is named after its screen.
