@@ -111,6 +111,7 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
       return {
         groups: groups.length,
         legend: groups[0].querySelector('legend').innerText,
+        legendName: groups[0].querySelector('legend').getAttribute('aria-label'),
         single: labels(groups[0]), radios: groups[0].querySelectorAll('input[type=radio]').length,
         multiple: groups[1].querySelectorAll('input[type=checkbox]').length,
         judgement: labels(groups[2]),
@@ -121,6 +122,8 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
     })())JS")).toMap();
     EXPECT_EQ(form.value(QStringLiteral("groups")).toInt(), 5);
     EXPECT_TRUE(form.value(QStringLiteral("legend")).toString().contains(QStringLiteral("先做什么？\n第二行")));
+    // The legend takes the focus to be read whole: it is named by what it says.
+    EXPECT_TRUE(form.value(QStringLiteral("legendName")).toString().contains(QStringLiteral("先做什么？ 第二行")));
     EXPECT_EQ(form.value(QStringLiteral("single")).toStringList(), (QStringList{QStringLiteral("A. 倾听"), QStringLiteral("B. 表达")}));
     EXPECT_EQ(form.value(QStringLiteral("radios")).toInt(), 2);
     EXPECT_EQ(form.value(QStringLiteral("multiple")).toInt(), 3);

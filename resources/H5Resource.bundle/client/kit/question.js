@@ -223,6 +223,9 @@
       kit.el('span', {className: 'kit-question-meta', text: meta}),
       kit.el('span', {className: 'kit-question-content', plain: q.content})
     ]);
+    // The legend takes the focus to be read whole (see focus below): it is named by what it
+    // says, or a reader meets a nameless label there.
+    this.legend.setAttribute('aria-label', this.legend.textContent.replace(/\s+/g, ' ').trim());
     element.appendChild(this.legend);
     const pictures = kit.pictures(q.imgs, this.images, '题目图片');
     if (pictures)
