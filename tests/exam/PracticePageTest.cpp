@@ -169,6 +169,11 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
     EXPECT_TRUE(results[3].toString().contains(QStringLiteral("回答正确"))) << "blanks trimmed, an alternative taken";
     EXPECT_TRUE(results[4].toString().contains(QStringLiteral("参考答案：先倾听再回应")));
     EXPECT_FALSE(results[4].toString().contains(QStringLiteral("回答"))) << "a short answer is not marked";
+    // A result takes the focus to be read (an exercise's answer): each is named by what it says.
+    const QVariantList resultNames = runScript(page, QStringLiteral(
+        "Array.from(document.querySelectorAll('.kit-question-result')).map((r) => r.getAttribute('aria-label'))")).toList();
+    ASSERT_EQ(resultNames.size(), 5);
+    EXPECT_TRUE(resultNames[1].toString().contains(QStringLiteral("回答错误 正确答案：AC"))) << resultNames[1].toString().toStdString();
     EXPECT_TRUE(runScript(page, QStringLiteral("Array.from(document.querySelectorAll('fieldset input[type=radio], fieldset input[type=checkbox]')).every((i) => i.disabled)"
                                                " && Array.from(document.querySelectorAll('fieldset input[type=text], fieldset textarea')).every((i) => i.readOnly)"))
                     .toBool());

@@ -225,7 +225,9 @@
     ]);
     // The legend takes the focus to be read whole (see focus below): it is named by what it
     // says, or a reader meets a nameless label there.
-    this.legend.setAttribute('aria-label', this.legend.textContent.replace(/\s+/g, ' ').trim());
+    this.legend.setAttribute('aria-label', Array.from(this.legend.children).map(function (part) {
+      return part.textContent.replace(/\s+/g, ' ').trim();
+    }).join(' '));
     element.appendChild(this.legend);
     const pictures = kit.pictures(q.imgs, this.images, '题目图片');
     if (pictures)
@@ -369,6 +371,11 @@
       box.appendChild(line('得分：', result.gained + '分'));
     if (kit.text(result.analysis).trim() !== '')
       box.appendChild(line('解析：', result.analysis));
+    // The exercise puts the focus on the result to have it read: named by what it says.
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-label', Array.from(box.children).map(function (line) {
+      return line.textContent.replace(/\s+/g, ' ').trim();
+    }).join(' '));
     box.hidden = false;
     this.element.classList.add('has-result');
   };
