@@ -5,6 +5,7 @@ sessions, so the app meets a login again."""
 import roads_course
 import roads_exam
 import roads_files
+import roads_focus
 import roads_keyboard_readers
 import roads_keys
 import roads_log
@@ -32,10 +33,12 @@ ROADS = [
     roads_segments.menu_stands_still_under_a_question,
     roads_exam.exam_sat_to_pass,
     roads_exam.exam_sat_to_fail_by_keyboard,
+    roads_focus.back_to_the_opener,
     roads_course.course_video_to_completion,
     roads_exam.exercise_run_to_its_end,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
+    roads_focus.composer_by_keyboard,
     roads_qa.qa_question_list_pages,
     roads_qa.qa_ask_with_picture,
     roads_qa.qa_answer,
@@ -51,12 +54,14 @@ ROADS = [
     roads_personal.signature_changed,
     roads_personal.journal_opens_where_it_was_left,
     roads_pages_notice.notice_read_with_its_document,
+    roads_focus.pdf_over_its_notice,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,
     roads_keyboard_readers.photo_viewer_by_keyboard,
     roads_files.document_on_a_full_disk_goes_on,
     roads_keyboard_readers.pdf_courseware_by_keyboard,
+    roads_focus.rating_by_screen_reader,
     roads_keyboard_readers.evaluation_after_a_click,
     roads_keyboard_readers.browser_page_where_it_shows,
     roads_offline.download_and_open_offline,
