@@ -36,7 +36,7 @@ def _question(screen, what):
 def composer_by_keyboard(screen):
     """同事圈 → Tab to 发微博 → Return: the composer has the keyboard at once. Escape with text
     typed asks first and its own Escape keeps the text; the album opened by Return closes on
-    Escape with the focus back on 相册; Escape and 放弃 close the composer with the focus back
+    Escape, and on its 取消, with the focus back on 相册; Escape and 放弃 close the composer with the focus back
     on 发微博, and nothing is posted."""
     to_tab(screen, "我的")
     screen.press("the timeline's row", role="list item", name="同事圈")
@@ -68,6 +68,14 @@ def composer_by_keyboard(screen):
         screen.keys("Escape")
         screen.wait_gone("the albums closed by Escape", role="label", name="照片")
         screen.wait_until(lambda: focused(album), "the focus back on 相册 after the albums", timeout=5)
+        # Its 取消 by the keyboard does the same.
+        screen.keys("Return")
+        screen.wait("the albums again", role="label", name="照片")
+        # The composer's own 取消 shows until the albums cover it.
+        screen.wait_until(lambda: not showing(field), "the composer covered by the albums")
+        press_by_key(screen, watch, "the albums' cancel", role="button", name="取消")
+        screen.wait_gone("the albums closed by 取消", role="label", name="照片")
+        screen.wait_until(lambda: focused(album), "the focus back on 相册 after 取消", timeout=5)
         if _text_of(field) != DRAFT:
             raise StepFailed("the draft changed under the albums: %r" % _text_of(field))
 
