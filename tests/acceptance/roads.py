@@ -55,6 +55,7 @@ ROADS = [
     roads_personal.journal_opens_where_it_was_left,
     roads_pages_notice.notice_read_with_its_document,
     roads_focus.pdf_over_its_notice,
+    roads_focus.message_tabs_by_keyboard,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,

@@ -185,3 +185,31 @@ def rating_by_screen_reader(screen):
     screen.wait_until(lambda: _value(first) == first.queryValue().maximumValue, "all stars by End", timeout=5)
     check_tree(screen, "the rated evaluation")
     back(screen, "the course's evaluations")
+
+
+def _selected(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SELECTED)
+    except Exception:
+        return False
+
+
+def message_tabs_by_keyboard(screen):
+    """消息中心 → 系统消息: its tab list opens with the focus on the chosen tab 系统消息, and Left
+    and Right move between 企业公告 and 系统消息 as on the exam centre."""
+    to_tab(screen, "首页")
+    screen.press("the message button", role="button", name="消息")
+    screen.wait("the message centre", role="label", name="消息中心")
+    screen.press("the system messages", role="list item", contains="系统消息")
+    todo = screen.wait("the system messages' tab", role="page tab", name="系统消息")
+    notices = screen.wait("the announcements' tab", role="page tab", name="企业公告")
+    screen.wait_until(lambda: _selected(todo) and not _selected(notices), "系统消息 chosen")
+    screen.wait_until(lambda: focused(todo), "the focus on the chosen tab 系统消息 (it is on %s)"
+                      % [n.name for n in focused_showing(screen)], timeout=5)
+    screen.keys("Left")
+    screen.wait_until(lambda: _selected(notices) and focused(notices), "企业公告 chosen and focused by Left", timeout=5)
+    screen.keys("Right")
+    screen.wait_until(lambda: _selected(todo) and focused(todo), "系统消息 chosen and focused by Right", timeout=5)
+    check_tree(screen, "the message tabs")
+    back(screen, "the message centre")
+    back(screen, "the home tab")
