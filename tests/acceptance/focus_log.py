@@ -23,6 +23,9 @@ class FocusLog:
         self._told = []
         self._mark = 0
         self.window_at_action = None
+        # The object last told as taking the focus: where a key lands, found without walking
+        # the whole tree (a page's is large, and a road presses many keys).
+        self.last = None
         pyatspi.Registry.registerEventListener(self._seen, "object:state-changed:focused")
 
     def close(self):
@@ -33,6 +36,7 @@ class FocusLog:
             return
         try:
             source = event.source
+            self.last = source
             states = source.getState()
             self._told.append(Told(source.getRoleName(), (source.name or "").strip(),
                                    states.contains(pyatspi.STATE_SHOWING), False))
@@ -64,3 +68,14 @@ class FocusLog:
         """The objects told as focused since the last action that did not show as they were
         told (gone ones aside: a page taken away is no thing a person could see either)."""
         return [told for told in self.since_action() if not told.showing and not told.gone]
+
+    def focused_now(self):
+        """The object last told as taking the focus, if it still has it and shows; else None."""
+        self.pump()
+        try:
+            states = self.last.getState() if self.last is not None else None
+            if states is not None and states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_SHOWING):
+                return self.last
+        except Exception:  # gone since
+            pass
+        return None

@@ -193,15 +193,22 @@ class Screen:
         if not (pressing or back):
             self.focus_log.start_action(taken["window"])
             return taken
+        # Where a key lands: what was last told as focused, or, if that was missed, what the
+        # tree says has the focus.
+        keyed = None
+        if node is None:
+            keyed = self.focus_log.focused_now() or next(iter(accessible_tree.focused_showing(self)), None)
         if node is not None:
             taken["alert"] = accessible_tree.inside_alert(node)
+        elif keyed is not None:
+            taken["alert"] = accessible_tree.inside_alert(keyed)
         else:
             taken["alert"] = accessible_tree.alert_with_buttons(self) is not None
         if pressing and not back and not taken["alert"]:
             # The control pressed, or the one the key presses: where the focus comes back to
             # when what it opens goes. One that takes no focus (a picture) leaves nothing to
             # come back to.
-            target = node if node is not None else next(iter(accessible_tree.focused_showing(self)), None)
+            target = node if node is not None else keyed
             taken["record"] = True
             taken["opener"] = accessible_tree.opener_of(target)
         self.focus_log.start_action(taken["window"])
