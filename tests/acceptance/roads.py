@@ -47,6 +47,7 @@ ROADS = [
     roads_pages_reports.credit_total_is_my_credits,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
+    roads_focus.rows_and_screens_say_their_state,
     roads_rewards.coin_store_exchange,
     roads_pages_coins.coin_ledger_paged_by_wheel,
     roads_pages_coins.lottery_draw_leaves_the_store,

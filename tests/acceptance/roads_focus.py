@@ -7,6 +7,7 @@ import pyatspi
 
 import roads_exam
 import roads_pages_notice
+import roads_rewards
 import web_page as page
 from accessible_tree import alert_with_buttons, check_tree, focused_showing, window_name
 from roads_keyboard_readers import open_evaluation_composer
@@ -212,4 +213,31 @@ def message_tabs_by_keyboard(screen):
     screen.wait_until(lambda: _selected(todo) and focused(todo), "系统消息 chosen and focused by Right", timeout=5)
     check_tree(screen, "the message tabs")
     back(screen, "the message centre")
+    back(screen, "the home tab")
+
+
+def rows_and_screens_say_their_state(screen):
+    """What a sighted person reads at a glance is read out too: the learning tasks name the
+    window, the personal card's row says the name and coins on the card, and a daily task row
+    that is still to do says "去完成", whose button Tab reaches."""
+    to_tab(screen, "首页")
+    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    screen.wait_until(lambda: (window_name(screen) or "").startswith("学习任务"),
+                      "the window named 学习任务 (it is %r)" % window_name(screen), timeout=10)
+    back(screen, "the home tab")
+
+    to_tab(screen, "我的")
+    card = screen.wait("the personal card's row", role="list item", contains="个人资料")
+    screen.wait_until(lambda: "金币:" in (card.name or "") and len((card.name or "").split()) >= 3,
+                      "the card's row with its name, level and coins (it reads %r)" % card.name, timeout=10)
+
+    roads_rewards._open_welfare(screen)
+    row = screen.wait("a daily task still to do", role="list item", contains="去完成", timeout=10)
+    watch = FocusWatch()
+    try:
+        tab_to(screen, watch, "its 去完成 button",
+               screen.wait("its 去完成 button", role="button", name="去完成", within=row))
+    finally:
+        watch.close()
+    check_tree(screen, "the daily tasks")
     back(screen, "the home tab")
