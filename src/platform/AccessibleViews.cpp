@@ -1168,8 +1168,13 @@ bool holdsTheFocus(const QWidget *view)
 bool tellsOfTheFocus(const QObject *object)
 {
     const auto *view = qobject_cast<const View *>(object);
-    if (!view)
-        return true;
+    if (!view) {
+        // Qt's own widgets (a page's, which takes the keyboard for it) tell of their focus as
+        // they see fit, but not from a screen a person cannot see: one being covered, or
+        // still outside the window. A window of its own (a menu) is seen where it shows.
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        return !widget || widget->isWindow() || seenByAPerson(widget);
+    }
     // Qt hands the focus on by itself, off a view being hidden, to the next widget it finds,
     // one a person may not see (a control of a screen being covered): the screen in front
     // takes it a moment later, and that is what a reader hears. A view outside the window
@@ -1191,6 +1196,14 @@ bool &sendingHeldFocus()
 constexpr int kLooksForAViewComingIn = 40;
 constexpr double kLookAgainSeconds = 0.05;
 
+// Whether the widget that has the focus is outside the window only for now: its screen slides
+// in, neither hidden nor covered.
+bool comingIn(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && holdsTheFocus(widget) && !fadedOut(widget) && !coveredWhole(widget) && clippedAway(widget);
+}
+
 void tellHeldFocus(const QPointer<QObject> &object, int child, int looks)
 {
     if (!object)
@@ -1198,8 +1211,7 @@ void tellHeldFocus(const QPointer<QObject> &object, int child, int looks)
     if (!tellsOfTheFocus(object)) {
         // A view that has the focus while its screen slides in is told once it shows: a reader
         // told of it before hears a name that is not on the window yet.
-        const auto *view = qobject_cast<const QWidget *>(object.data());
-        if (view && holdsTheFocus(view) && !fadedOut(view) && !coveredWhole(view) && looks < kLooksForAViewComingIn)
+        if (comingIn(object) && looks < kLooksForAViewComingIn)
             Clock::current()->schedule(kLookAgainSeconds, object.data(),
                                        [object, child, looks] { tellHeldFocus(object, child, looks + 1); });
         return;
@@ -1232,8 +1244,12 @@ void tellAssistiveTools(QAccessibleEvent *event)
             holdFocusEvent(event);
             return;
         }
-        if (!tellsOfTheFocus(event->object()))
+        if (!tellsOfTheFocus(event->object())) {
+            // Qt's own widget on a screen still sliding in is told once it is on the window.
+            if (!sendingHeldFocus() && comingIn(event->object()))
+                holdFocusEvent(event);
             return;
+        }
     }
     if (QAccessible::UpdateHandler previous = previousUpdateHandler()) {
         previous(event);

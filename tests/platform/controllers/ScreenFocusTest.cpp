@@ -334,6 +334,37 @@ TEST(ScreenFocus, AControlOutsideTheWindowIsToldOnceItIsIn)
     EXPECT_TRUE(AccessibleViews::tellsOfFocusOn(field)) << "not told once on the window";
 }
 
+// A widget of Qt's own that takes the keyboard for a screen (a web page's) is not told as
+// focused while the screen is covered by one pushed over it, nor while it is outside the window.
+TEST(ScreenFocus, AQtWidgetOfACoveredScreenIsNotTold)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    QPointer<QWidget> pageWidget;
+    auto *report = new ControlsScreen(QStringLiteral("报表查询"), [&](View *view) {
+        pageWidget = new QWidget(view);
+        pageWidget->setGeometry(0, 0, 375, 500);
+        pageWidget->setFocusPolicy(Qt::StrongFocus);
+    });
+    auto *navigation = new NavigationController(report);
+    stage.setRoot(navigation);
+    settleAll(stage);
+    pageWidget->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), pageWidget.data());
+    EXPECT_TRUE(AccessibleViews::tellsOfFocusOn(pageWidget)) << "the page in front is told";
+
+    navigation->pushViewController(new ControlsScreen(QStringLiteral("综合得分排名"), [](View *) {}), false);
+    stage.settle();
+    pageWidget->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(AccessibleViews::tellsOfFocusOn(pageWidget)) << "the covered page is told";
+    navigation->popViewControllerAnimated(false);
+    settleAll(stage);
+
+    pageWidget->move(0, 2000);
+    pageWidget->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(AccessibleViews::tellsOfFocusOn(pageWidget)) << "the page outside the window is told";
+}
+
 // A list is read by its rows: one whose rows say nothing (a form's fields held in rows) or
 // that has no row is no stop for Tab, which goes to what they hold; a list without a name of
 // its own is named after its screen.
