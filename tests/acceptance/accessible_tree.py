@@ -180,13 +180,16 @@ def opener_of(node):
 
 def _showing_opener(screen, opener):
     """The control of `opener` as it shows now: itself, or the one alone on the window with its
-    role and name (a bar makes its buttons anew as its screen shows again). None when neither
+    role and name as they were (a bar makes its buttons anew as its screen shows again, a list
+    its rows). None when neither
     shows: gone with a page taken away, or a list laid out anew."""
     if opener is None:
         return None
     node, role, name = opener
     try:
-        if node.getState().contains(pyatspi.STATE_SHOWING):
+        # A list's row is laid out anew for another entry when its list reloads: the row that
+        # opened the screen is the one that reads as it did.
+        if node.getState().contains(pyatspi.STATE_SHOWING) and (node.name or "") == name:
             return node
     except Exception:
         pass
