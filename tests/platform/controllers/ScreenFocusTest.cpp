@@ -132,6 +132,52 @@ TEST(ScreenFocus, AScreenGoingGivesTheFocusBackToTheControlThatOpenedIt)
     list->setDelegate(nullptr);
 }
 
+// A list reloads while the screen its row opened covers it (a chapter list refreshed as a
+// courseware is learned), at first with no rows while it asks again: when the screen goes, the
+// list is still on the row that opened it.
+TEST(ScreenFocus, AListReloadedWhileCoveredIsBackOnTheRowThatOpened)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    struct Reloading : KeyRows
+    {
+        bool asking = false;
+        int numberOfRows(TableView *table, int section) override { return asking ? 0 : KeyRows::numberOfRows(table, section); }
+    } rows;
+    QPointer<TableView> list;
+    auto *chapters = new ControlsScreen(QStringLiteral("章节列表"), [&](View *view) {
+        list = new TableView(QRectF(0, 0, 375, 600), TableView::Style::Plain);
+        list->setDataSource(&rows);
+        list->setDelegate(&rows);
+        view->addSubview(list);
+    });
+    auto *navigation = new NavigationController(chapters);
+    rows.opens = [navigation](const IndexPath &) {
+        navigation->pushViewController(new ControlsScreen(QStringLiteral("视频课件"), [](View *view) {
+                                           int none = 0;
+                                           addButton(view, QRectF(20, 100, 200, 40), QStringLiteral("播放"), &none);
+                                       }),
+                                       true);
+    };
+    stage.setRoot(navigation);
+    settleAll(stage);
+
+    pressByTool(list->cellForRow(IndexPath(1, 2)));
+    settleAll(stage);
+    ASSERT_EQ(navigation->topViewController()->title(), QStringLiteral("视频课件"));
+    rows.asking = true;
+    list->reloadData();
+    settleAll(stage);
+    rows.asking = false;
+    list->reloadData();
+    settleAll(stage);
+    press(Qt::Key_Escape);
+    settleAll(stage);
+    EXPECT_TRUE(onRow(list, IndexPath(1, 2)));
+    list->setDataSource(nullptr);
+    list->setDelegate(nullptr);
+}
+
 // The control that has the focus may go while the person is on the screen: hidden under an
 // alert it opened (a task taken, its row reloaded), or hidden by the screen itself. The focus
 // then goes to the control nearest to where it was, not to the screen's first control, nor

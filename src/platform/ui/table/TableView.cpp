@@ -1514,9 +1514,15 @@ bool TableView::rowTakesTaps(const IndexPath &path)
 
 void TableView::placeFocusFrame()
 {
-    if (m_keyRow && !rowExists(*m_keyRow))
-        m_keyRow = lastRow() && *lastRow() < *m_keyRow ? lastRow() : firstRow();
-    if (m_keyCursor.place(this, m_keyRow, m_keyRow ? cellForRow(*m_keyRow) : nullptr))
+    std::optional<IndexPath> row = m_keyRow;
+    if (row && !rowExists(*row)) {
+        row = lastRow() && *lastRow() < *row ? lastRow() : firstRow();
+        // The person moves on with the list only while it has the focus: a list reloaded under
+        // the screen its row opened (empty while it asks again) keeps that row for their return.
+        if (hasFocus())
+            m_keyRow = row;
+    }
+    if (m_keyCursor.place(this, row, row ? cellForRow(*row) : nullptr))
         Q_EMIT keyboardRowChanged();
 }
 
