@@ -6,6 +6,7 @@ import roads_course
 import roads_exam
 import roads_exam_kept
 import roads_files
+import roads_focus
 import roads_keyboard_readers
 import roads_keys
 import roads_log
@@ -33,11 +34,13 @@ ROADS = [
     roads_segments.menu_stands_still_under_a_question,
     roads_exam.exam_sat_to_pass,
     roads_exam.exam_sat_to_fail_by_keyboard,
+    roads_focus.back_to_the_opener,
     roads_course.course_video_to_completion,
     roads_exam.exercise_run_to_its_end,
     roads_exam.course_exam_from_its_course,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
+    roads_focus.composer_by_keyboard,
     roads_qa.qa_question_list_pages,
     roads_qa.qa_ask_with_picture,
     roads_qa.qa_answer,
@@ -47,6 +50,7 @@ ROADS = [
     roads_pages_reports.report_page_on_a_server_dropping_kept_connections,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
+    roads_focus.rows_and_screens_say_their_state,
     roads_rewards.coin_store_exchange,
     roads_pages_coins.coin_ledger_paged_by_wheel,
     roads_pages_coins.lottery_draw_leaves_the_store,
@@ -54,12 +58,15 @@ ROADS = [
     roads_personal.signature_changed,
     roads_personal.journal_opens_where_it_was_left,
     roads_pages_notice.notice_read_with_its_document,
+    roads_focus.pdf_over_its_notice,
+    roads_focus.message_tabs_by_keyboard,
     roads_personal.logout,
     roads_screen_reader.screen_reader_only,
     roads_keys.keyboard_only,
     roads_keyboard_readers.photo_viewer_by_keyboard,
     roads_files.document_on_a_full_disk_goes_on,
     roads_keyboard_readers.pdf_courseware_by_keyboard,
+    roads_focus.rating_by_screen_reader,
     roads_keyboard_readers.evaluation_after_a_click,
     roads_keyboard_readers.browser_page_where_it_shows,
     roads_exam_kept.exam_answer_survives_a_kill,

@@ -128,6 +128,11 @@ TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartmen
     EXPECT_EQ(ninth.size(), 3);
     EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
+    // The ranking's rows are Tab stops, each read as its cells under their heads.
+    focusPage(page);
+    EXPECT_TRUE(tabTo(page, QStringLiteral("TR 名次 1，姓名 "), false, 60)) << focused(page).toStdString();
+    key(page, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(page, QStringLiteral("TR 名次 "))) << focused(page).toStdString();
     EXPECT_TRUE(runScript(page, QStringLiteral("LumoraReport.charts[0].data.labels.includes('李雷（我）')")).toBool());
 }
 
@@ -148,5 +153,15 @@ TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)
               (QStringList{QStringLiteral("已学"), QStringLiteral("已学"), QStringLiteral("在学"), QStringLiteral("未学"),
                            QStringLiteral("未学"), QStringLiteral("未学")}));
     EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("商务写作入门"));
+    // The page's host is named by the page: what takes the keyboard for it is never unnamed.
+    QWidget *keys = first->pageWidget()->focusProxy();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->accessibleName(), QStringLiteral("学习地图"));
+    EXPECT_EQ(first->pageWidget()->accessibleName(), QStringLiteral("学习地图"));
+    // Each step is a Tab stop, read as one line.
+    focusPage(first);
+    EXPECT_TRUE(tabTo(first, QStringLiteral("LI 第1步 商务写作入门 已学"))) << focused(first).toStdString();
+    key(first, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(first, QStringLiteral("LI 第2步 "))) << focused(first).toStdString();
 
 }

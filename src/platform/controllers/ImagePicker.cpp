@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/media/MediaModule.h"
@@ -268,11 +269,13 @@ void ImagePicker::showSource()
         screen->setTitle(m_sourceType == SourceType::SavedPhotosAlbum ? QStringLiteral("相机胶卷") : QStringLiteral("照片"));
     }
     QPointer<ImagePicker> self(this);
-    screen->navigationItem()->setRightBarButtonItem(
-        new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
-            if (self)
-                self->cancel();
-        }));
+    auto *cancel = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
+        if (self)
+            self->cancel();
+    });
+    // The picker's way out: Escape cancels it as the button does.
+    NavigationBar::markAsBack(cancel);
+    screen->navigationItem()->setRightBarButtonItem(cancel);
     setViewControllers({screen});
 }
 

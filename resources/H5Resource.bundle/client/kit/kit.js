@@ -286,6 +286,14 @@
     return list;
   };
 
+  // Something a person reads one at a time (a step of a path, a row of a table): a Tab stop of
+  // its own, named by what it says, so that Tab and a screen reader reach each in turn.
+  kit.readable = function (node, label) {
+    node.setAttribute('tabindex', '0');
+    node.setAttribute('aria-label', label || node.textContent.replace(/\s+/g, ' ').trim());
+    return node;
+  };
+
   // Moves the focus to a heading or legend that is not a Tab stop of its own. A frame is drawn
   // around such a target only while the keyboard is what the learner uses (kit.css).
   kit.focus = function (node, options) {
