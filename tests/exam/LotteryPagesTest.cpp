@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -204,8 +205,12 @@ TEST_F(LotteryPages, AFailedDrawUnlocksSaysSoAndTakesNothing)
 // not, as a page opened again would say it.
 TEST_F(LotteryPages, TheLastDrawSaysTheDrawsAreUsedUp)
 {
+    // Coins enough for a draw, whatever the tests before left.
+    const QJsonValue keptGold = server().state().userById(10001)->profile.value(QStringLiteral("gold"));
+    const auto restoreGold = qScopeGuard([&] { server().state().userById(10001)->profile.insert(QStringLiteral("gold"), keptGold); });
     for (const QString &outcome : {QString(), QStringLiteral("L4")}) {
         SCOPED_TRACE(outcome.isEmpty() ? "lost" : "won");
+        server().state().userById(10001)->profile.insert(QStringLiteral("gold"), 100);
         lottery()->drawsLeft(10001) = 1;
         lottery()->outcomes = {outcome};
         LotteryController *host = openDraw();
