@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
@@ -30,7 +31,9 @@ TEST(PointerActivity, TellsOfTheMouseOverTheAppsWindowOnly)
     EXPECT_EQ(told, 1);
     // Qt's own move where the pointer already is (sent when what lies under it changes) is
     // no act of the user's: bars that fade would come back at once, for good.
-    QTest::mouseMove(main->windowHandle(), QPoint(40, 60));
+    const QPointF global = main->windowHandle()->mapToGlobal(QPointF(40, 60));
+    QMouseEvent same(QEvent::MouseMove, QPointF(40, 60), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(main->windowHandle(), &same);
     EXPECT_EQ(told, 1);
     QTest::mousePress(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
     QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
