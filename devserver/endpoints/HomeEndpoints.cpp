@@ -124,6 +124,25 @@ QJsonObject learningProgress(const CourseDevData &courses, qint64 userId, qint64
     return figures;
 }
 
+// A learning task as far as the user is now: its figures follow the coursewares read and the
+// challenges passed since the sample world put the user there.
+QJsonObject withLearningProgress(const CourseDevData &courses, qint64 userId, QJsonObject task)
+{
+    if (task.value(QStringLiteral("type")).toInteger() != 1)
+        return task;
+    const QJsonObject figures = learningProgress(courses, userId, task.value(QStringLiteral("item_id")).toString().toLongLong());
+    for (auto it = figures.begin(); it != figures.end(); ++it)
+        task.insert(it.key(), it.value());
+    return task;
+}
+
+QJsonArray withLearningProgress(const CourseDevData &courses, qint64 userId, QJsonArray rows)
+{
+    for (QJsonValueRef value : rows)
+        value = withLearningProgress(courses, userId, value.toObject());
+    return rows;
+}
+
 } // namespace
 
 namespace Endpoints {
@@ -156,25 +175,25 @@ void installHome(DevServer &server)
 
     route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
         const QJsonArray rows = withExams(server, request.userId, withTrainingClasses(server, data.arrangements.value(request.userId)));
-        return DevResponse::json(withPictures(pictures(), rows));
+        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, rows)));
     });
 
-    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
         const QJsonArray tasks = data.studyTasks.value(request.userId);
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         const qint64 count = homePageCount(request);
         QJsonArray rows;
         for (qint64 i = (page - 1) * count; i < tasks.size() && rows.size() < count; ++i)
             rows.append(tasks.at(i));
-        return DevResponse::json(withPictures(pictures(), rows));
+        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, rows)));
     });
 
     // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".
-    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
         const QJsonObject task = data.studyTask(request.userId, request.param(QStringLiteral("course_id")));
         if (task.isEmpty())
             return DevResponse::error(400, QStringLiteral("学习任务不存在"), 400);
-        return DevResponse::json(withPictures(pictures(), task));
+        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, task)));
     });
 
     route(training, QStringLiteral("openCourse/recommend"), [pictures](HomeDevData &data, const DevRequest &request) {

@@ -5,6 +5,7 @@ sessions, so the app meets a login again."""
 import roads_course
 import roads_exam
 import roads_exam_kept
+import roads_faults
 import roads_files
 import roads_focus
 import roads_keyboard_readers
@@ -28,6 +29,7 @@ ROADS = [
     roads_start.startup_advertisement,
     roads_start.advertisement_page_stays_remote,
     roads_start.home_arrangement,
+    roads_faults.one_font_family,
     roads_menu.menu_by_keyboard,
     roads_menu.menu_by_screen_reader,
     roads_segments.exam_centre_segments_by_keyboard,
@@ -36,8 +38,10 @@ ROADS = [
     roads_exam.exam_sat_to_fail_by_keyboard,
     roads_focus.back_to_the_opener,
     roads_course.course_video_to_completion,
+    roads_faults.home_row_follows_study,
     roads_exam.exercise_run_to_its_end,
     roads_exam.course_exam_from_its_course,
+    roads_faults.practice_bars_come_back_by_mouse,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
     roads_focus.composer_by_keyboard,
@@ -56,6 +60,7 @@ ROADS = [
     roads_pages_coins.lottery_draw_leaves_the_store,
     roads_personal.learning_reminder,
     roads_personal.signature_changed,
+    roads_faults.avatar_from_the_library,
     roads_personal.journal_opens_where_it_was_left,
     roads_pages_notice.notice_read_with_its_document,
     roads_focus.pdf_over_its_notice,

@@ -90,8 +90,19 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 4);
     EXPECT_FALSE(hasButton(page, QStringLiteral("重新加载")));
 
-    // Online, a failure says so and offers to load again.
+    // The network up but the service out of reach (down, its connection refused): the kept
+    // credits again, said to be a saved copy.
     AppConfig::sharedConfig()->setIsReachAble(true);
+    closeTop();
+    faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::Drop);
+    auto *unreachable = open(new UserCreditController);
+    ASSERT_TRUE(waitForScreen(unreachable->webView(), QStringLiteral("credit")));
+    ASSERT_TRUE(waitForScript(unreachable->webView(), QStringLiteral("!!document.getElementById('kit-stale')")));
+    EXPECT_TRUE(shownText(unreachable->webView()).contains(QStringLiteral("网络不可用，当前显示的是之前保存的内容")));
+    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 4);
+
+    // Online, a failure of the service's own says so and offers to load again.
+    faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::ServerError);
     closeTop();
     auto *failing = open(new UserCreditController);
     ASSERT_TRUE(waitForScreen(failing->webView(), QStringLiteral("error")));

@@ -246,6 +246,23 @@ TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)
     EXPECT_FALSE(QACellObject(question).isEqual(QACellObject(other)));
 }
 
+// A question too long for one line wraps at the row's right margin, where the line above it
+// and the answer box under it end: no empty band on the right of every card.
+TEST_F(Board, ALongQuestionWrapsAtTheRowsMargin)
+{
+    open(20);
+    QATableViewCell *cell = cellAt(0);
+    ASSERT_TRUE(cell);
+    auto question = std::make_shared<QuestionModel>();
+    question->content = QString(60, QChar(0x95EE));
+    cell->updateCellWithObject(QACellObject::objectWithQuestion(question).get());
+    const QRectF text = cell->lblContent()->frame();
+    const double margin = cell->vLine()->frame().right();
+    EXPECT_LE(text.right(), margin);
+    // A full line falls short of the margin by less than one character.
+    EXPECT_GT(text.right(), margin - 15) << "the text wraps at " << text.right() << ", the row's margin is at " << margin;
+}
+
 // The asker's photo (here the server's 200 x 150 sample, green with a white mark in its middle)
 // shows scaled into its round 36-point avatar: mostly the photo's green, not its middle's white.
 TEST_F(Board, TheAskersPhotoShowsWholeInItsAvatar)
