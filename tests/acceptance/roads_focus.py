@@ -11,7 +11,7 @@ import roads_rewards
 import web_page as page
 from accessible_tree import alert_with_buttons, check_tree, focused_showing, window_name
 from roads_keyboard_readers import open_evaluation_composer
-from roads_keys import FocusWatch, choose_row, press_by_key, tab_to
+from roads_keys import FocusWatch, _key, choose_row, press_by_key, tab_to
 from roads_nav import back, showing, to_tab
 from steps import focused
 from ui import StepFailed
@@ -72,9 +72,16 @@ def composer_by_keyboard(screen):
         # Its 取消 by the keyboard does the same.
         screen.keys("Return")
         screen.wait("the albums again", role="label", name="照片")
-        # The composer's own 取消 shows until the albums cover it.
+        # The composer's own 取消 shows until the albums cover it, and the albums' bar may make
+        # its button anew as it lays out: Tab goes on until a 取消 that shows has the focus.
         screen.wait_until(lambda: not showing(field), "the composer covered by the albums")
-        press_by_key(screen, watch, "the albums' cancel", role="button", name="取消")
+        for _ in range(20):
+            if any(focused(node) for node in screen.all(role="button", name="取消")):
+                break
+            _key(screen, watch, "Tab")
+        else:
+            raise StepFailed("Tab never reached the albums' 取消")
+        screen.keys("Return")
         screen.wait_gone("the albums closed by 取消", role="label", name="照片")
         screen.wait_until(lambda: focused(album), "the focus back on 相册 after 取消", timeout=5)
         if _text_of(field) != DRAFT:

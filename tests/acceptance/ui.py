@@ -200,10 +200,10 @@ class Screen:
             keyed = self.focus_log.focused_now() or next(iter(accessible_tree.focused_showing(self)), None)
         if node is not None:
             taken["alert"] = accessible_tree.inside_alert(node)
-        elif keyed is not None:
-            taken["alert"] = accessible_tree.inside_alert(keyed)
         else:
-            taken["alert"] = accessible_tree.alert_with_buttons(self) is not None
+            # An alert up holds the keys, whether or not its focus was told.
+            taken["alert"] = ((keyed is not None and accessible_tree.inside_alert(keyed))
+                              or accessible_tree.alert_with_buttons(self) is not None)
         if pressing and not back and not taken["alert"]:
             # The control pressed, or the one the key presses: where the focus comes back to
             # when what it opens goes. One that takes no focus (a picture) leaves nothing to
