@@ -277,7 +277,7 @@ bool waitFor(const bool &done)
 std::optional<double> openBare()
 {
     auto *view = new QWebEngineView;
-    view->setPage(new QWebEnginePage(WebEngineSetup::profile(), view));
+    view->setPage(new QWebEnginePage(WebEngineSetup::profile(WebPageHost::Kind::BundlePage), view));
     view->resize(375, 667);
     bool done = false;
     QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });
