@@ -27,9 +27,12 @@
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATableViewCell.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/list/KvTableViewActions.h"
 #include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 #include <QLineF>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -157,6 +160,43 @@ TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
     ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 0; }));
     EXPECT_TRUE(showsHint(table, QStringLiteral("暂时没有内容")));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
+}
+
+// The board's actions, noting each row measured for its height.
+class MeasureCountingActions final : public KvTableViewActions
+{
+public:
+    using KvTableViewActions::KvTableViewActions;
+    QList<int> measured;
+
+    std::optional<double> heightForRow(TableView *tableView, const IndexPath &indexPath) override
+    {
+        measured.append(indexPath.row);
+        return KvTableViewActions::heightForRow(tableView, indexPath);
+    }
+};
+
+// A page brought in at the end of the board leaves the rows held as they were measured: laying
+// them all out again for every page made paging to the end of a long board cost the square of
+// its rows. The rows of the new page are measured, and show.
+TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
+{
+    qa().questions.resize(40);
+    open(20);
+    TableView *table = board->qaTableView();
+    auto *actions = new MeasureCountingActions(board);
+    board->setActions(actions);
+    cellAt(19);
+    stage.settle();
+    actions->measured.clear();
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 40; }));
+    stage.settle();
+    const bool heldRowMeasured = std::any_of(actions->measured.begin(), actions->measured.end(), [](int row) { return row < 20; });
+    EXPECT_FALSE(heldRowMeasured) << "rows measured again: " << actions->measured.size();
+    QATableViewCell *last = cellAt(39);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->frame().height(), 0);
 }
 
 // Asks the engine for every request and remembers the addresses it was sent.

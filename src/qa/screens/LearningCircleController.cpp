@@ -216,10 +216,12 @@ void LearningCircleController::appendPage(const QList<QuestionModel::Ptr> &page)
         if (question)
             rows.append(QACellObject::objectWithQuestion(question));
     }
-    KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, 0);
     TableView *table = tableView();
+    // Inserted, not reloaded: the rows held keep the heights measured, where a reload would lay
+    // out every row down to the screen again for each page, paging to the end of a long board
+    // costing the square of its rows.
+    table->insertRows(KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, 0), TableView::RowAnimation::None);
     ScrollViewRefresh::setFooterHidden(table, !m_questionManager->hasMoreData);
-    table->reloadData();
 }
 
 namespace {
