@@ -199,6 +199,20 @@ TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
     EXPECT_GT(last->frame().height(), 0);
 }
 
+// The footer asks for the next page as the list reaches its end, and a pull may ask again before
+// the answer came: the page is added once.
+TEST_F(Board, ANextPageAskedTwiceIsAddedOnce)
+{
+    qa().questions.resize(40);
+    open(20);
+    TableView *table = board->qaTableView();
+    board->loadMoreData();
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) >= 40; }));
+    stage.settle();
+    EXPECT_EQ(table->numberOfRows(0), 40);
+}
+
 // Asks the engine for every request and remembers the addresses it was sent.
 class AddressWatchingNetwork final : public NetworkAccess
 {

@@ -159,6 +159,7 @@ void LearningCircleController::loadData()
     const quint64 generation = beginFirstPageLoad();
     m_questionManager->reset();
     m_firstPageFailed = false;
+    m_loadingMore = false;
     const QPointer<LearningCircleController> self(this);
     m_questionManager->getQuestionListOnSuccessBlock(
         [self, generation](RequestOperation *, const QList<QuestionModel::Ptr> &page) {
@@ -176,18 +177,23 @@ void LearningCircleController::loadData()
 
 void LearningCircleController::loadMoreData()
 {
-    if (!viewIfLoaded())
+    if (!viewIfLoaded() || m_loadingMore)
         return;
+    m_loadingMore = true;
     const quint64 generation = loadGeneration();
     const QPointer<LearningCircleController> self(this);
     m_questionManager->getQuestionListOnSuccessBlock(
         [self, generation](RequestOperation *, const QList<QuestionModel::Ptr> &page) {
-            if (self && self->isCurrentLoad(generation))
-                self->appendPage(page);
+            if (!self || !self->isCurrentLoad(generation))
+                return;
+            self->m_loadingMore = false;
+            self->appendPage(page);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self && self->isCurrentLoad(generation))
-                VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
+            if (!self || !self->isCurrentLoad(generation))
+                return;
+            self->m_loadingMore = false;
+            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
         });
 }
 
