@@ -41,7 +41,7 @@ def _home(screen):
 
 def lottery_from_the_menu_by_keyboard(screen):
     """F10, the arrows and Return come to the discovery hub, Tab, the arrows and Return to its
-    lottery row; one draw there, and Escape leads from the hub home again."""
+    lottery row; one draw there, and back home again."""
     to_tab(screen, "首页")
     screen.wait("the window's menu bar", role="menu bar")
     watch = FocusWatch()
@@ -54,12 +54,10 @@ def lottery_from_the_menu_by_keyboard(screen):
         roads_screen_reader.check_tree(screen, "the discovery hub")
         choose_row(screen, watch, "the lottery's row", name="抽奖中心")
         draw_once(screen)
-        # The draw was the page's: its back button is pressed over the bus. Escape presses the
-        # hub's.
+        # The draw was the page's: the way back is pressed over the bus.
         back(screen, "the discovery hub")
         screen.wait("the discovery hub", role="list", name="发现")
-        screen.keys("Escape")
-        screen.wait("the home tab", role="page tab", name="首页")
+        _home(screen)
     finally:
         watch.close()
 
@@ -114,7 +112,7 @@ def hubs_and_screens_from_the_menu_by_screen_reader(screen):
 def memory_curve_from_its_task_row(screen):
     """A course whose pass way is a memory curve, found among the learning tasks: its detail
     shows the curve's task row, whose enter button opens the review outline at the open review
-    point."""
+    point, the last: read, it passes the course."""
     to_tab(screen, "首页")
     screen.press("the learning arrangement's more", role="button", name="查看更多")
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
@@ -149,6 +147,11 @@ def memory_curve_from_its_task_row(screen):
     roads_screen_reader.check_tree(screen, "the review outline")
     back(screen, "the course's detail")
     screen.wait("the course's detail", role="label", name="任务详情")
+    # The outline read at the last review point passes the course: the offer to evaluate it
+    # comes up, and is put off.
+    screen.wait("the challenge passed", role="label", contains="课程挑战通过", timeout=20)
+    screen.press("put off the evaluation", role="button", name="下次再说")
+    screen.wait_gone("the offer to evaluate", role="button", name="下次再说")
 
 
 def personal_and_message_ways_in(screen):
