@@ -34,6 +34,7 @@ ROADS = [
     roads_ways_in.hubs_and_screens_from_the_menu_by_screen_reader,
     roads_ways_in.memory_curve_from_its_task_row,
     roads_ways_in.personal_and_message_ways_in,
+    roads_ways_in.home_more_pages_by_screen_reader,
     roads_ways_in.every_list_row_has_a_way_in,
     roads_segments.exam_centre_segments_by_keyboard,
     roads_segments.menu_stands_still_under_a_question,

@@ -7,7 +7,7 @@ from roads_keys import FocusWatch, choose_row
 from roads_menu import MENU
 from roads_nav import back, in_window, on_window, to_page, to_tab
 from roads_pages_coins import draw_once
-from steps import wait_request
+from steps import requests_to, wait_request
 from ui import StepFailed
 
 # The menu's items in their order; F10 opens the menu with none chosen, and each Down comes to
@@ -187,6 +187,32 @@ def personal_and_message_ways_in(screen):
         back(screen, "the message centre")
         screen.wait("the message centre", role="label", name="消息中心")
     back(screen, "the home tab")
+
+
+def home_more_pages_by_screen_reader(screen):
+    """The home tab's "查看更多" of the learning arrangement leads to the user's training
+    classes on its third page; that of the recommended electives to the electives centre."""
+    to_tab(screen, "首页")
+    listed = len(requests_to(screen, "/training/trainingClass/list", 200))
+    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    classes = screen.wait("the training classes' page", role="page tab", name="培训班")
+    screen.press(classes)
+    wait_request(screen, "/training/trainingClass/list", "the user's training classes", count=listed + 1)
+    roads_screen_reader.check_tree(screen, "the training classes")
+    _home(screen)
+
+    def electives_more():
+        # The second section lies below the arrangement: the wheel brings it in.
+        header = next(iter(on_window(screen, role="list item", contains="选修推荐")), None)
+        shown = screen.all(role="button", name="查看更多", within=header) if header is not None else []
+        if not shown:
+            screen.wheel_down(screen.wait("the home list", role="list", name="首页"), 5)
+        return shown[0] if shown else None
+
+    screen.press(screen.wait_until(electives_more, "the recommended electives' more", timeout=20))
+    screen.wait("the electives centre", role="page tab", name="选修课")
+    roads_screen_reader.check_tree(screen, "the electives centre")
+    _home(screen)
 
 
 def every_list_row_has_a_way_in(screen):

@@ -32,10 +32,12 @@ WALKED = {
     "等级明细": "personal_and_message_ways_in",
     "等我回答": "personal_and_message_ways_in",
     "问答消息": "personal_and_message_ways_in",
+    "培训班": "home_more_pages_by_screen_reader",
+    "选修课": "home_more_pages_by_screen_reader",
 }
 
 # Rows whose way in the README gives but no road walks yet: said at each run until one does.
-NOT_WALKED_YET = {"待学课程", "培训班", "选修课", "兑换记录", "我的关注"}
+NOT_WALKED_YET = {"待学课程", "兑换记录", "我的关注"}
 
 LIST_ONLY = "list-only:"
 
