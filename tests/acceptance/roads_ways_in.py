@@ -213,6 +213,15 @@ def home_more_pages_by_screen_reader(screen):
     screen.wait("the electives centre", role="page tab", name="选修课")
     roads_screen_reader.check_tree(screen, "the electives centre")
     _home(screen)
+    # The home tab keeps where it was turned to: back at its top for the roads after.
+    home = screen.wait("the home list", role="list", name="首页")
+
+    def at_top():
+        screen.wheel_up(home, 10)
+        return bool(on_window(screen, name="我的学习安排"))
+
+    screen.wait_until(at_top, "the home tab back at its top")
+    screen.wheel_up(home, 10)
 
 
 def every_list_row_has_a_way_in(screen):
