@@ -2,11 +2,15 @@
 
 #include "downloads/screens/AppController.h"
 #include "exam/screens/ExamTabController.h"
+#include "mine/screens/DiscoveryController.h"
+#include "mine/screens/RefuelingController.h"
 #include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WidgetOf.h"
+#include "training/screens/MyTrainingViewController.h"
+#include "training/screens/OpenCourseHistoryController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +19,16 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+
+template<typename Screen>
+bool isA(ViewController *screen)
+{
+    return qobject_cast<Screen *>(screen) != nullptr;
+}
+
+} // namespace
 
 MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *parent)
     : QObject(parent)
@@ -26,22 +40,17 @@ MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *pare
     // the keyboard and the screen reader nothing to find in the window.
     m_menuBar->setNativeMenuBar(false);
     m_learning = m_menuBar->addMenu(QStringLiteral("学习"));
-    m_examCentre = m_learning->addAction(QStringLiteral("考试中心"));
-    m_hub = m_learning->addAction(QStringLiteral("应用"));
+    m_examCentre = addItem(QStringLiteral("考试中心"), isA<ExamTabController>, [] { return new ExamTabController; });
+    m_hub = addItem(QStringLiteral("应用"), isA<AppController>, [] { return new AppController; });
+    addItem(QStringLiteral("发现"), isA<DiscoveryController>, [] { return DiscoveryController::loadFromSB(); });
+    addItem(QStringLiteral("+油"), isA<RefuelingController>, [] { return RefuelingController::loadFromSB(); });
+    addItem(QStringLiteral("培训班"), isA<MyTrainingViewController>, [] { return MyTrainingViewController::loadFromSB(); });
+    addItem(QStringLiteral("看课历史"), isA<OpenCourseHistoryController>, [] { return new OpenCourseHistoryController; });
     m_menuBar->hide();
     Application::shared()->setMenuBar(m_menuBar);
     // An item chosen without the menu's own keys or pointer (a screen reader's press) leaves
     // the menu open over the screen it brought: it closes as after a click.
     connect(m_learning, &QMenu::triggered, m_learning, &QMenu::hide);
-
-    connect(m_examCentre, &QAction::triggered, this, [this] {
-        pushUnlessOnTop([](ViewController *top) { return qobject_cast<ExamTabController *>(top) != nullptr; },
-                        [] { return new ExamTabController; });
-    });
-    connect(m_hub, &QAction::triggered, this, [this] {
-        pushUnlessOnTop([](ViewController *top) { return qobject_cast<AppController *>(top) != nullptr; },
-                        [] { return new AppController; });
-    });
 
     // F10 opens the menu as on other desktops. On the window, which outlives this object:
     // taken away with the bar.
@@ -77,6 +86,26 @@ QAction *MainMenuBar::examCentreAction() const
 QAction *MainMenuBar::hubAction() const
 {
     return m_hub;
+}
+
+QAction *MainMenuBar::itemTitled(const QString &title) const
+{
+    for (const QPointer<QAction> &item : m_items) {
+        if (item && item->text() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+QAction *MainMenuBar::addItem(const QString &title, std::function<bool(ViewController *)> isIt,
+                              std::function<ViewController *()> make)
+{
+    QAction *item = m_learning->addAction(title);
+    m_items.append(item);
+    connect(item, &QAction::triggered, this, [this, isIt = std::move(isIt), make = std::move(make)] {
+        pushUnlessOnTop(isIt, make);
+    });
+    return item;
 }
 
 void MainMenuBar::setShown(bool shown)
@@ -151,8 +180,10 @@ void MainMenuBar::standStill(bool still)
     }
     // Disabled rather than hidden: the menu stays where it was, and a screen reader reads it
     // as not available now.
-    for (QAction *action : {m_learning ? m_learning->menuAction() : nullptr, m_examCentre.data(), m_hub.data()}) {
-        if (action)
-            action->setEnabled(!still);
+    if (m_learning)
+        m_learning->menuAction()->setEnabled(!still);
+    for (const QPointer<QAction> &item : m_items) {
+        if (item)
+            item->setEnabled(!still);
     }
 }

@@ -23,6 +23,7 @@ import roads_screen_reader
 import roads_segments
 import roads_social
 import roads_start
+import roads_ways_in
 
 ROADS = [
     roads_start.first_login_by_keyboard,
@@ -32,6 +33,12 @@ ROADS = [
     roads_faults.one_font_family,
     roads_menu.menu_by_keyboard,
     roads_menu.menu_by_screen_reader,
+    roads_ways_in.lottery_from_the_menu_by_keyboard,
+    roads_ways_in.hubs_and_screens_from_the_menu_by_screen_reader,
+    roads_ways_in.memory_curve_from_its_task_row,
+    roads_ways_in.personal_and_message_ways_in,
+    roads_ways_in.home_more_pages_by_screen_reader,
+    roads_ways_in.every_list_row_has_a_way_in,
     roads_segments.exam_centre_segments_by_keyboard,
     roads_segments.menu_stands_still_under_a_question,
     roads_exam.exam_sat_to_pass,
