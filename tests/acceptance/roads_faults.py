@@ -59,7 +59,7 @@ def avatar_from_the_library(screen):
     nothing goes up; an 8000 × 8000 picture is read small and becomes the avatar."""
     _fill_library(os.path.join(screen.session.home, "Pictures"))
     to_tab(screen, "我的")
-    screen.press("the profile", role="list item", name="个人资料")
+    screen.press("the profile", role="list item", contains="个人资料")
     to_page(screen, "详细信息", "我的")
     screen.press("the avatar's button", role="button", name="头像")
     screen.press("the album choice", role="button", name="从手机相册选择")
@@ -98,7 +98,7 @@ def practice_bars_come_back_by_mouse(screen):
     screen.wait("the course's detail", role="label", name="任务详情", timeout=20)
     screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
     screen.wait("the chapter list", role="label", name="章节列表")
-    screen.press(screen.wait("the practice", role="list item", name=PRACTICE))
+    screen.press(screen.wait("the practice", role="list item", contains=PRACTICE))
     screen.wait("the practice's contents button", role="button", name="目录", timeout=30)
     screen.wait_gone("the practice's bars fading", role="button", name="目录", timeout=30)
     x, y = screen.centre(screen.app().getChildAtIndex(0))

@@ -169,7 +169,7 @@ def personal_and_message_ways_in(screen):
         screen.wait("the page " + title, role="label", name=title)
         screen.wait_gone("the personal tab under " + title, role="page tab", name="我的")
         back(screen, "the personal tab")
-    screen.press("the profile", role="list item", name="个人资料")
+    screen.press("the profile", role="list item", contains="个人资料")
     to_page(screen, "详细信息", "我的")
     screen.press("the level", role="button", name="等级")
     to_page(screen, "等级明细", "详细信息")
