@@ -216,6 +216,7 @@ def check_focus_after_back(screen, left):
     except StepFailed:
         return  # still the same screen (a page going back inside itself, a question kept)
     opener = _showing_opener(screen, screen.openers.get(back_on))
+    by_key = screen.openers_by_key.get(back_on, False)
     if opener is None:
         return
     try:
@@ -227,6 +228,17 @@ def check_focus_after_back(screen, left):
     def back_on_opener():
         if _focused(opener):
             return True
+        # A key's opener is what the focus was last told to be on, which a page that took the
+        # key without telling can leave behind: any row of the same list is then the way back.
+        if by_key:
+            try:
+                rows = opener.parent
+                if opener.getRole() == pyatspi.ROLE_LIST_ITEM and rows is not None and any(
+                        child is not None and child.getRole() == pyatspi.ROLE_LIST_ITEM and _focused(child)
+                        for child in rows):
+                    return True
+            except Exception:
+                pass
         # A control inside a row (a row's 查看详情) whose list was laid out anew while covered: the
         # list gives the focus to the row that holds it, where Tab reaches the control next.
         try:

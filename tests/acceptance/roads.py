@@ -29,6 +29,8 @@ ROADS = [
     roads_start.first_login_by_keyboard,
     roads_start.startup_advertisement,
     roads_start.advertisement_page_stays_remote,
+    # Early: the back end it starts again forgets what the roads before it did in its world.
+    roads_pages_reports.report_page_on_a_server_dropping_kept_connections,
     roads_start.home_arrangement,
     roads_faults.one_font_family,
     roads_menu.menu_by_keyboard,
@@ -59,7 +61,6 @@ ROADS = [
     roads_qa.qa_comment_on_answer,
     roads_pages_reports.report_chart_read_as_its_table,
     roads_pages_reports.credit_total_is_my_credits,
-    roads_pages_reports.report_page_on_a_server_dropping_kept_connections,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,
     roads_focus.rows_and_screens_say_their_state,
