@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 template<typename Screen>
@@ -127,6 +129,8 @@ void MainMenuBar::openMenu()
 bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+        m_openAfterAlt = false;
     if (type == QEvent::MouseButtonPress) {
         m_altAlone = false;
         return false;
@@ -150,7 +154,10 @@ bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
     // Alt pressed and released alone moves into the bar. The style's own keyboard navigation
     // may do it, leaving the menu's title marked; where it did not, the menu opens. Looked at
     // once the release has gone everywhere.
+    m_openAfterAlt = true;
     QTimer::singleShot(0, this, [this] {
+        if (!std::exchange(m_openAfterAlt, false))
+            return;
         if (m_menuBar && !m_menuBar->activeAction() && !QApplication::activePopupWidget())
             openMenu();
     });

@@ -64,4 +64,7 @@ private:
     QPointer<QShortcut> m_f10;
     // Alt went down with no other key or button since.
     bool m_altAlone = false;
+    // An Alt released alone waits for the event loop's next turn; a key or a click before
+    // then is the person's next step and keeps the menu as that step left it.
+    bool m_openAfterAlt = false;
 };

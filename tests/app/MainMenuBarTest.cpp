@@ -280,6 +280,13 @@ TEST_F(MainMenuBarTest, TheKeyboardOpensTheMenuAndChoosesAnItem)
         ASSERT_TRUE(home->topViewController());
         const QMetaObject &screen = c.toHub ? AppController::staticMetaObject : ExamTabController::staticMetaObject;
         EXPECT_STREQ(home->topViewController()->metaObject()->className(), screen.className());
+        // The keyboard went along to the screen chosen: not left on the closed menu's bar.
+        ViewController *chosen = home->topViewController();
+        EXPECT_TRUE(waitUntil([chosen, home, main] {
+            QWidget *focus = main->focusWidget();
+            return focus && focus->isVisible()
+                   && (chosen->view()->isAncestorOf(focus) || home->navigationBar()->isAncestorOf(focus));
+        })) << (main->focusWidget() ? main->focusWidget()->metaObject()->className() : "nothing");
     }
 
     // Alt with another key between opens nothing.
