@@ -40,6 +40,8 @@ ROADS = [
     roads_ways_in.memory_curve_from_its_task_row,
     roads_ways_in.personal_and_message_ways_in,
     roads_ways_in.home_more_pages_by_screen_reader,
+    roads_ways_in.courses_to_learn_from_a_system_message,
+    roads_ways_in.follows_from_an_askers_home_page,
     roads_ways_in.every_list_row_has_a_way_in,
     roads_segments.exam_centre_segments_by_keyboard,
     roads_segments.menu_stands_still_under_a_question,

@@ -224,6 +224,58 @@ def home_more_pages_by_screen_reader(screen):
     screen.wheel_up(home, 10)
 
 
+def courses_to_learn_from_a_system_message(screen):
+    """The system message about new learning tasks opens the courses in progress: the list a
+    push opens as "待学课程", under the list's own title "进行中"."""
+    to_tab(screen, "首页")
+    screen.press("the message button", role="button", name="消息")
+    screen.wait("the message centre", role="label", name="消息中心")
+    screen.press("the system messages", role="list item", name="系统消息")
+    messages = screen.wait("the system messages' list", role="list", name="系统消息")
+    listed = len(requests_to(screen, "/training/", 200))
+    screen.press("the message about learning tasks", role="list item", contains="新的学习任务", within=messages)
+    screen.wait("the courses in progress", role="list", name="进行中")
+    screen.wait_gone("the messages under the courses", role="list", name="系统消息")
+    screen.wait_until(lambda: len(requests_to(screen, "/training/", 200)) > listed, "the courses asked for")
+    roads_screen_reader.check_tree(screen, "the courses to learn")
+    back(screen, "the system messages")
+    screen.wait("the system messages' list", role="list", name="系统消息")
+    to_tab(screen, "首页")
+
+
+def follows_from_an_askers_home_page(screen):
+    """An asker's avatar on the Q&A board opens the asker's "问答主页"; its follows open the
+    questions that user follows."""
+    to_tab(screen, "问答")
+    questions = screen.wait("the question list", role="list", name="问答列表")
+
+    def askers_avatar():
+        # A row's first avatar is its asker's; a best answer's author comes after.
+        row = next(iter(on_window(screen, role="list item", within=questions)), None)
+        avatars = screen.all(role="button", contains="的头像", within=row) if row is not None else []
+        return avatars[0] if avatars else None
+
+    avatar = screen.wait_until(askers_avatar, "an asker's avatar on the board")
+    screen.press(avatar)
+    to_page(screen, "问答主页", "问答")
+    roads_screen_reader.check_tree(screen, "the asker's home page")
+    entry = screen.wait_until(lambda: screen.first(role="list item", name="TA的关注")
+                              or screen.first(role="list item", name="我的关注"), "the asker's follows")
+    title = entry.name
+    asked = len(requests_to(screen, "/training/", 200))
+    screen.press(entry)
+    screen.wait("the questions the asker follows", role="list", name=title)
+    screen.wait_gone("the home page under the follows", role="label", name="问答主页")
+    screen.wait_until(lambda: len(requests_to(screen, "/training/", 200)) > asked, "the follows asked for")
+    roads_screen_reader.check_tree(screen, "the questions the asker follows")
+    back(screen, "the asker's home page")
+    # The home page names its follows row as the list was titled.
+    screen.wait("the asker's home page", role="label", name="问答主页")
+    screen.wait_gone("the follows under the home page", role="list", name=title)
+    back(screen, "the Q&A board")
+    screen.wait("the question list", role="list", name="问答列表")
+
+
 def every_list_row_has_a_way_in(screen):
     """Every row of the development list has its way in in the README's table, and a road walks
     it, or the table says it is list-only and why."""

@@ -34,10 +34,13 @@ WALKED = {
     "问答消息": "personal_and_message_ways_in",
     "培训班": "home_more_pages_by_screen_reader",
     "选修课": "home_more_pages_by_screen_reader",
+    "待学课程": "courses_to_learn_from_a_system_message",
+    "兑换记录": "coin_store_exchange",
+    "我的关注": "follows_from_an_askers_home_page",
 }
 
 # Rows whose way in the README gives but no road walks yet: said at each run until one does.
-NOT_WALKED_YET = {"待学课程", "兑换记录", "我的关注"}
+NOT_WALKED_YET = set()
 
 LIST_ONLY = "list-only:"
 
