@@ -28,8 +28,9 @@ QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject 
 }
 
 // The training classes of an arrangement under the names and dates the training service gives
-// them, so the row and the class it opens agree.
-QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
+// them, so the row and the class it opens agree; a row that shows the participants names the
+// first of them and their number, as the class list does.
+QJsonArray withTrainingClasses(const DevServer &server, qint64 userId, QJsonArray rows)
 {
     const std::shared_ptr<TrainingDevData> training = TrainingDevData::of(server);
     if (!training)
@@ -47,6 +48,13 @@ QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
                                                                 {QLatin1String("end_time"), QLatin1String("end_time")}};
         for (const auto &[rowKey, classKey] : keys)
             row.insert(rowKey, klass->row.value(classKey));
+        if (row.value(QStringLiteral("action_type")).toInteger() == 5) {
+            const QJsonObject listed = training->rowFor(userId, *klass);
+            const QString first = listed.value(QStringLiteral("apply_student_name")).toString().section(QLatin1Char(','), 0, 0);
+            row.insert(QStringLiteral("guid"), QStringLiteral("%1...等%2人参与培训")
+                                                   .arg(first)
+                                                   .arg(listed.value(QStringLiteral("apply_count")).toInteger()));
+        }
         value = row;
     }
     return rows;
@@ -134,9 +142,17 @@ void installHome(DevServer &server)
     QHash<qint64, QString> courseNames;
     for (const CourseDevData::Course &course : std::as_const(courses.courses))
         courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(), course.info.value(QStringLiteral("course_name")).toString());
-    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, [&courses](qint64 userId, qint64 courseId) {
-        return learningProgress(courses, userId, courseId);
-    }));
+    // Looked up at each call: a test may install the course endpoints afresh.
+    const HomeDevData::Progress progress = [&server](qint64 userId, qint64 courseId) {
+        return learningProgress(CourseDevData::of(server), userId, courseId);
+    };
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, progress));
+    // A learning row says where the learner stands now, after what they did on this server.
+    const auto withLearning = [progress](qint64 userId, QJsonArray rows) {
+        for (QJsonValueRef value : rows)
+            value = HomeDevData::withProgress(value.toObject(), userId, progress);
+        return rows;
+    };
 
     // The course endpoints' fault switches apply to these paths too; the data and the faults
     // are looked up at each request, as tests replace them.
@@ -154,13 +170,14 @@ void installHome(DevServer &server)
 
     const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
 
-    route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
-        const QJsonArray rows = withExams(server, request.userId, withTrainingClasses(server, data.arrangements.value(request.userId)));
+    route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server, withLearning](HomeDevData &data, const DevRequest &request) {
+        const QJsonArray rows = withLearning(request.userId, withExams(server, request.userId,
+                                                                       withTrainingClasses(server, request.userId, data.arrangements.value(request.userId))));
         return DevResponse::json(withPictures(pictures(), rows));
     });
 
-    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures](HomeDevData &data, const DevRequest &request) {
-        const QJsonArray tasks = data.studyTasks.value(request.userId);
+    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures, withLearning](HomeDevData &data, const DevRequest &request) {
+        const QJsonArray tasks = withLearning(request.userId, data.studyTasks.value(request.userId));
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         const qint64 count = homePageCount(request);
         QJsonArray rows;
@@ -170,11 +187,11 @@ void installHome(DevServer &server)
     });
 
     // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".
-    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures, progress](HomeDevData &data, const DevRequest &request) {
         const QJsonObject task = data.studyTask(request.userId, request.param(QStringLiteral("course_id")));
         if (task.isEmpty())
             return DevResponse::error(400, QStringLiteral("学习任务不存在"), 400);
-        return DevResponse::json(withPictures(pictures(), task));
+        return DevResponse::json(withPictures(pictures(), HomeDevData::withProgress(task, request.userId, progress)));
     });
 
     route(training, QStringLiteral("openCourse/recommend"), [pictures](HomeDevData &data, const DevRequest &request) {

@@ -3,6 +3,8 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/ServerStores.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
 
 #include <algorithm>
 
@@ -201,6 +203,12 @@ QJsonObject OpenCourseDevData::row(const OpenCourse &course) const
 QJsonObject OpenCourseDevData::courseDataFor(qint64 userId, const OpenCourse &course) const
 {
     QJsonObject info = course.info;
+    // A course of the catalogue is taught by a lecturer of the user's tenant.
+    if (const SamplePerson *lecturer = CourseDevData::lecturerOf(course.id, SamplePeople::tenantOf(userId));
+        lecturer && SampleCourses::course(course.id)) {
+        info.insert(QStringLiteral("lecturer_id"), lecturer->id);
+        info.insert(QStringLiteral("lecturer_name"), lecturer->name);
+    }
     info.insert(QStringLiteral("is_favor"), isFavourite(userId, course.id));
     info.insert(QStringLiteral("is_praise"), praised.value(userId).contains(course.id));
     return info;

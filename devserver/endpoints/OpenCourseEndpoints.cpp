@@ -152,7 +152,10 @@ void installOpenCourse(DevServer &server)
         QList<QJsonObject> rows;
         for (const auto &course : store->courses) {
             const bool named = course.info.value(QStringLiteral("course_name")).toString().contains(query, Qt::CaseInsensitive)
-                               || course.info.value(QStringLiteral("lecturer_name")).toString().contains(query, Qt::CaseInsensitive);
+                               || store->courseDataFor(request.userId, course)
+                                      .value(QStringLiteral("lecturer_name"))
+                                      .toString()
+                                      .contains(query, Qt::CaseInsensitive);
             if (query.isEmpty() || !named)
                 continue;
             QJsonObject row = store->row(course);

@@ -131,7 +131,7 @@ TEST_F(MineTest, TheExperienceListTakesBothShapesAndFollowsTheLatestTotal)
 TEST_F(MineTest, AnEmptyExperienceListHasNoHeaderAndSaysSo)
 {
     loginLi();
-    mineData()->expEntries.clear();
+    mineData()->expEntriesOf(10001).clear();
     Stage stage;
     auto *list = MyExpListController::loadFromSB();
     push(stage, list);
