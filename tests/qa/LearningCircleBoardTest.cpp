@@ -124,7 +124,7 @@ struct TopicSeen : QObject, CellLabelClickDelegate
 
 TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
 {
-    qa().questions.resize(25);
+    keepFirstTenantQuestions(25);
     open(20);
     TableView *table = board->qaTableView();
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
@@ -369,7 +369,7 @@ TEST_F(Board, DetailResultsAndDeletionUpdateTheRows)
 // asks again, and a pull down on its empty list refreshes it as on a full one.
 TEST_F(Board, AFailedFirstPageIsAskedAgainWhenShownAgainAndByAPull)
 {
-    qa().questions.resize(5);
+    keepFirstTenantQuestions(5);
     qa().failingPaths.insert(QStringLiteral("question/list"), 500);
     VXProgressHUD::resetThrottle();
     open(0);

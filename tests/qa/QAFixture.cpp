@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/QAServerStore.h"
+#include "world/SamplePeople.h"
 
 #include "core/net/AnswerCache.h"
 
@@ -30,6 +31,16 @@ void QATest::TearDown()
 QAServerStore &QATest::qa()
 {
     return Endpoints::qaStore(server());
+}
+
+void QATest::keepFirstTenantQuestions(int count)
+{
+    int kept = 0;
+    qa().questions.removeIf([&kept, count](const QAServerStore::Question &question) {
+        if (!QAServerStore::visibleTo(SamplePeople::kLi, question.authorId))
+            return false;
+        return ++kept > count;
+    });
 }
 
 QUrlQuery QATest::lastQuery(const QString &path) const
