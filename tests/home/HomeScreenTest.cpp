@@ -407,6 +407,11 @@ TEST_F(HomeTest, ALearningRowOpensItsCourseAndTheReturnRefreshesTheRowThatHoldsI
     moved.append(task102);
     homeData()->arrangements[HomeDevData::kLi] = moved;
     homeData()->studyTasks[HomeDevData::kLi].replace(1, task102);
+    // The rows say where the learner stands in the course: passed, on the server.
+    CourseDevData::Course *own102 = CourseDevData::of(server()).ownCopy(HomeDevData::kLi, 102);
+    ASSERT_TRUE(own102);
+    own102->info.insert(QStringLiteral("status"), 2);
+    own102->passWay.insert(QStringLiteral("pass_state"), 2);
     home->easy_loadData();
     ASSERT_TRUE(waitUntil([&] { return view.rowOf(QStringLiteral("102")) == 19; }));
     // The row shows the task under way until the course detail reports back.
