@@ -99,17 +99,21 @@ TEST_F(MineTest, TheCoinLedgerShowsTheTotalsAndPagesOn)
     push(stage, ledger);
     TableView *table = ledger->tableView();
     ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 20 && ledger->lblGold()->text() == QStringLiteral("88"); }));
-    // The samples gain 10, 5, 2, 20, 5 and spend 30, 12 in each round of eight, three rounds and two more.
-    EXPECT_EQ(ledger->lblGetGold()->text(), QStringLiteral("141"));
-    EXPECT_EQ(ledger->lblCostGold()->text(), QStringLiteral("126"));
+    // What li gained and spent since the opening balance, which the totals count as gained.
+    EXPECT_EQ(ledger->lblGetGold()->text(), QStringLiteral("1397"));
+    EXPECT_EQ(ledger->lblCostGold()->text(), QStringLiteral("1309"));
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
     EXPECT_FALSE(table->tableFooterView()) << "rows: no empty-list picture";
     stage.settle();
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("mine_coin_ledger.png"))));
 
+    // Forty-four rows, the opening balance last.
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5007"));
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 40; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5025"));
+    ScrollViewRefresh::footer(table)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 44; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5005"));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
 
     // Another user without movements: the picture with no text under it.
