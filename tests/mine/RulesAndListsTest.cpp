@@ -27,6 +27,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(MineTest, ThePrizeLogDeliveredTwiceShowsEveryPrizeOnce)
     auto *row = qobject_cast<PrizeHistoryCell *>(second->contentTableView()->cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->statusDesLabel()->text(), QStringLiteral("奖品已发放，请于七日工作内联系福利处。"));
-    EXPECT_EQ(row->timeLabel()->text(), QStringLiteral("2015/06/01"));
+    EXPECT_EQ(row->timeLabel()->text(), SampleCalendar::today().addDays(-400).toString(QStringLiteral("yyyy/MM/dd")));
     EXPECT_TRUE(row->statusLabel()->text().isEmpty());
 
     // A failed log says why in the box that takes the busy box's place, and shows no rows.

@@ -9,6 +9,7 @@
 #include "mine/data/GoodsManager.h"
 #include "mine/data/GoodsModel.h"
 #include "mine/data/PrizeHistoryModel.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,8 @@ TEST_F(MineTest, ThePrizeLogReadsItsStatesAndDates)
         QString description;
         QString date;
     } expected[] = {
-        {3, QStringLiteral("奖品已发放，请于七日工作内联系福利处。"), QStringLiteral("2015/06/01")},
+        // The first prize was won four hundred days ago.
+        {3, QStringLiteral("奖品已发放，请于七日工作内联系福利处。"), SampleCalendar::today().addDays(-400).toString(QStringLiteral("yyyy/MM/dd"))},
         {1, QStringLiteral("该奖品已领取。"), prizes.at(1)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
         {2, QStringLiteral("奖品还未发放,敬请关注发放日期。"), prizes.at(2)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
         // Sent as a number, the state means nothing.
