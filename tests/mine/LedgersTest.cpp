@@ -154,8 +154,9 @@ TEST_F(MineTest, TheLevelPageShowsTheWayToTheNextLevelAndTheLevelTableKeepsItsOw
     navigation->popViewControllerAnimated(false);
     stage.settle();
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 25; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7006"));
+    // li's 26 experience rows, the opening balance last.
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7007"));
 
     // With no next level the bar is full and names nothing ahead.
     server().state().userById(10001)->profile.insert(QStringLiteral("max_exp"), 0);
@@ -182,6 +183,6 @@ TEST_F(MineTest, TheLevelLedgerReadsTheBareListToo)
         [&](RequestOperation *, const ErrorInfoPtr &) { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     ASSERT_EQ(rows.size(), 20);
-    EXPECT_EQ(rows.first()->item_id, 7025);
-    EXPECT_EQ(LevelManager::shareInstance()->levelListPaging().lastItemID, QStringLiteral("7006"));
+    EXPECT_EQ(rows.first()->item_id, 7026);
+    EXPECT_EQ(LevelManager::shareInstance()->levelListPaging().lastItemID, QStringLiteral("7007"));
 }

@@ -114,8 +114,8 @@ TEST_F(MineTest, TheExperienceListTakesBothShapesAndFollowsTheLatestTotal)
     // The total follows the answer of the next page.
     server().state().userById(10001)->profile.insert(QStringLiteral("exp"), 345);
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 25; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7006"));
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7007"));
     EXPECT_EQ(list->totoalExp(), 345);
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
     table->layoutIfNeeded();
