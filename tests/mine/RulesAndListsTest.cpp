@@ -58,7 +58,9 @@ TEST_F(MineTest, TheRulesComeInTheirOrderWithOnlyTheFiguresColoured)
         QStringList colours;
     } cases[] = {
         {0, QStringLiteral("奖励 1 抽奖次数  10 金币"), {QStringLiteral("1"), QStringLiteral("10")}, {QStringLiteral("#3b3b3b"), QStringLiteral("#fdb32e")}},
-        {1, QStringLiteral("奖励 5 经验"), {QStringLiteral("5")}, {QStringLiteral("#289b62")}},
+        // What a sign-in writes in both ledgers.
+        {1, QStringLiteral("奖励 5 金币  10 经验"), {QStringLiteral("5"), QStringLiteral("10")},
+         {QStringLiteral("#fdb32e"), QStringLiteral("#289b62")}},
         {2, QStringLiteral("当月满勤签到，奖励 2 抽奖次数  50 金币  20 经验"),
          {QStringLiteral("2"), QStringLiteral("50"), QStringLiteral("20")},
          {QStringLiteral("#3b3b3b"), QStringLiteral("#fdb32e"), QStringLiteral("#289b62")}},
