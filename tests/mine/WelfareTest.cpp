@@ -39,6 +39,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleActivity.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -281,7 +282,8 @@ TEST_F(WelfareTest, TakingAnUntakenRewardShowsItsDialogAndTheLastOneTellsTheWelf
     ASSERT_TRUE(waitUntil([&] { return rewards->staffArray().size() == 3; }));
     auto *cell = qobject_cast<TakeRewardCell *>(rowAt(rewards->myTableView(), 0));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->labDate()->text(), QStringLiteral("03-08  09:30"));
+    // The newest reward waiting, dated when the world sent it.
+    EXPECT_EQ(cell->labDate()->text(), SampleCalendar::text(SampleActivity::rewardsWaiting(10001).first().sent, QStringLiteral("MM-dd  HH:mm")));
     // The stamp's ring shows whole on the window: as wide as tall, centred on the button.
     stage.settle();
     Button *stamp = cell->btnGetReward();
@@ -381,21 +383,22 @@ TEST_F(WelfareTest, ACardSendsABlankWishAtOnceAndTheGridPagesOnAfterTwenty)
     grid->layoutIfNeeded();
     auto *card = qobject_cast<BirthdayWishesCell *>(grid->cellForItem(IndexPath{0, 1}));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("1"));
+    // The second colleague born today has four wishes already.
+    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("4"));
     UiTest::click(card->blessButton());
     UiTest::click(card->blessButton());
     const BirthStaffModel::Ptr staff = wishes->birthdayMgr()->birthdayList.at(1);
     ASSERT_TRUE(waitUntil([&] { return staff->has_blessed; }));
     const QJsonObject sent = bodyOf(testServer().lastReceived(QStringLiteral("account"), QStringLiteral("birthday/birthdayBless")));
     EXPECT_EQ(sent.value(QStringLiteral("bless_content")).toString(), QStringLiteral(" "));
-    EXPECT_EQ(sent.value(QStringLiteral("to_staff_id")).toInteger(), 7002);
+    EXPECT_EQ(sent.value(QStringLiteral("to_staff_id")).toInteger(), 2014);
     EXPECT_EQ(sent.value(QStringLiteral("user_id")).toString(), QStringLiteral("10001"));
     EXPECT_EQ(accountCount(QStringLiteral("birthday/birthdayBless")), 1);
-    EXPECT_EQ(staff->blessing_count, 2);
+    EXPECT_EQ(staff->blessing_count, 5);
     grid->layoutIfNeeded();
     card = qobject_cast<BirthdayWishesCell *>(grid->cellForItem(IndexPath{0, 1}));
     EXPECT_FALSE(card->blessButton()->isEnabled());
-    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("2"));
+    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("5"));
 
     wishes->loadMoreData();
     ASSERT_TRUE(waitUntil([&] { return wishes->birthdayMgr()->birthdayList.size() == 23; }));
