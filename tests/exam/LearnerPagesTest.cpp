@@ -44,34 +44,34 @@ TEST_F(LearnerPages, TheCreditRecordShowsTheTotalOfMyCreditsAndEachCourse)
     auto *host = open(new UserCreditController);
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
-    // A total of 5.5 is written whole, as the native credit screen writes it.
-    EXPECT_EQ(texts(page, QStringLiteral(".credit-total-value")), QStringList{QStringLiteral("5")});
+    // A total of 53.5 is written whole, as the native credit screen writes it.
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-total-value")), QStringList{QStringLiteral("53")});
     const QVariantList rows = runScript(page, QStringLiteral(
         "Array.from(document.querySelectorAll('.credit-row')).map(r => ({text: Array.from(r.children).map(c => c.innerText), "
         "colour: getComputedStyle(r.querySelector('.credit-value')).color}))")).toList();
-    ASSERT_EQ(rows.size(), 4);
+    // Every course li passed or failed, this year's and the earlier years', newest first.
+    ASSERT_EQ(rows.size(), 33);
+    const auto daysAgo = [](int days) { return SampleCalendar::today().addDays(-days).toString(QStringLiteral("yyyy-MM-dd")); };
     const struct
     {
+        int row;
         QStringList text;
         QString colour;
     } expected[] = {
-        {{QStringLiteral("商务写作入门"), SampleCalendar::text(-40, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+3")},
-         QStringLiteral("rgb(92, 178, 37)")},
+        // 1.5 credits, cut to a whole number.
+        {0, {QStringLiteral("战略规划入门"), daysAgo(3), QStringLiteral("+1")}, QStringLiteral("rgb(92, 178, 37)")},
+        {2, {QStringLiteral("辅导与反馈"), daysAgo(7), QStringLiteral("+2")}, QStringLiteral("rgb(92, 178, 37)")},
         // Not passed: no time, and no credit.
-        {{QStringLiteral("项目管理基础"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
-        // 2.5 credits, cut to a whole number.
-        {{QStringLiteral("安全生产规范"), SampleCalendar::text(-58, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+2")},
-         QStringLiteral("rgb(92, 178, 37)")},
-        {{QStringLiteral("财务知识普及"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+        {5, {QStringLiteral("数据分析思维"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
     };
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("text")).toStringList(), expected[i].text) << i;
-        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("colour")).toString(), expected[i].colour) << i;
+    for (const auto &row : expected) {
+        EXPECT_EQ(rows.at(row.row).toMap().value(QStringLiteral("text")).toStringList(), row.text) << row.row;
+        EXPECT_EQ(rows.at(row.row).toMap().value(QStringLiteral("colour")).toString(), row.colour) << row.row;
     }
 
     // "我的学分" shows the same total.
     auto *mine = open(MyCreditController::loadFromSB());
-    ASSERT_TRUE(waitUntil([&] { return mine->headerController()->lblTotal()->text() == QStringLiteral("5"); }));
+    ASSERT_TRUE(waitUntil([&] { return mine->headerController()->lblTotal()->text() == QStringLiteral("53"); }));
 }
 
 TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
@@ -87,7 +87,7 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('kit-stale')")));
     EXPECT_EQ(trainingCount(QStringLiteral("myCredit/get")), 2);
-    EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 4);
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 33);
     EXPECT_FALSE(hasButton(page, QStringLiteral("重新加载")));
 
     // Online, a failure says so and offers to load again.
