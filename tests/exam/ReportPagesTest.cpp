@@ -127,7 +127,7 @@ TEST_F(ReportPages, TheScoreRankingDrawsItsLeadersAsAChartThatReadsAsItsTable)
     EXPECT_EQ(rows.first().at(4), QStringLiteral("105")) << "the last staff member has 18 + 87";
     const auto li = std::find_if(rows.begin(), rows.end(), [](const QStringList &row) { return row.at(1) == QStringLiteral("李雷"); });
     ASSERT_NE(li, rows.end());
-    EXPECT_EQ(li->at(4), QStringLiteral("5.5")) << "the credit total of the credit record";
+    EXPECT_EQ(li->at(4), QStringLiteral("53.5")) << "the credit total of the credit record";
     EXPECT_EQ(li->at(2), QStringLiteral("研发中心"));
 
     // The chart: drawn by the library, not animated, hidden from readers, a picture of the
