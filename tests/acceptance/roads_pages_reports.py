@@ -91,7 +91,7 @@ def report_chart_read_as_its_table(screen):
         raise StepFailed("the learner is not in the ranking")
     row = li.parent
     cells = [row.getChildAtIndex(i).name for i in range(row.childCount)]
-    if cells[-1] != "5.5" or cells[2] != "研发中心":
+    if cells[-1] != "53.5" or cells[2] != "研发中心":
         raise StepFailed("the learner's row reads %s" % cells)
     check_tree(screen, "the score ranking")
     back(screen, "the report menu")
@@ -105,8 +105,9 @@ def credit_total_is_my_credits(screen):
     screen.click(screen.wait("the credits", name="我的学分"))
     to_page(screen, "学分记录", roads_menu.HUB)
     page.wait(screen, "the credit total's heading", role="heading", name="总学分", timeout=30)
-    # The record's total is 5.5: written whole, as the native credit screen writes it.
-    page.wait_text(screen, "the credit total", "5")
+    # The record's total is 53.5 (this year's courses and the earlier years' ones): written
+    # whole, as the native credit screen writes it.
+    page.wait_text(screen, "the credit total", "53")
     page.wait_text(screen, "a passed course's credits", "+3")
     page.wait_text(screen, "a course not passed", "未通过")
     check_tree(screen, "the credit record")
