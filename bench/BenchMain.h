@@ -102,14 +102,17 @@ struct Row
     std::optional<double> peer;
     double goal = 0;
     std::string unit = "ms";
+    // For a row of how a cost grows with the rows of a list: the measure at each count of rows,
+    // shown by bench/run in a table of its own (ours and peer are two of them).
+    std::map<int, double> figures;
 
     static Row ratio(std::string name, double ours, double peer, double goal, std::string unit = "ms")
     {
-        return {std::move(name), Ratio, ours, peer, goal, std::move(unit)};
+        return {std::move(name), Ratio, ours, peer, goal, std::move(unit), {}};
     }
     static Row limit(std::string name, double ours, double goal, std::string unit = "ms")
     {
-        return {std::move(name), Limit, ours, std::nullopt, goal, std::move(unit)};
+        return {std::move(name), Limit, ours, std::nullopt, goal, std::move(unit), {}};
     }
 
     std::optional<double> ratioValue() const
@@ -293,7 +296,7 @@ inline int finishRows(FILE *out = stdout)
         work();
     std::vector<Row> all;
     for (const detail::DeclaredRow &declared : detail::declaredRows()) {
-        Row row{declared.name, declared.kind, detail::valueOf(declared.ours), std::nullopt, declared.goal, declared.unit};
+        Row row{declared.name, declared.kind, detail::valueOf(declared.ours), std::nullopt, declared.goal, declared.unit, {}};
         if (declared.kind == Row::Ratio)
             row.peer = detail::valueOf(declared.peer);
         all.push_back(row);
@@ -324,7 +327,7 @@ inline int finishRows(FILE *out = stdout)
         QFile file(QString::fromLocal8Bit(path));
         if (file.open(QIODevice::Append | QIODevice::Text)) {
             for (const Row &row : all) {
-                const QJsonObject line{{QStringLiteral("row"), QString::fromStdString(row.name)},
+                QJsonObject line{{QStringLiteral("row"), QString::fromStdString(row.name)},
                                        {QStringLiteral("kind"), row.kind == Row::Ratio ? QStringLiteral("ratio") : QStringLiteral("limit")},
                                        {QStringLiteral("ours"), detail::jsonNumber(row.ours)},
                                        {QStringLiteral("peer"), detail::jsonNumber(row.peer)},
@@ -332,6 +335,12 @@ inline int finishRows(FILE *out = stdout)
                                        {QStringLiteral("goal"), row.goal},
                                        {QStringLiteral("unit"), QString::fromStdString(row.unit)},
                                        {QStringLiteral("met"), row.met()}};
+                if (!row.figures.empty()) {
+                    QJsonObject figures;
+                    for (const auto &[count, value] : row.figures)
+                        figures.insert(QString::number(count), value);
+                    line.insert(QStringLiteral("figures"), figures);
+                }
                 file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
             }
         }

@@ -239,7 +239,7 @@ BENCH_TURNS_RATIO("first layout", "PostRowsFirstLayout/0", 2.0);
 BENCH_TURNS_RATIO("first layout and its frame", "PostRowsFirstLayout/1", 2.0);
 BENCH_TURNS_RATIO("per screenful scrolled", "PostRowsPerScrolledScreenful/0", 2.0);
 BENCH_TURNS_RATIO("per screenful and its frame", "PostRowsPerScrolledScreenful/1", 2.0);
-BENCH_TURNS_RATIO("detail comments per screenful", "DetailCommentsPerScrolledScreenful/1", 2.0);
+BENCH_TURNS_RATIO("detail comments per screenful", "DetailCommentsPerScrolledScreenful/1", 1.5);
 
 int main(int argc, char **argv)
 {

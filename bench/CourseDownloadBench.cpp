@@ -1,15 +1,13 @@
 #include "BenchMain.h"
-#include "BenchServerThread.h"
+#include "BenchPackageServer.h"
 #include "BenchHeldTime.h"
-// A course package download against curl, both from the development back end on loopback
-// (on a thread of its own) in the same run: a 256 MiB file unthrottled, fetched in turns by
-// curl, the download session and the readers' single-file operation (as a PDF), and the same
-// file paused at about half and resumed (the server's bytes sent show how much went twice).
-// The main thread's longest stall while the download session works is reported beside them,
-// and while a 200 MB package arrives and is unpacked.
-#include "DevServer.h"
+// A course package download against curl, both from the development back end's package route
+// on loopback, served by a process of its own (package_server) in the same run: a 256 MiB file
+// unthrottled, fetched in turns by curl, the download session and the readers' single-file
+// operation (as a PDF), and the same file paused at about half and resumed (the server's bytes
+// sent show how much went twice). The main thread's longest stall while the download session
+// works is reported beside them, and while a 200 MB package arrives and is unpacked.
 #include "platform/EventLoopChoice.h"
-#include "endpoints/PackageStore.h"
 #include "platform/net/DownloadSession.h"
 #include "platform/net/FileDownloadOperation.h"
 #include "platform/net/DownloadTransfer.h"
@@ -43,35 +41,22 @@ QTemporaryDir &workDir()
     return dir;
 }
 
-// On a thread of its own, as curl's server and ours would be on another machine.
-DevServer *server()
+// In a process of its own, as curl's server and ours would be on another machine.
+BenchPackageServer::Process &server()
 {
-    static DevServer *made =
-        BenchServerThread::start<DevServer>([](DevServer &dev) { PackageStore::of(dev).addGenerated(kName, kFileSize); });
-    return made;
-}
-
-// `work` on the package store, on the back end's thread.
-template<class Work>
-auto onStore(Work work)
-{
-    return BenchServerThread::on(server(), [&work](DevServer &dev) { return work(PackageStore::of(dev)); });
-}
-
-QString urlOf(const QString &name)
-{
-    return onStore([&name](PackageStore &store) { return store.urlOf(name); });
+    static auto *made = new BenchPackageServer::Process;
+    return *made;
 }
 
 QString url()
 {
-    static const QString address = urlOf(kName);
+    static const QString address = server().generate(kName, kFileSize);
     return address;
 }
 
 int activeStreams()
 {
-    return onStore([](PackageStore &store) { return store.activeStreams(); });
+    return server().activeStreams();
 }
 
 // Runs the event loop until `done` holds; returns the loop's longest stall meanwhile.
@@ -178,7 +163,7 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
 {
     double sentRatio = 0;
     for (auto _ : state) {
-        onStore([](PackageStore &store) { store.clearServed(); });
+        server().clearServed();
         DownloadSession session(workDir().filePath(QStringLiteral("parts")));
         const QString target = workDir().filePath(QStringLiteral("resumed.bin"));
         QFile::remove(target);
@@ -204,7 +189,7 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (QFile(target).size() != kFileSize)
             state.SkipWithError("the resumed file is not whole");
-        sentRatio = double(onStore([](PackageStore &store) { return store.bytesSentFor(kName); })) / double(kFileSize);
+        sentRatio = double(server().bytesSentFor(kName)) / double(kFileSize);
         QFile::remove(target);
     }
     state.counters["server_sent_per_file_size"] = sentRatio;
@@ -214,16 +199,7 @@ void BM_DownloadSessionPausedAtHalf(benchmark::State &state)
 // its videos off the main thread. Reports the main thread's longest stall.
 void BM_PackageArrival(benchmark::State &state)
 {
-    const QString name = QStringLiteral("arrival.zip");
-    {
-        QList<PackageStore::Entry> entries;
-        for (int i = 0; i < 4; ++i) {
-            QByteArray video(50 * 1024 * 1024, char(i + 1));
-            video.replace(0, 12, QByteArray("\0\0\0\x18" "ftypmp42", 12));
-            entries.append({"video" + QByteArray::number(i) + ".mp4", video});
-        }
-        onStore([&](PackageStore &store) { store.addZip(name, entries); });
-    }
+    const QString address = server().arrival(QStringLiteral("arrival.zip"));
     qint64 longestStall = 0;
     for (auto _ : state) {
         DownloadSession session(workDir().filePath(QStringLiteral("parts")));
@@ -244,7 +220,7 @@ void BM_PackageArrival(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
-        session.downloadTaskWithUrl(QUrl(urlOf(name)))->resume();
+        session.downloadTaskWithUrl(QUrl(address))->resume();
         longestStall = std::max(longestStall, runUntil([&] { return unpacked; }));
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         if (!ok)
@@ -258,7 +234,7 @@ void BM_PackageArrival(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PackageArrival)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DownloadsTakingTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_DownloadsTakingTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_DownloadSessionPausedAtHalf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Where this benchmark stands: ours against the peer, and the goal (at least 0.9 of curl's
@@ -277,6 +253,7 @@ int main(int argc, char **argv)
     EventLoopChoice::prepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    server();
+    if (!server().isUp() || url().isEmpty())
+        return 1;
     return BenchMain::runBenchmarks(argc, argv);
 }

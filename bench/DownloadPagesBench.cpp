@@ -1,16 +1,15 @@
 #include "BenchMain.h"
-#include "BenchServerThread.h"
+#include "BenchPackageServer.h"
 // The download manager page with 200 packages (100 downloading, 100 downloaded):
 // - one refresh (rows rebuilt from the course manager, table reloaded and laid out) against a
 //   bare reload and layout of the same table with the rows already built, taking turns in the
 //   same run;
-// - a 256 MiB package downloaded from the development back end while the page is shown and
-//   refreshing every second, against curl fetching the same file on loopback.
-#include "DevServer.h"
+// - a 256 MiB package downloaded from the development back end's package route, served by a
+//   process of its own (package_server), while the page is shown and refreshing every second,
+//   against curl fetching the same file on loopback, the two taking turns.
 #include "platform/EventLoopChoice.h"
 #include "course/data/CourseManager.h"
 #include "downloads/screens/PackDownloadController.h"
-#include "endpoints/PackageStore.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/ViewController.h"
 #include "platform/net/DownloadSession.h"
@@ -41,12 +40,11 @@ QTemporaryDir &benchHome()
     return dir;
 }
 
-// On a thread of its own, as curl's server and ours would be on another machine.
-DevServer *packageServer()
+// In a process of its own, as curl's server and ours would be on another machine.
+BenchPackageServer::Process &packageServer()
 {
-    static DevServer *made =
-        BenchServerThread::start<DevServer>([](DevServer &dev) { PackageStore::of(dev).addGenerated(kName, kFileSize); });
-    return made;
+    static auto *made = new BenchPackageServer::Process;
+    return *made;
 }
 
 // The page on screen over a course manager of 200 packages.
@@ -123,8 +121,7 @@ void BM_RefreshBesideBareReload(benchmark::State &state)
 
 QString fileUrl()
 {
-    static const QString address =
-        BenchServerThread::on(packageServer(), [](DevServer &dev) { return PackageStore::of(dev).urlOf(kName); });
+    static const QString address = packageServer().generate(kName, kFileSize);
     return address;
 }
 
@@ -163,18 +160,28 @@ double sessionSeconds()
     return whole ? seconds : -1;
 }
 
-// Each iteration fetches the file with curl and then with the download session while the page
-// is shown and refreshing, so that both meet the same load of the machine; the time is the
-// session's, and "throughput_vs_curl" is curl's total time over the session's.
+// Each iteration fetches the file with curl and with the download session while the page is
+// shown and refreshing, the first of the two changing every time, so that both meet the same
+// load of the machine; the time is the session's, and "throughput_vs_curl" is curl's total
+// time over the session's.
 void BM_DownloadWhilePageRefreshes(benchmark::State &state)
 {
     PackDownloadController *page = shownPage().page;
     page->resumeLoop();
     double curlTotal = 0;
     double sessionTotal = 0;
+    bool curlFirst = true;
     for (auto _ : state) {
-        const double curl = curlSeconds();
-        const double session = sessionSeconds();
+        double curl = 0;
+        double session = 0;
+        if (curlFirst) {
+            curl = curlSeconds();
+            session = sessionSeconds();
+        } else {
+            session = sessionSeconds();
+            curl = curlSeconds();
+        }
+        curlFirst = !curlFirst;
         if (curl < 0 || session < 0) {
             state.SkipWithError("a fetch did not bring the whole file");
             break;
@@ -194,7 +201,7 @@ void BM_DownloadWhilePageRefreshes(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RefreshBesideBareReload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
-BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DownloadWhilePageRefreshes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 BENCH_TURNS_RATIO("refresh of 200 packages", "BM_RefreshBesideBareReload", 2.0);
@@ -210,6 +217,7 @@ int main(int argc, char **argv)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(benchHome().filePath(QStringLiteral("HRB.sqlite")));
     database.open();
-    packageServer();
+    if (!packageServer().isUp() || fileUrl().isEmpty())
+        return 1;
     return BenchMain::runBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -33,11 +34,14 @@
 #include <chrono>
 #include <optional>
 
-// An exam of 100 questions in the exam page: from the push of its host until the first
+// (1) An exam of 100 questions in the exam page: from the push of its host until the first
 // question is drawn, the paper and the attempt answered by the host at once (the back end is
 // not what is measured). Beside it the same host showing a static page that holds the same
 // 100 questions as written markup, until its first question is drawn: what the page's own work
 // (its scripts, the bridge's round trips, building the question) adds to a learner's wait.
+// (2) The opening: from the push of the exam page's host until the page has answered its start
+// data ("initPage"), beside a bare web view loading the same page file until it has finished:
+// what the host, its bridge and its start data add before the page can begin.
 namespace {
 
 constexpr int kQuestions = 100;
@@ -137,6 +141,21 @@ public:
         script.setWorldId(QWebEngineScript::MainWorld);
         script.setSourceCode(QString::fromLatin1(kShownProbe));
         view->page()->scripts().insert(script);
+    }
+};
+
+// The exam page's host noting when the page has answered its start data.
+class InitTimedHost final : public ExamStartController
+{
+    Q_OBJECT
+
+public:
+    InitTimedHost() { setExamId(9001); }
+    bool answered = false;
+
+    void h5InitMessage(const QVariantMap &data) override
+    {
+        bridge()->callHandler(QStringLiteral("initPage"), data, [this](const QVariant &) { answered = true; });
     }
 };
 
@@ -246,6 +265,55 @@ std::optional<double> open(HtmlBaseController *host)
 
 QString g_staticPath;
 
+bool waitFor(const bool &done)
+{
+    QDeadlineTimer deadline(30000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return done;
+}
+
+// A bare web view of the engine's profile loading the exam page's file until it has finished.
+std::optional<double> openBare()
+{
+    auto *view = new QWebEngineView;
+    view->setPage(new QWebEnginePage(WebEngineSetup::profile(WebPageHost::Kind::BundlePage), view));
+    view->resize(375, 667);
+    bool done = false;
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [&done] { done = true; });
+    QElapsedTimer clock;
+    clock.start();
+    view->load(QUrl::fromLocalFile(HtmlBaseController::modulePagePath(QStringLiteral("train/exam"))));
+    view->show();
+    const bool finished = waitFor(done);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    delete view;
+    return finished ? std::optional(ms) : std::nullopt;
+}
+
+// The exam page's host pushed until the page has answered its start data.
+std::optional<double> openUntilStarted()
+{
+    auto *window = new Window;
+    auto *navigation = new NavigationController(new ViewController);
+    ViewController::setRootViewController(window, navigation);
+    window->makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    auto *host = new InitTimedHost;
+    navigation->pushViewController(host, false);
+    const bool answered = waitFor(host->answered);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    delete window;
+    return answered ? std::optional(ms) : std::nullopt;
+}
+
+void ExamPageBesideBareView(benchmark::State &state)
+{
+    BenchMain::takeTurns(state, openUntilStarted, openBare, "a page never started");
+}
+
 void ExamPageBesideStaticPage(benchmark::State &state)
 {
     BenchMain::takeTurns(
@@ -256,8 +324,10 @@ void ExamPageBesideStaticPage(benchmark::State &state)
 } // namespace
 
 BENCHMARK(ExamPageBesideStaticPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
+BENCHMARK(ExamPageBesideBareView)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(8);
 
 BENCH_TURNS_RATIO("100 questions to the first shown", "ExamPageBesideStaticPage", 1.5);
+BENCH_TURNS_RATIO("opening against a bare view", "ExamPageBesideBareView", 1.3);
 
 int main(int argc, char **argv)
 {
@@ -283,6 +353,8 @@ int main(int argc, char **argv)
     // The engine's own start is the same for both; it is not what is measured.
     open(new StaticHost(g_staticPath));
     open(new PaperHost);
+    openBare();
+    openUntilStarted();
     return BenchMain::runBenchmarks(argc, argv);
 }
 

@@ -1,8 +1,9 @@
 // The app's start against a bare Qt Widgets window, in one run: from starting the program to
 // its first window mapped on an X server of the benchmark's own, and the resident memory once
 // that window shows (the login screen, from a fresh documents folder) and the program has
-// settled. The two programs alternate, each start from a fresh documents folder; the figures
-// are the medians.
+// settled. The two programs alternate in seven pairs, the first of a pair changing each time,
+// each start from a fresh documents folder. Every pair is held to the goal, not the medians
+// alone: a user meets one start, not the middle of seven.
 
 #include "BenchMain.h"
 
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 7;
 constexpr int kMapTimeoutMs = 20000;
 
 struct Start
@@ -230,8 +231,15 @@ const Figures &figures()
             return result;
         }
         for (int run = 0; run < kRuns; ++run) {
-            const auto ours = startOnce(display, app);
-            const auto peer = startOnce(display, bare);
+            std::optional<Start> ours;
+            std::optional<Start> peer;
+            if (run % 2 == 0) {
+                ours = startOnce(display, app);
+                peer = startOnce(display, bare);
+            } else {
+                peer = startOnce(display, bare);
+                ours = startOnce(display, app);
+            }
             if (!ours || !peer) {
                 result.error = "a program did not map its window";
                 return result;
@@ -274,6 +282,17 @@ void BM_StartToFirstWindow(benchmark::State &state)
     for (auto _ : state)
         state.SetIterationTime(ours / 1e3);
     report(state, ours, bare, 1.5, "ms");
+    // The pair whose ratio is the worst, for the row that holds every pair to the goal.
+    size_t worst = 0;
+    for (size_t i = 0; i < figures().ours.size(); ++i) {
+        std::printf("pair %zu: ours %.0f ms, bare %.0f ms, %.2fx\n", i + 1, figures().ours[i].firstWindowMs,
+                    figures().bare[i].firstWindowMs, figures().ours[i].firstWindowMs / figures().bare[i].firstWindowMs);
+        if (figures().ours[i].firstWindowMs / figures().bare[i].firstWindowMs
+            > figures().ours[worst].firstWindowMs / figures().bare[worst].firstWindowMs)
+            worst = i;
+    }
+    state.counters["worst_ours_ms"] = figures().ours[worst].firstWindowMs;
+    state.counters["worst_peer_ms"] = figures().bare[worst].firstWindowMs;
 }
 BENCHMARK(BM_StartToFirstWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -286,15 +305,17 @@ void BM_ResidentAtLogin(benchmark::State &state)
     const auto [ours, bare] = medians(&Start::residentMiB);
     for (auto _ : state)
         state.SetIterationTime(ours / 1e3);
-    report(state, ours, bare, 2.0, "mib");
+    report(state, ours, bare, 1.5, "mib");
 }
 BENCHMARK(BM_ResidentAtLogin)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCH_TURNS_RATIO("start to first window", "BM_StartToFirstWindow", 1.5);
+BENCH_TURNS_RATIO("start to first window, medians", "BM_StartToFirstWindow", 1.5);
+BENCH_RATIO("start to first window, worst pair", BenchMain::counterOf("BM_StartToFirstWindow", "worst_ours_ms"),
+            BenchMain::counterOf("BM_StartToFirstWindow", "worst_peer_ms"), 1.5);
 BENCH_RATIO("resident at the login screen", BenchMain::counterOf("BM_ResidentAtLogin", "ours_mib"),
-            BenchMain::counterOf("BM_ResidentAtLogin", "peer_mib"), 2.0, "MiB");
+            BenchMain::counterOf("BM_ResidentAtLogin", "peer_mib"), 1.5, "MiB");
 
 int main(int argc, char **argv)
 {

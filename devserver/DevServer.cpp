@@ -3,6 +3,7 @@
 #include "DevState.h"
 #include "endpoints/Endpoints.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHostAddress>
 #include <QHttpServerRequest>
@@ -17,6 +18,9 @@
 #include <memory>
 
 namespace {
+
+// When a connection last answered a request (ms since the epoch).
+const char *const kAnsweredAtProperty = "lumoraAnsweredAt";
 
 QString routeKey(const QString &service, const QByteArray &method, const QString &path)
 {
@@ -288,6 +292,12 @@ const DevServer::Received *DevServer::lastReceived(const QString &service, const
 
 bool DevServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    const QVariant answeredAt = socket->property(kAnsweredAtProperty);
+    if (m_dropIdleAfterMs > 0 && answeredAt.isValid()
+        && QDateTime::currentMSecsSinceEpoch() - answeredAt.toLongLong() > m_dropIdleAfterMs) {
+        socket->abort();
+        return true;
+    }
     DevRequest dev;
     dev.method = methodName(request.method());
     const QString fullPath = request.url().path();
@@ -337,6 +347,7 @@ void DevServer::respond(const QHttpServerRequest &request, QTcpSocket *socket, c
         socket->abort();
         return;
     }
+    socket->setProperty(kAnsweredAtProperty, QDateTime::currentMSecsSinceEpoch());
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     const QByteArray body = withServedAddresses(response.contentType, response.body);
     auto write = [responder, response, body] {

@@ -114,6 +114,11 @@ public:
 
     DevState &state();
 
+    // A server whose idle time-out strikes just as a client sends again: a connection kept open
+    // for longer than `idleMs` since its last answer is closed without a word when the next
+    // request arrives on it. 0 (the default): never.
+    void setDropsIdleConnectionsAfter(qint64 idleMs) { m_dropIdleAfterMs = idleMs; }
+
     // Requests received, oldest first.
     struct Received
     {
@@ -150,4 +155,5 @@ private:
     QList<Received> m_received;
     std::unique_ptr<DevState> m_state;
     std::unique_ptr<QFile> m_requestLog;
+    qint64 m_dropIdleAfterMs = 0;
 };

@@ -39,6 +39,7 @@ std::optional<QList<quint16>> portsFrom(const QString &text)
 // LUMORA_DEV_RECOMMENDED=<count> sets how many recommended courses the electives page holds
 // (0, 1, 3 and 5 show its card rows' cases); LUMORA_DEV_BLANK_NEWEST=1 blanks its newest course.
 // LUMORA_DEV_REQUEST_LOG=<path> appends a line per answered request to the file.
+// LUMORA_DEV_DROP_IDLE_CONNECTIONS=<ms> drops a connection idle for longer when it is used again.
 int main(int argc, char *argv[])
 {
     // The sample PDFs are drawn with fonts at start; no window is ever shown.
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
         err << "devserver: cannot write the request log " << requestLog << '\n';
         return 1;
     }
+    server.setDropsIdleConnectionsAfter(qEnvironmentVariableIntValue("LUMORA_DEV_DROP_IDLE_CONNECTIONS"));
     server.installSamples();
     const QString offer = qEnvironmentVariable("LUMORA_DEV_VERSION");
     if (offer == QLatin1String("new") || offer == QLatin1String("forced")) {

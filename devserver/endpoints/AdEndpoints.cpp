@@ -5,6 +5,8 @@
 #include "endpoints/WelfareDevData.h"
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,6 +14,15 @@
 namespace {
 
 const QString kAdAccount = QStringLiteral("account");
+
+// What each start-up advertisement's card says, by picture: what its link leads to.
+const QHash<QString, QString> &startupWords()
+{
+    static const QHash<QString, QString> words{{QStringLiteral("startup1.png"), QStringLiteral("学习活动 火热进行中")},
+                                               {QStringLiteral("startup2.png"), QStringLiteral("金币抽奖 好礼等你拿")},
+                                               {QStringLiteral("startup3.png"), QStringLiteral("精选课程 立即学习")}};
+    return words;
+}
 
 // An advertisement's picture: a gradient with a white band, one colour per name, drawn on
 // first request; open to anyone, as pictures on a content server are.
@@ -31,7 +42,18 @@ QByteArray advertisementPicture(const QString &name)
     painter.fillRect(image.rect(), gradient);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 150));
-    painter.drawRoundedRect(QRectF(size.width() * 0.1, size.height() * 0.4, size.width() * 0.8, size.height() * 0.2), 8, 8);
+    const QRectF card(size.width() * 0.1, size.height() * 0.4, size.width() * 0.8, size.height() * 0.2);
+    painter.drawRoundedRect(card, 8, 8);
+    // A start-up advertisement says what it is about on its card, as a real one would.
+    const QString words = startupWords().value(name);
+    if (!words.isEmpty()) {
+        QFont font(QStringLiteral("Noto Sans CJK SC"));
+        font.setPixelSize(28);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawText(card, Qt::AlignCenter | Qt::TextWordWrap, words);
+    }
     painter.end();
     return Endpoints::pngBytes(image);
 }

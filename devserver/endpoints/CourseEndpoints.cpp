@@ -172,20 +172,26 @@ void installCourse(DevServer &server)
         const QString statusParam = request.param(QStringLiteral("status"));
         const QList<qint64> statuses = idList(statusParam);
         const QString type = request.param(QStringLiteral("course_type_code"));
-        QList<QJsonObject> rows;
+        // Only the page's courses are made into rows: a page of a long list costs a page, not
+        // the list (the rows before it are passed over on their position alone).
+        const qint64 after = request.param(QStringLiteral("last_item_id")).toLongLong();
+        const qint64 count = pageCountOf(request, 20);
+        QJsonArray page;
         for (const CourseDevData::Course &course : data.courses) {
+            if (page.size() >= count)
+                break;
             if (!offeredTo(request.userId, course))
+                continue;
+            if (after != 0 && course.info.value(QStringLiteral("item_id")).toInteger() <= after)
                 continue;
             const QJsonObject info = courseFor(data, course, request.userId);
             if (!statusParam.isNull() && !statuses.contains(info.value(QStringLiteral("status")).toInteger()))
                 continue;
             if (!type.isEmpty() && info.value(QStringLiteral("course_type_code")).toString() != type)
                 continue;
-            rows.append(info);
+            page.append(info);
         }
-        return DevResponse::json(pageAfter(rows, QStringLiteral("item_id"),
-                                           request.param(QStringLiteral("last_item_id")).toLongLong(),
-                                           pageCountOf(request, 20)));
+        return DevResponse::json(page);
     });
 
     route("GET", QStringLiteral("course/listFavorite"), [&data](const DevRequest &request) {

@@ -177,13 +177,14 @@ void installHome(DevServer &server)
     });
 
     route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures, withLearning](HomeDevData &data, const DevRequest &request) {
-        const QJsonArray tasks = withLearning(request.userId, data.studyTasks.value(request.userId));
+        const QJsonArray tasks = data.studyTasks.value(request.userId);
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         const qint64 count = homePageCount(request);
         QJsonArray rows;
         for (qint64 i = (page - 1) * count; i < tasks.size() && rows.size() < count; ++i)
             rows.append(tasks.at(i));
-        return DevResponse::json(withPictures(pictures(), rows));
+        // Only the page's rows are brought up to where the learner stands.
+        return DevResponse::json(withPictures(pictures(), withLearning(request.userId, rows)));
     });
 
     // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".

@@ -2,6 +2,7 @@
 #include "app/AppLifecycle.h"
 #include "app/FeatureHooks.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Font.h"
 #include "platform/web/WebEngineSetup.h"
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QThreadPool::globalInstance()->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
     warmUp.applicationMade();
     QApplication::setApplicationName(QStringLiteral("lumora"));
+    Font::installApplicationFont();
     Application::shared()->mainWidget()->setWindowTitle(QStringLiteral("Lumora"));
 
     // What the app core asks of the features, filled before anything can ask.

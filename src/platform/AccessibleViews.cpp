@@ -4,11 +4,14 @@
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ControllerView.h"
 #include "platform/controllers/FrontScreen.h"
+#include "platform/controllers/NavigationItem.h"
 #include "platform/controllers/ProgressBoxView.h"
 #include "platform/controllers/ProgressHUDView.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/controllers/ViewController.h"
+#include "platform/ui/Adjustable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/FocusFrame.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/table/TableViewCell.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -97,10 +101,19 @@ QRect opaqueArea(const View *above, const QWidget *window)
     const bool opaque = background.isValid() ? background.alpha() == 255 : qobject_cast<const ControllerView *>(above) != nullptr;
     if (opaque)
         return QRect(above->mapTo(window, QPoint()), above->size());
+    // A window of the platform shows its root screen and, over it, the screens that screen
+    // presents: the largest of them that is opaque is what it hides.
     if (const auto *platformWindow = qobject_cast<const Window *>(above)) {
-        ViewController *root = ViewController::rootViewController(platformWindow);
-        if (const View *rootView = root ? root->viewIfLoaded() : nullptr)
-            return opaqueArea(rootView, window);
+        QRect hidden;
+        for (const QObject *child : platformWindow->children()) {
+            const auto *screen = qobject_cast<const View *>(child);
+            if (!screen || !ViewController::fromView(screen))
+                continue;
+            const QRect area = opaqueArea(screen, window);
+            if (qint64(area.width()) * area.height() > qint64(hidden.width()) * hidden.height())
+                hidden = area;
+        }
+        return hidden;
     }
     return {};
 }
@@ -350,6 +363,109 @@ public:
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
+};
+
+// A view that sets a number in steps (Adjustable): a slider with its value and range, which a
+// reader sets as a finger would and moves by a step with its increase and decrease actions.
+// What it draws (the stars of a rating) is its value, not things of their own.
+class AdjustableAccessible : public ViewAccessible, public QAccessibleValueInterface
+{
+public:
+    AdjustableAccessible(QWidget *view, Adjustable *adjustable)
+        : ViewAccessible(view, QAccessible::Slider)
+        , m_adjustable(adjustable)
+    {
+    }
+
+    // One that only shows a value (a course's stars in a list) reads as the value it shows.
+    QAccessible::Role role() const override
+    {
+        return m_adjustable->isAdjustable() ? QAccessible::Slider : QAccessible::StaticText;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(m_adjustable->adjustableValue(), 'g', 4);
+        const QString text = ViewAccessible::text(t);
+        if (t == QAccessible::Name && text.trimmed().isEmpty() && !m_adjustable->isAdjustable())
+            return QStringLiteral("%1/%2").arg(QString::number(m_adjustable->adjustableValue(), 'g', 4),
+                                               QString::number(m_adjustable->adjustableMaximum(), 'g', 4));
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ViewAccessible::state();
+        const bool adjustable = m_adjustable->isAdjustable() && widget()->isEnabled();
+        state.focusable = adjustable;
+        state.readOnly = !adjustable;
+        state.disabled = !widget()->isEnabled();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return ViewAccessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return m_adjustable->adjustableValue(); }
+    QVariant maximumValue() const override { return m_adjustable->adjustableMaximum(); }
+    QVariant minimumValue() const override { return m_adjustable->adjustableMinimum(); }
+    QVariant minimumStepSize() const override { return m_adjustable->adjustableStep(); }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool number = false;
+        const double wanted = value.toDouble(&number);
+        if (number && usable())
+            m_adjustable->adjustTo(wanted);
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!usable())
+            return {};
+        return {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()};
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!usable())
+            return;
+        const double step = m_adjustable->adjustableStep();
+        if (action == QAccessibleActionInterface::increaseAction())
+            m_adjustable->adjustTo(m_adjustable->adjustableValue() + step);
+        else if (action == QAccessibleActionInterface::decreaseAction())
+            m_adjustable->adjustTo(m_adjustable->adjustableValue() - step);
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == QAccessibleActionInterface::increaseAction())
+            return {QStringLiteral("Right"), QStringLiteral("Up")};
+        if (action == QAccessibleActionInterface::decreaseAction())
+            return {QStringLiteral("Left"), QStringLiteral("Down")};
+        return {};
+    }
+
+protected:
+    bool tappable() const override { return false; }
+
+private:
+    bool usable() const
+    {
+        const auto *view = qobject_cast<const View *>(widget());
+        return m_adjustable->isAdjustable() && widget()->isEnabled() && (!view || view->isUserInteractionEnabled())
+               && seenByAPerson(widget());
+    }
+
+    Adjustable *m_adjustable;
 };
 
 // One segment of a segmented control: a page tab named by its title, chosen by a press as a
@@ -724,6 +840,22 @@ public:
             return QAccessible::queryAccessibleInterface(item);
         return ViewAccessible::focusChild();
     }
+
+    // A list without a name of its own is the list of the screen that shows it: named by the
+    // screen's title, so that the focus on it never reads as nothing.
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = ViewAccessible::text(t);
+        if (t != QAccessible::Name || !text.trimmed().isEmpty())
+            return text;
+        for (const QWidget *up = widget(); up; up = up->parentWidget()) {
+            if (ViewController *screen = ViewController::fromView(up)) {
+                const QString title = screen->navigationItem()->title().trimmed();
+                return title.isEmpty() ? screen->title().trimmed() : title;
+            }
+        }
+        return text;
+    }
 };
 
 class TableAccessible : public ListAccessible
@@ -973,6 +1105,8 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
         return new TextFieldAccessible(field);
     if (auto *segmented = qobject_cast<SegmentedControl *>(object))
         return new SegmentedAccessible(segmented);
+    if (auto *adjustable = dynamic_cast<Adjustable *>(object))
+        return new AdjustableAccessible(widget, adjustable);
     if (auto *control = qobject_cast<Control *>(object))
         return new ControlAccessible(control);
     if (auto *label = qobject_cast<Label *>(object))
@@ -1020,12 +1154,103 @@ QAccessible::UpdateHandler &previousUpdateHandler()
     return handler;
 }
 
+// Whether a focus event for `object` tells of the focus where it is: Qt also sends one for a
+// view as it loses the focus (cleared, or hidden with the screen being covered), which a reader
+// would take for the focus arriving there. A view's own focus, a row of the list that has it and
+// a text input around the editor that has it are told; Qt's own widgets (menus, pages) tell
+// theirs as they see fit.
+bool holdsTheFocus(const QWidget *view)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == view || view->isAncestorOf(focus) || focus->isAncestorOf(view));
+}
+
+bool tellsOfTheFocus(const QObject *object)
+{
+    const auto *view = qobject_cast<const View *>(object);
+    if (!view) {
+        // Qt's own widgets (a page's, which takes the keyboard for it) tell of their focus as
+        // they see fit, but not from a screen a person cannot see: one being covered, or
+        // still outside the window. A window of its own (a menu) is seen where it shows.
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        return !widget || widget->isWindow() || seenByAPerson(widget);
+    }
+    // Qt hands the focus on by itself, off a view being hidden, to the next widget it finds,
+    // one a person may not see (a control of a screen being covered): the screen in front
+    // takes it a moment later, and that is what a reader hears. A view outside the window
+    // (its screen still sliding in) is told once it is in.
+    return holdsTheFocus(view) && seenByAPerson(view);
+}
+
+void tellAssistiveTools(QAccessibleEvent *event);
+
+// Whether a focus event being sent now was held back first.
+bool &sendingHeldFocus()
+{
+    static bool sending = false;
+    return sending;
+}
+
+// How often, and how long apart, a focus held for a view still outside the window (a composer
+// sliding up from below) is looked at again before it is told.
+constexpr int kLooksForAViewComingIn = 40;
+constexpr double kLookAgainSeconds = 0.05;
+
+// Whether the widget that has the focus is outside the window only for now: its screen slides
+// in, neither hidden nor covered.
+bool comingIn(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && holdsTheFocus(widget) && !fadedOut(widget) && !coveredWhole(widget) && clippedAway(widget);
+}
+
+void tellHeldFocus(const QPointer<QObject> &object, int child, int looks)
+{
+    if (!object)
+        return;
+    if (!tellsOfTheFocus(object)) {
+        // A view that has the focus while its screen slides in is told once it shows: a reader
+        // told of it before hears a name that is not on the window yet.
+        if (comingIn(object) && looks < kLooksForAViewComingIn)
+            Clock::current()->schedule(kLookAgainSeconds, object.data(),
+                                       [object, child, looks] { tellHeldFocus(object, child, looks + 1); });
+        return;
+    }
+    QAccessibleEvent focus(object.data(), QAccessible::Focus);
+    focus.setChild(child);
+    sendingHeldFocus() = true;
+    tellAssistiveTools(&focus);
+    sendingHeldFocus() = false;
+}
+
+// A view's focus is told on the event loop's next turn, if it is still there: a screen coming
+// into view may give the focus to one control and its keeper at once to another (the control
+// that opened what covered it), and a reader would start the first name and be cut off.
+void holdFocusEvent(QAccessibleEvent *event)
+{
+    const QPointer<QObject> object(event->object());
+    const int child = event->child();
+    QTimer::singleShot(0, QCoreApplication::instance(), [object, child] { tellHeldFocus(object, child, 0); });
+}
+
 // Every event Qt tells assistive tools passes here. Qt tells of an editor's focus by itself; the
 // input tells of its own (editorFocused), so that a reader hears the field once, by its name.
 void tellAssistiveTools(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Focus && isInputEditor(event->object()))
-        return;
+    if (event->type() == QAccessible::Focus) {
+        if (isInputEditor(event->object()))
+            return;
+        if (!sendingHeldFocus() && qobject_cast<const View *>(event->object())) {
+            holdFocusEvent(event);
+            return;
+        }
+        if (!tellsOfTheFocus(event->object())) {
+            // Qt's own widget on a screen still sliding in is told once it is on the window.
+            if (!sendingHeldFocus() && comingIn(event->object()))
+                holdFocusEvent(event);
+            return;
+        }
+    }
     if (QAccessible::UpdateHandler previous = previousUpdateHandler()) {
         previous(event);
         return;
@@ -1051,6 +1276,11 @@ void ensureInstalled()
     previousUpdateHandler() = QAccessible::installUpdateHandler(&tellAssistiveTools);
 }
 
+bool tellsOfFocusOn(const QObject *object)
+{
+    return tellsOfTheFocus(object);
+}
+
 void markAsAlert(QWidget *panel)
 {
     panel->setProperty(kAccessibleAlertProperty, true);
@@ -1069,6 +1299,11 @@ void markAsDecoration(QWidget *view)
 void markAsTabList(QWidget *bar)
 {
     bar->setProperty(kAccessibleTabListProperty, true);
+}
+
+bool isTabList(const QWidget *view)
+{
+    return ::isTabList(view);
 }
 
 void markAsNotification(QWidget *banner)
@@ -1128,6 +1363,15 @@ void itemFocused(QWidget *item)
     });
 }
 
+void valueChanged(QWidget *view)
+{
+    auto *adjustable = dynamic_cast<Adjustable *>(view);
+    if (!adjustable || !QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(view, adjustable->adjustableValue());
+    QAccessible::updateAccessibility(&event);
+}
+
 void fadedInOrOut(QWidget *view, bool showing)
 {
     if (!view || !QAccessible::isActive())
@@ -1172,6 +1416,11 @@ void tabSelectionMoved(QWidget *list, int before, int now)
         tellSelection(tabs->child(before));
     if (now >= 0 && now < tabs->childCount())
         tellSelection(tabs->child(now));
+    // Segments in a bar's title place name the window after the page they show.
+    if (QWidget *window = list->window(); window->property(kAccessibleMainWindowProperty).toBool()) {
+        QAccessibleEvent renamed(window, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void tabSelectionMoved(QWidget *before, QWidget *now)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QWidget;
 
 // What assistive tools (screen readers) are told about the platform's views: each kind of
@@ -18,6 +19,11 @@ namespace AccessibleViews {
 // Registers the views' accessibility factory with Qt once; views call it when made.
 void ensureInstalled();
 
+// Whether assistive tools are told of the focus on `object` now: a view's focus is told where
+// a person sees it, once it has settled there (a turn after it moved); Qt's word of the focus
+// leaving a view, or landing on a view of a screen being covered, is not passed on.
+bool tellsOfFocusOn(const QObject *object);
+
 // A view drawn as a dialog's panel (not an `AlertView`) is told to assistive tools as an alert,
 // named after its first label. Call when the view is made, as for a notification.
 void markAsAlert(QWidget *panel);
@@ -30,6 +36,8 @@ void markAsMainWindow(QWidget *window);
 // A row of buttons that switches pages is told as a list of page tabs, each button a page
 // tab, selected while the button is. Call when the view is made.
 void markAsTabList(QWidget *bar);
+// Whether the view is a list of page tabs made of buttons: marked so, or the tab bar.
+bool isTabList(const QWidget *view);
 // A banner sliding over the screen is told as a notification, named by its text. Call when
 // the view is made: assistive tools keep what they were told a view is.
 void markAsNotification(QWidget *banner);
@@ -58,6 +66,9 @@ void itemFocused(QWidget *item);
 // list's accessible children (a segmented control's segments), or by the tabs' views.
 void tabSelectionMoved(QWidget *list, int before, int now);
 void tabSelectionMoved(QWidget *before, QWidget *now);
+
+// The value of an adjustable view (a slider, a rating) changed: a reader hears the new one.
+void valueChanged(QWidget *view);
 
 // A view was faded in from nothing or out to nothing.
 void fadedInOrOut(QWidget *view, bool showing);

@@ -58,7 +58,190 @@ def unusable(screen):
             faults += _outside(node, frame)
         except Exception:  # gone while walked: a page being replaced takes its objects along
             continue
-    return faults + _focus_faults(screen)
+    return faults + _focus_faults(screen) + _unnamed_focus(screen) + _hidden_told(screen)
+
+
+def _unnamed_focus(screen):
+    """What has the focus is read by its name: a list by its own name and its row's, a page by
+    its title; nothing that takes the focus is read as nothing."""
+    faults = []
+    for node in focused_showing(screen):
+        try:
+            role = node.getRole()
+            name = (node.name or "").strip() or _own_text(node)
+            if not name:
+                faults.append("the focus is on something unnamed: %s at %s" % (node.getRoleName(), _box(node)))
+            elif role in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE):
+                for child in node:
+                    if child is not None and child.getState().contains(pyatspi.STATE_FOCUSED) and not (child.name or "").strip():
+                        faults.append("the focus is on an unnamed %s of the list %r" % (child.getRoleName(), name))
+        except Exception:  # gone while read
+            continue
+    return faults
+
+
+def _own_text(node):
+    """The text a text object reads out (a page's legend that takes the focus to be read), when
+    it has no name."""
+    try:
+        text = node.queryText()
+        return text.getText(0, min(text.characterCount, 200)).strip()
+    except Exception:
+        return ""
+
+
+def _hidden_told(screen):
+    """After the road's last action took it to another screen (a push, a back), the app told of
+    the focus only on what shows: a reader told of a control of the screen being covered starts
+    its name and is cut off. A menu's item was told as it was chosen, before its menu closed."""
+    if screen.focus_log.window_at_action in (None, window_name(screen)):
+        return []
+    return ["the focus was told on what does not show: %s" % told for told in screen.focus_log.hidden_since_action()
+            if told.role not in ("menu item", "menu", "popup menu")]
+
+
+def window_name(screen):
+    """The name of the application's window: its largest frame's."""
+    best = None
+    try:
+        app = screen.app()
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            box = _box(child) if child is not None and child.getRole() == pyatspi.ROLE_FRAME else None
+            if box and (best is None or box[2] * box[3] > best[0]):
+                best = (box[2] * box[3], child.name or "")
+    except Exception:
+        return None
+    return best[1] if best else None
+
+
+def inside_alert(node):
+    """Whether `node` is a control of an alert (a question, a reward's message)."""
+    try:
+        for _ in range(40):
+            node = node.parent
+            if node is None:
+                return False
+            if node.getRole() == pyatspi.ROLE_ALERT:
+                return True
+    except Exception:
+        return False
+    return False
+
+
+def alert_with_buttons(screen):
+    """An alert that asks something (one with buttons), if one shows."""
+    for alert in screen.all(role="alert"):
+        if screen.first(role="button", within=alert) is not None:
+            return alert
+    return None
+
+
+def takes_focus(node):
+    """Whether the keyboard can stand on `node`: the control the focus comes back to."""
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSABLE)
+    except Exception:
+        return False
+
+
+def _focused(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def check_focus_after_alert(screen):
+    """Once an alert closes, something has the focus: the person is still somewhere."""
+    from ui import StepFailed
+    try:
+        screen.wait_until(lambda: alert_with_buttons(screen) is None, "the alert closing", timeout=5)
+    except StepFailed:
+        return  # another question followed: it has the keyboard
+    screen.activate_window()
+    try:
+        screen.wait_until(lambda: focused_showing(screen), "something focused after the alert", timeout=5)
+    except StepFailed:
+        raise StepFailed("after the alert closed nothing has the focus (window %r)" % window_name(screen))
+
+
+def opener_of(node):
+    """What the focus comes back to when what `node` opens goes: the control with its role and
+    name as they were, or None for what takes no focus (a picture) and leaves nothing to come
+    back to."""
+    if node is None or not takes_focus(node):
+        return None
+    try:
+        return (node, node.getRole(), node.name or "")
+    except Exception:
+        return None
+
+
+def _showing_opener(screen, opener):
+    """The control of `opener` as it shows now: itself, or the one alone on the window with its
+    role and name as they were (a bar makes its buttons anew as its screen shows again, a list
+    its rows). None when neither
+    shows: gone with a page taken away, or a list laid out anew."""
+    if opener is None:
+        return None
+    node, role, name = opener
+    try:
+        # A list's row is laid out anew for another entry when its list reloads: the row that
+        # opened the screen is the one that reads as it did.
+        if node.getState().contains(pyatspi.STATE_SHOWING) and (node.name or "") == name:
+            return node
+    except Exception:
+        pass
+    if not name.strip():
+        return None
+    same = [node for node in screen.all(name=name) if _role_of(node) == role]
+    return same[0] if len(same) == 1 else None
+
+
+def _role_of(node):
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def check_focus_after_back(screen, left):
+    """After 返回 (or Escape) leaves the screen `left`, the focus is on the control that opened
+    it, when that control still shows and takes the focus."""
+    from ui import StepFailed
+    try:
+        back_on = screen.wait_until(lambda: (lambda name: name if name and name != left else None)(window_name(screen)),
+                                    "the window named after the screen before", timeout=2)
+    except StepFailed:
+        return  # still the same screen (a page going back inside itself, a question kept)
+    opener = _showing_opener(screen, screen.openers.get(back_on))
+    if opener is None:
+        return
+    try:
+        what = "%s %r" % (opener.getRoleName(), (opener.name or "").strip())
+    except Exception:  # gone as it was read
+        return
+    screen.activate_window()
+
+    def back_on_opener():
+        if _focused(opener):
+            return True
+        # A row pressed with the pointer, or by a reader after a pointer press, is not framed:
+        # its list has the focus, on no other row.
+        try:
+            parent = opener.parent
+            if opener.getRole() != pyatspi.ROLE_LIST_ITEM or parent is None or not _focused(parent):
+                return False
+            return not any(child is not None and _focused(child) for child in parent)
+        except Exception:
+            return False
+
+    try:
+        screen.wait_until(back_on_opener, "the focus back on " + what, timeout=5)
+    except StepFailed:
+        now = ", ".join("%s %r" % (n.getRoleName(), n.name) for n in focused_showing(screen)) or "nothing"
+        raise StepFailed("back on %r the focus is on %s, not on %s, which opened the screen left" % (back_on, now, what))
 
 
 def window_box(screen):

@@ -66,7 +66,8 @@ def course_video_to_completion(screen):
     screen.wait("the course's detail", role="label", name="任务详情")
     screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
     screen.wait("the chapter list", role="label", name="章节列表")
-    screen.press(screen.wait("the next courseware", role="list item", name=NEXT))
+    # Its row says it is unread now, no longer locked.
+    screen.press(screen.wait("the next courseware, unlocked", role="list item", name=NEXT + " 未学"))
     screen.wait_gone("the chapter list leaving for the next courseware", role="label", name="章节列表")
     screen.wait("the next courseware open", role="label", name=NEXT)
     check_tree(screen, "the document reader")

@@ -12,7 +12,7 @@ import pyatspi
 import roads_keys
 import roads_menu
 import web_page as page
-from accessible_tree import check_tree
+from accessible_tree import check_tree, focused_showing
 from roads_nav import back, in_window, on_window, to_tab
 from steps import focused, requests_to, wait_request
 from ui import StepFailed
@@ -191,6 +191,9 @@ def _fail_by_keyboard(screen, watch):
     roads_keys.tab_to(screen, watch, "done", done)
     screen.keys("Return")
     screen.wait("the exam's detail again", role="label", name="考试详情")
+    # The window keeps the keyboard as the page goes: something has the focus without the
+    # window being focused again.
+    screen.wait_until(lambda: focused_showing(screen), "something focused once the exam page closed", timeout=5)
     screen.wait("one attempt less", role="button", contains="（剩余1次尝试）", timeout=20)
     _leave_exam_centre(screen)
 

@@ -133,10 +133,9 @@ def pdf_courseware_by_keyboard(screen):
         watch.close()
 
 
-def evaluation_after_a_click(screen):
-    """The evaluation of the course the exercise road passed: a click in the box "输入评价内容",
-    text typed, and the evaluation in the course's list with that text, as the back end keeps
-    it."""
+def open_evaluation_composer(screen):
+    """The composer of an evaluation of the course the exercise road passed, from the learning
+    tasks; returns its text box."""
     _logged_in(screen)
     to_tab(screen, "首页")
     # The course the exercise road passed, among the learning tasks, on their second page.
@@ -157,6 +156,14 @@ def evaluation_after_a_click(screen):
     box = screen.wait("the evaluation box", role="text", name="输入评价内容")
     screen.wait("the evaluation's items", role="list item", timeout=20)
     check_tree(screen, "the evaluation composer")
+    return box
+
+
+def evaluation_after_a_click(screen):
+    """The evaluation of the course the exercise road passed: a click in the box "输入评价内容",
+    text typed, and the evaluation in the course's list with that text, as the back end keeps
+    it."""
+    box = open_evaluation_composer(screen)
     screen.click(wait_still(screen, box, "the evaluation box"))
     screen.wait_until(lambda: focused(box), "the box focused by the click")
     screen.type(EVALUATION_TEXT)

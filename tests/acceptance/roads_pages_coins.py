@@ -16,7 +16,7 @@ LEDGER = "/account/wel/getGoldList"
 
 def coin_ledger_paged_by_wheel(screen):
     to_tab(screen, "我的")
-    screen.press("the profile", role="list item", name="个人资料")
+    screen.press("the profile", role="list item", contains="个人资料")
     to_page(screen, "详细信息", "我的")
     row = screen.wait("the coins in the profile", role="list item", name="金币")
     coins = screen.wait_until(lambda: _figure(screen, row), "the coins in the profile")

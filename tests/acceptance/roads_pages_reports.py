@@ -7,10 +7,11 @@ import re
 import pyatspi
 
 import roads_menu
+import roads_start
 import web_page as page
 from accessible_tree import check_tree
 from roads_nav import back, to_page, to_tab
-from steps import wait_request
+from steps import requests_to, wait_request
 from ui import StepFailed
 
 REPORTS = "学习报表"
@@ -101,6 +102,50 @@ def report_chart_read_as_its_table(screen):
     to_page(screen, HOME, SCORE)
     back(screen, "the hub")
     roads_menu._leave_hub(screen)
+
+
+LOGINS = "学员登录情况"
+
+
+DEPARTMENTS = "/training/departmentTree/getDepartmentTreeVo"
+
+
+def _logins_page(screen, answered_before):
+    """The learner login report from the report menu: ten requests at once, every one answered."""
+    _hub(screen)
+    screen.click(screen.wait("the reports' tile", role="list item", name=REPORTS))
+    to_page(screen, HOME, roads_menu.HUB)
+    page.press(screen, page.wait(screen, "the learner logins' item", role="button", name=LOGINS, timeout=30))
+    to_page(screen, LOGINS, HOME)
+    wait_request(screen, DEPARTMENTS, "the departments", count=answered_before + 1, timeout=40)
+
+    def answered():
+        texts = page.labels(screen)
+        if any("网络不可用" in text for text in texts):
+            raise StepFailed("the learner logins said the network is unavailable: %s" % texts[:12])
+        return any("共" in text and "人" in text for text in texts)
+
+    screen.wait_until(answered, "the learner logins' figures", timeout=30)
+    back(screen, "the report menu")
+    to_page(screen, HOME, LOGINS)
+    back(screen, "the hub")
+    roads_menu._leave_hub(screen)
+
+
+def report_page_on_a_server_dropping_kept_connections(screen):
+    """A back end whose idle time-out (a second here) strikes as the app sends again on a
+    connection it kept: a page of many requests still shows every answer, the second time too,
+    when its requests go out on the connections the first time left open."""
+    screen.session.stop_server()
+    screen.session.start_server(fresh=False, extra_env={"LUMORA_DEV_DROP_IDLE_CONNECTIONS": "1000"})
+    try:
+        roads_start.relaunch(screen)
+        _logins_page(screen, len(requests_to(screen, DEPARTMENTS)))
+        _logins_page(screen, len(requests_to(screen, DEPARTMENTS)))
+    finally:
+        screen.session.stop_server()
+        screen.session.start_server(fresh=False)
+        roads_start.relaunch(screen)
 
 
 def credit_total_is_my_credits(screen):

@@ -152,7 +152,7 @@ def wait_logged_out(screen):
 
 
 def _open_profile(screen):
-    screen.press("the profile", role="list item", name="个人资料")
+    screen.press("the profile", role="list item", contains="个人资料")
     to_page(screen, "详细信息", "我的")
     screen.wait("the signature's row", role="list item", contains="签名")
 

@@ -82,8 +82,9 @@ class Session:
         # Not an end: the app may still find them, and the first step says so if not.
         print("note: the accessibility registry did not answer in 30 s", flush=True)
 
-    def start_server(self, fresh=True):
+    def start_server(self, fresh=True, extra_env=None):
         env = dict(self.env)
+        env.update(extra_env or {})
         env["LUMORA_DEV_REQUEST_LOG"] = self.request_log
         if fresh:
             open(self.request_log, "w").close()

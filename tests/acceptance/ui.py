@@ -38,6 +38,11 @@ class StepFailed(Exception):
     pass
 
 
+# Keys that press the focused control, and the key that leaves a screen or a question.
+PRESS_KEYS = {"Return", "KP_Enter", "space"}
+BACK_NAME = "返回"
+
+
 class Screen:
     """The app's window as the accessibility bus shows it."""
 
@@ -45,6 +50,10 @@ class Screen:
         self.session = session
         self.scale = timeout_scale
         self._app = None
+        self._focus_log = None
+        # The control last used on each screen (by the window's name): what the focus comes back
+        # to when a screen over it goes.
+        self.openers = {}
 
     # -- the app on the bus ---------------------------------------------------------------------
 
@@ -70,6 +79,14 @@ class Screen:
 
     def forget(self):
         self._app = None
+        self.openers = {}
+
+    @property
+    def focus_log(self):
+        if self._focus_log is None:
+            from focus_log import FocusLog
+            self._focus_log = FocusLog()
+        return self._focus_log
 
     # -- looking ----------------------------------------------------------------------------------
 
@@ -122,6 +139,9 @@ class Screen:
     def wait_until(self, condition, what, timeout=15):
         deadline = time.monotonic() + timeout * self.scale
         while True:
+            # What the app tells of the focus is heard as it comes, while it is there to ask.
+            if self._focus_log is not None:
+                self._focus_log.pump()
             if self.session.app is not None and self.session.app.poll() is not None:
                 raise StepFailed("%s: the app stopped (exit %s)" % (what, self.session.app.returncode))
             result = condition()
@@ -151,9 +171,57 @@ class Screen:
         # A menu of a menu bar offers only to show its items.
         for wanted in ("press", "Press", "click", "activate", "ShowMenu", "showMenu", "SetFocus", "setFocus"):
             if wanted in names:
+                taken = self._before_action(node=node)
                 action.doAction(names.index(wanted))
+                self._after_action(taken)
                 return node
         raise StepFailed("%r has no press action (actions: %s)" % (node.name, names))
+
+    # -- what the focus does after an action: the walk's checks made where they happen ----------
+
+    def window_name(self):
+        """The name the window is read by: the screen in front, then the product."""
+        import accessible_tree
+        return accessible_tree.window_name(self)
+
+    def _before_action(self, node=None, keys=()):
+        """What the checks after an action need to know of the window before it."""
+        import accessible_tree
+        pressing = node is not None or bool(PRESS_KEYS.intersection(keys))
+        back = (node is not None and (node.name or "") == BACK_NAME) or "Escape" in keys
+        taken = {"window": self.window_name(), "opener": None, "record": False, "alert": False, "back": back}
+        if not (pressing or back):
+            self.focus_log.start_action(taken["window"])
+            return taken
+        # Where a key lands: what was last told as focused, or, if that was missed, what the
+        # tree says has the focus.
+        keyed = None
+        if node is None:
+            keyed = self.focus_log.focused_now() or next(iter(accessible_tree.focused_showing(self)), None)
+        if node is not None:
+            taken["alert"] = accessible_tree.inside_alert(node)
+        else:
+            # An alert up holds the keys, whether or not its focus was told.
+            taken["alert"] = ((keyed is not None and accessible_tree.inside_alert(keyed))
+                              or accessible_tree.alert_with_buttons(self) is not None)
+        if pressing and not back and not taken["alert"]:
+            # The control pressed, or the one the key presses: where the focus comes back to
+            # when what it opens goes. One that takes no focus (a picture) leaves nothing to
+            # come back to.
+            target = node if node is not None else keyed
+            taken["record"] = True
+            taken["opener"] = accessible_tree.opener_of(target)
+        self.focus_log.start_action(taken["window"])
+        return taken
+
+    def _after_action(self, taken):
+        import accessible_tree
+        if taken["record"]:
+            self.openers[taken["window"]] = taken["opener"]
+        if taken["alert"]:
+            accessible_tree.check_focus_after_alert(self)
+        elif taken["back"]:
+            accessible_tree.check_focus_after_back(self, taken["window"])
 
     def click(self, node):
         """A tap with the pointer, for what offers no accessible action: once the thing holds
@@ -166,13 +234,17 @@ class Screen:
             last[:] = [centre]
             return centre if held else None
 
-        self.tap_at(*self.wait_until(still, "%r holding still" % node.name, timeout=5))
+        centre = self.wait_until(still, "%r holding still" % node.name, timeout=5)
+        taken = self._before_action(node=node)
+        self.tap_at(*centre)
+        self._after_action(taken)
         return node
 
     def tap_at(self, x, y):
         """A tap with the pointer at a point of the screen (a video's picture, say)."""
         self.activate_window()
         self.move_pointer(x, y)
+        self.focus_log.start_action(self.window_name())
         self.xdotool("click", "1")
 
     def type_into(self, field, text):
@@ -206,7 +278,9 @@ class Screen:
 
     def keys(self, *keys):
         self.activate_window()
+        taken = self._before_action(keys=keys)
         self.xdotool("key", "--delay", "30", *keys)
+        self._after_action(taken)
 
     def type(self, text):
         self.activate_window()

@@ -64,6 +64,8 @@ TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
         {QStringLiteral("   "), QString(), QString(), QStringLiteral("企业ID不能为空")},
         {QStringLiteral("T01"), QStringLiteral(" \t"), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
         {QStringLiteral("T01"), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+        // Blanks alone would go out as an empty password, trimmed.
+        {QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("   "), QStringLiteral("密码不能为空")},
     };
     LumoraLoginController *login = showLogin();
     ASSERT_NE(login, nullptr);
@@ -84,6 +86,7 @@ TEST_F(LoginScreen, EmptyFieldsAreNamedInOrderAndNothingIsSent)
     const QList<Case> singleTenant{
         {QString(), QStringLiteral("  "), QStringLiteral("1"), QStringLiteral("帐号不能为空")},
         {QString(), QStringLiteral("li"), QString(), QStringLiteral("密码不能为空")},
+        {QString(), QStringLiteral("li"), QStringLiteral(" \t "), QStringLiteral("密码不能为空")},
     };
     login = showLogin();
     ASSERT_NE(login, nullptr);
@@ -115,8 +118,6 @@ TEST_F(LoginScreen, RefusalsAndFailuresSayWhatWentWrongAndKeepTheForm)
     };
     const QList<Case> cases{
         {"wrong password", QStringLiteral("bad"), nullptr, QStringLiteral("用户名或密码错误"), QString()},
-        // Blanks pass the check and go out as an empty password.
-        {"blank password", QStringLiteral("   "), nullptr, QStringLiteral("用户名或密码错误"), QString()},
         {"refusal without a message", QStringLiteral("123456"),
          [this] {
              answerAccount("POST", kLoginPath, 400, QJsonObject{{QStringLiteral("errorCode"), 10009}});

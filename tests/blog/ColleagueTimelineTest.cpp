@@ -9,6 +9,7 @@
 #include "blog/screens/ColleagueBlogController.h"
 #include "blog/screens/NewBlogController.h"
 #include "core/net/AnswerCache.h"
+#include "core/net/RequestOperation.h"
 #include "endpoints/BlogServerStore.h"
 #include "endpoints/Endpoints.h"
 #include "platform/AppScoped.h"
@@ -20,6 +21,7 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/Window.h"
@@ -31,7 +33,10 @@
 #include "toolkit/view/ViewFloatAtPoint.h"
 #include "toolkit/widget/ViewBadge.h"
 
+#include <QHttpServerRequest>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTcpSocket>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -161,6 +166,51 @@ TEST_F(Timeline, PagesOnAndShowsTheNoticeDot)
     ASSERT_TRUE(waitUntil([&] { return hasDot(screen); }));
     screen->actionMessageList();
     EXPECT_FALSE(hasDot(screen));
+}
+
+// A first page the app refuses as too large is a failed load: the timeline says so once the
+// message box has gone, and its "重新加载" asks again.
+TEST_F(Timeline, ARefusedFirstPageStaysSaidWithItsRetry)
+{
+    auto oversized = std::make_shared<bool>(true);
+    server().addStreamHandler([oversized](const QHttpServerRequest &request, QTcpSocket *socket) {
+        if (!*oversized || !request.url().path().endsWith(QLatin1String("/microblog/list/newest")))
+            return 0;
+        const QByteArray body = '[' + QByteArray(RequestOperation::kMaxAnswerBytes + 16, ' ') + ']';
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n");
+        socket->write(body);
+        socket->disconnectFromHost();
+        return 200;
+    });
+    const auto restore = qScopeGuard([oversized] { *oversized = false; });
+    AnswerCache::clear();
+    Stage stage;
+    auto *screen = ColleagueBlogController::loadFromSB();
+    stage.setRoot(new NavigationController(screen));
+    stage.settle();
+    TableView *table = screen->tableView();
+    ASSERT_TRUE(waitUntil([&] { return !screen->header()->isRefreshing() && table->backgroundView(); }));
+    stage.settle();
+    EXPECT_EQ(table->numberOfRows(0), 0);
+    EXPECT_FALSE(VXProgressHUD::lastErrorStatus().isEmpty());
+    Button *retry = nullptr;
+    bool said = false;
+    for (Label *label : table->backgroundView()->findChildren<Label *>())
+        said = said || label->text() == VXProgressHUD::lastErrorStatus();
+    for (Button *button : table->backgroundView()->findChildren<Button *>()) {
+        if (button->accessibilityLabel() == QStringLiteral("重新加载"))
+            retry = button;
+    }
+    EXPECT_TRUE(said) << "the failure's message stays on the timeline";
+    ASSERT_TRUE(retry);
+    EXPECT_TRUE(retry->isVisible());
+
+    *oversized = false;
+    UiTest::click(retry);
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 20; }));
+    stage.settle();
+    EXPECT_FALSE(table->backgroundView()) << "rows take the failure's place";
 }
 
 TEST_F(Timeline, AsksForTheFirstPageOnceAndTheNextByTheWheel)

@@ -4,6 +4,8 @@
 #include "blog/screens/NewBlogController.h"
 #include "blog/screens/NewBlogTextController.h"
 #include "platform/VXProgressHUD.h"
+#include "platform/controllers/AlertOverlay.h"
+#include "platform/controllers/AlertView.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/controllers/ControllerTestSupport.h"
 #include "platform/controllers/ImagePicker.h"
@@ -11,6 +13,7 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/UiTestSupport.h"
@@ -21,11 +24,14 @@
 #include "toolkit/picker/NewBlogPictureCell.h"
 #include "toolkit/picker/XPAssetsPickerController.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QWidget>
 
 using ControllerTest::Stage;
@@ -291,4 +297,104 @@ TEST_F(Composer, CameraAddsItsPhotoOnlyWhereTheMachineHasOne)
     ImagePicker::setStandInCamera(QImage());
     EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最多只能上传9张图片"));
     EXPECT_EQ(composer->presentedViewController(), nullptr);
+}
+
+namespace {
+
+// What a reader hears for a stop of the keyboard: a text input's editor is read as its input.
+QString nameOfStop(QWidget *stop)
+{
+    QWidget *read = KeyboardFocus::textInputOf(stop) ? KeyboardFocus::textInputOf(stop) : stop;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(read);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+Button *toolButton(NewBlogController *composer, const QString &name)
+{
+    for (Button *button : composer->toolBar()->findChildren<Button *>()) {
+        if (button->accessibilityLabel() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+AlertView *shownAlert()
+{
+    for (View *panel : AlertOverlay::panels()) {
+        if (auto *alert = qobject_cast<AlertView *>(panel))
+            return alert;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The composer has the keyboard as it opens, in its text; every stop of its Tab ring says what
+// it is. Escape leaves an empty composer as "取消" does, but asks before throwing away what was
+// written or picked; the album picker, cancelled, gives the focus back to "相册".
+TEST_F(Composer, TheKeyboardIsInTheComposerAndEscapeAsksBeforeThrowingItsTextAway)
+{
+    QWidget *main = Application::shared()->mainWidget();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return QApplication::focusWidget() == text()->editorWidget();
+    }));
+    QStringList stops;
+    for (QWidget *stop : KeyboardFocus::chain())
+        stops << nameOfStop(stop);
+    EXPECT_EQ(stops, (QStringList{QStringLiteral("取消"), QStringLiteral("发送"), QStringLiteral("微博内容"),
+                                  QStringLiteral("拍照"), QStringLiteral("相册"), QStringLiteral("@")}));
+
+    // The album picker, cancelled by Escape: back on "相册".
+    Button *album = toolButton(composer, QStringLiteral("相册"));
+    ASSERT_TRUE(album);
+    album->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(album, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return qobject_cast<XPAssetsPickerController *>(composer->presentedViewController())
+               && QApplication::focusWidget() && QApplication::focusWidget() != album;
+    }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return !composer->presentedViewController() && QApplication::focusWidget() == album;
+    })) << "the focus is on " << (QApplication::focusWidget() ? nameOfStop(QApplication::focusWidget()).toStdString() : "nothing");
+
+    struct Case
+    {
+        const char *what;
+        QString typed;
+        int photos;
+        bool asks;
+    };
+    for (const Case &c : {Case{"empty", QString(), 0, false}, Case{"a space", QStringLiteral(" "), 0, true},
+                          Case{"a picture", QString(), 1, true}}) {
+        SCOPED_TRACE(c.what);
+        host.cancels = 0;
+        type(c.typed);
+        addPhotos(c.photos);
+        QTest::keyClick(album, Qt::Key_Escape);
+        stage.settle();
+        AlertView *question = shownAlert();
+        EXPECT_EQ(question != nullptr, c.asks);
+        EXPECT_EQ(host.cancels, c.asks ? 0 : 1);
+        if (!question)
+            continue;
+        EXPECT_EQ(question->message(), QStringLiteral("放弃编辑的内容？"));
+        // Escape again is the question's "取消": the text stays.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        stage.settle();
+        EXPECT_EQ(host.cancels, 0);
+        EXPECT_EQ(text()->text(), c.typed);
+        QTest::keyClick(album, Qt::Key_Escape);
+        stage.settle();
+        ASSERT_TRUE(shownAlert());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        stage.settle();
+        EXPECT_EQ(host.cancels, 1) << "\"放弃\" cancels the composer";
+    }
 }

@@ -1,5 +1,6 @@
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
+#include "platform/ui/Font.h"
 #include "platform/web/WebEngineSetup.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
     // Background work may wait for the main thread, and the main thread's picture scaling
     // waits for pool threads: on a machine of one or two cores that would starve both.
     QThreadPool::globalInstance()->setMaxThreadCount(qMax(8, QThread::idealThreadCount()));
+    // As the app: one family for every script.
+    Font::installApplicationFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -79,7 +79,8 @@ TEST(CourseOrder, WalkingTheCoursewaresInLearningOrder)
     const auto y = ware("y", true);
     const auto z = ware("z");
     auto emptyFirst = course({chapter({}), chapter({x})});
-    EXPECT_FALSE(emptyFirst->firstCourseWare()) << "only the first chapter is asked";
+    EXPECT_EQ(emptyFirst->firstCourseWare(), x) << "an empty first chapter is passed over";
+    EXPECT_FALSE(course({chapter({}), chapter({})})->firstCourseWare());
     EXPECT_EQ(emptyFirst->firstUnReadCourseWare(), x);
 
     auto two = course({chapter({x, y}), chapter({}), chapter({z})});
@@ -120,7 +121,8 @@ TEST(CourseOrder, TheCoursewareToStudyFollowsTheLastOneOpened)
     EXPECT_EQ(subject->courseWareToLearning(), last);
     manager->additionOfCourseId(subject->course_id)->lastCourseWare = last;
     EXPECT_EQ(subject->courseWareToLearning(), a) << "after the very last: the first, read or not";
-    EXPECT_FALSE(course({chapter({}), chapter({a})})->courseWareToLearning());
+    EXPECT_EQ(course({chapter({}), chapter({a})})->courseWareToLearning(), a) << "an empty first chapter is passed over";
+    EXPECT_FALSE(course({chapter({}), chapter({})})->courseWareToLearning()) << "no courseware at all";
     CourseManager::dropShared();
 }
 

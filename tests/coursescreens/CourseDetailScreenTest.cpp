@@ -29,12 +29,15 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/TableView.h"
 #include "player/screens/ElearningBrowserController.h"
+#include "core/net/AnswerCache.h"
 #include "toolkit/hud/SimpleHud.h"
 #include "toolkit/list/KWTitleCellObject.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,45 @@ TEST_F(CourseDetailScreen, ShowsWhereTheLearnerStandsAndThePassWayLockedUntilAll
     detail->showChapters();
     stage().settle();
     EXPECT_FALSE(detail->isCountingDown());
+}
+
+// A course that opens with an empty chapter (时间管理实战) offers the first courseware of the
+// first chapter that has one; a course without a single courseware says so.
+TEST_F(CourseDetailScreen, TheShortCutOpensTheFirstChapterThatHasCoursewares)
+{
+    CourseManager::shareCourseManager()->additionOfCourseId(qint64(102))->lastCourseWare = nullptr;
+    auto *detail = openDetail(102);
+    auto *current = dynamic_cast<CurrentChapterCell *>(cellAt(detail->tableView(), 0, 0));
+    ASSERT_TRUE(current);
+    const QString first = data().course(102)->chapters.at(1).toObject().value(QStringLiteral("chapter_node_list"))
+                              .toArray().at(0).toObject().value(QStringLiteral("courseware_name")).toString();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(current->lblChapterName()->text(), QStringLiteral("播放课件: %1").arg(first));
+    current->actionShortCut();
+    stage().settle();
+    auto *browser = qobject_cast<ElearningBrowserController *>(top());
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(CourseManager::shareCourseManager()->additionOfCourseId(qint64(102))->lastCourseWare->courseware_name, first);
+    back();
+
+    // Every chapter empty.
+    const QJsonArray chapters = data().course(102)->chapters;
+    const auto restore = qScopeGuard([&] { data().course(102)->chapters = chapters; });
+    data().course(102)->chapters = {QJsonObject{{QStringLiteral("chapter_id"), 1},
+                                                {QStringLiteral("chapter_name"), QStringLiteral("第一章 导读")},
+                                                {QStringLiteral("chapter_node_list"), QJsonArray()}}};
+    CourseManager::shareCourseManager()->additionOfCourseId(qint64(102))->lastCourseWare = nullptr;
+    VXProgressHUD::resetRecord();
+    // The chapters kept from the first opening would show first.
+    AnswerCache::clear();
+    auto *empty = openDetail(102);
+    current = dynamic_cast<CurrentChapterCell *>(cellAt(empty->tableView(), 0, 0));
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->lblChapterName()->text(), QStringLiteral("该课程下暂无学习课件"));
+    current->actionShortCut();
+    stage().settle();
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("该课程下暂无学习课件"));
+    EXPECT_EQ(top(), empty);
 }
 
 // One picture per pass-way kind and state; the row's task is the course's own, unlocked once

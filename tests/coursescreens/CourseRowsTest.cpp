@@ -27,6 +27,8 @@
 
 #include <QPointer>
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +84,21 @@ TEST(CourseChapterRows, ShowTypeStateAndNameAndKeepWhatTheyDoNotKnow)
     }
     cell.setStatus(0);
     EXPECT_TRUE(sameImage(cell.imgvHasRead()->image(), "chapter_lock"));
+
+    // The lock and the tick are pictures: a reader hears the row's state in its name.
+    struct State
+    {
+        quint64 status;
+        bool read;
+        QString said;
+    };
+    for (const State &state : {State{0, false, QStringLiteral("音频课件 未解锁")}, State{1, false, QStringLiteral("音频课件 未学")},
+                               State{1, true, QStringLiteral("音频课件 已学")}, State{2, false, QStringLiteral("音频课件 已学")}}) {
+        cell.prepareForReuse();
+        auto row = CourseChapterCellObj::objectWithCourseWare(ware(17, QStringLiteral("音频课件"), 4, state.status, state.read));
+        cell.shouldUpdateCellWithObject(row.get());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&cell)->text(QAccessible::Name), state.said);
+    }
 
     // Rows are found again by a fresh object for the same courseware id.
     auto again = CourseChapterCellObj::objectWithCourseWare(ware(12, QStringLiteral("另一份记录"), 2));

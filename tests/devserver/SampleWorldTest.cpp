@@ -215,3 +215,25 @@ TEST_F(SampleWorld, EveryCoursesPackageHoldsTheCoursewaresItsDetailNames)
     EXPECT_TRUE(samples.at(2).content.startsWith("%PDF")) << "a document";
     EXPECT_FALSE(QImage::fromData(samples.at(3).content).isNull()) << "a picture";
 }
+
+// A start-up advertisement's picture says what it is about on the card in its middle: a card
+// of one colour reads as a picture that failed to draw.
+TEST_F(SampleWorld, EachStartUpAdvertisementSaysSomethingOnItsCard)
+{
+    const DevClient client = li();
+    const QJsonArray ads = arrayOf(client.get(QStringLiteral("account"), QStringLiteral("advertisement/get?type=1")));
+    ASSERT_EQ(ads.size(), 3);
+    for (const QJsonValue &ad : ads) {
+        const QUrl address(ad.toObject().value(QStringLiteral("image_url")).toString());
+        SCOPED_TRACE(address.toString().toStdString());
+        const QImage picture = QImage::fromData(client.fetch(address).body);
+        ASSERT_FALSE(picture.isNull());
+        // The card: the middle fifth of the height, within a tenth of each side.
+        int dark = 0;
+        for (int y = int(picture.height() * 0.42); y < int(picture.height() * 0.58); ++y) {
+            for (int x = int(picture.width() * 0.12); x < int(picture.width() * 0.88); ++x)
+                dark += qGray(picture.pixel(x, y)) < 110 ? 1 : 0;
+        }
+        EXPECT_GT(dark, 200) << "the card holds no words";
+    }
+}

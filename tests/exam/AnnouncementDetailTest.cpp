@@ -14,6 +14,7 @@
 #include "platform/controllers/MoviePlayerViewController.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/media/FakeMediaBackend.h"
+#include "platform/controllers/FrontScreen.h"
 #include "player/screens/ReaderViewController.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 
@@ -108,6 +109,8 @@ TEST_F(AnnouncementDetail, AttachmentsOpenByTheirType)
     auto *reader = qobject_cast<ReaderViewController *>(m_page->presentedViewController());
     ASSERT_TRUE(reader && reader->document());
     EXPECT_EQ(reader->fileName(), QStringLiteral("附件"));
+    // The reader has no bar: the window is named after the document it shows.
+    EXPECT_EQ(FrontScreen::title(), QStringLiteral("附件"));
     EXPECT_EQ(servedAttachments(), served);
     m_page->dismissReaderViewController(reader);
     m_stage->settle();

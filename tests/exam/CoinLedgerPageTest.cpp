@@ -167,20 +167,33 @@ TEST_F(CoinLedgerPage, ShowsEachMovementByTheLedgerRules)
 
 TEST_F(CoinLedgerPage, AFailedLoadIsOfferedAgainAndAFailedPageAsksForTheSameRows)
 {
+    // The service down: both parts fail, and the page says it once, with one way to load
+    // both again.
     faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
     faults().setFault(QStringLiteral("wel/getGoldGainCost"), CourseDevData::FaultKind::ServerError);
-    WebView *page = openLedger();
-    ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelectorAll('.kit-error').length === 2")));
-    EXPECT_EQ(buttonNames(page), (QStringList{QStringLiteral("重新加载"), QStringLiteral("重新加载")}));
+    auto *host = open(new GoldDetailController);
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("error")));
+    EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('.kit-error').length")).toInt(), 1);
+    EXPECT_EQ(buttonNames(page), QStringList{QStringLiteral("重新加载")});
     EXPECT_EQ(rows(page), 0);
-
     faults().clearFaults();
-    // The list's own "重新加载" (the second) brings the rows; the balance's brings the figures.
-    ASSERT_TRUE(runScript(page, QStringLiteral("document.querySelector('#ledger .kit-error button').click(); true")).toBool());
+    ASSERT_TRUE(press(page, QStringLiteral("重新加载")));
     ASSERT_TRUE(waitForRows(page, 20));
-    EXPECT_FALSE(runScript(page, QStringLiteral("!!document.getElementById('gold-balance')")).toBool());
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('gold-balance')")));
+    EXPECT_TRUE(buttonNames(page).isEmpty());
+    closeTop();
+
+    // One part failing offers to load that part again, and leaves the other.
+    faults().setFault(QStringLiteral("wel/getGoldGainCost"), CourseDevData::FaultKind::ServerError);
+    page = openLedger();
+    ASSERT_TRUE(waitForRows(page, 20));
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.querySelector('#summary .kit-error')")));
+    EXPECT_EQ(buttonNames(page), QStringList{QStringLiteral("重新加载")});
+    faults().clearFaults();
     ASSERT_TRUE(press(page, QStringLiteral("重新加载")));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('gold-balance')")));
+    EXPECT_EQ(rows(page), 20);
 
     faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
     const int before = listAsked();

@@ -29,6 +29,7 @@
 #include "report/screens/StudentSelector2Controller.h"
 #include "report/screens/StudentSelectorController.h"
 #include "toolkit/dialog/ConfirmViewController2.h"
+#include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -301,10 +302,18 @@ TEST_F(HostTest, ScoreReportExplainsItselfOverTheStack)
     EXPECT_EQ(score->title(), QStringLiteral("综合得分排名"));
     score->help();
     settle();
-    bool shown = false;
-    for (View *view : navigation->view()->subviews())
-        shown = shown || qobject_cast<ConfirmViewController2 *>(ViewController::fromView(view));
-    EXPECT_TRUE(shown);
+    ConfirmViewController2 *shown = nullptr;
+    for (View *view : navigation->view()->subviews()) {
+        if (auto *dialog = qobject_cast<ConfirmViewController2 *>(ViewController::fromView(view)))
+            shown = dialog;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->lblTitle()->text(), QStringLiteral("提示"));
+    // The help says how the ranking is made, whole within its panel.
+    const QString help = shown->lblMessage()->text();
+    EXPECT_TRUE(help.contains(QStringLiteral("学分")) && help.contains(QStringLiteral("排名"))) << help.toStdString();
+    EXPECT_LE(shown->lblMessage()->sizeThatFits(QSizeF(shown->lblMessage()->bounds().width(), 0)).height(),
+              shown->lblMessage()->bounds().height());
 }
 
 TEST_F(HostTest, LotteryBackButtonFollowsThePage)

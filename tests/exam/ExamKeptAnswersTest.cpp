@@ -19,8 +19,9 @@ using namespace ExamPage;
 
 // The exam page's answers are the host's to keep: each goes to the host's store in the user's
 // folder, and the answer card calls a question answered only once its answer is on the disk;
-// a record an older version kept in the engine's storage is moved there once. A start the
-// server refuses updates what the page says of the attempts left.
+// a record an older version kept in the engine's storage is moved there once, and the records
+// kept come with the page's start data. A start the server refuses updates what the page says
+// of the attempts left.
 namespace {
 
 // An exam host whose store holds the page's writes until the test lets them through.
@@ -201,6 +202,50 @@ TEST_F(ExamKeptAnswers, ARecordAnOlderVersionKeptIsMovedToTheHostOnce)
         << "another staff id's record is not read";
     ASSERT_TRUE(press(page, QStringLiteral("上一题")));
     EXPECT_EQ(answerShown(page, 1).toString(), QStringLiteral("B"));
+}
+
+// An exam host that counts the page's asks for its kept records.
+class CountingStoreHost final : public ExamStartController
+{
+public:
+    void handlePageStoreMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond) override
+    {
+        if (message.value(QStringLiteral("action")).toString() == QLatin1String("load"))
+            ++loads;
+        ExamStartController::handlePageStoreMessage(message, respond);
+    }
+    int loads = 0;
+};
+
+TEST_F(ExamKeptAnswers, TheKeptRecordsComeWithThePagesStartData)
+{
+    const QList<ExamQuestion> paper = QuestionSamples::examPaper(3019);
+    auto *first = openExam(new ExamStartController, 3019);
+    ASSERT_TRUE(waitForScreen(first->webView(), QStringLiteral("instructions")));
+    ASSERT_TRUE(press(first->webView(), QStringLiteral("开始考试")));
+    ASSERT_TRUE(waitForScreen(first->webView(), QStringLiteral("attempt")));
+    const QString given = paper[0].answer.toString() == QStringLiteral("A") ? QStringLiteral("B") : QStringLiteral("A");
+    ASSERT_TRUE(answer(first->webView(), 1, given));
+    ASSERT_TRUE(press(first->webView(), QStringLiteral("下一题")));
+    ASSERT_TRUE(waitUntil([&] { return keptRecord(3019).value(QStringLiteral("current")).toInt() == 1; }));
+    const QString attempt = keptRecord(3019).value(QStringLiteral("attempt_id")).toString();
+    // A record of the same attempt under another staff id, in the same store: never this page's.
+    ASSERT_TRUE(store()->setValue(QStringLiteral("exam/99999/task-3019/%1").arg(attempt),
+                                  QJsonObject{{QStringLiteral("attempt_id"), attempt},
+                                              {QStringLiteral("answers"), QJsonObject{{paper[0].id, QStringLiteral("D")}}},
+                                              {QStringLiteral("current"), 4}}));
+    closeTop();
+
+    auto *second = openExam(new CountingStoreHost, 3019);
+    WebView *page = second->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("attempt")));
+    EXPECT_EQ(shownQuestion(page), 2) << "the question the kept record was on";
+    EXPECT_EQ(second->loads, 0) << "the records came with the start data";
+    ASSERT_TRUE(press(page, QStringLiteral("答题卡")));
+    EXPECT_EQ(cardLabel(page, 1), QStringLiteral("第1题，已答")) << "on the disk, as handed";
+    ASSERT_TRUE(press(page, QStringLiteral("关闭")));
+    ASSERT_TRUE(press(page, QStringLiteral("上一题")));
+    EXPECT_EQ(answerShown(page, 1).toString(), given);
 }
 
 TEST_F(ExamKeptAnswers, ARefusedStartSaysTheAttemptsLeftAndTurnsTheStartOff)

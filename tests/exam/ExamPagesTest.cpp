@@ -124,13 +124,13 @@ TEST_F(PageTest, CoinPageAsksTheAccountServiceNeverTheCache)
     EXPECT_EQ(asked(QStringLiteral("account")), 2);
     closeTop();
 
-    // Offline, with the service failing: the page asks the service again and shows the failure,
-    // never the rows it was given before.
+    // Offline, with the service failing: the page asks the service again and shows the failure
+    // (once, for both parts), never the rows it was given before.
     AppConfig::sharedConfig()->setIsReachAble(false);
     faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
     faults().setFault(QStringLiteral("wel/getGoldGainCost"), CourseDevData::FaultKind::ServerError);
     host = open(new GoldDetailController);
-    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.querySelectorAll('.kit-error').length === 2")));
+    ASSERT_TRUE(waitForScript(host->webView(), QStringLiteral("document.querySelectorAll('.kit-error').length === 1")));
     EXPECT_EQ(asked(QStringLiteral("account")), 4);
     EXPECT_EQ(runScript(host->webView(), QStringLiteral("document.querySelectorAll('#ledger li').length")).toInt(), 0);
     EXPECT_FALSE(runScript(host->webView(), QStringLiteral("!!document.getElementById('gold-balance')")).toBool());

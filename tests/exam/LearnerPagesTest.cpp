@@ -90,8 +90,19 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 33);
     EXPECT_FALSE(hasButton(page, QStringLiteral("重新加载")));
 
-    // Online, a failure says so and offers to load again.
+    // The network up but the service out of reach (down, its connection refused): the kept
+    // credits again, said to be a saved copy.
     AppConfig::sharedConfig()->setIsReachAble(true);
+    closeTop();
+    faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::Drop);
+    auto *unreachable = open(new UserCreditController);
+    ASSERT_TRUE(waitForScreen(unreachable->webView(), QStringLiteral("credit")));
+    ASSERT_TRUE(waitForScript(unreachable->webView(), QStringLiteral("!!document.getElementById('kit-stale')")));
+    EXPECT_TRUE(shownText(unreachable->webView()).contains(QStringLiteral("网络不可用，当前显示的是之前保存的内容")));
+    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 4);
+
+    // Online, a failure of the service's own says so and offers to load again.
+    faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::ServerError);
     closeTop();
     auto *failing = open(new UserCreditController);
     ASSERT_TRUE(waitForScreen(failing->webView(), QStringLiteral("error")));
@@ -128,6 +139,11 @@ TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartmen
     EXPECT_EQ(ninth.size(), 3);
     EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
+    // The ranking's rows are Tab stops, each read as its cells under their heads.
+    focusPage(page);
+    EXPECT_TRUE(tabTo(page, QStringLiteral("TR 名次 1，姓名 "), false, 60)) << focused(page).toStdString();
+    key(page, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(page, QStringLiteral("TR 名次 "))) << focused(page).toStdString();
     EXPECT_TRUE(runScript(page, QStringLiteral("LumoraReport.charts[0].data.labels.includes('李雷（我）')")).toBool());
 }
 
@@ -148,5 +164,15 @@ TEST_F(LearnerPages, TheMapShowsThePostsCoursesUnderTheHostsCaptions)
               (QStringList{QStringLiteral("已学"), QStringLiteral("已学"), QStringLiteral("在学"), QStringLiteral("未学"),
                            QStringLiteral("未学"), QStringLiteral("未学")}));
     EXPECT_EQ(texts(first, QStringLiteral(".map-step-name")).first(), QStringLiteral("商务写作入门"));
+    // The page's host is named by the page: what takes the keyboard for it is never unnamed.
+    QWidget *keys = first->pageWidget()->focusProxy();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->accessibleName(), QStringLiteral("学习地图"));
+    EXPECT_EQ(first->pageWidget()->accessibleName(), QStringLiteral("学习地图"));
+    // Each step is a Tab stop, read as one line.
+    focusPage(first);
+    EXPECT_TRUE(tabTo(first, QStringLiteral("LI 第1步 商务写作入门 已学"))) << focused(first).toStdString();
+    key(first, Qt::Key_Tab);
+    EXPECT_TRUE(waitForFocus(first, QStringLiteral("LI 第2步 "))) << focused(first).toStdString();
 
 }

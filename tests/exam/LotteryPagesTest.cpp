@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,35 @@ TEST_F(LotteryPages, AFailedDrawUnlocksSaysSoAndTakesNothing)
     EXPECT_TRUE(waitForScript(page, QStringLiteral("true")));
     EXPECT_EQ(draws(), asked);
     EXPECT_TRUE(calls(page).isEmpty());
+}
+
+// The last draw's outcome is said together with why the button is off now, whether it won or
+// not, as a page opened again would say it.
+TEST_F(LotteryPages, TheLastDrawSaysTheDrawsAreUsedUp)
+{
+    // Coins enough for a draw, whatever the tests before left.
+    const QJsonValue keptGold = server().state().userById(10001)->profile.value(QStringLiteral("gold"));
+    const auto restoreGold = qScopeGuard([&] { server().state().userById(10001)->profile.insert(QStringLiteral("gold"), keptGold); });
+    for (const QString &outcome : {QString(), QStringLiteral("L4")}) {
+        SCOPED_TRACE(outcome.isEmpty() ? "lost" : "won");
+        server().state().userById(10001)->profile.insert(QStringLiteral("gold"), 100);
+        lottery()->drawsLeft(10001) = 1;
+        lottery()->outcomes = {outcome};
+        LotteryController *host = openDraw();
+        WebView *page = host->webView();
+        ASSERT_TRUE(press(page, QStringLiteral("抽奖")));
+        ASSERT_TRUE(waitForDialog(page));
+        EXPECT_EQ(figure(page, QStringLiteral("lottery-left")), QStringLiteral("0"));
+        const QString note = figure(page, QStringLiteral("lottery-note"));
+        EXPECT_TRUE(note.startsWith(outcome.isEmpty() ? QStringLiteral("很遗憾，这次没有抽中") : QStringLiteral("恭喜您抽中")))
+            << note.toStdString();
+        EXPECT_TRUE(note.endsWith(QStringLiteral("您的抽奖次数已用完"))) << note.toStdString();
+        EXPECT_TRUE(dialogText(page).contains(QStringLiteral("您的抽奖次数已用完"))) << dialogText(page).toStdString();
+        EXPECT_FALSE(dialogText(page).contains(QStringLiteral("再接再厉")));
+        EXPECT_EQ(runScript(page, QStringLiteral("document.getElementById('lottery-draw').getAttribute('aria-disabled')")).toString(),
+                  QStringLiteral("true"));
+        closeTop();
+    }
 }
 
 TEST_F(LotteryPages, TheDrawPageLeadsToTheWinnersAndTheRecordAndBack)

@@ -3,6 +3,7 @@
 
 #include "DevServer.h"
 #include "core/net/AnswerCache.h"
+#include "endpoints/Endpoints.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/PackageStore.h"
 #include "exam/screens/AnnouncementDetailController.h"
@@ -15,6 +16,8 @@
 #include "training/data/AnnouncementManager.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -248,6 +251,19 @@ TEST_F(NoticePage, AnUnknownAnnouncementSaysSoAndMarksNothing)
         closeTop();
     }
     EXPECT_FALSE(home().readAnnouncements.value(user->userId.toLongLong()).contains(1));
+
+    // Gone by the service's status alone, with no code of its own: said the same way, as
+    // loading again would not bring it back.
+    server().route(QStringLiteral("account"), "GET", QStringLiteral("notice/detail"), [](const DevRequest &) {
+        return DevResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("公告已撤回")}}, 404);
+    });
+    const auto restore = qScopeGuard([this] { Endpoints::installNotices(server()); });
+    auto *host = openNotice(kWithAttachments);
+    WebView *page = host->webView();
+    ASSERT_TRUE(waitForScreen(page, QStringLiteral("missing")));
+    EXPECT_TRUE(shownText(page).contains(QStringLiteral("公告已撤回")));
+    EXPECT_TRUE(buttonNames(page).isEmpty()) << "nothing to try again";
+    closeTop();
 }
 
 TEST_F(NoticePage, AFailedLoadIsTriedAgainAndTheKeyboardReachesEveryRow)

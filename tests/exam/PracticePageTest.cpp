@@ -122,6 +122,7 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
       return {
         groups: groups.length,
         legend: groups[0].querySelector('legend').innerText,
+        legendName: groups[0].querySelector('legend').getAttribute('aria-label'),
         single: labels(groups[0]), radios: groups[0].querySelectorAll('input[type=radio]').length,
         multiple: groups[1].querySelectorAll('input[type=checkbox]').length,
         judgement: labels(groups[2]),
@@ -132,6 +133,8 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
     })())JS")).toMap();
     EXPECT_EQ(form.value(QStringLiteral("groups")).toInt(), 5);
     EXPECT_TRUE(form.value(QStringLiteral("legend")).toString().contains(QStringLiteral("先做什么？\n第二行")));
+    // The legend takes the focus to be read whole: it is named by what it says.
+    EXPECT_TRUE(form.value(QStringLiteral("legendName")).toString().contains(QStringLiteral("先做什么？ 第二行")));
     EXPECT_EQ(form.value(QStringLiteral("single")).toStringList(), (QStringList{QStringLiteral("A. 倾听"), QStringLiteral("B. 表达")}));
     EXPECT_EQ(form.value(QStringLiteral("radios")).toInt(), 2);
     EXPECT_EQ(form.value(QStringLiteral("multiple")).toInt(), 3);
@@ -177,6 +180,11 @@ TEST_F(PracticePage, IsScoredOnThePageOncePerSubmission)
     EXPECT_TRUE(results[3].toString().contains(QStringLiteral("回答正确"))) << "blanks trimmed, an alternative taken";
     EXPECT_TRUE(results[4].toString().contains(QStringLiteral("参考答案：先倾听再回应")));
     EXPECT_FALSE(results[4].toString().contains(QStringLiteral("回答"))) << "a short answer is not marked";
+    // A result takes the focus to be read (an exercise's answer): each is named by what it says.
+    const QVariantList resultNames = runScript(page, QStringLiteral(
+        "Array.from(document.querySelectorAll('.kit-question-result')).map((r) => r.getAttribute('aria-label'))")).toList();
+    ASSERT_EQ(resultNames.size(), 5);
+    EXPECT_TRUE(resultNames[1].toString().contains(QStringLiteral("回答错误 正确答案：AC"))) << resultNames[1].toString().toStdString();
     EXPECT_TRUE(runScript(page, QStringLiteral("Array.from(document.querySelectorAll('fieldset input[type=radio], fieldset input[type=checkbox]')).every((i) => i.disabled)"
                                                " && Array.from(document.querySelectorAll('fieldset input[type=text], fieldset textarea')).every((i) => i.readOnly)"))
                     .toBool());

@@ -263,7 +263,9 @@ TEST_F(AdvertisementTest, TheCarouselMovesOnLoopsAndStopsAsItsListAndLoopingSay)
         {"two looping: round to the copy of the first, then back to it", {1, 2}, true, {1.4, 2.4}, {1, 0}, {2, 1}, true},
         {"three looping, the last after its duration", {2, 2, 2}, true, {2.5, 2, 2}, {1, 2, 0}, {2, 3, 1}, true},
         {"three without looping stop at the last for good", {1, 1, 1}, false, {1.4, 1.4, 5}, {1, 2, 2}, {1, 2, 2}, true},
-        {"durations of 0 and below move on at the next turn", {0, -3}, false, {0, 0.35}, {1, 1}, {0, 1}, true},
+        {"durations of 0 and below move on at the next turn", {0, -3}, false, {0, 0.35}, {0, 1}, {0, 1}, true},
+        // A slide still on its way (a start-up busy loading) is not named by the dot yet.
+        {"the dot moves when the slide has come", {2, 2, 2}, true, {2.1, 0.3, 1.7, 0.3}, {0, 1, 1, 2}, {1, 2, 2, 3}, true},
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.name);
@@ -324,7 +326,8 @@ TEST_F(AdvertisementTest, ADragEndingOnACopyJumpsToTheRealAdvertisementAndTheTim
     EXPECT_EQ(shownPage(view), 3);
     stage.clock().advance(1.4);
     EXPECT_EQ(view->currentPage(), 2) << "still within the chosen advertisement's 2 s";
-    stage.clock().advance(0.2);
+    // Its 2 s are up, and the move round to the first has come.
+    stage.clock().advance(0.45);
     EXPECT_EQ(view->currentPage(), 0);
 
     // A tap on a real advertisement names its index; the copies take none.
@@ -374,7 +377,7 @@ TEST_F(AdvertisementTest, TheStartupScreenShowsTheStoredListWhenTheRequestFailsA
     EXPECT_TRUE(Application::shared()->isStatusBarHidden());
     EXPECT_TRUE(screen->adView()->isLoop());
     EXPECT_EQ(screen->adView()->pageControl()->superview(), screen->adView());
-    stage.clock().advance(2.1);
+    stage.clock().advance(2.4);
     EXPECT_EQ(screen->adView()->currentPage(), 1) << "it loops until closed";
     stage.clock().advance(2.4);
     EXPECT_EQ(screen->adView()->currentPage(), 0);

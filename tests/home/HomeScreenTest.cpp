@@ -8,6 +8,8 @@
 #include "endpoints/ExamDevState.h"
 #include "toolkit/html5/H5ReqInfo.h"
 #include "core/hooks/ScreenHooks.h"
+#include "course/data/CourseNotifications.h"
+#include "course/data/CourseWareManager.h"
 #include "coursescreens/screens/CourseDetailController.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
@@ -61,6 +63,7 @@
 #include "training/screens/TrainingDetailViewController.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -405,6 +408,12 @@ TEST_F(HomeTest, ALearningRowOpensItsCourseAndTheReturnRefreshesTheRowThatHoldsI
     task102.insert(QStringLiteral("read_state"), 2);
     task102.insert(QStringLiteral("pass_state"), 2);
     moved.append(task102);
+    // The rows' figures are the course's own on the server: the course is passed there.
+    CourseDevData::Course &course102 = *CourseDevData::of(server()).course(102);
+    const CourseDevData::Course kept102 = course102;
+    const auto restore102 = qScopeGuard([&] { course102 = kept102; });
+    course102.info.insert(QStringLiteral("status"), 2);
+    course102.passWay.insert(QStringLiteral("pass_state"), 2);
     homeData()->arrangements[HomeDevData::kLi] = moved;
     homeData()->studyTasks[HomeDevData::kLi].replace(1, task102);
     // The rows say where the learner stands in the course: passed, on the server.
@@ -498,6 +507,55 @@ TEST_F(HomeTest, AnExamPassedElsewhereIsShownOnTheRowsOnTheWayBack)
     ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("learnArrange/index/list")) > lists; }));
     EXPECT_TRUE(waitUntil([&] { return lineOf(QStringLiteral("3001")) == QStringLiteral("考试已通过"); }))
         << lineOf(QStringLiteral("3001")).toStdString();
+}
+
+// A courseware studied and a challenge passed on the pages above the tab: on the way back the
+// learning rows say what the service says of the courses now, in place.
+TEST_F(HomeTest, StudyAndAPassedChallengeAreShownOnTheRowsOnTheWayBack)
+{
+    loginLi();
+    CourseDevData &courses = CourseDevData::of(server());
+    const qint64 li = HomeDevData::kLi;
+    const QString firstNode = courses.course(101)->chapters.at(0).toObject().value(QStringLiteral("chapter_node_list"))
+                                  .toArray().at(0).toObject().value(QStringLiteral("node_id")).toString();
+    const CourseDevData::Course challenged = *courses.course(104);
+    const auto restore = qScopeGuard([&] {
+        courses.readNodes[li].remove(firstNode);
+        *courses.course(104) = challenged;
+    });
+    HomeStage view(20);
+    const auto stateOf = [&view](const QString &courseId) {
+        const int row = view.rowOf(courseId);
+        return row > 0 ? std::pair(view.taskRow(row)->data()->read_state, view.taskRow(row)->data()->pass_state)
+                       : std::pair(qint64(-1), qint64(-1));
+    };
+    ASSERT_EQ(stateOf(QStringLiteral("101")).first, MyTaskModel::ReadNotStarted);
+    ASSERT_EQ(stateOf(QStringLiteral("104")).second, MyTaskModel::PassUnderWay);
+
+    // A courseware read as the player reports it.
+    view.navigation->pushViewController(new ViewController, false);
+    view.stage.settle();
+    bool read = false;
+    CourseWareManager::shareCourseWareManager()->markReadCourseId(
+        qint64(101), firstNode, [&read](RequestOperation *, const ResponseObject &) { read = true; }, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return read; }));
+    view.back();
+    EXPECT_TRUE(waitUntil([&] { return stateOf(QStringLiteral("101")).first == MyTaskModel::ReadUnderWay; }))
+        << stateOf(QStringLiteral("101")).first;
+
+    // The pass way's challenge passed, as its page reports it.
+    view.navigation->pushViewController(new ViewController, false);
+    view.stage.settle();
+    courses.course(104)->info.insert(QStringLiteral("status"), 2);
+    QJsonObject passWay = courses.course(104)->passWay;
+    passWay.insert(QStringLiteral("pass_state"), 2);
+    courses.course(104)->passWay = passWay;
+    NotificationCenter::defaultCenter()->post(QZNotiCoursePassed, nullptr, {{QStringLiteral("course_id"), 104}});
+    const int rows = view.home->tableView()->numberOfRows(1);
+    view.back();
+    EXPECT_TRUE(waitUntil([&] { return stateOf(QStringLiteral("104")).second == MyTaskModel::Passed; }))
+        << stateOf(QStringLiteral("104")).second;
+    EXPECT_EQ(view.home->tableView()->numberOfRows(1), rows) << "the electives stay as they are";
 }
 
 TEST_F(HomeTest, ExamAndTrainingRowsOpenThePagesTheirActionsName)

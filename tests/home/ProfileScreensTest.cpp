@@ -222,7 +222,11 @@ TEST_F(ProfilePages, NewPhotoIsUploadedAt160AndTakenEverywhereAtOnce)
     auto *picker = qobject_cast<ImagePicker *>(page->presentedViewController());
     ASSERT_TRUE(picker);
     picker->pickPhotoAt(0);
-    stage.settle();
+    // The picture is read in the background; the picker closes once it has come.
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return !page->presentedViewController();
+    }));
     ASSERT_TRUE(waitForAccount(upload, 1));
     ASSERT_TRUE(waitUntil([&] { return noticed.size() == 1; }));
     EXPECT_FALSE(page->presentedViewController());
@@ -381,8 +385,11 @@ TEST_F(ProfilePages, OlderUserPagesFollowLoginsAndChangeTheirAvatars)
     auto *picker = qobject_cast<ImagePicker *>(detail->presentedViewController());
     ASSERT_TRUE(picker);
     picker->pickPhotoAt(0);
+    ASSERT_TRUE(waitUntil([&] {
+        stage.settle();
+        return detail->vUserAvatar()->image().toImage().size() == QSize(60, 60);
+    }));
     stage.settle();
-    EXPECT_EQ(detail->vUserAvatar()->image().toImage().size(), QSize(60, 60));
     EXPECT_EQ(detail->vUserAvatar()->image().toImage().pixelColor(30, 30), QColor(Qt::blue));
     EXPECT_EQ(received(QStringLiteral("account/uploadPhoto")), 1) << "only the refused one";
     ImagePicker::setPhotoLibraryFolder(QString());

@@ -23,6 +23,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,12 @@ TEST_F(HomeTest, ALearningTaskOpenedFromItsButtonRefreshesItsOwnRowOnReturn)
     QJsonObject passed = tasks.takeAt(4).toObject();
     passed.insert(QStringLiteral("pass_state"), 2);
     tasks.prepend(passed);
+    // The rows' figures are the course's own on the server: the course is passed there.
+    CourseDevData::Course &course105 = *CourseDevData::of(server()).course(105);
+    const CourseDevData::Course kept105 = course105;
+    const auto restore105 = qScopeGuard([&] { course105 = kept105; });
+    course105.info.insert(QStringLiteral("status"), 2);
+    course105.passWay.insert(QStringLiteral("pass_state"), 2);
     homeData()->studyTasks[HomeDevData::kLi] = tasks;
     CourseDevData::Course *own105 = CourseDevData::of(server()).ownCopy(HomeDevData::kLi, 105);
     ASSERT_TRUE(own105);

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/table/TableView.h"
+#include "platform/ui/table/TableViewCell.h"
 #include "training/screens/OpenCourseCollectionController.h"
 
 #include <QJsonObject>
@@ -77,6 +78,13 @@ TEST_F(MineTest, TheMyHeaderShowsLevelCoinsAndTheProgressToTheNextLevel)
         if (c.photo.isEmpty()) {
             EXPECT_TRUE(mine->ivPhoto()->image() == Image::named(QStringLiteral("user_default_avatar2"))) << c.gold;
         }
+        // The card's row, reached by the arrows, says what the card shows.
+        TableViewCell *card = mine->tableView()->cellForRow(IndexPath::forRow(0, 0));
+        ASSERT_TRUE(card);
+        const QString said = c.nextLevel.isEmpty()
+                                 ? QStringLiteral("个人资料 李雷 学习达人 金币:%1").arg(gold)
+                                 : QStringLiteral("个人资料 李雷 学习达人 金币:%1 升级还需%2经验到%3").arg(gold, c.nextExp, c.nextLevel);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(card)->text(QAccessible::Name), said);
     }
     stage.settle();
     EXPECT_TRUE(stage.window()->grab().save(UiTest::screenFile(QStringLiteral("my_tab.png"))));

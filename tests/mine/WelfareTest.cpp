@@ -44,6 +44,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::Stage;
@@ -140,6 +142,14 @@ TEST_F(WelfareTest, TheWelfareRowsShowEachTaskKindAndTheAlertNamesTheTasksFigure
             EXPECT_EQ(cell->btnTake()->title(), rows.at(i).title);
             EXPECT_EQ(cell->btnTake()->backgroundColor(), rows.at(i).colour);
         }
+        // The row says what its control offers, and the to-do mark is a button the keyboard
+        // and a reader reach.
+        const QString offered = rows.at(i).buttonShown ? rows.at(i).title : QStringLiteral("去完成");
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name).endsWith(QLatin1Char(' ') + offered));
+        auto *mark = qobject_cast<Button *>(cell->vToFinish());
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->title(), QStringLiteral("去完成"));
+        EXPECT_TRUE(mark->focusPolicy() & Qt::TabFocus);
         EXPECT_EQ(cell->roundedCorners(), i == 0 ? unsigned(ViewRoundCorner::TopLeft | ViewRoundCorner::TopRight) : 0u);
     }
     // An action the client does not know reads 0: the row is inert, the last card row.
@@ -150,8 +160,8 @@ TEST_F(WelfareTest, TheWelfareRowsShowEachTaskKindAndTheAlertNamesTheTasksFigure
     const qsizetype navigationDepth = page->navigationController()->viewControllers().size();
     page->didSelectRow(table, IndexPath{0, 5});
     EXPECT_EQ(page->navigationController()->viewControllers().size(), navigationDepth) << "inert";
-    // The 21-times-rule task opens its entry page.
-    page->didSelectRow(table, IndexPath{0, 2});
+    // The 21-times-rule task opens its entry page, from its to-do mark as from its row.
+    qobject_cast<Button *>(qobject_cast<WelfareIndexCell *>(rowAt(table, 2))->vToFinish())->activate();
     EXPECT_NE(qobject_cast<Rule21Controller *>(page->navigationController()->topViewController()), nullptr);
     page->navigationController()->popViewControllerAnimated(false);
     EXPECT_EQ(page->navigationController()->topViewController(), page);

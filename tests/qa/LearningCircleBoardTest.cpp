@@ -27,9 +27,12 @@
 #include "qa/screens/QACellObject.h"
 #include "qa/screens/QATableViewCell.h"
 #include "toolkit/image/ImageLoader.h"
+#include "toolkit/list/KvTableViewActions.h"
 #include "toolkit/picker/NewBlogPictureController.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 #include <QLineF>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -159,6 +162,57 @@ TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
 }
 
+// The board's actions, noting each row measured for its height.
+class MeasureCountingActions final : public KvTableViewActions
+{
+public:
+    using KvTableViewActions::KvTableViewActions;
+    QList<int> measured;
+
+    std::optional<double> heightForRow(TableView *tableView, const IndexPath &indexPath) override
+    {
+        measured.append(indexPath.row);
+        return KvTableViewActions::heightForRow(tableView, indexPath);
+    }
+};
+
+// A page brought in at the end of the board leaves the rows held as they were measured: laying
+// them all out again for every page made paging to the end of a long board cost the square of
+// its rows. The rows of the new page are measured, and show.
+TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
+{
+    qa().questions.resize(40);
+    open(20);
+    TableView *table = board->qaTableView();
+    auto *actions = new MeasureCountingActions(board);
+    board->setActions(actions);
+    cellAt(19);
+    stage.settle();
+    actions->measured.clear();
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 40; }));
+    stage.settle();
+    const bool heldRowMeasured = std::any_of(actions->measured.begin(), actions->measured.end(), [](int row) { return row < 20; });
+    EXPECT_FALSE(heldRowMeasured) << "rows measured again: " << actions->measured.size();
+    QATableViewCell *last = cellAt(39);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->frame().height(), 0);
+}
+
+// The footer asks for the next page as the list reaches its end, and a pull may ask again before
+// the answer came: the page is added once.
+TEST_F(Board, ANextPageAskedTwiceIsAddedOnce)
+{
+    qa().questions.resize(40);
+    open(20);
+    TableView *table = board->qaTableView();
+    board->loadMoreData();
+    board->loadMoreData();
+    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) >= 40; }));
+    stage.settle();
+    EXPECT_EQ(table->numberOfRows(0), 40);
+}
+
 // Asks the engine for every request and remembers the addresses it was sent.
 class AddressWatchingNetwork final : public NetworkAccess
 {
@@ -244,6 +298,23 @@ TEST_F(Board, RowShowsTheQuestionAndItsBestAnswer)
     EXPECT_TRUE(QACellObject(question).isEqual(QACellObject(other)));
     other->id = 5000000000LL + (1LL << 32);
     EXPECT_FALSE(QACellObject(question).isEqual(QACellObject(other)));
+}
+
+// A question too long for one line wraps at the row's right margin, where the line above it
+// and the answer box under it end: no empty band on the right of every card.
+TEST_F(Board, ALongQuestionWrapsAtTheRowsMargin)
+{
+    open(20);
+    QATableViewCell *cell = cellAt(0);
+    ASSERT_TRUE(cell);
+    auto question = std::make_shared<QuestionModel>();
+    question->content = QString(60, QChar(0x95EE));
+    cell->updateCellWithObject(QACellObject::objectWithQuestion(question).get());
+    const QRectF text = cell->lblContent()->frame();
+    const double margin = cell->vLine()->frame().right();
+    EXPECT_LE(text.right(), margin);
+    // A full line falls short of the margin by less than one character.
+    EXPECT_GT(text.right(), margin - 15) << "the text wraps at " << text.right() << ", the row's margin is at " << margin;
 }
 
 // The asker's photo (here the server's 200 x 150 sample, green with a white mark in its middle)

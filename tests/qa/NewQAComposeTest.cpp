@@ -17,6 +17,7 @@
 #include "qa/screens/NewQATextController.h"
 #include "toolkit/picker/NewBlogPictureController.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -175,6 +176,40 @@ TEST_F(Compose, TextStaysWithinTheLimit)
     EXPECT_EQ(text(screen)->text(), QStringLiteral("一二三四五六七八九"));
     QTest::keyClicks(editor, QStringLiteral("b"));
     EXPECT_EQ(text(screen)->text(), QStringLiteral("一二三四五六七八九b"));
+}
+
+TEST_F(Compose, TextPastTheLimitIsNeverSent)
+{
+    // Text that arrives whole, past the typing checks: inserted through the accessibility
+    // interface, as a screen reader's paste does, or set by a program.
+    const QString tooLong = QString(10000, QChar(0x95EE));
+    const struct
+    {
+        const char *name;
+        std::function<void(NewQAController *)> put;
+    } cases[] = {
+        {"accessible insert",
+         [](NewQAController *s) {
+             QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(text(s)->editorWidget());
+             ASSERT_TRUE(editor && editor->editableTextInterface());
+             editor->editableTextInterface()->insertText(0, QString(10000, QChar(0x95EE)));
+         }},
+        {"set as a whole", [tooLong](NewQAController *s) { text(s)->setText(tooLong); }},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        host.sent.clear();
+        VXProgressHUD::resetRecord();
+        NewQAController *screen = open();
+        item.put(screen);
+        stage.settle();
+        screen->actionSend();
+        for (const ComposeHost::Sent &sent : host.sent)
+            EXPECT_LE(sent.text.size(), 1024);
+        if (host.sent.isEmpty()) {
+            EXPECT_EQ(VXProgressHUD::lastErrorStatus(), QStringLiteral("最大输入字符为1024个"));
+        }
+    }
 }
 
 TEST_F(Compose, PicturesAtMostNine)

@@ -5,6 +5,7 @@
 #include "endpoints/QAServerStore.h"
 
 #include "blog/data/HomeNotifications.h"
+#include "core/net/AnswerCache.h"
 #include "home/screens/HomeScreensStartup.h"
 #include "home/screens/PersonalSignEditController.h"
 #include "home/screens/UserViewController.h"
@@ -218,6 +219,40 @@ TEST_F(QAPeopleScreens, HomePageOpensTheListsTheDetailsAndTheEditorAndKeepsItsFa
     home->actionBack();
     stage.settle(0.5);
     EXPECT_NE(top<PersonalHomePageViewController>(), home);
+}
+
+// Someone the server does not know (a notice naming a colleague who left), or a home page it
+// cannot give: the page has nothing to show, so the server's message says why.
+TEST_F(QAPeopleScreens, AHomePageThatCannotBeHadSaysTheServersMessage)
+{
+    const struct
+    {
+        const char *name;
+        QString accountId;
+        std::function<void()> arrange;
+        QString said;
+    } cases[] = {
+        {"unknown", QStringLiteral("99999"), [] {}, QStringLiteral("用户不存在")},
+        {"service error", QStringLiteral("10002"),
+         [this] {
+             CourseDevData::of(server()).setFault(QStringLiteral("account/getHomePageInfo"), CourseDevData::FaultKind::ServerError);
+         },
+         QStringLiteral("服务器内部错误")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        AnswerCache::clear();
+        m_hud->calls.clear();
+        auto *home = PersonalHomePageViewController::loadFromSB();
+        home->accountId = c.accountId;
+        push(home);
+        ASSERT_TRUE(waitUntil([&] { return m_hud->calls.contains(QStringLiteral("image ") + c.said); }))
+            << m_hud->calls.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(home->lblName()->text().isEmpty());
+        CourseDevData::of(server()).clearFaults();
+        back();
+    }
 }
 
 TEST_F(QAPeopleScreens, PraisersAndInviteesTitleTheirTotalsAndPage)

@@ -32,6 +32,7 @@
 #include "toolkit/controller/NavigationControllerTvk.h"
 #include "toolkit/controller/ViewControllerAutoBackBarItem.h"
 #include "toolkit/controller/ViewControllerFloatApp.h"
+#include "toolkit/list/TableViewHelper.h"
 #include "toolkit/list/TableViewZBRefreshExtend.h"
 #include "toolkit/photo/PhotoBrowserController.h"
 #include "toolkit/view/BarButtonItemImage.h"
@@ -157,14 +158,25 @@ void ColleagueBlogController::loadData()
         [self](RequestOperation *, const ResponseObject &) {
             if (!self)
                 return;
+            TableViewHelper::resetNoDataHint(self->m_tableView);
             self->m_tableView->reloadData();
             self->setupFooterView();
             self->m_header->endRefreshing();
         },
         [self](RequestOperation *, const ErrorInfoPtr &error) {
-            VXProgressHUD::showErrorNowWithStatus(BlogPostActions::messageOf(error));
-            if (self)
-                self->m_header->endRefreshing();
+            const QString message = BlogPostActions::messageOf(error);
+            VXProgressHUD::showErrorNowWithStatus(message);
+            if (!self)
+                return;
+            self->m_header->endRefreshing();
+            // A timeline that has nothing to show says why, and stays so once the message box
+            // has gone (an answer refused as too large, the service down), with a way to try
+            // again besides pulling.
+            const QPointer<ColleagueBlogController> retrying = self;
+            TableViewHelper::showLoadFailure(self->m_tableView, message, [retrying] {
+                if (retrying)
+                    retrying->m_header->beginRefreshing();
+            });
         });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/table/TableView.h"
+#include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/controller/NavigationControllerTvk.h"
 #include "toolkit/dialog/ConfirmController.h"
 #include "toolkit/foundation/StringContent.h"
@@ -147,6 +148,25 @@ void NewBlogController::actionCancel()
 {
     if (NewBlogDelegate *target = delegate())
         target->cancelBlog();
+}
+
+bool NewBlogController::escapePressed()
+{
+    // Escape is pressed by accident far more often than "取消" is tapped: what was written is
+    // asked about first, as the question composer asks on its way back.
+    const bool entered = !m_blogTextController->txBlogText()->text().isEmpty()
+                         || !blogPictureController()->arrayOfPictures().isEmpty();
+    if (!entered)
+        return false;
+    QPointer<NewBlogController> self(this);
+    AlertViewBlock::alertViewWithTitle(
+        QString(), QStringLiteral("放弃编辑的内容？"), QStringLiteral("取消"), {QStringLiteral("放弃")},
+        [self](int) {
+            if (self)
+                self->actionCancel();
+        },
+        {});
+    return true;
 }
 
 void NewBlogController::resetSendButton()

@@ -44,6 +44,9 @@ public:
     void actionAtSomeone();
     void resetSendButton();
     void clearContentWithKeywordArray(const QStringList &keywords);
+    // Escape with text or pictures in the composer asks before throwing them away; an empty
+    // composer leaves by its "取消".
+    bool escapePressed() override;
 
     void chooseToAtController(ViewController *chooser, const ModelPtr &person) override;
     void chooseToAtControllerDidCancel(ViewController *chooser) override;

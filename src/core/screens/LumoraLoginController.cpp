@@ -240,7 +240,8 @@ bool LumoraLoginController::validLoginInfo()
         message = QStringLiteral("企业ID不能为空");
     else if (m_txtUserName->text().trimmed().isEmpty())
         message = QStringLiteral("帐号不能为空");
-    else if (m_txtPassword->text().isEmpty())
+    // The password goes out trimmed: one of blanks alone would be sent empty.
+    else if (m_txtPassword->text().trimmed().isEmpty())
         message = QStringLiteral("密码不能为空");
     showErrorMsg(message);
     return message.isEmpty();

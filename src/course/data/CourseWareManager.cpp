@@ -1,11 +1,13 @@
 #include "course/data/CourseWareManager.h"
 
 #include "platform/AppScoped.h"
+#include "platform/NotificationCenter.h"
 #include "core/model/ObjectArchiver.h"
 #include "core/session/UserModel.h"
 #include "core/session/UserStateObserver.h"
 #include "core/session/UserStateObserverDelegate.h"
 #include "course/data/CourseIds.h"
+#include "course/data/CourseNotifications.h"
 #include "course/data/requests/ChapterReadReqInfo.h"
 
 LUMORA_REGISTER_MODEL(CourseWareManager)
@@ -113,6 +115,8 @@ void CourseWareManager::markReadCourseId(const QVariant &courseId, const QString
         }
         if (onSucc)
             onSucc(operation, answer);
+        NotificationCenter::defaultCenter()->post(QZNotiCourseWareRead, nullptr,
+                                                  {{QStringLiteral("course_id"), courseId}});
     });
     request->setErrorBlock([asker, courseId, nodeId, onError](RequestOperation *operation, const ErrorInfoPtr &error) {
         if (const auto manager = asker.lock()) {

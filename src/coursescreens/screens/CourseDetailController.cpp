@@ -138,13 +138,15 @@ void CourseDetailController::setupCorvelModel()
         auto *row = qobject_cast<CurrentChapterCellObj *>(object);
         if (!current || !row)
             return;
-        const CourseWareModel::Ptr next = row->nextCourseWare;
-        current->setOnQuickLearning([self, next](CurrentChapterCell *) {
+        // The row the cell shows when tapped, not the one it was made for: a reused cell
+        // would open another load's courseware.
+        current->setOnQuickLearning([self](CurrentChapterCell *tapped) {
             if (!self)
                 return;
-            // With nothing to learn next there is nothing to open.
+            const CourseWareModel::Ptr next = tapped->cellObj() ? tapped->cellObj()->nextCourseWare : nullptr;
+            // A course without a single courseware says so, as its quick learning does.
             if (!next) {
-                AlertViewTovak::alert(QStringLiteral("文件格式转换中"));
+                VXProgressHUD::showErrorNowWithStatus(CurrentChapterCell::noCourseWareText());
                 return;
             }
             self->readCourseWare(next);

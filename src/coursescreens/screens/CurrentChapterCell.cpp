@@ -33,6 +33,11 @@ CurrentChapterCell::CurrentChapterCell(CellStyle style, const QString &reuseIden
 
 CurrentChapterCell::~CurrentChapterCell() = default;
 
+QString CurrentChapterCell::noCourseWareText()
+{
+    return QStringLiteral("该课程下暂无学习课件");
+}
+
 bool CurrentChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
 {
     auto *row = qobject_cast<CurrentChapterCellObj *>(object);
@@ -43,6 +48,8 @@ bool CurrentChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
         m_lblChapterName->setText(QStringLiteral("上次播放到: %1").arg(row->lastCourseWare->courseware_name));
     else if (row->nextCourseWare)
         m_lblChapterName->setText(QStringLiteral("播放课件: %1").arg(row->nextCourseWare->courseware_name));
+    else
+        m_lblChapterName->setText(noCourseWareText());
     switch (row->readState) {
     case 2: m_lblUserTips->setText(QStringLiteral("复习课件")); break;
     case 1: m_lblUserTips->setText(QStringLiteral("继续学习")); break;

@@ -27,6 +27,8 @@ public:
     ~CurrentChapterCell() override;
 
     static double heightForObject(KWCellObject *, const IndexPath &, TableView *) { return rowHeight; }
+    // What the row says, and its short-cut, when the course has no courseware at all.
+    static QString noCourseWareText();
 
     // Fills the labels; answers NO, as the row always draws from its object afresh.
     bool shouldUpdateCellWithObject(KWCellObject *object) override;

@@ -22,6 +22,8 @@ std::optional<QVariantMap> ExamStartController::h5Param()
         param.insert(QStringLiteral("examtask_id"), m_examId.toLongLong());
     if (const QVariant staff = staffIdText(); staff.isValid())
         param.insert(QStringLiteral("staff_id"), staff);
+    // What the page kept of its attempts comes with its start, not a round trip later.
+    param.insert(QStringLiteral("kept_records"), pageStoreRecords());
     return param;
 }
 

@@ -29,6 +29,8 @@ std::optional<QVariantMap> ExamViewController::h5Param()
         param.insert(QStringLiteral("course_id"), m_course->course_id.toLongLong());
     if (const QVariant staff = staffIdText(); staff.isValid())
         param.insert(QStringLiteral("staff_id"), staff);
+    // What the page kept of its attempts comes with its start, not a round trip later.
+    param.insert(QStringLiteral("kept_records"), pageStoreRecords());
     return param;
 }
 

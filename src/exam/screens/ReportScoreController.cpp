@@ -5,6 +5,7 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "toolkit/dialog/ConfirmViewController2.h"
 
 ReportScoreController::ReportScoreController(QObject *parent)
@@ -34,6 +35,9 @@ void ReportScoreController::viewDidLoad()
 void ReportScoreController::help()
 {
     auto *dialog = new ConfirmViewController2;
+    // The statistics have no combined score of their own: the page ranks by the figure the
+    // reader picks, which is what the help has to say.
+    dialog->lblMessage()->setText(QStringLiteral("按所选的排名依据（如学分、学习完成率）由高到低排列本单位人员，图表显示前10名。"));
     ViewController *host = navigationController();
     dialog->maskOnViewController(host ? host : static_cast<ViewController *>(this));
 }

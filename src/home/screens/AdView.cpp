@@ -110,6 +110,7 @@ void AdView::setAds(const QList<AdModel::Ptr> &ads)
     const double height = bounds().height();
     const int count = int(m_ads.size());
     m_hasCopies = false;
+    m_arriving = -1;
     m_madePages = QList<bool>(count, false);
     m_scrollView = new ScrollView(bounds());
     m_scrollView->setPagingEnabled(true);
@@ -233,10 +234,14 @@ void AdView::pauseLoop()
 
 void AdView::resumeLoop()
 {
+    startTimerFor(m_arriving >= 0 ? m_arriving : currentPage());
+}
+
+void AdView::startTimerFor(int index)
+{
     if (m_timer || m_ads.size() < 2)
         return;
-    const int page = std::clamp(currentPage(), 0, int(m_ads.size()) - 1);
-    const AdModel::Ptr &ad = m_ads.at(page);
+    const AdModel::Ptr &ad = m_ads.at(std::clamp(index, 0, int(m_ads.size()) - 1));
     // A missing, zero or negative duration moves on at the next turn.
     const double interval = ad ? std::max(0.0, ad->timeInterval) : 0.0;
     QPointer<AdView> self(this);
@@ -262,34 +267,51 @@ void AdView::scrollNext()
     const int count = int(m_ads.size());
     if (!m_pageControl || count == 0)
         return;
-    const int page = m_pageControl->currentPage();
+    // A move under way counts as made: the timer may fire again before the slide has come.
+    const int page = m_arriving >= 0 ? m_arriving : m_pageControl->currentPage();
     const int loop = m_isLoop ? 1 : 0;
+    int next = page + 1;
     if (page < count - 1) {
-        m_pageControl->setCurrentPage(page + 1);
         jumpTo(page + 1 + loop, true);
     } else if (!m_isLoop) {
         // The last advertisement stays until the user moves the carousel.
         pauseLoop();
         return;
     } else {
-        m_pageControl->setCurrentPage(0);
+        next = 0;
         jumpTo(count + 1, true);
     }
+    m_arriving = next;
+    // The dot moves when the slide has come (scrollViewDidEndScrollingAnimation): on a busy
+    // start-up the slide may take a while, and a dot ahead of it names a slide not shown.
     pauseLoop();
-    resumeLoop();
+    startTimerFor(next);
 }
 
 void AdView::scrollViewDidEndScrollingAnimation()
 {
+    m_arriving = -1;
     const int count = int(m_ads.size());
-    if (m_isLoop && count >= 2 && scrollPage() == count + 1) {
+    if (!m_pageControl || count == 0)
+        return;
+    const int page = scrollPage();
+    if (!m_isLoop || count < 2) {
+        m_pageControl->setCurrentPage(page);
+    } else if (page == 0) {
+        m_pageControl->setCurrentPage(count - 1);
+        jumpTo(count, false);
+    } else if (page >= count + 1) {
         m_pageControl->setCurrentPage(0);
         jumpTo(1, false);
+    } else {
+        m_pageControl->setCurrentPage(page - 1);
     }
 }
 
 void AdView::scrollViewWillBeginDragging()
 {
+    // The drag takes over the move; where it ends names the advertisement.
+    m_arriving = -1;
     pauseLoop();
 }
 
@@ -315,6 +337,7 @@ void AdView::scrollViewDidEndDecelerating()
 
 void AdView::showPanelAtPageControl()
 {
+    m_arriving = -1;
     pauseLoop();
     resumeLoop();
     const int loop = m_isLoop && m_ads.size() >= 2 ? 1 : 0;
@@ -355,6 +378,7 @@ void AdView::reset()
     m_ads.clear();
     m_madePages.clear();
     m_hasCopies = false;
+    m_arriving = -1;
 }
 
 ScrollView *AdView::scrollView() const

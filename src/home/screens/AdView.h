@@ -93,6 +93,8 @@ private:
     int scrollPage() const;
     double pageWidth() const;
     void jumpTo(int page, bool animated);
+    // Runs the timer for the advertisement at that index, for as long as it asks to be shown.
+    void startTimerFor(int index);
     AdViewDelegate *adDelegate() const;
 
     QList<AdModel::Ptr> m_ads;
@@ -112,4 +114,6 @@ private:
     QPointer<PageControl> m_pageControl;
     QPointer<Button> m_closeButton;
     QPointer<Timer> m_timer;
+    // The advertisement the timer's move is bringing in, until it has come; -1 when none is.
+    int m_arriving = -1;
 };

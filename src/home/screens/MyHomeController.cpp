@@ -3,6 +3,7 @@
 #include "core/hooks/ScreenHooks.h"
 #include "core/session/UserModel.h"
 #include "exam/data/MyTaskModel.h"
+#include "course/data/CourseNotifications.h"
 #include "exam/screens/ExamNotifications.h"
 #include "training/data/AnnouncementManager.h"
 #include "training/data/HasNewMsgModel.h"
@@ -165,13 +166,15 @@ void MyHomeController::viewDidLoad()
     tableView()->setAccessibilityLabel(QStringLiteral("首页"));
     setupAvatarMenu();
     setupNavRightBtn();
-    // An exam row says what the exam centre says of the exam: a pass handed in elsewhere
-    // changes it.
+    // A row says what the server says of its task: an exam passed, a courseware studied or a
+    // challenge that passed its course, on another screen, changes it.
     const QPointer<MyHomeController> self(this);
-    NotificationCenter::defaultCenter()->observe(this, H5ExamPassedNotification, [self](const Notification &) {
-        if (self)
-            self->m_tasksStale = true;
-    });
+    for (const QString &moved : {H5ExamPassedNotification, QZNotiCourseWareRead, QZNotiCoursePassed}) {
+        NotificationCenter::defaultCenter()->observe(this, moved, [self](const Notification &) {
+            if (self)
+                self->m_tasksStale = true;
+        });
+    }
     easy_loadData();
 }
 
@@ -179,8 +182,10 @@ void MyHomeController::viewWillAppear(bool animated)
 {
     EasyTableViewController::viewWillAppear(animated);
     checkHasNewMsg();
+    // Only the arrangement, and in place: the other rows, and the row the learner comes back
+    // to, stay where they are.
     if (std::exchange(m_tasksStale, false))
-        easy_loadData();
+        requestLearningTasks(sectionHeader(QStringLiteral("我的学习安排"), &MyHomeController::showMyTasks));
 }
 
 void MyHomeController::setupAvatarMenu()
@@ -237,8 +242,8 @@ QList<KWCellObjectPtr> MyHomeController::embedToTaskCellObj(const QList<MyTaskMo
     return TaskCellObj::cellObjsWithData(tasks);
 }
 
-std::shared_ptr<CourseCellHeaderObj> MyHomeController::startSection(int section, const QString &title,
-                                                                   void (MyHomeController::*action)())
+std::shared_ptr<CourseCellHeaderObj> MyHomeController::sectionHeader(const QString &title,
+                                                                    void (MyHomeController::*action)())
 {
     const QPointer<MyHomeController> self(this);
     auto header = CourseCellHeaderObj::objectWithTitle(title, QStringLiteral("查看更多"));
@@ -246,6 +251,13 @@ std::shared_ptr<CourseCellHeaderObj> MyHomeController::startSection(int section,
         if (self)
             (self->*action)();
     };
+    return header;
+}
+
+std::shared_ptr<CourseCellHeaderObj> MyHomeController::startSection(int section, const QString &title,
+                                                                   void (MyHomeController::*action)())
+{
+    auto header = sectionHeader(title, action);
     restartSection(model(), section, header);
     return header;
 }
@@ -261,8 +273,12 @@ void MyHomeController::fillSection(int section, const KWCellObjectPtr &header, c
 
 void MyHomeController::loadLearningTasks()
 {
+    requestLearningTasks(startSection(m_idxMyTasksSection, QStringLiteral("我的学习安排"), &MyHomeController::showMyTasks));
+}
+
+void MyHomeController::requestLearningTasks(const std::shared_ptr<CourseCellHeaderObj> &header)
+{
     const QPointer<MyHomeController> self(this);
-    const auto header = startSection(m_idxMyTasksSection, QStringLiteral("我的学习安排"), &MyHomeController::showMyTasks);
     const quint64 generation = ++m_tasksGeneration;
     LearningTaskManager::shareInstance()->fetchLearnPlan(
         [self, header, generation](RequestOperation *, const QList<MyTaskModel::Ptr> &tasks) {

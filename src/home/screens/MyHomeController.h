@@ -68,8 +68,12 @@ protected:
 private:
     void setupAvatarMenu();
     void setupNavRightBtn();
+    // A header row whose "查看更多" runs the action.
+    std::shared_ptr<CourseCellHeaderObj> sectionHeader(const QString &title, void (MyHomeController::*action)());
     // Empties the section down to a new header row whose "查看更多" runs the action.
     std::shared_ptr<CourseCellHeaderObj> startSection(int section, const QString &title, void (MyHomeController::*action)());
+    // Asks for the arrangement; its answer replaces the section's rows under `header`.
+    void requestLearningTasks(const std::shared_ptr<CourseCellHeaderObj> &header);
     void fillSection(int section, const KWCellObjectPtr &header, const QList<KWCellObjectPtr> &rows);
     // Opens the task's course; its row is refreshed when the course detail reports back.
     void openLearningTask(const std::shared_ptr<MyTaskModel> &task, bool retry, const IndexPath &indexPath);
@@ -77,8 +81,9 @@ private:
     QPointer<UserInfoView> m_vUsrInfo;
     QPointer<NewMsgBtn> m_btnNewMsg;
     QPointer<NewMsgBtn> m_btnDailyTask;
-    // An exam was passed on another screen since the rows were loaded: they are loaded again
-    // when the tab is next shown.
+    // What the arrangement's rows say moved on elsewhere since they were loaded (an exam
+    // passed, a courseware read, a course passed by a challenge): they are asked for again when
+    // the tab is next shown, and stay as they are until the answer replaces them.
     bool m_tasksStale = false;
     int m_idxMyTasksSection = 0;
     int m_idxOpenCourseSection = 1;

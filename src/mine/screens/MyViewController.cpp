@@ -109,6 +109,7 @@ void MyViewController::buildRows()
     header->setFrame(QRectF(0, 0, 375, kMyHeaderHeight));
     header->contentView()->setBackgroundColor(QColor(0x28, 0x9b, 0x62));
     header->setAccessibilityLabel(QStringLiteral("个人资料"));
+    m_cardRow = header;
     m_ivPhoto = new ImageView(QRectF(20, 30, 70, 70));
     m_ivPhoto->setImage(Image::named(kMyPhotoPlaceholder));
     m_lblUname = MineParts::label(QRectF(105, 28, 160, 24), 18, Qt::white, true);
@@ -207,13 +208,30 @@ void MyViewController::loadData()
             if (experience->max_exp == 0) {
                 self->m_lblNextLevel->setText(QString());
                 self->m_pvLevel->setProgress(1.0);
-                return;
+            } else {
+                self->m_lblNextExpValue->setText(QString::number(experience->max_exp - experience->exp));
+                self->m_lblNextLevel->setText(experience->next_level_name);
+                self->m_pvLevel->setProgress(double(float(experience->exp) / float(experience->max_exp)));
             }
-            self->m_lblNextExpValue->setText(QString::number(experience->max_exp - experience->exp));
-            self->m_lblNextLevel->setText(experience->next_level_name);
-            self->m_pvLevel->setProgress(double(float(experience->exp) / float(experience->max_exp)));
+            self->nameCard();
         },
         [](RequestOperation *, const ErrorInfoPtr &) {});
+}
+
+void MyViewController::nameCard()
+{
+    if (!m_cardRow)
+        return;
+    QStringList said{QStringLiteral("个人资料")};
+    for (const Label *label : {m_lblUname.data(), m_lblLevel.data()}) {
+        if (label && !label->text().trimmed().isEmpty())
+            said << label->text().trimmed();
+    }
+    if (m_lblGoldValue && !m_lblGoldValue->text().isEmpty())
+        said << QStringLiteral("金币:%1").arg(m_lblGoldValue->text());
+    if (m_lblNextLevel && !m_lblNextLevel->text().isEmpty())
+        said << QStringLiteral("升级还需%1经验到%2").arg(m_lblNextExpValue->text(), m_lblNextLevel->text());
+    m_cardRow->setAccessibilityLabel(said.join(QLatin1Char(' ')));
 }
 
 void MyViewController::loadColleagueMessage()

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/table/TableViewCell.h"
 
 // The identifiers of the "my" tab's rows; each row carries its own as its reuse identifier.
 inline const QString MyModelPersonalHomePage = QStringLiteral("MyModelPersonalHomePage");
@@ -60,7 +61,11 @@ private:
     void registAllModel();
     void loadData();
     void loadColleagueMessage();
+    // The card's row says what the card shows: a reader moving from row to row hears the
+    // person's name, level and coins, not only "个人资料".
+    void nameCard();
 
+    QPointer<TableViewCell> m_cardRow;
     QPointer<ImageView> m_ivPhoto;
     QPointer<Label> m_lblUname;
     QPointer<Label> m_lblLevel;

@@ -44,12 +44,17 @@ WelfareIndexCell::WelfareIndexCell(CellStyle style, const QString &reuseIdentifi
     m_vBackground->setAutoresizingMask(View::FlexibleWidth);
     m_labContent = MineParts::label(QRectF(15, 10, 240, 22), 15, QColor(0x33, 0x33, 0x33));
     m_lblReward = MineParts::label(QRectF(15, 34, 240, 18), 12, QColor(0x99, 0x99, 0x99));
-    auto *mark = MineParts::label(QRectF(285, 19, 60, 24), 13, QColor(0x99, 0x99, 0x99));
-    mark->setText(QStringLiteral("去完成"));
-    mark->setTextAlignment(Qt::AlignCenter);
+    // The to-do mark is a button as the take button is: a tap on it is a tap on its row, and the
+    // keyboard and a reader reach it by its text.
+    auto *mark = new Button(QRectF(285, 19, 60, 24));
+    mark->setTitle(QStringLiteral("去完成"));
+    mark->setTitleColor(QColor(0x99, 0x99, 0x99));
+    mark->titleLabel()->setFont(Font::systemFont(13));
+    mark->setAccessibilityLabel(mark->title());
     mark->setBorderColor(QColor(0xcc, 0xcc, 0xcc));
     mark->setBorderWidth(1);
     mark->setCornerRadius(12);
+    mark->addTarget(this, Control::TouchUpInside, [this](Control *) { actionTake(); });
     m_vToFinish = mark;
     m_btnTake = new Button(QRectF(285, 17, 60, 28));
     m_btnTake->setTitleColor(Qt::white);
@@ -109,7 +114,13 @@ void WelfareIndexCell::setupCellWithEveryTaskModel(const EverydayTaskModel &task
         // A task of no known kind leaves the row's control as the reused cell had it.
         break;
     }
-    setAccessibilityLabel(m_labContent->text() + QLatin1Char(' ') + m_lblReward->text());
+    // The row says what its control offers, as a sighted person reads it at the row's end.
+    QString control;
+    if (!m_btnTake->isHidden())
+        control = m_btnTake->title();
+    else if (!m_vToFinish->isHidden())
+        control = QStringLiteral("去完成");
+    setAccessibilityLabel(QStringList{m_labContent->text(), m_lblReward->text(), control}.join(QLatin1Char(' ')).trimmed());
 }
 
 void WelfareIndexCell::configBorderCorner(bool isFirst, bool isBottom)

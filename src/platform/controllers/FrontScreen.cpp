@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Window.h"
 
 #include <QAccessible>
@@ -18,6 +19,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -58,13 +61,17 @@ QList<ViewController *> frontChain()
     return chain;
 }
 
-// The innermost navigation stack of the chain whose bar shows.
+// The innermost navigation stack of the chain whose bar shows, above the last screen presented:
+// a bar under a presented screen (a reader without a bar of its own) is covered.
 NavigationController *shownStack(const QList<ViewController *> &chain)
 {
     for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
         auto *navigation = qobject_cast<NavigationController *>(*it);
         if (navigation && !navigation->isNavigationBarHidden())
             return navigation;
+        const auto before = std::next(it);
+        if (before != chain.crend() && (*before)->presentedViewController() == *it)
+            break;
     }
     return nullptr;
 }
@@ -103,6 +110,16 @@ ScrollView *mainScrollView(ViewController *front)
     return largest;
 }
 
+// Whether the screen in front, or a container of it, takes Escape itself.
+bool escapeTaken()
+{
+    for (ViewController *screen = FrontScreen::current(); screen; screen = screen->parentViewController()) {
+        if (screen->escapePressed())
+            return true;
+    }
+    return false;
+}
+
 // The keys that reach the application's window only when no control on their way took them (a
 // field, an alert, a list): Escape goes back; Page Up and Page Down page the screen's main
 // list, wherever the focus is, as a desktop page scrolls under its buttons.
@@ -119,7 +136,7 @@ public:
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (!plain || inWebPage(QApplication::focusWidget()))
             return QObject::eventFilter(watched, event);
-        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && FrontScreen::goBack()) {
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && (escapeTaken() || FrontScreen::goBack())) {
             key->accept();
             return true;
         }
@@ -157,8 +174,14 @@ QString title()
     if (chain.isEmpty())
         return {};
     if (NavigationController *navigation = shownStack(chain)) {
-        if (NavigationItem *top = navigation->navigationBar()->topItem(); top && !top->title().trimmed().isEmpty())
-            return top->title().trimmed();
+        if (NavigationItem *top = navigation->navigationBar()->topItem()) {
+            if (!top->title().trimmed().isEmpty())
+                return top->title().trimmed();
+            // Pages switched by segments in the title's place: the page shown is the title.
+            const auto *segments = qobject_cast<const SegmentedControl *>(top->titleView());
+            if (chain.last()->title().trimmed().isEmpty() && segments && segments->selectedSegmentIndex() >= 0)
+                return segments->titleForSegment(segments->selectedSegmentIndex()).trimmed();
+        }
     }
     return chain.last()->title().trimmed();
 }

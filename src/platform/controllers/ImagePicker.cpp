@@ -1,8 +1,11 @@
 #include "platform/controllers/ImagePicker.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Dispatch.h"
+#include "platform/VXProgressHUD.h"
 
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/media/MediaModule.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PictureFile.h"
 #include "platform/ui/StringTable.h"
 
 #include <QDir>
@@ -33,6 +37,12 @@ std::optional<QString> &folderOverride()
     return folder;
 }
 
+// A picked picture is read at most this large on its longer side: enough for any screen that
+// shows or sends it, and a picture of 8000 × 8000 is never decoded whole.
+constexpr int kPickedSide = 2048;
+
+// The files whose names and first bytes both say picture: a note named "photo.jpg" is left out
+// rather than shown as an empty tile.
 QStringList picturesIn(const QString &folder)
 {
     QStringList filters;
@@ -40,8 +50,10 @@ QStringList picturesIn(const QString &folder)
         filters << QStringLiteral("*.") + QString::fromLatin1(format);
     QDir dir(folder);
     QStringList result;
-    for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Readable, QDir::Name))
-        result << dir.filePath(name);
+    for (const QString &name : dir.entryList(filters, QDir::Files | QDir::Readable, QDir::Name)) {
+        if (PictureFile::isPicture(dir.filePath(name)))
+            result << dir.filePath(name);
+    }
     return result;
 }
 
@@ -103,12 +115,7 @@ protected:
             thumbnail->setContentMode(View::ContentMode::ScaleAspectFill);
             thumbnail->setClipsToBounds(true);
             thumbnail->setUserInteractionEnabled(false);
-            QImageReader reader(paths.at(i));
-            reader.setAutoTransform(true);
-            const QSize size = reader.size();
-            if (size.isValid())
-                reader.setScaledSize(size.scaled(QSize(int(side) * 2, int(side) * 2), Qt::KeepAspectRatioByExpanding));
-            thumbnail->setImage(Image(reader.read(), 2.0));
+            loadThumbnail(thumbnail, paths.at(i), int(side) * 2);
             cell->addSubview(thumbnail);
             cell->setAccessibilityLabel(QFileInfo(paths.at(i)).fileName());
             QPointer<ImagePicker> picker = m_picker;
@@ -121,6 +128,20 @@ protected:
     }
 
 private:
+    // Decoded off the main thread, so that a large picture never holds the window still; the
+    // tile shows it when it comes, if the tile is still there.
+    static void loadThumbnail(ImageView *tile, const QString &path, int pixels)
+    {
+        QPointer<ImageView> target(tile);
+        Dispatch::runInBackground([target, path, pixels] {
+            const QImage picture = PictureFile::read(path, pixels, false);
+            Dispatch::postToMain([target, picture] {
+                if (target && !picture.isNull())
+                    target->setImage(Image(picture, 2.0));
+            });
+        });
+    }
+
     QPointer<ImagePicker> m_picker;
 };
 
@@ -268,11 +289,13 @@ void ImagePicker::showSource()
         screen->setTitle(m_sourceType == SourceType::SavedPhotosAlbum ? QStringLiteral("相机胶卷") : QStringLiteral("照片"));
     }
     QPointer<ImagePicker> self(this);
-    screen->navigationItem()->setRightBarButtonItem(
-        new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
-            if (self)
-                self->cancel();
-        }));
+    auto *cancel = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
+        if (self)
+            self->cancel();
+    });
+    // The picker's way out: Escape cancels it as the button does.
+    NavigationBar::markAsBack(cancel);
+    screen->navigationItem()->setRightBarButtonItem(cancel);
     setViewControllers({screen});
 }
 
@@ -301,11 +324,35 @@ QStringList ImagePicker::photoPaths() const
 void ImagePicker::pickPhotoAt(int index)
 {
     const QStringList paths = photoPaths();
-    if (index < 0 || index >= paths.size())
+    if (index < 0 || index >= paths.size() || m_reading)
         return;
-    QImageReader reader(paths.at(index));
-    reader.setAutoTransform(true);
-    finishPicking(reader.read(), paths.at(index));
+    // Read off the main thread: a large picture takes a while even decoded small. Taps on
+    // other pictures meanwhile wait for this one.
+    m_reading = true;
+    VXProgressHUD::show();
+    const QString path = paths.at(index);
+    QPointer<ImagePicker> self(this);
+    Dispatch::runInBackground([self, path] {
+        const QImage picture = PictureFile::read(path, kPickedSide, true);
+        Dispatch::postToMain([self, path, picture] {
+            VXProgressHUD::dismiss();
+            if (!self)
+                return;
+            self->m_reading = false;
+            // A file cut short or not decodable is refused here, before anyone uploads what
+            // little of it would show.
+            if (picture.isNull()) {
+                VXProgressHUD::showErrorNowWithStatus(unreadablePictureText());
+                return;
+            }
+            self->finishPicking(picture, path);
+        });
+    });
+}
+
+QString ImagePicker::unreadablePictureText()
+{
+    return QStringLiteral("该图片无法读取，请选择其他图片");
 }
 
 void ImagePicker::takePicture()

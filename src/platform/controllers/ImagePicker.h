@@ -61,8 +61,11 @@ public:
 
     // The pictures offered, in the order shown.
     QStringList photoPaths() const;
-    // As a tap on a picture, on the camera's shutter, or on the cancel button.
+    // As a tap on a picture, on the camera's shutter, or on the cancel button. A picture of
+    // the library is read in the background and handed over when read; one that cannot be
+    // read whole is refused with unreadablePictureText() and the picker stays.
     void pickPhotoAt(int index);
+    static QString unreadablePictureText();
     void takePicture();
     void cancel();
     // The camera delivers what it took.
@@ -73,5 +76,7 @@ private:
 
     SourceType m_sourceType = SourceType::PhotoLibrary;
     bool m_allowsEditing = false;
+    // A picked picture is being read.
+    bool m_reading = false;
     GuardedDelegate<Delegate> m_delegate;
 };

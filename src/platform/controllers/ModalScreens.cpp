@@ -49,6 +49,11 @@ bool ModalScreens::isModalUp()
     return instance() && !instance()->m_modals.isEmpty();
 }
 
+bool ModalScreens::isUp(const QObject *modal)
+{
+    return modal && instance() && instance()->m_modals.contains(modal);
+}
+
 void ModalScreens::forget(const QObject *modal)
 {
     const auto found = m_modals.constFind(modal);

@@ -24,6 +24,8 @@ public:
     static void gone(const QObject *modal);
 
     static bool isModalUp();
+    // Whether `modal` is counted as up now.
+    static bool isUp(const QObject *modal);
 
 signals:
     // The first modal thing came up, or the last went.

@@ -4,6 +4,7 @@
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StringTable.h"
 
@@ -216,6 +217,8 @@ View *NavigationBar::makeItemView(BarButtonItem *item)
     if (item->width() > 0)
         size.setWidth(item->width());
     button->setFrame(QRectF(QPointF(0, 0), QSizeF(std::max(size.width(), 30.0), height)));
+    // Made anew each time the bar shows the item: the focus finds the new button by its item.
+    KeyboardFocus::setStandsFor(button, item);
     QPointer<BarButtonItem> guard(item);
     button->addTarget(item, Control::TouchUpInside, [guard](Control *) {
         if (guard)
@@ -272,6 +275,7 @@ void NavigationBar::rebuild()
                 if (m_onBack)
                     m_onBack();
             });
+            KeyboardFocus::setStandsFor(button, back);
             addSubview(button);
             m_madeViews.append(button);
             m_backButton = button;
@@ -378,8 +382,8 @@ Control *NavigationBar::backControl() const
 {
     if (m_backButton && !m_backButton->isHidden())
         return m_backButton;
-    for (const auto &left : m_leftViews) {
-        auto *control = qobject_cast<Control *>(left.second.data());
+    for (const auto &item : m_leftViews + m_rightViews) {
+        auto *control = qobject_cast<Control *>(item.second.data());
         if (control && !control->isHidden() && isMarkedAsBack(control))
             return control;
     }

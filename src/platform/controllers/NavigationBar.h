@@ -79,11 +79,11 @@ public:
     // What the bar shows now, for those who drive or inspect it.
     Label *titleLabel() const { return m_titleLabel; }
     Button *backButton() const;
-    // What goes back on this bar, as Escape does: the default back button, else a left item's
-    // view marked as the screen's way back; null when the bar offers none.
+    // What goes back on this bar, as Escape does: the default back button, else an item's
+    // view marked as the screen's way back (a left one first); null when the bar offers none.
     Control *backControl() const;
-    // Marks a left item's own view (a screen's back look), or a left item whose button the bar
-    // makes (a "取消" that closes a composer), as the screen's way back.
+    // Marks an item's own view (a screen's back look), or an item whose button the bar makes (a
+    // "取消" that closes a composer or a picker), as the screen's way back.
     static void markAsBack(QObject *viewOrItem);
     static bool isMarkedAsBack(const QObject *view);
     // The view that stands for an item on the bar: its custom view or the button made for it.

@@ -587,6 +587,11 @@ void ViewController::didReceiveMemoryWarning()
 {
 }
 
+bool ViewController::escapePressed()
+{
+    return false;
+}
+
 void ViewController::setRootViewController(Window *window, ViewController *controller)
 {
     if (!window)

@@ -124,6 +124,11 @@ public:
     // Called by hand, as the platform would under memory pressure.
     virtual void didReceiveMemoryWarning();
 
+    // Escape that no control took, while the screen is in front: before it goes back by the
+    // screen's way back, the screen may take it (to ask before throwing away what the person
+    // entered). True when it took the key; by default it does not.
+    virtual bool escapePressed();
+
     // The window's root screen: it fills the window, and comes into view and leaves as the
     // window is shown and hidden. The window adopts the screen.
     static void setRootViewController(Window *window, ViewController *controller);

@@ -1,6 +1,7 @@
 #include "platform/ui/Control.h"
 
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/TabList.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -39,6 +40,9 @@ void Control::removeTarget(QObject *target, unsigned events)
 
 void Control::sendActionsForControlEvents(unsigned events)
 {
+    // Told before the actions run: one of them may open a screen over this control.
+    if (events & TouchUpInside)
+        KeyboardFocus::noteUsed(this);
     const QPointer<Control> self(this);
     const QList<Target> targets = m_targets;
     for (const Target &entry : targets) {
@@ -80,6 +84,15 @@ void Control::keyPressEvent(QKeyEvent *event)
         if (!event->isAutoRepeat())
             activate();
         event->accept();
+        return;
+    }
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Right) && TabList::isTab(this)) {
+        // In a list of tabs the arrows go to the tab beside and choose it, the focus along.
+        event->accept();
+        if (Control *next = TabList::tabBeside(this, key == Qt::Key_Left ? -1 : 1)) {
+            next->setFocus(Qt::OtherFocusReason);
+            next->activate();
+        }
         return;
     }
     View::keyPressEvent(event);

@@ -2,11 +2,15 @@
 
 #include "platform/AppScoped.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/SideStorage.h"
 #include "platform/ui/WidgetOf.h"
 #include "platform/ui/Window.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -44,11 +48,30 @@ bool reachableByTap(QWidget *widget, Window *window)
     return false;
 }
 
+// Whether a list holds a row a reader can stop on. The focus of a list is read as its row: one
+// whose rows say nothing (a form's fields held in rows) or that has none leaves the focus to
+// what it holds and to the controls around it.
+bool holdsReadableRows(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    if (!face || face->role() != QAccessible::List)
+        return true;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (child && child->role() == QAccessible::ListItem && !child->text(QAccessible::Name).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool isCandidate(QWidget *widget, Window *window)
 {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()
-        && !widget->visibleRegion().isEmpty() && takesInput(widget) && reachableByTap(widget, window);
+        && !widget->visibleRegion().isEmpty() && takesInput(widget) && reachableByTap(widget, window)
+        && holdsReadableRows(widget);
 }
+
+const QString standsForKey = QStringLiteral("platform.keyboardFocus.standsFor");
 
 QList<QWidget *> candidatesIn(Window *window)
 {
@@ -147,6 +170,30 @@ bool KeyboardFocus::isMovingByKey()
     return movingByKey;
 }
 
+Qt::FocusReason KeyboardFocus::lastFocusReason()
+{
+    KeyboardFocus *focus = QCoreApplication::instance() ? instance() : nullptr;
+    return focus ? focus->m_lastFocusReason : Qt::OtherFocusReason;
+}
+
+void KeyboardFocus::noteUsed(QWidget *control)
+{
+    if (control && QCoreApplication::instance())
+        Q_EMIT instance()->used(control);
+}
+
+void KeyboardFocus::setStandsFor(QWidget *control, QObject *thing)
+{
+    if (control)
+        SideStorage::setValue(control, standsForKey, QPointer<QObject>(thing));
+}
+
+QObject *KeyboardFocus::standsFor(const QWidget *control)
+{
+    const auto *thing = SideStorage::find<QPointer<QObject>>(control, standsForKey);
+    return thing ? thing->data() : nullptr;
+}
+
 View *KeyboardFocus::textInputOf(const QWidget *widget)
 {
     // The nearest view around the widget decides: an editor is a plain widget inside its input.
@@ -182,6 +229,9 @@ void KeyboardFocus::setFocusShown(bool shown)
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::FocusIn:
+        m_lastFocusReason = static_cast<QFocusEvent *>(event)->reason();
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:

@@ -31,12 +31,23 @@ public:
     // Whether the focus is being moved by Tab or Shift+Tab right now. Qt gives the same
     // reasons when it hands the focus on by itself, off a widget being hidden.
     static bool isMovingByKey();
+    // Why the focus last came to a widget: a person's click or Tab, or the program.
+    static Qt::FocusReason lastFocusReason();
 
     // The text input `widget` belongs to (itself or the editor inside it), if any.
     static View *textInputOf(const QWidget *widget);
     // Whether focusing `widget` would begin editing a text input that is not being edited now:
     // a focus given back must not start what the user ended.
     static bool wouldBeginEditing(const QWidget *widget);
+
+    // `control` was just used (tapped, pressed by a key or by an assistive tool), or a row of
+    // the list `control` was: what a screen it opens gives the focus back to when it goes.
+    static void noteUsed(QWidget *control);
+    // A control made anew for the same thing (a bar's button for its item, made again each
+    // time the bar shows the item) stands for `thing`, so that the focus can come back to
+    // the new one when the old is gone.
+    static void setStandsFor(QWidget *control, QObject *thing);
+    static QObject *standsFor(const QWidget *control);
 
     // Whether the focus is drawn now: from a key press on, until the next pointer press.
     // A tap moves no focus, so a frame left on what the keyboard had reached would point
@@ -50,9 +61,12 @@ Q_SIGNALS:
     // A key was pressed in the application's window, before it moves the focus: a screen
     // that hides its controls until a tap brings them back brings them back for a key too.
     void keyPressed();
+    // A control (or a row of the list `control`) was used: see noteUsed.
+    void used(QWidget *control);
 
 private:
     void setFocusShown(bool shown);
 
     bool m_focusShown = true;
+    Qt::FocusReason m_lastFocusReason = Qt::OtherFocusReason;
 };

@@ -146,12 +146,10 @@ Block layOut(const AttributedString &text, const QFont &font, Qt::Alignment alig
 
     QTextOption option;
     option.setAlignment(alignment);
-    if (singleLine)
-        option.setWrapMode(QTextOption::NoWrap);
-    else if (mode == Label::LineBreakMode::CharWrap)
-        option.setWrapMode(QTextOption::WrapAnywhere);
-    else
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Lines break where the Unicode line-breaking rules allow, in every mode: never before
+    // closing punctuation ("，" "。" "）") or after opening punctuation. Chinese text may break
+    // between any two characters anyway, and a word wider than the line still breaks inside.
+    option.setWrapMode(singleLine ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     double y = 0;
     double natural = 0;

@@ -12,6 +12,8 @@ class Label : public View
     Q_DISABLE_COPY_MOVE(Label)
 
 public:
+    // Lines break by the Unicode line-breaking rules in every mode; the modes differ in what
+    // the last line shown does with the rest.
     enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
     enum class BaselineAdjustment { AlignBaselines, AlignCenters, None };
 

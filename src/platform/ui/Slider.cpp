@@ -1,7 +1,10 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/AccessibleViews.h"
+
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -108,22 +111,32 @@ void Slider::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Down:
-        step = -0.05;
+        step = -keyStep;
         break;
     case Qt::Key_Right:
     case Qt::Key_Up:
-        step = 0.05;
+        step = keyStep;
         break;
     default:
         Control::keyPressEvent(event);
         return;
     }
+    adjustTo(m_value + step);
+}
+
+void Slider::adjustTo(double value)
+{
     if (!isActionable())
         return;
+    const QPointer<Slider> self(this);
     sendActionsForControlEvents(TouchDown);
-    setValue(m_value + step);
+    if (!self)
+        return;
+    setValue(value);
+    AccessibleViews::valueChanged(this);
     sendActionsForControlEvents(ValueChanged);
-    sendActionsForControlEvents(TouchUpInside);
+    if (self)
+        sendActionsForControlEvents(TouchUpInside);
 }
 
 void Slider::drawRect(QPainter &painter, const QRectF &)

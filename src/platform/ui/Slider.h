@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/ui/Adjustable.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 
 // A value from 0 to 1 picked along a track: touch down, value changed while dragging,
 // touch up inside at the end. Left and Right (or Down and Up) move it by a twentieth as one
 // whole drag. A vertical slider runs upwards.
-class Slider : public Control
+class Slider : public Control, public Adjustable
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Slider)
 
 public:
+    static constexpr double keyStep = 0.05;
+
     explicit Slider(const QRectF &frame = QRectF());
     ~Slider() override;
 
@@ -31,6 +34,14 @@ public:
 
     // Ends the drag under way: touch cancel now, and the rest of the touch is ignored.
     void cancelTracking();
+
+    double adjustableValue() const override { return m_value; }
+    double adjustableMinimum() const override { return 0; }
+    double adjustableMaximum() const override { return 1; }
+    double adjustableStep() const override { return keyStep; }
+    bool isAdjustable() const override { return isActionable(); }
+    // As one whole drag to the value: touch down, value changed, touch up inside.
+    void adjustTo(double value) override;
 
     void touchesBegan(const Touch &touch) override;
     void touchesMoved(const Touch &touch) override;

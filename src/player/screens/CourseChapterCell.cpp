@@ -42,6 +42,7 @@ bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
         m_imgvHasRead->setImage(Image());
         setHasRead(info && info->status);
         setEndOffSection(true);
+        setAccessibilityLabel(QString());
         return true;
     }
     auto *row = qobject_cast<CourseChapterCellObj *>(object);
@@ -64,6 +65,13 @@ bool CourseChapterCell::shouldUpdateCellWithObject(KWCellObject *object)
     if (const auto ware = row->courseWare()) {
         setStatus(ware->status);
         setHasRead(ware->has_read);
+        // The lock and the tick are pictures: the row says in words what they show.
+        const QString state = ware->status == 0                       ? QStringLiteral("未解锁")
+                              : ware->has_read || ware->status == 2 ? QStringLiteral("已学")
+                                                                    : QStringLiteral("未学");
+        setAccessibilityLabel(QStringLiteral("%1 %2").arg(m_lblChapterName->text(), state));
+    } else {
+        setAccessibilityLabel(QString());
     }
     setEndOffSection(row->endOffSection());
     return true;

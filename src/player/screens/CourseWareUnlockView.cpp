@@ -1,5 +1,6 @@
 #include "player/screens/CourseWareUnlockView.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
@@ -46,6 +47,8 @@ CourseWareUnlockView::CourseWareUnlockView()
     text->setTextAlignment(Qt::AlignCenter);
     addSubview(lock);
     addSubview(text);
+    // A hint that shows for a moment and goes: read out as it comes, by its text.
+    AccessibleViews::markAsNotification(this);
 }
 
 CourseWareUnlockView::~CourseWareUnlockView() = default;
@@ -71,6 +74,7 @@ void CourseWareUnlockView::show()
         [self](bool) {
             if (!self)
                 return;
+            AccessibleViews::announce(self);
             Animator::animate(
                 fadeOutSeconds, [self] { if (self) self->setAlpha(0); },
                 [self](bool) {

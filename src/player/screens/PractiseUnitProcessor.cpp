@@ -5,6 +5,7 @@
 #include "course/data/requests/CourseNodeResourceResInfo.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/ui/Delayed.h"
+#include "platform/ui/PointerActivity.h"
 #include "player/screens/PlayerScreenHooks.h"
 #include "toolkit/alert/AlertViewTovak.h"
 
@@ -26,6 +27,13 @@ std::optional<QVariantList> firstPracticeQuestions(const CourseNodeResourceResIn
 PractiseUnitProcessor::PractiseUnitProcessor(QObject *parent)
     : VisualUnitProcessor(parent)
 {
+    // The practice page takes every tap itself, so no tap on the picture brings faded bars
+    // back as it does for the other coursewares: a move or a press of the mouse anywhere
+    // does, as a key does.
+    connect(new PointerActivity(this), &PointerActivity::acted, this, [this] {
+        if (barsHidden())
+            showBarsForSeconds();
+    });
 }
 
 PractiseUnitProcessor::~PractiseUnitProcessor() = default;

@@ -91,6 +91,10 @@ void ReaderViewController::setupData(const PdfFileDocument::Ptr &document, int r
 void ReaderViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
+    // The reader has no bar of its own to show a title: the name it shows in its toolbar is
+    // its title, which names the window while the reader is in front.
+    if (title().isEmpty())
+        setTitle(m_fileName);
     view()->setBackgroundColor(pageBackground());
     if (m_document) {
         setupUI();

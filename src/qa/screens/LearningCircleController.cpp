@@ -159,6 +159,7 @@ void LearningCircleController::loadData()
     const quint64 generation = beginFirstPageLoad();
     m_questionManager->reset();
     m_firstPageFailed = false;
+    m_loadingMore = false;
     const QPointer<LearningCircleController> self(this);
     m_questionManager->getQuestionListOnSuccessBlock(
         [self, generation](RequestOperation *, const QList<QuestionModel::Ptr> &page) {
@@ -176,18 +177,23 @@ void LearningCircleController::loadData()
 
 void LearningCircleController::loadMoreData()
 {
-    if (!viewIfLoaded())
+    if (!viewIfLoaded() || m_loadingMore)
         return;
+    m_loadingMore = true;
     const quint64 generation = loadGeneration();
     const QPointer<LearningCircleController> self(this);
     m_questionManager->getQuestionListOnSuccessBlock(
         [self, generation](RequestOperation *, const QList<QuestionModel::Ptr> &page) {
-            if (self && self->isCurrentLoad(generation))
-                self->appendPage(page);
+            if (!self || !self->isCurrentLoad(generation))
+                return;
+            self->m_loadingMore = false;
+            self->appendPage(page);
         },
         [self, generation](RequestOperation *, const ErrorInfoPtr &error) {
-            if (self && self->isCurrentLoad(generation))
-                VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
+            if (!self || !self->isCurrentLoad(generation))
+                return;
+            self->m_loadingMore = false;
+            VXProgressHUD::showErrorWithStatus(error ? error->message : QString());
         });
 }
 
@@ -216,10 +222,12 @@ void LearningCircleController::appendPage(const QList<QuestionModel::Ptr> &page)
         if (question)
             rows.append(QACellObject::objectWithQuestion(question));
     }
-    KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, 0);
     TableView *table = tableView();
+    // Inserted, not reloaded: the rows held keep the heights measured, where a reload would lay
+    // out every row down to the screen again for each page, paging to the end of a long board
+    // costing the square of its rows.
+    table->insertRows(KWMutableTableViewModelKv::addObjectsFromArray(model(), rows, 0), TableView::RowAnimation::None);
     ScrollViewRefresh::setFooterHidden(table, !m_questionManager->hasMoreData);
-    table->reloadData();
 }
 
 namespace {

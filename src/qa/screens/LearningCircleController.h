@@ -87,6 +87,9 @@ private:
     // had: then the board asks again when it shows again.
     bool m_firstPageShown = false;
     bool m_firstPageFailed = false;
+    // A next page asked for and not yet answered: asked twice (the footer as the list reaches
+    // its end, and a pull), the same page would be added twice.
+    bool m_loadingMore = false;
     QPointer<QAHeaderController> m_headerController;
     QPointer<View> m_vHeader;
     QPointer<Button> m_noticeButton;

@@ -148,6 +148,12 @@ void NewQAController::actionSend()
                                                                              : m_lengthLimitedTips);
         return;
     }
+    // The limit is kept while typing and pasting, but text can also arrive whole (a screen
+    // reader's insert, a program setting it): what goes out is checked as it goes.
+    if (m_qaTextController->maxContentLength > 0 && text.size() > m_qaTextController->maxContentLength) {
+        m_qaTextController->showLimitMessage();
+        return;
+    }
     const QList<Image> pictures = blogPictureController()->arrayOfPictures();
     if (pictures.size() > maxPictures) {
         VXProgressHUD::showErrorNowWithStatus(QStringLiteral("最多只能上传9张图片"));

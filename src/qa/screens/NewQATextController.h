@@ -41,6 +41,8 @@ public:
     void textDidChange();
     // The text's first `limit` units, one less when the cut would split a surrogate pair.
     static QString cutToLimit(const QString &text, qsizetype limit);
+    // "最大输入字符为%1个" with the limit, at once.
+    void showLimitMessage() const;
 
     int numberOfRows(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -51,8 +53,6 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
-    void showLimitMessage() const;
-
     QPointer<NewQAController> m_qaController;
     QPointer<TextView> m_txBlogText;
     NewBlogPictureController *m_blogPictureController = nullptr;

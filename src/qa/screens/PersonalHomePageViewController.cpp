@@ -3,6 +3,7 @@
 #include "blog/data/HomeNotifications.h"
 #include "blog/screens/ProfileScreenHooks.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "platform/VXProgressHUD.h"
 #include "platform/controllers/NavigationBar.h"
 #include "platform/NotificationCenter.h"
 #include "platform/controllers/NavigationController.h"
@@ -233,15 +234,22 @@ void PersonalHomePageViewController::loadData()
             if (self->m_refreshHeader)
                 self->m_refreshHeader->endRefreshing();
         },
-        // No message: the page keeps what it shows.
-        [self](RequestOperation *, const ErrorInfoPtr &) {
-            if (self && self->m_refreshHeader)
+        // A refresh that fails keeps what the page shows, without a word. A page that has
+        // shown nothing yet (someone the server does not know, a profile it cannot give)
+        // would stay blank: the server's message says why.
+        [self](RequestOperation *, const ErrorInfoPtr &error) {
+            if (!self)
+                return;
+            if (self->m_refreshHeader)
                 self->m_refreshHeader->endRefreshing();
+            if (!self->m_hasShownInfo && error && !error->message.isEmpty())
+                VXProgressHUD::showErrorNowWithStatus(error->message);
         });
 }
 
 void PersonalHomePageViewController::showHomePageInfo(const HomePageModel &info)
 {
+    m_hasShownInfo = true;
     m_lblName->setText(info.person_name);
     m_lblLevel->setText(info.level_name);
     placeNameAndLevel();

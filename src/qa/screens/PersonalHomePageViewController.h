@@ -91,6 +91,8 @@ private:
     QPointer<Label> m_lblAnswerTab;
     QPointer<Label> m_lblFocusTab;
     QPointer<RefreshHeaderView> m_refreshHeader;
+    // Whether a home page has been shown: until then a failure has nothing to keep.
+    bool m_hasShownInfo = false;
     // The three entries, in order.
     QList<QPointer<TableViewCell>> m_entries;
 };

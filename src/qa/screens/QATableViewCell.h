@@ -26,7 +26,8 @@ public:
     explicit QATableViewCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString());
     ~QATableViewCell() override;
 
-    static constexpr double contentWidth = 286;
+    // The row's width within its margins of 12, as the line above the text and the answer box.
+    static constexpr double contentWidth = 351;
     static constexpr double contentMaxHeight = 54;
     static constexpr double answerBoxHeight = 103;
 

@@ -15,7 +15,8 @@ class TopicTableViewCell : public CalculateHeightCell
     Q_DISABLE_COPY_MOVE(TopicTableViewCell)
 
 public:
-    static constexpr double contentWidth = 286;
+    // The card's width within its margins of 12, as the line under the text.
+    static constexpr double contentWidth = 331;
     static constexpr double contentMaxHeight = 36;
 
     explicit TopicTableViewCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString());

@@ -35,9 +35,8 @@ MyLearningReportCell::~MyLearningReportCell() = default;
 
 double MyLearningReportCell::titleHeight(const QString &text)
 {
-    const QFontMetricsF metrics(Font::systemFont(14));
-    const QRectF fitted = metrics.boundingRect(QRectF(0, 0, titleWidth, 100000), Qt::TextWrapAnywhere, text);
-    return std::ceil(fitted.height());
+    // Measured as the title label lays it out.
+    return Label::sizeWithFont(text, Font::systemFont(14), QSizeF(titleWidth, 0), Label::LineBreakMode::CharWrap).height();
 }
 
 void MyLearningReportCell::setupCellWithTitle(const QString &title, const QString &content)

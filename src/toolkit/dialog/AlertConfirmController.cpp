@@ -75,6 +75,13 @@ void AlertConfirmController::actionCancel(Control *)
     slideBackAndClose(false);
 }
 
+bool AlertConfirmController::escapePressed()
+{
+    if (m_btnCancel && m_btnCancel->isVisible() && !isClosing())
+        m_btnCancel->activate();
+    return true;
+}
+
 void AlertConfirmController::actionConfirm(Control *)
 {
     slideBackAndClose(true);

@@ -27,6 +27,8 @@ public:
 
     void actionCancel(Control *sender);
     void actionConfirm(Control *sender);
+    // Escape is the cancel button.
+    bool escapePressed() override;
 
 protected:
     void loadView() override;

@@ -5,6 +5,10 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Button.h"
+#include "toolkit/dialog/CommonDialog.h"
+#include "toolkit/dialog/DialogKeyboard.h"
 #include "toolkit/dialog/HostedDialogs.h"
 #include "toolkit/dialog/XibDialog.h"
 #include "toolkit/view/ViewControllerStretchableButton.h"
@@ -75,6 +79,7 @@ void DialogController::showDialogOnViewController(ViewController *host)
     m_underController = host;
     computePoints();
     moveInXibDialog();
+    DialogKeyboard::shown(this);
 }
 
 void DialogController::dismissDialogAnimate(bool animated)
@@ -110,6 +115,26 @@ void DialogController::closeMask()
     QPointer<ViewController> host = m_underController;
     m_underController = nullptr;
     HostedDialogs::closed(host, ViewControllerXibDialog::dialogControllerKey, this, true);
+    DialogKeyboard::gone(this);
+}
+
+bool DialogController::escapePressed()
+{
+    if (m_dismissing)
+        return true;
+    // A dialog of two answers has its cancel whatever its title ("再想想").
+    const auto *common = qobject_cast<CommonDialog *>(m_xibDialog.data());
+    if (Button *cancel = common ? common->btnCancel() : nullptr; cancel && cancel->isVisible()) {
+        cancel->activate();
+        return true;
+    }
+    if (Control *cancel = DialogKeyboard::cancelControl(this)) {
+        cancel->activate();
+        return true;
+    }
+    if (m_tapBackgroundToDismiss)
+        dismissDialogAnimate(true);
+    return true;
 }
 
 void DialogController::moveInXibDialog()

@@ -47,6 +47,10 @@ public:
     void setupBackgroundView();
     void tapGesture(GestureRecognizer *recognizer);
 
+    // Escape in the dialog presses its "取消" (or "关闭", or its only button), else closes it as a
+    // tap would where that closes it; it never reaches the screen below.
+    bool escapePressed() override;
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

@@ -4,6 +4,8 @@
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/Control.h"
+#include "toolkit/dialog/DialogKeyboard.h"
 #include "toolkit/dialog/HostedDialogs.h"
 #include "toolkit/view/ViewControllerStretchableButton.h"
 #include "toolkit/view/ViewTap.h"
@@ -72,6 +74,7 @@ void MaskController::maskOnViewController(ViewController *host)
     }
     view()->setFrame(host->view()->bounds());
     m_underController = host;
+    DialogKeyboard::shown(this);
 }
 
 void MaskController::closeMask()
@@ -89,6 +92,23 @@ void MaskController::closeMask()
     m_underController = nullptr;
     // An earlier dialog that a later one replaced goes once it has left the screen.
     HostedDialogs::closed(host, ViewControllerMask::maskViewControllerKey, this, false);
+    DialogKeyboard::gone(this);
+}
+
+bool MaskController::escapePressed()
+{
+    if (m_closing)
+        return true;
+    if (Control *cancel = DialogKeyboard::cancelControl(this)) {
+        cancel->activate();
+        return true;
+    }
+    if (m_tapBackgroundToDismiss) {
+        closeMaskAnimate(true);
+        if (MaskControllerDelegate *delegate = closeDelegate())
+            delegate->closeMaskController(this);
+    }
+    return true;
 }
 
 void MaskController::closeMaskAnimate(bool animated)

@@ -49,6 +49,10 @@ public:
     // Whether the closing fade is running.
     bool isClosing() const { return m_closing; }
 
+    // Escape in the dialog presses its "取消" (or "关闭", or its only button), else closes it as a
+    // tap outside would where that closes it; it never reaches the screen below.
+    bool escapePressed() override;
+
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

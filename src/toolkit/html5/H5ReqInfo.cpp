@@ -4,6 +4,8 @@
 #include "core/model/JsonValues.h"
 #include "core/net/CommonErrorResInfo.h"
 #include "core/net/QZHttpManager.h"
+#include "core/net/RequestOperation.h"
+#include "core/net/ResponseObject.h"
 #include "core/net/UrlOrigin.h"
 
 #include <QRegularExpression>
@@ -19,21 +21,39 @@ H5ReqInfo::Ptr H5ReqInfo::initWithH5Data(const QVariantMap &message, ResponseBlo
     request->setParams(message.value(QStringLiteral("param")).toMap());
     request->setUseCache(false);
     request->m_responseBlock = responseBlock;
-    request->setSuccBlock([responseBlock](RequestOperation *, const ResponseObject &object) {
-        if (!responseBlock)
-            return;
-        if (object.isNothing())
-            responseBlock(QVariantList());
-        else
-            responseBlock(object.json().toVariant());
+    const std::weak_ptr<H5ReqInfo> weak = request;
+    request->setSuccBlock([weak, responseBlock](RequestOperation *, const ResponseObject &object) {
+        if (const Ptr self = weak.lock())
+            self->m_answered = true;
+        if (responseBlock)
+            responseBlock(pageAnswer(object));
     });
-    request->setErrorBlock([responseBlock](RequestOperation *, const ErrorInfoPtr &error) {
+    request->setErrorBlock([weak, responseBlock](RequestOperation *operation, const ErrorInfoPtr &error) {
         if (!responseBlock)
             return;
+        // The service could not be reached at all, whatever the machine's network says (a
+        // server down, a connection refused): a page that reads kept answers while offline
+        // is given its kept one here too, then the failure, which it shows as a saved copy.
+        if (const Ptr self = weak.lock(); self && self->m_cachePolicy && !self->m_answered && operation
+            && !operation->hasResponse() && self->method().compare(QLatin1String("post"), Qt::CaseInsensitive) != 0
+            && operation->tryToLoadCache()) {
+            const ResponseObject kept = operation->cacheResponseObject();
+            if (!kept.isNothing()) {
+                self->m_answered = true;
+                responseBlock(pageAnswer(kept));
+            }
+        }
         const QVariant code = error && error->errorCode.isValid() ? error->errorCode : QVariant(0);
-        responseBlock(errorAnswer(code, error ? error->message : QString()));
+        responseBlock(errorAnswer(code, error ? error->message : QString(), error ? int(error->httpCode) : 0));
     });
     return request;
+}
+
+QVariant H5ReqInfo::pageAnswer(const ResponseObject &object)
+{
+    if (object.isNothing())
+        return QVariantList();
+    return object.json().toVariant();
 }
 
 HttpManager *H5ReqInfo::httpManager() const
@@ -91,7 +111,13 @@ bool H5ReqInfo::isRelativePath(const QString &path)
     return !segments.contains(QStringLiteral(".."));
 }
 
-QVariantMap H5ReqInfo::errorAnswer(const QVariant &status, const QString &message)
+QVariantMap H5ReqInfo::errorAnswer(const QVariant &status, const QString &message, int httpStatus)
 {
-    return {{QStringLiteral("appcall_status"), status}, {QStringLiteral("message"), message.isNull() ? QString(QLatin1String("")) : message}};
+    QVariantMap answer{{QStringLiteral("appcall_status"), status},
+                       {QStringLiteral("message"), message.isNull() ? QString(QLatin1String("")) : message}};
+    // A service that answered with an error status but no error code of its own (a 404 of a
+    // thing that is gone) still tells the page what happened.
+    if (httpStatus >= 400)
+        answer.insert(QStringLiteral("http_status"), httpStatus);
+    return answer;
 }

@@ -23,7 +23,10 @@ public:
     H5ReqInfo();
 
     // `message`: {"method", "path", "param"}. The answer, or an empty list when the answer is
-    // nothing, goes to `responseBlock`; a failure as {"appcall_status", "message"}.
+    // nothing, goes to `responseBlock`; a failure as {"appcall_status", "message"}, with
+    // "http_status" when the service answered with an error status. With a cache policy, a
+    // GET the service could not be reached for is answered with its kept answer first, when
+    // there is one and none was given yet.
     static Ptr initWithH5Data(const QVariantMap &message, ResponseBlock responseBlock);
 
     void setCachePolicy(CachePolicy policy) { m_cachePolicy = std::move(policy); }
@@ -44,10 +47,15 @@ public:
     // address the path resolves to.
     static bool isRelativePath(const QString &path);
     // What the page gets for a failure.
-    static QVariantMap errorAnswer(const QVariant &status, const QString &message);
+    static QVariantMap errorAnswer(const QVariant &status, const QString &message, int httpStatus = 0);
 
 private:
+    // What the page gets for an answer.
+    static QVariant pageAnswer(const ResponseObject &object);
+
     ResponseBlock m_responseBlock;
+    // Whether the page has had an answer, kept or fresh.
+    bool m_answered = false;
     CachePolicy m_cachePolicy;
     HttpManager *m_httpManager = nullptr;
 };

@@ -258,6 +258,13 @@ QString HtmlBaseController::pageStoreSpace() const
     return module == QLatin1String(".") ? QString() : module;
 }
 
+QVariantMap HtmlBaseController::pageStoreRecords() const
+{
+    const UserModel::Ptr user = UserModel::currentUser();
+    const std::optional<PageStore> store = user ? PageStore::forUser(*user, pageStoreSpace()) : std::nullopt;
+    return store ? store->values() : QVariantMap();
+}
+
 void HtmlBaseController::handlePageStoreMessage(const QVariantMap &message,
                                                 const ScriptBridge::ResponseCallback &respond)
 {

@@ -73,6 +73,10 @@ public:
     // The space of the page's records: its module ("train/exam") for a page of the bundle's
     // modules, else nothing (and no store).
     virtual QString pageStoreSpace() const;
+    // Every record the page's store keeps for the current user ({key: value}; empty when
+    // there is no store): handed in a page's start data, it spares the page the round trip
+    // of a "load" before it can begin.
+    QVariantMap pageStoreRecords() const;
 
     // {"text", "urgent"}: an urgent notice of the page (time running out) shows in the
     // banner over the page and is told to assistive tools as an alert, which the web engine

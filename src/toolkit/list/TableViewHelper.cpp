@@ -1,6 +1,7 @@
 #include "toolkit/list/TableViewHelper.h"
 
 #include "platform/ui/SideStorage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Delayed.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -231,6 +232,34 @@ void showIfNoDataWithView(TableView *tableView, View *view)
                           size.height()));
     container->addSubview(view);
     showHint(tableView, container);
+}
+
+void showLoadFailure(TableView *tableView, const QString &message, std::function<void()> retry)
+{
+    if (!tableView)
+        return;
+    constexpr double width = 300;
+    constexpr double labelHeight = 48;
+    auto *hint = new View(QRectF(0, 0, width, labelHeight + 54));
+    hint->setBackgroundColor(Qt::transparent);
+    const QString said = message.trimmed().isEmpty() ? QStringLiteral("加载失败") : message;
+    Label *label = hintLabel(QRectF(0, 0, width, labelHeight), said, QColor(127, 127, 127));
+    label->setAccessibilityLabel(said);
+    hint->addSubview(label);
+    auto *button = new Button(QRectF((width - 110) / 2, labelHeight + 10, 110, 36));
+    button->setTitle(QStringLiteral("重新加载"));
+    button->setAccessibilityLabel(QStringLiteral("重新加载"));
+    button->setTitleColor(AppColor::colorWithHexString(QStringLiteral("#289b62")));
+    button->titleLabel()->setFont(Font::systemFont(15));
+    button->setBorderColor(AppColor::colorWithHexString(QStringLiteral("#289b62")));
+    button->setBorderWidth(1);
+    button->setCornerRadius(4);
+    button->addTarget(button, Control::TouchUpInside, [retry](Control *) {
+        if (retry)
+            retry();
+    });
+    hint->addSubview(button);
+    showIfNoDataWithView(tableView, hint);
 }
 
 void resetNoDataHint(TableView *tableView)

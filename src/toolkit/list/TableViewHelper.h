@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <type_traits>
 
 class Image;
@@ -52,6 +54,10 @@ void showIfNoDataWithImage(TableView *tableView, const Image &image, const QStri
 void showNoDataFooterViewWithImage(TableView *tableView, const Image &image, const QString &message, int section);
 // The caller's view in the middle, for section 0; the table takes it when it shows it.
 void showIfNoDataWithView(TableView *tableView, View *view);
+// A first load that failed, said as such while section 0 has no rows: the failure's message
+// and a "重新加载" button that runs `retry`, in the middle of the table. Rows or
+// resetNoDataHint take it away.
+void showLoadFailure(TableView *tableView, const QString &message, std::function<void()> retry);
 // Takes away the background view and the table footer view.
 void resetNoDataHint(TableView *tableView);
 // The separator style saved when a hint was shown; 0 when none was saved.

@@ -1,6 +1,8 @@
 #include "toolkit/picker/XPAssetsGroupViewController.h"
 
+#include "platform/AccessibleViews.h"
 #include "platform/controllers/BarButtonItem.h"
+#include "platform/controllers/NavigationBar.h"
 #include "platform/controllers/NavigationItem.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -60,11 +62,13 @@ void XPAssetsGroupViewController::viewDidLoad()
     XPAssetsPickerController *owner = picker();
     if (!owner || owner->showsCancelButton()) {
         QPointer<XPAssetsGroupViewController> self(this);
-        navigationItem()->setRightBarButtonItem(
-            new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
-                if (self && self->picker())
-                    self->picker()->cancel();
-            }));
+        auto *cancel = new BarButtonItem(QStringLiteral("取消"), BarButtonItem::Style::Plain, this, [self](BarButtonItem *) {
+            if (self && self->picker())
+                self->picker()->cancel();
+        });
+        // The picker's way out: Escape cancels it as the button does.
+        NavigationBar::markAsBack(cancel);
+        navigationItem()->setRightBarButtonItem(cancel);
     }
     m_groups.clear();
     enumerate(XPAssetsGroup::SavedPhotos);
@@ -99,6 +103,19 @@ void XPAssetsGroupViewController::enumerate(unsigned types)
             --self->m_enumerating;
             self->showAccessNotice();
         });
+}
+
+void XPAssetsGroupViewController::viewDidAppear(bool animated)
+{
+    TableViewController::viewDidAppear(animated);
+    tellNotice();
+}
+
+void XPAssetsGroupViewController::tellNotice()
+{
+    View *notice = m_notice == Notice::None ? nullptr : tableView()->tableHeaderView();
+    if (notice && notice->isVisible())
+        AccessibleViews::announce(notice);
 }
 
 int XPAssetsGroupViewController::numberOfRows(TableView *, int section)
@@ -144,8 +161,11 @@ void XPAssetsGroupViewController::showAccessNotice()
     auto *hint = noticeLabel(QStringLiteral("请到 设置 - 隐私 - 照片 里设置"), Font::systemFont(14), colour, width);
     hint->setCenter(QPointF(lock->center().x(), title->frame().bottom() + 10 + hint->bounds().height() / 2));
     header->addSubview(hint);
+    // One message, read by its texts.
+    AccessibleViews::markAsNotification(header);
     table->setTableHeaderView(header);
     table->setScrollEnabled(false);
+    tellNotice();
 }
 
 void XPAssetsGroupViewController::showNoPhotosNotice()
@@ -165,6 +185,9 @@ void XPAssetsGroupViewController::showNoPhotosNotice()
                                 Font::systemFont(18), grey, width);
     message->setCenter(QPointF(middle.x(), middle.y() + 10 + message->bounds().height() / 2));
     header->addSubview(message);
+    // One message, read by its texts.
+    AccessibleViews::markAsNotification(header);
     table->setTableHeaderView(header);
     table->setScrollEnabled(false);
+    tellNotice();
 }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     enum class Notice { None, Access, NoPhotos };
@@ -41,6 +42,8 @@ private:
     void enumerate(unsigned types);
     void showAccessNotice();
     void showNoPhotosNotice();
+    // The notice is read out once it is on the window: it is all the screen has to say.
+    void tellNotice();
 
     QList<XPAssetsGroupPtr> m_groups;
     Notice m_notice = Notice::None;

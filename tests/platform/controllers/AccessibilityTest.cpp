@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
@@ -613,4 +614,48 @@ TEST(Accessibility, TheMessageBoxIsAnAlertNamedByItsText)
     hud->dismiss();
     stage.settle(5);
     EXPECT_TRUE(accessible(hud)->state().invisible) << "gone once dismissed";
+}
+
+// A slider reads as one with its value, range and step, which a reader sets and moves as a
+// finger would: its owner hears a whole drag. One that cannot be used now is read only.
+TEST(Accessibility, ASliderTellsItsValueAndIsSetAsAFingerWould)
+{
+    Stage stage;
+    auto *slider = new Slider(QRectF(20, 100, 300, 30));
+    slider->setAccessibilityLabel(QStringLiteral("播放进度"));
+    slider->setValue(0.2);
+    QStringList heard;
+    slider->addTarget(nullptr, Control::TouchDown, [&heard](Control *) { heard << QStringLiteral("down"); });
+    slider->addTarget(nullptr, Control::ValueChanged, [&heard](Control *) { heard << QStringLiteral("changed"); });
+    slider->addTarget(nullptr, Control::TouchUpInside, [&heard](Control *) { heard << QStringLiteral("up"); });
+    stage.window()->addSubview(slider);
+    stage.settle();
+
+    QAccessibleInterface *face = accessible(slider);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Slider);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("播放进度"));
+    QAccessibleValueInterface *value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 0.2);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 1);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.05);
+    EXPECT_TRUE(face->state().focusable);
+
+    value->setCurrentValue(0.5);
+    EXPECT_DOUBLE_EQ(slider->value(), 0.5);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("down"), QStringLiteral("changed"), QStringLiteral("up")}));
+    ASSERT_TRUE(actionsOf(face).contains(QAccessibleActionInterface::increaseAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(slider->value(), 0.55);
+    face->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    face->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_DOUBLE_EQ(slider->value(), 0.45);
+
+    slider->setEnabled(false);
+    value->setCurrentValue(0.9);
+    EXPECT_DOUBLE_EQ(slider->value(), 0.45) << "a disabled slider is not set";
+    EXPECT_TRUE(face->state().readOnly);
+    EXPECT_TRUE(actionsOf(face).isEmpty());
 }

@@ -1,5 +1,8 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "common/TestSupport.h"
+
+#include "platform/VXProgressHUD.h"
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertOverlay.h"
 #include "platform/controllers/AlertView.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/Window.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -261,13 +265,65 @@ TEST(ImagePicker, OffersTheLibraryFolderAndNeverACamera)
     ASSERT_EQ(cells.size(), 2);
     EXPECT_EQ(cells.at(1)->frame().left(), (375 - 3 * 2) / 4.0 + 2);
     UiTest::click(cells.first());
-    ASSERT_EQ(picked.size(), 1);
+    // Read in the background, handed over on the main thread.
+    ASSERT_TRUE(waitUntil([&] { return picked.size() == 1; }));
     EXPECT_EQ(picked.first().originalImage.size(), QSizeF(40, 20));
     EXPECT_EQ(picked.first().editedImage.size(), QSizeF(20, 20)) << "the centred square";
     EXPECT_TRUE(picked.first().path.endsWith(QStringLiteral("a.png")));
 
     picker->cancel();
     EXPECT_EQ(cancelled, 1);
+    picker->dismissViewControllerAnimated(false);
+    ImagePicker::setPhotoLibraryFolder(QString());
+}
+
+// The library as a user fills it: a note named as a picture is no tile; a picture cut short
+// is refused with a message and nothing is handed over; a large picture comes read small.
+TEST(ImagePicker, HandsOverOnlyPicturesThatReadWhole)
+{
+    QTemporaryDir pictures;
+    ImagePicker::setPhotoLibraryFolder(pictures.path());
+    QImage photo(1200, 900, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+    }
+    ASSERT_TRUE(photo.save(pictures.filePath(QStringLiteral("a-large.jpg")), "JPG", 95));
+    QFile whole(pictures.filePath(QStringLiteral("a-large.jpg")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(pictures.filePath(QStringLiteral("b-cut.jpg")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(4096));
+    cut.close();
+    QFile note(pictures.filePath(QStringLiteral("c-note.jpg")));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("购物清单：牛奶、面包\n");
+    note.close();
+
+    Stage stage;
+    stage.setRoot(new ViewController);
+    auto *picker = new ImagePicker;
+    QList<ImagePicker::MediaInfo> picked;
+    ImagePicker::Delegate delegate;
+    delegate.didFinishPickingMediaWithInfo = [&](ImagePicker *, const ImagePicker::MediaInfo &info) { picked << info; };
+    picker->setDelegate(nullptr, delegate);
+    ViewController::rootViewController(stage.window())->presentViewController(picker, false);
+    stage.settle();
+    ASSERT_EQ(picker->photoPaths().size(), 2);
+    EXPECT_EQ(picker->topViewController()->view()->subviews().size(), 2) << "no tile for the note";
+
+    VXProgressHUD::resetRecord();
+    picker->pickPhotoAt(1);
+    ASSERT_TRUE(waitUntil([] { return !VXProgressHUD::lastErrorStatus().isEmpty(); }));
+    EXPECT_EQ(VXProgressHUD::lastErrorStatus(), ImagePicker::unreadablePictureText());
+    stage.settle();
+    EXPECT_TRUE(picked.isEmpty());
+
+    picker->pickPhotoAt(0);
+    ASSERT_TRUE(waitUntil([&] { return picked.size() == 1; }));
+    EXPECT_EQ(picked.first().originalImage.size(), QSizeF(1200, 900));
+    EXPECT_TRUE(picked.first().path.endsWith(QStringLiteral("a-large.jpg")));
     picker->dismissViewControllerAnimated(false);
     ImagePicker::setPhotoLibraryFolder(QString());
 }

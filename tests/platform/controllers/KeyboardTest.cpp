@@ -1,4 +1,5 @@
 #include "platform/controllers/ControllerTestSupport.h"
+#include "platform/controllers/KeyboardTestSupport.h"
 
 #include "platform/AppScoped.h"
 #include "platform/controllers/ActionSheet.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OnWindow.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiTestSupport.h"
 #include "platform/ui/table/CollectionView.h"
@@ -32,37 +34,9 @@
 
 using ControllerTest::nextTurn;
 using ControllerTest::Stage;
+using namespace KeyboardTest;
 
 namespace {
-
-// The application's window shown and active, so that the keyboard focus is real.
-bool activateMain()
-{
-    QWidget *main = Application::shared()->mainWidget();
-    main->show();
-    main->activateWindow();
-    return QTest::qWaitForWindowActive(main);
-}
-
-Button *addButton(View *parent, const QRectF &frame, const QString &title, int *taps)
-{
-    auto *button = new Button(frame);
-    button->setTitle(title);
-    button->setBackgroundColor(QColor(40, 155, 98));
-    button->setAccessibilityLabel(title);
-    button->addTarget(nullptr, Control::TouchUpInside, [taps](Control *) { ++*taps; });
-    parent->addSubview(button);
-    return button;
-}
-
-// Where a key goes: the focused widget, as a keyboard would send it.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget();
-    if (!target)
-        target = Application::shared()->mainWidget();
-    QTest::keyClick(target, key, modifiers);
-}
 
 const QColor kFrame(0, 122, 255);
 
@@ -86,28 +60,6 @@ int framePixels(QWidget *view)
     return count;
 }
 
-// Two sections of rows, writing down the rows tapped.
-struct KeyRows : TableViewDataSource, TableViewDelegate
-{
-    QList<IndexPath> tapped;
-
-    int numberOfSections(TableView *) override { return 2; }
-    int numberOfRows(TableView *, int section) override { return section == 0 ? 3 : 20; }
-    TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
-    {
-        TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("Row"));
-        if (!cell)
-            cell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("Row"));
-        cell->textLabel()->setText(QStringLiteral("第 %1 组 %2").arg(path.section).arg(path.row));
-        return cell;
-    }
-    void didSelectRow(TableView *table, const IndexPath &path) override
-    {
-        tapped << path;
-        table->deselectRow(path, false);
-    }
-};
-
 // Ten squares, three to a line, any number chosen.
 struct KeyGrid : CollectionViewDataSource, CollectionViewDelegate
 {
@@ -116,6 +68,7 @@ struct KeyGrid : CollectionViewDataSource, CollectionViewDelegate
     {
         CollectionViewCell *cell = grid->dequeueReusableCell(QStringLiteral("Square"), path);
         cell->setBackgroundColor(QColor(200, 200, 200));
+        cell->setAccessibilityLabel(QStringLiteral("方块 %1").arg(path.item()));
         return cell;
     }
 };
@@ -571,7 +524,61 @@ TEST(Keyboard, EscapeGoesBackByTheBackButtonAndTheWindowIsNamedAfterTheScreen)
     press(Qt::Key_Escape);
     stage.settle(0.5);
     EXPECT_EQ(asked, 2);
+
+    // Pages switched by segments in the title's place, the screen without a title of its own:
+    // the window is named after the page shown, and told so as the segment changes.
+    auto *tasks = new ViewController;
+    auto *segments = new SegmentedControl({QStringLiteral("学习任务"), QStringLiteral("考试任务")});
+    segments->setSelectedSegmentIndex(0);
+    tasks->navigationItem()->setTitleView(segments);
+    navigation->pushViewController(tasks, false);
+    stage.settle(0.5);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("学习任务 - Lumora"));
+    segments->chooseSegment(1);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("考试任务 - Lumora"));
     main->setWindowTitle(product);
+}
+
+namespace {
+
+// A composer that asks before throwing away what was written: it takes Escape while it holds
+// text, and goes back by its way back otherwise.
+class AskingScreen : public ViewController
+{
+public:
+    bool holdsText = false;
+    int asked = 0;
+
+    bool escapePressed() override
+    {
+        if (holdsText)
+            ++asked;
+        return holdsText;
+    }
+};
+
+} // namespace
+
+TEST(Keyboard, AScreenMayTakeEscapeBeforeItGoesBack)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    auto *navigation = new NavigationController(new ViewController);
+    stage.setRoot(navigation);
+    auto *composer = new AskingScreen;
+    navigation->pushViewController(composer, false);
+    stage.settle(0.5);
+
+    composer->holdsText = true;
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_EQ(composer->asked, 1);
+    EXPECT_EQ(navigation->topViewController(), composer);
+
+    composer->holdsText = false;
+    press(Qt::Key_Escape);
+    stage.settle(0.5);
+    EXPECT_NE(navigation->topViewController(), composer);
 }
 
 TEST(Keyboard, ArrowsMoveThroughAGridAndSpaceChoosesTheItem)
@@ -754,43 +761,6 @@ TEST(Keyboard, EveryKeyIsToldOnceWhereverTheFocusIs)
     EXPECT_EQ(told, 4) << "a key typed into a field";
     EXPECT_EQ(field->text(), QStringLiteral("a"));
 }
-
-namespace {
-
-// A screen of its own controls, made when its view is.
-class ControlsScreen : public ViewController
-{
-public:
-    using Build = std::function<void(View *)>;
-    ControlsScreen(const QString &title, Build build)
-        : m_build(std::move(build))
-    {
-        setTitle(title);
-    }
-
-protected:
-    void viewDidLoad() override
-    {
-        view()->setBackgroundColor(Qt::white);
-        m_build(view());
-    }
-
-private:
-    Build m_build;
-};
-
-// The text of what has the keyboard focus, for a failure's report.
-QString focusedName()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("(nothing)");
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(focus);
-    const QString name = face ? face->text(QAccessible::Name) : QString();
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(focus->metaObject()->className()), name);
-}
-
-} // namespace
 
 // The keyboard is on the screen a person sees: a screen pushed or presented takes the focus
 // on its first control (not on a text field, which would begin editing), and the screen it

@@ -7,9 +7,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
+#include "platform/ui/table/TableViewCell.h"
 #include "platform/ui/table/TableViewDataSource.h"
 
 #include <QApplication>
@@ -307,11 +309,14 @@ TEST(RefreshKeys, KeysScrollAListClickedIntoFocusAndReachTheEnd)
     struct Rows : TableViewDataSource
     {
         int numberOfRows(TableView *, int) override { return 30; }
-        TableViewCell *cellForRow(TableView *table, const IndexPath &) override
+        TableViewCell *cellForRow(TableView *table, const IndexPath &path) override
         {
-            if (TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("c")))
-                return cell;
-            return new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("c"));
+            TableViewCell *cell = table->dequeueReusableCell(QStringLiteral("c"));
+            if (!cell)
+                cell = new TableViewCell(TableViewCell::CellStyle::Default, QStringLiteral("c"));
+            // Rows that say something: a list of rows that say nothing is no stop for Tab.
+            cell->textLabel()->setText(QStringLiteral("第 %1 行").arg(path.row));
+            return cell;
         }
     } rows;
     auto *table = new TableView(QRectF(0, 64, 375, 400));

@@ -12,6 +12,10 @@
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Toolbar.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -26,6 +30,20 @@ Image solid(const QSize &size, const QColor &color)
 }
 
 } // namespace
+
+// "浏览数 425", "200 金币": the digits, the Latin letters and the Chinese are drawn by the one
+// font the app asks for, not by a Latin-only font beside a fallback for the Chinese.
+TEST(Font, EveryScriptComesFromTheAppsOneFamily)
+{
+    for (const QFont &font : {Font::systemFont(12), Font::boldSystemFont(17), Font::fontWithName(QStringLiteral("Helvetica-Bold"), 15),
+                              QApplication::font()}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        EXPECT_EQ(QFontInfo(font).family(), Font::appFamily());
+        const QRawFont drawn = QRawFont::fromFont(font);
+        for (const QChar c : QStringLiteral("浏览数425金币Ab/"))
+            EXPECT_TRUE(drawn.supportsCharacter(c)) << QString(c).toStdString();
+    }
+}
 
 TEST(Label, MeasuresLinesInItsFont)
 {
@@ -67,6 +85,64 @@ TEST(Label, MeasuresLinesInItsFont)
     EXPECT_EQ(label.sizeThatFits(QSizeF(200, 0)).height(), line);
     label.setNumberOfLines(0);
     EXPECT_EQ(label.sizeThatFits(QSizeF(200, 0)), Label::sizeWithFont(sentence, font, QSizeF(200, 0)));
+}
+
+namespace {
+
+// A label that tells which character starts each of its lines.
+class LineStarts : public Label
+{
+public:
+    using Label::Label;
+    QString starts(double lineHeight)
+    {
+        QString found;
+        for (double y = lineHeight / 2; y < bounds().height(); y += lineHeight) {
+            const qsizetype at = characterIndexAt(QPointF(0.5, y));
+            if (at >= 0)
+                found.append(text().at(at));
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+// Closing punctuation never starts a line, and opening punctuation never ends one, whatever
+// the mode: a line that would break there takes a character along.
+TEST(Label, LinesBreakByTheUnicodeRules)
+{
+    const QFont font = Font::systemFont(15);
+    const double advance = QFontMetricsF(font).horizontalAdvance(QChar(0x95EE));
+    const double line = Label::sizeWithFont(QStringLiteral("问"), font, QSizeF()).height();
+    // Ten characters fill a line (nine and the "程" of each case), so that breaking anywhere
+    // would put the punctuation first on the next.
+    const QString nine = QStringLiteral("先学完全部必修课程");
+    const struct
+    {
+        QString text;
+        QString neverFirst;
+    } cases[] = {
+        {nine + QStringLiteral("程，再按岗位选修相应的课程"), QStringLiteral("，")},
+        {nine + QStringLiteral("程。第2条回答说得更清楚"), QStringLiteral("。")},
+        {nine + QStringLiteral("程）和选修课程一起完成"), QStringLiteral("）")},
+        {nine + QStringLiteral("程、考试和练习都要完成"), QStringLiteral("、")},
+    };
+    for (const Label::LineBreakMode mode : {Label::LineBreakMode::CharWrap, Label::LineBreakMode::WordWrap}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.text.toStdString());
+            LineStarts label(QRectF(0, 0, advance * 10 + 0.5, line * 4));
+            label.setFont(font);
+            label.setNumberOfLines(0);
+            label.setLineBreakMode(mode);
+            label.setText(c.text);
+            const QString starts = label.starts(line);
+            ASSERT_GE(starts.size(), 2) << "the text takes more than one line";
+            EXPECT_FALSE(starts.contains(c.neverFirst)) << "lines start with " << starts.toStdString();
+            EXPECT_EQ(Label::sizeWithFont(c.text, font, QSizeF(advance * 10 + 0.5, 0), mode).height(),
+                      label.sizeThatFits(QSizeF(advance * 10 + 0.5, 0)).height());
+        }
+    }
 }
 
 TEST(Label, MeasuresALongTextAgainAfterEachChange)

@@ -1,5 +1,7 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "common/TestSupport.h"
+
 #include "platform/controllers/ActionSheet.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ImagePicker.h"
@@ -248,7 +250,7 @@ TEST(BlockActionSheet, PhotoPickerOffersTheAlbumAndHandsOverThePickedPicture)
     EXPECT_TRUE(picker->allowsEditing());
     EXPECT_EQ(picker->sourceType(), ImagePicker::SourceType::SavedPhotosAlbum);
     picker->pickPhotoAt(0);
-    ASSERT_EQ(picked.size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return picked.size() == 1; }));
     EXPECT_EQ(picked.first().size(), QSizeF(10, 10)) << "the edited picture";
     stage.settle();
     EXPECT_EQ(screen->presentedViewController(), nullptr);

@@ -1,6 +1,8 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiTestSupport.h"
@@ -13,6 +15,8 @@
 #include "toolkit/dialog/MaskController.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -282,4 +286,45 @@ TEST_F(MaskFixture, ADialogsPanelIsAnAlertToScreenReaders)
     }
     UiTest::click(titled->btnClose());
     UiTest::click(confirm->btnConfirm());
+}
+
+// A dialog is modal to the keyboard: it takes the focus on its first control as it shows,
+// Escape is its cancel (its only button for a notice), and the focus is back on the control
+// that opened it once it goes.
+TEST_F(MaskFixture, ADialogTakesTheKeyboardAndEscapeIsItsCancel)
+{
+    QWidget *main = Application::shared()->mainWidget();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    auto *opener = new Button(QRectF(20, 100, 120, 40));
+    opener->setTitle(QStringLiteral("删除"));
+    host->view()->addSubview(opener);
+    stage.settle();
+    opener->setFocus(Qt::TabFocusReason);
+
+    auto *confirm = new AlertConfirmController;
+    confirm->setDelegate(&recorder);
+    confirm->maskOnViewController(host);
+    stage.settle();
+    EXPECT_TRUE(ModalScreens::isUp(confirm));
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus && confirm->view()->isAncestorOf(focus)) << "the dialog has the keyboard";
+    QTest::keyClick(focus, Qt::Key_Escape);
+    stage.settle();
+    nextTurn();
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("cancel")});
+    EXPECT_FALSE(confirm->isViewLoaded());
+    EXPECT_FALSE(ModalScreens::isUp(confirm));
+    EXPECT_EQ(QApplication::focusWidget(), opener);
+
+    auto *notice = new ConfirmController;
+    notice->maskOnViewController(host);
+    stage.settle();
+    ASSERT_TRUE(QApplication::focusWidget() && notice->view()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    stage.settle();
+    nextTurn();
+    EXPECT_FALSE(notice->isViewLoaded()) << "a notice's only button closes it";
+    EXPECT_EQ(QApplication::focusWidget(), opener);
 }

@@ -12,6 +12,8 @@
 #include "toolkit/dialog/PromptDialog.h"
 #include "toolkit/view/ViewMetrics.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using ControllerTest::nextTurn;
@@ -87,6 +89,16 @@ TEST_F(XibFixture, ButtonsAnswerThroughOneCallbackWhileThePanelFades)
     stage.settle();
     EXPECT_EQ(answers.last(), QStringLiteral("cancel 1"));
     EXPECT_EQ(answers.size(), 2);
+
+    // Escape in the dialog is its cancel, whatever that is titled.
+    auto *third = CommonDialog::dialogWithText(QStringLiteral("退出登录？"));
+    third->setCancelBtn(QStringLiteral("再想想"), QString());
+    third->setCancelBlock([&](XibDialog *) { answers << QStringLiteral("cancel by Escape"); });
+    third->showDialogOnViewController(host);
+    stage.settle();
+    QTest::keyClick(third->btnConfirm(), Qt::Key_Escape);
+    stage.settle();
+    EXPECT_EQ(answers.last(), QStringLiteral("cancel by Escape"));
 }
 
 TEST_F(XibFixture, PanelsFitTheirTextAndRoundByTheirWidth)

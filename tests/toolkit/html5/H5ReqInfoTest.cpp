@@ -170,7 +170,12 @@ TEST_F(H5ReqInfoTest, AnswersAndFailuresReachThePageInItsShapes)
         {"not json", DevResponse::text("<html>", 200, "application/json"),
          H5ReqInfo::errorAnswer(0, RequestErrorPath::networkMessage(3840)), 2},
         {"service error", DevResponse::error(500, QStringLiteral("试卷已关闭"), 1203),
-         H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭")), 1},
+         H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭"), 500), 1},
+        // Gone, said by the status alone: the page hears the status.
+        {"status alone", DevResponse::json(QJsonObject{{QStringLiteral("message"), QStringLiteral("没有了")}}, 404),
+         QVariantMap{{QStringLiteral("appcall_status"), 0}, {QStringLiteral("message"), QStringLiteral("没有了")},
+                     {QStringLiteral("http_status"), 404}},
+         1},
         {"transport", dropped, QVariant(), 2},
     };
     int index = 0;
@@ -215,4 +220,59 @@ TEST_F(H5ReqInfoTest, CachedAnswerFirstOnlyWhileTheNetworkIsUnreachable)
     // Unreachable: the kept answer at once, then the network's.
     AppConfig::sharedConfig()->setIsReachAble(false);
     EXPECT_EQ(sendWithPolicy(2), (QVariantList{round(1), round(2)}));
+}
+
+// A server that cannot be reached while the machine's network is up (the service down, its
+// connection refused): a page that reads kept answers offline gets its kept answer, then the
+// failure, so that it says it shows a saved copy. An answer of the service's own is no such
+// case, and a host that never reads kept answers gets the failure alone.
+TEST_F(H5ReqInfoTest, AKeptAnswerStandsInWhenTheServiceCannotBeReached)
+{
+    const QString path = QStringLiteral("h5test/unreachable");
+    int served = 0;
+    DevResponse next = DevResponse::json(QJsonObject{{QStringLiteral("round"), 1}});
+    route("GET", path, [&](const DevRequest &) {
+        ++served;
+        return next;
+    });
+    const auto sendWith = [&](H5ReqInfo::CachePolicy policy, int expected) {
+        auto answers = std::make_shared<QVariantList>();
+        auto request = H5ReqInfo::initWithH5Data(message(QStringLiteral("get"), path),
+                                                 [answers](const QVariant &answer) { answers->append(answer); });
+        request->setCachePolicy(std::move(policy));
+        request->start();
+        request.reset();
+        waitUntil([&] { return answers->size() >= expected; });
+        return *answers;
+    };
+    const auto offline = [] { return !AppConfig::sharedConfig()->isReachAble(); };
+    const QVariant kept = QVariantMap{{QStringLiteral("round"), 1}};
+    ASSERT_EQ(sendWith(offline, 1), QVariantList{kept});
+
+    next = DevResponse();
+    next.dropConnection = true;
+    QVariantList answers = sendWith(offline, 2);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.first(), kept);
+    EXPECT_EQ(answers.last().toMap().value(QStringLiteral("appcall_status")).toInt(), 0);
+    EXPECT_TRUE(answers.last().toMap().contains(QStringLiteral("message")));
+
+    // A host without a cache policy never reads kept answers.
+    answers = sendWith(H5ReqInfo::CachePolicy(), 1);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.first().toMap().contains(QStringLiteral("appcall_status")));
+
+    // The service's own refusal is shown as it is.
+    next = DevResponse::error(500, QStringLiteral("试卷已关闭"), 1203);
+    EXPECT_EQ(sendWith(offline, 1), QVariantList{H5ReqInfo::errorAnswer(1203, QStringLiteral("试卷已关闭"), 500)});
+
+    // Offline, the kept answer was given at once: it is not given twice.
+    AppConfig::sharedConfig()->setIsReachAble(false);
+    next = DevResponse();
+    next.dropConnection = true;
+    answers = sendWith(offline, 2);
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers.first(), kept);
+    EXPECT_TRUE(answers.last().toMap().contains(QStringLiteral("appcall_status")));
+    EXPECT_GT(served, 4);
 }

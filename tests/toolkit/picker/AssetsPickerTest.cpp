@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -368,4 +369,35 @@ TEST(AssetsPicker, RefusedAccessShowsItsNoticeAndAnEmptyLibraryItsOwn)
     for (const Label *label : notice)
         EXPECT_FALSE(label->text().contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << label->text().toStdString();
     EXPECT_FALSE(empty.albums()->showsAccessNotice());
+}
+
+// The picker is a modal screen the keyboard is in at once: an empty library's picker has no
+// row to stand on, so the focus is on its "取消" and a reader hears the notice, one message;
+// Escape cancels as that button does.
+TEST(AssetsPicker, AnEmptyLibrarySaysSoAndEscapeCancels)
+{
+    PicturesFolder folder;
+    folder.file(QStringLiteral("readme.txt"), "no pictures here");
+    QWidget *main = Application::shared()->mainWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    PickerStage p;
+    ASSERT_TRUE(waitUntil([&] { return p.albums()->showsNoPhotosNotice(); }, libraryTimeoutMs));
+    ASSERT_TRUE(waitUntil([&] {
+        p.stage.settle();
+        auto *focus = qobject_cast<Button *>(QApplication::focusWidget());
+        return focus && focus->currentTitle() == QStringLiteral("取消");
+    }));
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(p.albums()->tableView()->tableHeaderView());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("没有照片或视频 请先将照片或视频存入相册。"));
+    EXPECT_EQ(notice->childCount(), 0) << "its texts are read once, as the notice";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(p.albums()->tableView())->text(QAccessible::Name),
+              QStringLiteral("照片"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    p.stage.settle();
+    EXPECT_EQ(p.calls, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(p.home->presentedViewController(), nullptr);
 }

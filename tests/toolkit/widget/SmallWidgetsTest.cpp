@@ -1,3 +1,4 @@
+#include "platform/controllers/ControllerTestSupport.h"
 #include "platform/table/TablePrinters.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -8,7 +9,9 @@
 #include "toolkit/widget/StarRatingViewDelegate.h"
 #include "toolkit/widget/VRStarRatingView.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,59 @@ TEST_F(StarFixture, TouchesRateInHundredthsAndTellTheDelegate)
     UiTest::release(wide, QPointF(100, 10));
     EXPECT_FLOAT_EQ(delegate.levels.value(0), 0.33f * 5);
     EXPECT_NEAR(wide->starForegroundView()->frame().width(), 99, 1e-3);
+}
+
+// A screen reader rates as a finger does: the stars are a slider from 0 to 5 by whole stars,
+// set through its value or moved by its actions, and the arrows, Home and End move it from the
+// keyboard; the delegate hears each level. Stars that take no touches only show their level.
+TEST_F(StarFixture, TheKeyboardAndAScreenReaderRateAStarAtATime)
+{
+    // On a window: a reader sets only what a person sees.
+    ControllerTest::Stage stage;
+    stage.window()->addSubview(stars);
+    stage.settle();
+    ASSERT_TRUE(stars->isVisible());
+    stars->setStarLevel(0, false);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(stars);
+    ASSERT_NE(face, nullptr);
+    stars->setAccessibilityLabel(QStringLiteral("课程内容"));
+    EXPECT_EQ(face->role(), QAccessible::Slider);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("课程内容"));
+    EXPECT_EQ(face->childCount(), 0) << "the stars are its value, not things of their own";
+    QAccessibleValueInterface *value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 5);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 1);
+    EXPECT_TRUE(stars->focusPolicy() & Qt::TabFocus);
+
+    value->setCurrentValue(3);
+    face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 4);
+    value->setCurrentValue(9);
+    EXPECT_EQ(goldWidth(), 100) << "beyond five stars: five";
+
+    struct Step
+    {
+        Qt::Key key;
+        double level;
+    };
+    for (const Step &step : {Step{Qt::Key_Home, 0}, Step{Qt::Key_Right, 1}, Step{Qt::Key_Up, 2}, Step{Qt::Key_Left, 1},
+                             Step{Qt::Key_End, 5}, Step{Qt::Key_Down, 4}}) {
+        QTest::keyClick(stars, step.key);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), step.level) << step.key;
+    }
+    EXPECT_EQ(delegate.levels, (QList<float>{3, 4, 5, 0, 1, 2, 1, 5, 4}));
+    EXPECT_EQ(stars->rating(), 0.0f) << "the rating itself changes only in code";
+
+    // Shown only: read as the level it shows, and not set.
+    stars->setUserInteractionEnabled(false);
+    stars->setAccessibilityLabel(QString());
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("4/5"));
+    value->setCurrentValue(1);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 4);
+    EXPECT_FALSE(face->state().focusable);
 }
 
 TEST(QZProgressView, JumpsInCodeOrMovesByTheKitsTimer)

@@ -286,6 +286,14 @@
     return list;
   };
 
+  // Something a person reads one at a time (a step of a path, a row of a table): a Tab stop of
+  // its own, named by what it says, so that Tab and a screen reader reach each in turn.
+  kit.readable = function (node, label) {
+    node.setAttribute('tabindex', '0');
+    node.setAttribute('aria-label', label || node.textContent.replace(/\s+/g, ' ').trim());
+    return node;
+  };
+
   // Moves the focus to a heading or legend that is not a Tab stop of its own. A frame is drawn
   // around such a target only while the keyboard is what the learner uses (kit.css).
   kit.focus = function (node, options) {
@@ -374,7 +382,8 @@
   // A list that asks for its next page when its end is reached by wheel, keyboard or drag.
   // options: {container, request(cursor) → {method, path, param}, rows(answer) → array,
   //   next(answer, cursor, rows) → the next page's cursor (a number, an id…) or null at the
-  //   end, renderRow(item, index) → Node, emptyText, label, scroller (default: the page)}.
+  //   end, renderRow(item, index) → Node, emptyText, label, scroller (default: the page),
+  //   failure(answer) → true when the page showed a failed first page itself}.
   // The first page's cursor is null. Paging moves on only on success; a reload bumps the
   // generation, and answers of an earlier one are dropped. A first page delivered twice
   // (kept, then fresh) replaces the rows.
@@ -422,6 +431,8 @@
         },
         failure: function (answer) {
           list.loading = false;
+          if (options.failure && options.failure(answer))
+            return;
           kit.showError(container, kit.failureText(answer), list.load);
         }
       });

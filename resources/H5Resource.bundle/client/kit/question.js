@@ -228,6 +228,11 @@
       kit.el('span', {className: 'kit-question-meta', text: meta}),
       kit.el('span', {className: 'kit-question-content', plain: q.content})
     ]);
+    // The legend takes the focus to be read whole (see focus below): it is named by what it
+    // says, or a reader meets a nameless label there.
+    this.legend.setAttribute('aria-label', Array.from(this.legend.children).map(function (part) {
+      return part.textContent.replace(/\s+/g, ' ').trim();
+    }).join(' '));
     element.appendChild(this.legend);
     const pictures = kit.pictures(q.imgs, this.images, '题目图片');
     if (pictures)
@@ -382,6 +387,11 @@
       box.appendChild(line('得分：', result.gained + '分'));
     if (kit.text(result.analysis).trim() !== '')
       box.appendChild(line('解析：', result.analysis));
+    // The exercise puts the focus on the result to have it read: named by what it says.
+    box.setAttribute('role', 'group');
+    box.setAttribute('aria-label', Array.from(box.children).map(function (line) {
+      return line.textContent.replace(/\s+/g, ' ').trim();
+    }).join(' '));
     box.hidden = false;
     this.element.classList.add('has-result');
   };

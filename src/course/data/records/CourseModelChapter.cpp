@@ -37,10 +37,11 @@ QList<CourseWareModel::Ptr> CourseModel::courseWaresInOrder() const
 
 CourseWareModel::Ptr CourseModel::firstCourseWare() const
 {
-    // Only the first chapter counts: a course that opens with an empty chapter has none.
-    if (arrCourseChapter.isEmpty() || !arrCourseChapter.first() || arrCourseChapter.first()->chapter_node_list.isEmpty())
-        return nullptr;
-    return arrCourseChapter.first()->chapter_node_list.first();
+    // A course may open with a chapter that has no coursewares (a foreword, one still being
+    // filled): its first courseware is the first of the first chapter that has one, or the
+    // learner could not start it at all.
+    const QList<CourseWareModel::Ptr> order = courseWaresInOrder();
+    return order.isEmpty() ? nullptr : order.first();
 }
 
 CourseWareModel::Ptr CourseModel::firstUnReadCourseWare() const

@@ -628,6 +628,10 @@ void CollectionView::cellTouchEnded(CollectionViewCell *cell, bool inside)
 void CollectionView::tapItem(const IndexPath &tapped)
 {
     const std::optional<IndexPath> path = tapped;
+    // The keyboard goes where the tap was, so that the view gives the focus back to that item;
+    // the frame follows when it is next placed.
+    m_keyItem = tapped;
+    KeyboardFocus::noteUsed(this);
     const QPointer<CollectionView> self(this);
     if (m_allowsMultipleSelection && m_selected.count(*path)) {
         if (CollectionViewDelegate *d = delegate()) {

@@ -11,6 +11,7 @@
 #include "platform/ui/table/TableViewDelegate.h"
 
 #include <QElapsedTimer>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -1273,6 +1274,11 @@ void TableView::cellTouchEnded(TableViewCell *cell, bool inside)
 
 void TableView::tapRow(const IndexPath &path)
 {
+    // The keyboard goes where the tap was, so that the table gives the focus back to that row
+    // when a screen the row opens goes. The frame follows when it is next placed: moved now, it
+    // would tell a reader of a row on a screen about to be covered.
+    m_keyRow = path;
+    KeyboardFocus::noteUsed(this);
     const QPointer<TableView> self(this);
     if (multipleSelectionNow() && m_selected.count(path)) {
         std::optional<IndexPath> target = path;
@@ -1508,9 +1514,15 @@ bool TableView::rowTakesTaps(const IndexPath &path)
 
 void TableView::placeFocusFrame()
 {
-    if (m_keyRow && !rowExists(*m_keyRow))
-        m_keyRow = lastRow() && *lastRow() < *m_keyRow ? lastRow() : firstRow();
-    if (m_keyCursor.place(this, m_keyRow, m_keyRow ? cellForRow(*m_keyRow) : nullptr))
+    std::optional<IndexPath> row = m_keyRow;
+    if (row && !rowExists(*row)) {
+        row = lastRow() && *lastRow() < *row ? lastRow() : firstRow();
+        // The person moves on with the list only while it has the focus: a list reloaded under
+        // the screen its row opened (empty while it asks again) keeps that row for their return.
+        if (hasFocus())
+            m_keyRow = row;
+    }
+    if (m_keyCursor.place(this, row, row ? cellForRow(*row) : nullptr))
         Q_EMIT keyboardRowChanged();
 }
 
@@ -1522,7 +1534,15 @@ void TableView::focusInEvent(QFocusEvent *event)
         const std::optional<IndexPath> selected = indexPathForSelectedRow();
         QList<IndexPath> shown = indexPathsForVisibleRows();
         shown.removeIf([this](const IndexPath &path) { return rectForRow(path).height() < thinnestReadableRow; });
-        m_keyRow = KeyboardCursor::start(selected, selected && cellForRow(*selected), shown, firstRow());
+        // A row that says nothing (a banner, a gap, a row that holds a field) is no place to
+        // start: a reader would hear nothing there.
+        QList<IndexPath> said = shown;
+        said.removeIf([this](const IndexPath &path) {
+            QAccessibleInterface *row = QAccessible::queryAccessibleInterface(cellForRow(path));
+            return !row || row->text(QAccessible::Name).trimmed().isEmpty();
+        });
+        m_keyRow = KeyboardCursor::start(selected, selected && cellForRow(*selected), said.isEmpty() ? shown : said,
+                                         said.isEmpty() ? firstRow() : said.first());
     }
     if (KeyboardCursor::byKey(event))
         setKeyboardRow(m_keyRow);

@@ -70,6 +70,22 @@ EnginePageHost::EnginePageHost(Kind kind, QWidget *parent)
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         Q_EMIT loadingChanged(info.url(), statusOf(info.status()));
     });
+    // The view and the widget inside it that takes the keyboard for the page are named by the
+    // page's title: a reader hears the page's name when its host gives it the focus, not an
+    // unnamed frame around it. The inner widget is made with the page's first render, so it
+    // is named again whenever a load ends.
+    connect(m_view, &QWebEngineView::titleChanged, this, &EnginePageHost::nameView);
+    connect(m_view, &QWebEngineView::loadFinished, this, &EnginePageHost::nameView);
+}
+
+void EnginePageHost::nameView()
+{
+    if (!m_view)
+        return;
+    const QString title = m_view->title().trimmed();
+    m_view->setAccessibleName(title);
+    if (QWidget *keys = m_view->focusProxy())
+        keys->setAccessibleName(title);
 }
 
 EnginePageHost::~EnginePageHost()

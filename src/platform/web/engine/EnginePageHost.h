@@ -28,6 +28,8 @@ public:
     void detachChannel() override;
 
 private:
+    // Names the view and its keyboard widget after the page's title.
+    void nameView();
     GuardedEnginePage *page() const;
 
     QPointer<QWebEngineView> m_view;

@@ -7,19 +7,42 @@
   const pageCount = 20;
   const summary = document.getElementById('summary');
   const ledger = document.getElementById('ledger');
-  const state = {summaryGeneration: 0};
+  // The failures of the two loads now on the page, null while a load has not failed.
+  const state = {summaryGeneration: 0, failed: {summary: null, ledger: null}};
+
+  // ---------------------------------------------------------------------------------------
+  // Both parts failing (the service down) say it once, with one "重新加载" for both: two
+  // boxes saying the same thing would each only load half of the page again.
+  function bothFailed() {
+    if (!state.failed.summary || !state.failed.ledger)
+      return false;
+    kit.clear(summary);
+    summary.hidden = true;
+    kit.setScreen('error');
+    kit.showError(ledger, kit.failureText(state.failed.ledger), loadAll);
+    return true;
+  }
+
+  function loadAll() {
+    loadSummary();
+    loadLedger();
+  }
 
   // ---------------------------------------------------------------------------------------
   // The balance and the totals.
   function loadSummary() {
     const generation = ++state.summaryGeneration;
+    state.failed.summary = null;
+    summary.hidden = false;
     kit.showLoading(summary);
     kit.request({
       method: 'get', path: 'wel/getGoldGainCost', param: {},
       current: function () { return generation === state.summaryGeneration; },
       success: showSummary,
       failure: function (failure) {
-        kit.showError(summary, kit.failureText(failure), loadSummary);
+        state.failed.summary = failure;
+        if (!bothFailed())
+          kit.showError(summary, kit.failureText(failure), loadSummary);
       }
     });
   }
@@ -109,12 +132,18 @@
       const last = rows[rows.length - 1].item_id;
       return last === null || last === undefined || last === '' ? null : kit.text(last);
     },
-    renderRow: renderRow
+    renderRow: renderRow,
+    failure: function (failure) {
+      state.failed.ledger = failure;
+      return bothFailed();
+    }
   });
 
-  kit.onReady(function () {
+  function loadLedger() {
+    state.failed.ledger = null;
     kit.setScreen('ledger');
-    loadSummary();
     state.list.load();
-  });
+  }
+
+  kit.onReady(loadAll);
 })();

@@ -40,7 +40,9 @@
         show(answer);
       },
       failure: function (failure) {
-        if (kit.number(failure.appcall_status) === 404) {
+        // Gone, whether the service says so with its own code or only with its status: loading
+        // again would not bring it back.
+        if (kit.number(failure.appcall_status) === 404 || kit.number(failure.http_status) === 404) {
           showMissing(kit.failureText(failure, MISSING));
           return;
         }

@@ -55,7 +55,7 @@
 
   // A table: {caption, columns: [{label, cell(item) → text}], items, rowClass(item) → class,
   // rowHeader (the column that names a row, 0 by default)}. Column heads are headers of their
-  // columns.
+  // columns; each row is a Tab stop read as its cells under their heads ("名次 1，姓名 李雷…").
   report.table = function (options) {
     const table = kit.el('table', {className: 'report-table'});
     if (options.caption)
@@ -68,11 +68,13 @@
     const body = kit.el('tbody');
     options.items.forEach(function (item) {
       const tr = kit.el('tr', {className: options.rowClass ? options.rowClass(item) : ''});
+      const said = [];
       options.columns.forEach(function (column, index) {
         const text = column.cell(item);
         tr.appendChild(index === (options.rowHeader || 0) ? kit.el('th', {plain: text, attrs: {scope: 'row'}}) : kit.el('td', {plain: text}));
+        said.push(column.label + ' ' + kit.text(text));
       });
-      body.appendChild(tr);
+      body.appendChild(kit.readable(tr, said.join('，')));
     });
     table.appendChild(body);
     return table;

@@ -41,6 +41,8 @@
       loadSheet();
     else if (page.mode === 'practice')
       startPractice();
+    else if (isRecordMap(data.kept_records))
+      startWithKept(data.kept_records);
     else
       loadKept(loadPaper);
   });
@@ -113,6 +115,22 @@
 
   function recordKey(attemptId) {
     return recordPrefix() + encodeURIComponent(kit.text(attemptId));
+  }
+
+  function isRecordMap(value) {
+    return !!value && typeof value === 'object' && !Array.isArray(value);
+  }
+
+  // This user's records of this exam as the host handed them in the start data (those of its
+  // store, this exam's picked out by their prefix): no round trip before the paper.
+  function startWithKept(records) {
+    const prefix = recordPrefix();
+    page.kept = {};
+    Object.keys(records).forEach(function (key) {
+      if (key.indexOf(prefix) === 0)
+        page.kept[key] = records[key];
+    });
+    loadPaper();
   }
 
   // This user's records of this exam, from the host's store, before anything else.

@@ -1,7 +1,7 @@
 // The learning map: the learner's post and position, under the captions the host passes
 // ("post", "position"; the app's own "岗位" and "职位" when one is missing), and the courses the
 // service assigns to that post, in the order they are learned, each with its learning state.
-// "刷新" has the host build the page again.
+// "刷新" has the host build the page again. Each step is a Tab stop, read as one line.
 (function () {
   'use strict';
   const kit = window.LumoraKit;
@@ -49,11 +49,11 @@
       const path = kit.el('ol', {className: 'map-path', attrs: {'aria-labelledby': 'map-path'}});
       courses.forEach(function (course, index) {
         const status = states[kit.number(course.status)] || '';
-        path.appendChild(kit.el('li', {className: 'map-step is-status-' + kit.number(course.status)}, [
+        path.appendChild(kit.readable(kit.el('li', {className: 'map-step is-status-' + kit.number(course.status)}, [
           kit.el('span', {className: 'map-step-number', text: '第' + (index + 1) + '步'}),
           kit.el('span', {className: 'map-step-name', plain: course.course_name}),
           status ? kit.el('span', {className: 'map-step-status', text: status}) : null
-        ]));
+        ]), ['第' + (index + 1) + '步', kit.text(course.course_name), status].filter(Boolean).join(' ')));
       });
       section.appendChild(path);
     }

@@ -150,6 +150,11 @@
     state.parts.links.forEach(function (link) { kit.setEnabled(link, true); });
   }
 
+  // After the last draw its outcome is said with why the button is now off.
+  function usedUp() {
+    return drawsLeft() === 0 ? '。您的抽奖次数已用完' : '';
+  }
+
   function won(prize) {
     const label = prizeLabel(prize);
     const id = kit.text(prize.prize_id);
@@ -157,10 +162,10 @@
       if (node.dataset.prizeId === id)
         node.classList.add('is-won');
     });
-    state.parts.note.textContent = '恭喜您抽中' + label;
+    state.parts.note.textContent = '恭喜您抽中' + label + usedUp();
     kit.dialog({
       title: '恭喜中奖',
-      message: '恭喜您抽中' + label + '，可在抽奖记录中查看发放情况。',
+      message: '恭喜您抽中' + label + '，可在抽奖记录中查看发放情况' + (usedUp() || '。'),
       actions: [
         {text: '确定', primary: true, cancel: true},
         {text: '抽奖记录', onPress: function () { leave('gotoHistory'); }, movesFocus: true}
@@ -169,7 +174,7 @@
   }
 
   function lost() {
-    state.parts.note.textContent = '很遗憾，这次没有抽中';
-    kit.dialog({title: '未中奖', message: '很遗憾，这次没有抽中，再接再厉！'});
+    state.parts.note.textContent = '很遗憾，这次没有抽中' + usedUp();
+    kit.dialog({title: '未中奖', message: '很遗憾，这次没有抽中' + (usedUp() || '，再接再厉！')});
   }
 })();

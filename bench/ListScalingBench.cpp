@@ -1,0 +1,375 @@
+// How each list's cost grows with its rows: the course list, the Q&A board, the timeline, the
+// coin ledger page and the download list, each at 1,000, 10,000 and 100,000 rows.
+//
+// A list at each count runs in a process of its own (this program started again with
+// "--child <list> <rows>"), so that its resident memory is its own and no earlier count's
+// caches or allocations weigh on the next. In it, the development back end runs on a thread of
+// its own (as another machine would be), holding the rows, and the first sample user is logged
+// in; the download list's rows are the course manager's own, as they are on the device. Then:
+//
+//   - first screenful: from the screen set into a window to its first screenful of rows laid
+//     out and drawn (its first page answered by the back end on the way);
+//   - every row brought in as a user scrolling to the end brings it: each page asked for by
+//     the list's load-more footer, until the list holds all its rows;
+//   - per screenful: thirty screenfuls scrolled from the middle of the list, each in sixteen
+//     steps as a finger moves it, the event loop's turn (the frame) after each;
+//   - resident memory: what the process holds with every row in, less what it held before the
+//     screen was made.
+//
+// The peer of each count is the same list at ten times fewer rows, in the same run: the rows
+// hold each measure at 100,000 rows against 10,000. Goal: the first screenful and each
+// screenful scrolled flat (within 1.5×), memory no more than linear (within 10× for ten times
+// the rows). The figures at 1,000 rows are shown beside them in bench/run's scaling table.
+#include "BenchBackEnd.h"
+#include "BenchMain.h"
+
+#include "DevServer.h"
+#include "blog/screens/ColleagueBlogController.h"
+#include "course/data/CourseManager.h"
+#include "course/data/records/CourseModel.h"
+#include "coursescreens/screens/CourseListController.h"
+#include "downloads/screens/PackDownloadController.h"
+#include "endpoints/BlogServerStore.h"
+#include "endpoints/CourseDevData.h"
+#include "endpoints/Endpoints.h"
+#include "endpoints/MineDevData.h"
+#include "endpoints/QAServerStore.h"
+#include "mine/screens/GoldListViewController.h"
+#include "platform/EventLoopChoice.h"
+#include "platform/controllers/NavigationController.h"
+#include "platform/controllers/ViewController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/table/ScrollViewRefresh.h"
+#include "platform/ui/table/TableView.h"
+#include "qa/screens/LearningCircleController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int kCounts[] = {1000, 10000, 100000};
+constexpr int kScreenfuls = 30;
+// Long enough to page 100,000 rows in on a busy machine when each page costs the same.
+constexpr int kPagingTimeoutMs = 240000;
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// A list measured: its rows put where the app finds them, and its screen.
+struct ScaledList
+{
+    const char *name;
+    // Puts `rows` rows on the back end (on its thread) or on the device.
+    std::function<void(DevServer *server, int rows)> seed;
+    std::function<ViewController *()> makeScreen;
+    std::function<TableView *(ViewController *)> table;
+};
+
+int rowsIn(TableView *table)
+{
+    int rows = 0;
+    for (int section = 0; section < table->numberOfSections(); ++section)
+        rows += table->numberOfRows(section);
+    return rows;
+}
+
+QList<ScaledList> lists()
+{
+    QList<ScaledList> all;
+    // Copies of the first sample course, their list positions (item_id) rising.
+    all.append({"course list",
+                [](DevServer *server, int rows) {
+                    BenchServerThread::on(server, [rows](DevServer &dev) {
+                        CourseDevData &data = CourseDevData::of(dev);
+                        const CourseDevData::Course sample = data.courses.first();
+                        data.courses.clear();
+                        data.courses.reserve(rows);
+                        for (int i = 0; i < rows; ++i) {
+                            CourseDevData::Course course = sample;
+                            course.info.insert(QStringLiteral("course_id"), qint64(700000 + i));
+                            course.info.insert(QStringLiteral("item_id"), qint64(i + 1));
+                            course.info.insert(QStringLiteral("course_name"), QStringLiteral("课程 %1").arg(i + 1));
+                            data.courses.append(course);
+                        }
+                    });
+                },
+                [] { return CourseListController::loadFromSB(); },
+                [](ViewController *screen) { return static_cast<CourseListController *>(screen)->tableView(); }});
+    // Copies of the first sample question, newest (highest id) first.
+    all.append({"Q&A board",
+                [](DevServer *server, int rows) {
+                    BenchServerThread::on(server, [rows](DevServer &dev) {
+                        QAServerStore &qa = Endpoints::qaStore(dev);
+                        const QAServerStore::Question sample = qa.questions.first();
+                        qa.questions.clear();
+                        qa.questions.reserve(rows);
+                        for (int i = 0; i < rows; ++i) {
+                            QAServerStore::Question question = sample;
+                            question.id = qint64(900000 + rows - i);
+                            question.content = QStringLiteral("第 %1 个问题：").arg(rows - i) + sample.content;
+                            qa.questions.append(question);
+                        }
+                        qa.nextQuestionId = 900001 + rows;
+                    });
+                },
+                [] { return LearningCircleController::loadFromSB(); },
+                [](ViewController *screen) { return static_cast<LearningCircleController *>(screen)->qaTableView(); }});
+    // Copies of the first sample post, newest (highest id) first.
+    all.append({"timeline",
+                [](DevServer *server, int rows) {
+                    BenchServerThread::on(server, [rows](DevServer &dev) {
+                        BlogServerStore &blog = Endpoints::blogStore(dev);
+                        const BlogServerStore::Post sample = blog.posts.first();
+                        blog.posts.clear();
+                        blog.posts.reserve(rows);
+                        for (int i = 0; i < rows; ++i) {
+                            BlogServerStore::Post post = sample;
+                            post.blogId = qint64(900000 + rows - i);
+                            post.content = QStringLiteral("第 %1 条：").arg(rows - i) + sample.content;
+                            blog.posts.append(post);
+                        }
+                    });
+                },
+                [] { return ColleagueBlogController::loadFromSB(); },
+                [](ViewController *screen) { return static_cast<ColleagueBlogController *>(screen)->tableView(); }});
+    all.append({"coin ledger",
+                [](DevServer *server, int rows) {
+                    const qint64 user = UserModel::currentUser()->userId.toLongLong();
+                    BenchServerThread::on(server, [rows, user](DevServer &dev) {
+                        QList<QJsonObject> &entries = MineDevData::of(dev)->goldEntriesOf(user);
+                        entries.clear();
+                        entries.reserve(rows);
+                        const QStringList names{QStringLiteral("每日签到"), QStringLiteral("完成学习任务"),
+                                                QStringLiteral("兑换 保温杯"), QStringLiteral("回答问题")};
+                        for (int i = 0; i < rows; ++i)
+                            entries.append(QJsonObject{{QStringLiteral("item_id"), qint64(rows - i)},
+                                                       {QStringLiteral("item_name"), names.at(i % names.size())},
+                                                       {QStringLiteral("item_gold"), i % 3 == 0 ? -5 : 10},
+                                                       {QStringLiteral("type"), QStringLiteral("签到")},
+                                                       {QStringLiteral("item_time"), QStringLiteral("2026-03-01 08:00:00")}});
+                    });
+                },
+                [] { return GoldListViewController::loadFromSB(); },
+                [](ViewController *screen) { return static_cast<GoldListViewController *>(screen)->tableView(); }});
+    all.append({"download list",
+                [](DevServer *, int rows) {
+                    const auto manager = CourseManager::shareCourseManager();
+                    manager->arrCoursesDownload.clear();
+                    manager->arrCoursesDownloading.clear();
+                    manager->arrCoursesDownloaded.clear();
+                    for (int i = 0; i < rows; ++i) {
+                        auto course = CourseModel::create();
+                        course->course_id = qint64(500000 + i);
+                        course->course_name = QStringLiteral("课程 %1").arg(i);
+                        course->course_version = QStringLiteral("1");
+                        course->pack_size = qint64(1024) * 1024 * (10 + i % 50);
+                        course->downloadState = i % 10 == 0 ? 2 : 4;
+                        (i % 10 == 0 ? manager->arrCoursesDownloading : manager->arrCoursesDownloaded).append(course);
+                        manager->arrCoursesDownload.prepend(course->course_id);
+                    }
+                },
+                [] { return PackDownloadController::loadFromSB(); },
+                [](ViewController *screen) { return static_cast<PackDownloadController *>(screen)->tableView(); }});
+    return all;
+}
+
+struct Figures
+{
+    double firstMs = 0;
+    double perScreenfulMs = 0;
+    double residentMiB = 0;
+    int rowsHeld = 0;
+};
+
+// Brings every row in as a user scrolling to the end does: the footer's load-more, a page at a
+// time, until the list holds `rows` or the footer has nothing more to ask for.
+int pageIn(TableView *table, int rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (rowsIn(table) < rows && clock.elapsed() < kPagingTimeoutMs) {
+        if (!ScrollViewRefresh::footer(table) || ScrollViewRefresh::isFooterHidden(table))
+            break;
+        const int before = rowsIn(table);
+        table->setContentOffset(QPointF(0, table->maximumContentOffset().y()));
+        ScrollViewRefresh::footerBeginRefreshing(table);
+        if (!BenchMain::runUntil([&] { return rowsIn(table) > before; }, 20000))
+            break;
+    }
+    return rowsIn(table);
+}
+
+std::optional<Figures> measure(const ScaledList &list, DevServer *server, int rows)
+{
+    list.seed(server, rows);
+    const double before = residentMiB();
+    auto *window = new Window;
+    window->makeKeyAndVisible();
+    QCoreApplication::processEvents();
+    Figures figures;
+    QElapsedTimer clock;
+    clock.start();
+    ViewController *screen = list.makeScreen();
+    ViewController::setRootViewController(window, new NavigationController(screen));
+    TableView *table = nullptr;
+    const bool shown = BenchMain::runUntil(
+        [&] {
+            table = list.table(screen);
+            return table && !table->indexPathsForVisibleRows().isEmpty();
+        },
+        60000);
+    window->layoutIfNeeded();
+    QWidget *main = Application::shared()->mainWidget();
+    QImage frame(main->size(), QImage::Format_ARGB32_Premultiplied);
+    main->render(&frame);
+    figures.firstMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!shown)
+        return std::nullopt;
+
+    figures.rowsHeld = pageIn(table, rows);
+    while (!table->allRowsMeasured())
+        QCoreApplication::processEvents();
+    // Thirty screenfuls from the middle, in sixteen steps each, the frame after each.
+    const double screenful = table->bounds().height();
+    const double end = table->maximumContentOffset().y();
+    double offset = end / 2;
+    table->setContentOffset(QPointF(0, offset));
+    table->layoutIfNeeded();
+    QCoreApplication::processEvents();
+    clock.restart();
+    for (int i = 0; i < kScreenfuls; ++i) {
+        for (int step = 1; step <= 16; ++step) {
+            offset += screenful / 16;
+            if (offset > end)
+                offset = end / 2;
+            table->setContentOffset(QPointF(0, offset));
+            table->layoutIfNeeded();
+        }
+        QCoreApplication::processEvents();
+    }
+    figures.perScreenfulMs = double(clock.nsecsElapsed()) / 1e6 / kScreenfuls;
+    figures.residentMiB = residentMiB() - before;
+    return figures;
+}
+
+int runChild(const QString &name, int rows)
+{
+    QTemporaryDir home;
+    qputenv("LUMORA_HOME", home.path().toUtf8());
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.setDatabaseName(home.filePath(QStringLiteral("HRB.sqlite")));
+    database.open();
+    DevServer *server = BenchServerThread::start<DevServer>();
+    BenchBackEnd::aimAndLogIn(QHash<QString, QUrl>{{QStringLiteral("account"), server->baseUrl(QStringLiteral("account"))},
+                                                  {QStringLiteral("training"), server->baseUrl(QStringLiteral("training"))},
+                                                  {QStringLiteral("circle"), server->baseUrl(QStringLiteral("circle"))}});
+    for (const ScaledList &list : lists()) {
+        if (name != QLatin1String(list.name))
+            continue;
+        const std::optional<Figures> figures = measure(list, server, rows);
+        if (!figures)
+            return 2;
+        const QJsonObject line{{QStringLiteral("first_ms"), figures->firstMs},
+                               {QStringLiteral("per_screenful_ms"), figures->perScreenfulMs},
+                               {QStringLiteral("resident_mib"), figures->residentMiB},
+                               {QStringLiteral("rows_held"), figures->rowsHeld}};
+        std::printf("scaling %s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+        return 0;
+    }
+    return 3;
+}
+
+std::optional<QJsonObject> childFigures(const char *list, int rows)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--child"), QString::fromUtf8(list), QString::number(rows)});
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForFinished(kPagingTimeoutMs + 120000)) {
+        child.kill();
+        child.waitForFinished();
+        std::fprintf(stderr, "%s at %d rows: over its time\n", list, rows);
+        return std::nullopt;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("scaling "))
+            return QJsonDocument::fromJson(line.mid(8)).object();
+    }
+    std::fprintf(stderr, "%s at %d rows: no figures (exit %d)\n", list, rows, child.exitCode());
+    return std::nullopt;
+}
+
+int runParent()
+{
+    for (const ScaledList &list : lists()) {
+        std::map<int, QJsonObject> byCount;
+        for (int rows : kCounts) {
+            const std::optional<QJsonObject> figures = childFigures(list.name, rows);
+            if (figures) {
+                byCount[rows] = *figures;
+                std::printf("%-14s %7d rows: first screenful %.1f ms, per screenful %.2f ms, resident %+.1f MiB, %d rows held\n",
+                            list.name, rows, figures->value(QStringLiteral("first_ms")).toDouble(),
+                            figures->value(QStringLiteral("per_screenful_ms")).toDouble(),
+                            figures->value(QStringLiteral("resident_mib")).toDouble(),
+                            figures->value(QStringLiteral("rows_held")).toInt());
+            }
+        }
+        // A count whose list did not hold all its rows has not been measured at that count.
+        const auto value = [&](int rows, const char *key) -> std::optional<double> {
+            const auto found = byCount.find(rows);
+            if (found == byCount.end() || found->second.value(QStringLiteral("rows_held")).toInt() < rows)
+                return std::nullopt;
+            return found->second.value(QLatin1String(key)).toDouble();
+        };
+        const auto row = [&](const char *measure, const char *key, double goal, const char *unit) {
+            BenchMain::Row made{std::string(list.name) + ": " + measure + ", 100k rows against 10k", BenchMain::Row::Ratio,
+                                value(100000, key), value(10000, key), goal, unit, {}};
+            for (int rows : kCounts) {
+                if (const std::optional<double> figure = value(rows, key))
+                    made.figures[rows] = *figure;
+            }
+            BenchMain::addRow(made);
+        };
+        row("first screenful", "first_ms", 1.5, "ms");
+        row("per screenful", "per_screenful_ms", 1.5, "ms");
+        row("resident memory", "resident_mib", 10.0, "MiB");
+    }
+    return BenchMain::finishRows();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    EventLoopChoice::prepareProcess();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--child"))
+        return runChild(arguments.at(2), arguments.at(3).toInt());
+    return runParent();
+}
