@@ -7,6 +7,8 @@
 
 #include "core/net/AnswerCache.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 
 void QATest::SetUp()
@@ -41,6 +43,13 @@ void QATest::keepFirstTenantQuestions(int count)
             return false;
         return ++kept > count;
     });
+}
+
+int QATest::firstTenantBoardSize()
+{
+    return int(std::count_if(qa().questions.cbegin(), qa().questions.cend(), [](const QAServerStore::Question &question) {
+        return QAServerStore::visibleTo(SamplePeople::kLi, question.authorId);
+    }));
 }
 
 QUrlQuery QATest::lastQuery(const QString &path) const
