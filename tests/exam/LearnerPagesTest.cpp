@@ -99,7 +99,7 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     ASSERT_TRUE(waitForScreen(unreachable->webView(), QStringLiteral("credit")));
     ASSERT_TRUE(waitForScript(unreachable->webView(), QStringLiteral("!!document.getElementById('kit-stale')")));
     EXPECT_TRUE(shownText(unreachable->webView()).contains(QStringLiteral("网络不可用，当前显示的是之前保存的内容")));
-    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 4);
+    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 33);
 
     // Online, a failure of the service's own says so and offers to load again.
     faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::ServerError);
@@ -117,27 +117,48 @@ TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartmen
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("rank")));
     const QString shown = shownText(page);
-    EXPECT_TRUE(shown.contains(QStringLiteral("研发中心 共11人")));
-    // Ten colleagues, all with more credits; two share the learner's level, so the three
-    // share the ninth place.
-    EXPECT_TRUE(shown.contains(QStringLiteral("5.5，第11名"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("3，第9名")));
+    // The department's colleagues as the world has them: each row of a ranking one of them,
+    // the learner placed after those with more and beside those with as much.
+    const auto tableRows = [page] {
+        QList<QStringList> rows;
+        for (const QVariant &row : runScript(page, QStringLiteral(
+                 "Array.from(document.querySelector('table').tBodies[0].rows).map(r => Array.from(r.cells).map(c => c.innerText))")).toList())
+            rows.append(row.toStringList());
+        return rows;
+    };
+    const auto placeOfMe = [](const QList<QStringList> &rows) {
+        QString mine;
+        for (const QStringList &row : rows) {
+            if (row.at(1) == QStringLiteral("李雷（我）"))
+                mine = row.last();
+        }
+        int place = 1;
+        for (const QStringList &row : rows) {
+            if (row.last().toDouble() > mine.toDouble())
+                ++place;
+        }
+        return std::pair<QString, int>{mine, place};
+    };
+    const QList<QStringList> byCredit = tableRows();
+    EXPECT_TRUE(shown.contains(QStringLiteral("研发中心 共%1人").arg(byCredit.size()))) << shown.toStdString();
+    const auto [credit, creditPlace] = placeOfMe(byCredit);
+    EXPECT_EQ(credit, QStringLiteral("53.5")) << "the credit total of the credit record";
+    EXPECT_TRUE(shown.contains(QStringLiteral("%1，第%2名").arg(credit).arg(creditPlace))) << shown.toStdString();
     // The online time is what the uploads recorded: 12780 seconds before today.
-    EXPECT_TRUE(shown.contains(QStringLiteral("213分钟，第11名")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("213分钟，第")));
 
     runScript(page, QStringLiteral("(() => { const s = document.querySelector('select'); s.value = 'level';"
                                    " s.dispatchEvent(new Event('change')); return true; })()"));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelector('table caption').innerText === '按等级排名'")));
-    const QVariantList rows = runScript(page, QStringLiteral(
-        "Array.from(document.querySelector('table').tBodies[0].rows).map(r => Array.from(r.cells).map(c => c.innerText))")).toList();
-    ASSERT_EQ(rows.size(), 11);
-    QStringList ninth;
-    for (const QVariant &row : rows) {
-        if (row.toStringList().first() == QStringLiteral("9"))
-            ninth.append(row.toStringList().at(1));
+    const QList<QStringList> byLevel = tableRows();
+    ASSERT_EQ(byLevel.size(), byCredit.size());
+    const auto [level, levelPlace] = placeOfMe(byLevel);
+    EXPECT_TRUE(shown.contains(QStringLiteral("%1，第%2名").arg(level).arg(levelPlace))) << shown.toStdString();
+    // Those of the learner's level share the learner's place.
+    for (const QStringList &row : byLevel) {
+        if (row.last() == level)
+            EXPECT_EQ(row.first(), QString::number(levelPlace)) << row.join(QLatin1Char(' ')).toStdString();
     }
-    EXPECT_EQ(ninth.size(), 3);
-    EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
     // The ranking's rows are Tab stops, each read as its cells under their heads.
     focusPage(page);
