@@ -123,10 +123,11 @@ MineDevData::MineDevData(const QString &pictureBase)
             entry.insert(QStringLiteral("create_time"), time);
         return entry;
     };
-    prizeLog = QJsonArray{prize(61, QStringLiteral("蓝牙音箱"), QStringLiteral("3"), daysAgo(400, 9)),
+    // Newest first, as a draw adds its prize at the top; the prize without a date last.
+    prizeLog = QJsonArray{prize(63, QStringLiteral("定制雨伞"), QStringLiteral("2"), daysAgo(3, 10)),
                           prize(62, QStringLiteral("电影票两张"), QStringLiteral("1"), daysAgo(20, 14)),
-                          prize(63, QStringLiteral("定制雨伞"), QStringLiteral("2"), daysAgo(3, 10)),
                           prize(64, QStringLiteral("咖啡券"), 1, daysAgo(40, 16)),
+                          prize(61, QStringLiteral("蓝牙音箱"), QStringLiteral("3"), daysAgo(400, 9)),
                           prize(65, QStringLiteral("纪念徽章"), QStringLiteral("2"), QString())};
 }
 

@@ -172,7 +172,8 @@ TEST_F(MineTest, ThePrizeLogDeliveredTwiceShowsEveryPrizeOnce)
     EXPECT_EQ(second->contentTableView()->numberOfRows(0), 6);
     stage.settle();
     second->contentTableView()->layoutIfNeeded();
-    auto *row = qobject_cast<PrizeHistoryCell *>(second->contentTableView()->cellForRow(IndexPath{0, 0}));
+    // The fourth row, the oldest dated prize, was given out.
+    auto *row = qobject_cast<PrizeHistoryCell *>(second->contentTableView()->cellForRow(IndexPath{0, 3}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->statusDesLabel()->text(), QStringLiteral("奖品已发放，请于七日工作内联系福利处。"));
     EXPECT_EQ(row->timeLabel()->text(), SampleCalendar::today().addDays(-400).toString(QStringLiteral("yyyy/MM/dd")));
