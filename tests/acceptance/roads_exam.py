@@ -206,7 +206,7 @@ def _my_coins(screen, expected=None):
     """The coins the "我的" tab shows after "金币:", which it asks of the back end each time it
     appears; with `expected`, once they are that."""
     to_tab(screen, "我的")
-    header = screen.wait("the profile", role="list item", name="个人资料")
+    header = screen.wait("the profile", role="list item", contains="个人资料")
 
     def figure():
         labels = [node.name or "" for node in screen.all(role="label", within=header)]

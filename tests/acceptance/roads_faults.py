@@ -59,7 +59,7 @@ def avatar_from_the_library(screen):
     nothing goes up; an 8000 × 8000 picture is read small and becomes the avatar."""
     _fill_library(os.path.join(screen.session.home, "Pictures"))
     to_tab(screen, "我的")
-    screen.press("the profile", role="list item", name="个人资料")
+    screen.press("the profile", role="list item", contains="个人资料")
     to_page(screen, "详细信息", "我的")
     screen.press("the avatar's button", role="button", name="头像")
     screen.press("the album choice", role="button", name="从手机相册选择")
