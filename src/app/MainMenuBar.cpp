@@ -2,11 +2,15 @@
 
 #include "downloads/screens/AppController.h"
 #include "exam/screens/ExamTabController.h"
+#include "mine/screens/DiscoveryController.h"
+#include "mine/screens/RefuelingController.h"
 #include "platform/controllers/ModalScreens.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/WidgetOf.h"
+#include "training/screens/MyTrainingViewController.h"
+#include "training/screens/OpenCourseHistoryController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +19,18 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTimer>
+
+#include <utility>
+
+namespace {
+
+template<typename Screen>
+bool isA(ViewController *screen)
+{
+    return qobject_cast<Screen *>(screen) != nullptr;
+}
+
+} // namespace
 
 MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *parent)
     : QObject(parent)
@@ -26,22 +42,17 @@ MainMenuBar::MainMenuBar(std::function<TabBarController *()> tabs, QObject *pare
     // the keyboard and the screen reader nothing to find in the window.
     m_menuBar->setNativeMenuBar(false);
     m_learning = m_menuBar->addMenu(QStringLiteral("学习"));
-    m_examCentre = m_learning->addAction(QStringLiteral("考试中心"));
-    m_hub = m_learning->addAction(QStringLiteral("应用"));
+    m_examCentre = addItem(QStringLiteral("考试中心"), isA<ExamTabController>, [] { return new ExamTabController; });
+    m_hub = addItem(QStringLiteral("应用"), isA<AppController>, [] { return new AppController; });
+    addItem(QStringLiteral("发现"), isA<DiscoveryController>, [] { return DiscoveryController::loadFromSB(); });
+    addItem(QStringLiteral("+油"), isA<RefuelingController>, [] { return RefuelingController::loadFromSB(); });
+    addItem(QStringLiteral("培训班"), isA<MyTrainingViewController>, [] { return MyTrainingViewController::loadFromSB(); });
+    addItem(QStringLiteral("看课历史"), isA<OpenCourseHistoryController>, [] { return new OpenCourseHistoryController; });
     m_menuBar->hide();
     Application::shared()->setMenuBar(m_menuBar);
     // An item chosen without the menu's own keys or pointer (a screen reader's press) leaves
     // the menu open over the screen it brought: it closes as after a click.
     connect(m_learning, &QMenu::triggered, m_learning, &QMenu::hide);
-
-    connect(m_examCentre, &QAction::triggered, this, [this] {
-        pushUnlessOnTop([](ViewController *top) { return qobject_cast<ExamTabController *>(top) != nullptr; },
-                        [] { return new ExamTabController; });
-    });
-    connect(m_hub, &QAction::triggered, this, [this] {
-        pushUnlessOnTop([](ViewController *top) { return qobject_cast<AppController *>(top) != nullptr; },
-                        [] { return new AppController; });
-    });
 
     // F10 opens the menu as on other desktops. On the window, which outlives this object:
     // taken away with the bar.
@@ -79,6 +90,26 @@ QAction *MainMenuBar::hubAction() const
     return m_hub;
 }
 
+QAction *MainMenuBar::itemTitled(const QString &title) const
+{
+    for (const QPointer<QAction> &item : m_items) {
+        if (item && item->text() == title)
+            return item;
+    }
+    return nullptr;
+}
+
+QAction *MainMenuBar::addItem(const QString &title, std::function<bool(ViewController *)> isIt,
+                              std::function<ViewController *()> make)
+{
+    QAction *item = m_learning->addAction(title);
+    m_items.append(item);
+    connect(item, &QAction::triggered, this, [this, isIt = std::move(isIt), make = std::move(make)] {
+        pushUnlessOnTop(isIt, make);
+    });
+    return item;
+}
+
 void MainMenuBar::setShown(bool shown)
 {
     if (!m_menuBar || m_menuBar->isVisibleTo(m_menuBar->parentWidget()) == shown)
@@ -98,6 +129,8 @@ void MainMenuBar::openMenu()
 bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)
+        m_openAfterAlt = false;
     if (type == QEvent::MouseButtonPress) {
         m_altAlone = false;
         return false;
@@ -121,7 +154,10 @@ bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
     // Alt pressed and released alone moves into the bar. The style's own keyboard navigation
     // may do it, leaving the menu's title marked; where it did not, the menu opens. Looked at
     // once the release has gone everywhere.
+    m_openAfterAlt = true;
     QTimer::singleShot(0, this, [this] {
+        if (!std::exchange(m_openAfterAlt, false))
+            return;
         if (m_menuBar && !m_menuBar->activeAction() && !QApplication::activePopupWidget())
             openMenu();
     });
@@ -151,8 +187,10 @@ void MainMenuBar::standStill(bool still)
     }
     // Disabled rather than hidden: the menu stays where it was, and a screen reader reads it
     // as not available now.
-    for (QAction *action : {m_learning ? m_learning->menuAction() : nullptr, m_examCentre.data(), m_hub.data()}) {
-        if (action)
-            action->setEnabled(!still);
+    if (m_learning)
+        m_learning->menuAction()->setEnabled(!still);
+    for (const QPointer<QAction> &item : m_items) {
+        if (item)
+            item->setEnabled(!still);
     }
 }

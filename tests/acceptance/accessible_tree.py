@@ -216,6 +216,7 @@ def check_focus_after_back(screen, left):
     except StepFailed:
         return  # still the same screen (a page going back inside itself, a question kept)
     opener = _showing_opener(screen, screen.openers.get(back_on))
+    by_key = screen.openers_by_key.get(back_on, False)
     if opener is None:
         return
     try:
@@ -227,6 +228,29 @@ def check_focus_after_back(screen, left):
     def back_on_opener():
         if _focused(opener):
             return True
+        # A key's opener is what the focus was last told to be on, which a page that took the
+        # key without telling can leave behind: any row of the same list is then the way back.
+        if by_key:
+            try:
+                rows = opener.parent
+                if opener.getRole() == pyatspi.ROLE_LIST_ITEM and rows is not None and any(
+                        child is not None and child.getRole() == pyatspi.ROLE_LIST_ITEM and _focused(child)
+                        for child in rows):
+                    return True
+            except Exception:
+                pass
+        # A control inside a row (a row's 查看详情) whose list was laid out anew while covered: the
+        # list gives the focus to the row that holds it, where Tab reaches the control next.
+        try:
+            holder = opener.parent
+            for _ in range(3):
+                if holder is None:
+                    break
+                if holder.getRole() == pyatspi.ROLE_LIST_ITEM and _focused(holder):
+                    return True
+                holder = holder.parent
+        except Exception:
+            pass
         # A row pressed with the pointer, or by a reader after a pointer press, is not framed:
         # its list has the focus, on no other row.
         try:
@@ -261,6 +285,13 @@ def window_box(screen):
 
 def _outside(node, frame):
     """A showing object wholly outside the window is on a page beside the one shown."""
+    try:
+        # The web engine's own rendering window of a page: AT-SPI gives it the place its view had
+        # when first shown (beside the window for a screen that slid in), not where it is drawn.
+        if node.getRole() == pyatspi.ROLE_FRAME and (node.name or "") == "Offscreen":
+            return []
+    except Exception:
+        return []
     box = _box(node)
     if frame is None or box is None or box[2] <= 0 or box[3] <= 0 or frame[2] <= 0 or frame[3] <= 0:
         return []

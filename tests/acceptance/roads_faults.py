@@ -4,6 +4,8 @@ study."""
 
 import os
 
+from gi.repository import GLib
+
 from roads_nav import back, to_page, to_tab, wait_still
 from steps import requests_to, wait_request
 from ui import StepFailed
@@ -98,8 +100,18 @@ def practice_bars_come_back_by_mouse(screen):
     screen.wait("the course's detail", role="label", name="任务详情", timeout=20)
     screen.press(screen.wait("the chapter list's row", role="list item", contains="立即学习"))
     screen.wait("the chapter list", role="label", name="章节列表")
-    screen.press(screen.wait("the practice", role="list item", name=PRACTICE))
-    screen.wait("the practice's contents button", role="button", name="目录", timeout=30)
+
+    def opened_practice():
+        # The list is laid out anew as it reads its rows' states back once shown: a press on a
+        # row just then may find it gone, or go unheard; the learner presses again.
+        try:
+            screen.press(screen.wait("the practice", role="list item", contains=PRACTICE))
+            screen.wait("the practice's contents button", role="button", name="目录", timeout=8)
+            return True
+        except (GLib.GError, StepFailed):
+            return screen.first(role="label", name="章节列表") is None
+
+    screen.wait_until(opened_practice, "the practice opened", timeout=40)
     screen.wait_gone("the practice's bars fading", role="button", name="目录", timeout=30)
     x, y = screen.centre(screen.app().getChildAtIndex(0))
     screen.activate_window()

@@ -72,6 +72,19 @@ def lottery_draw_leaves_the_store(screen):
 
     # The web engine's start of a page holds the app past an accessible press's reply: tapped.
     screen.click(screen.wait("the lottery's tile", name="抽奖中心"))
+    cost = draw_once(screen)
+
+    back(screen, "the welfare tiles")
+    screen.wait("the welfare tiles", role="label", name="福利")
+    after = _store_balance_from_tiles(screen)
+    if after != before - cost:
+        raise StepFailed("the store shows %d coins after a draw of %d from %d" % (after, cost, before))
+    roads_start.relaunch(screen, scene=None)
+
+
+def draw_once(screen):
+    """One draw on the lottery page that shows: the back end decides it, its outcome is closed
+    and the draws left fall by one. Answers the coins a draw costs."""
     draw = page.wait(screen, "the draw button", role="button", name="抽奖", timeout=30)
     wait_request(screen, "/account/lottery/getLotteryIndex", "the lottery's prizes and draws")
     cost = _figure_after(screen, "每次消耗金币")
@@ -84,13 +97,7 @@ def lottery_draw_leaves_the_store(screen):
                                or page.find(screen, role="dialog", name="未中奖"), "the draw's outcome")
     page.press(screen, "the outcome's close button", role="button", name="确定", within=dialog)
     screen.wait_until(lambda: _figure_after(screen, "剩余抽奖次数") == left - 1, "one draw fewer left")
-
-    back(screen, "the welfare tiles")
-    screen.wait("the welfare tiles", role="label", name="福利")
-    after = _store_balance_from_tiles(screen)
-    if after != before - cost:
-        raise StepFailed("the store shows %d coins after a draw of %d from %d" % (after, cost, before))
-    roads_start.relaunch(screen, scene=None)
+    return cost
 
 
 def _store_balance_from_tiles(screen):

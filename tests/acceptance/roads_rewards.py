@@ -91,6 +91,14 @@ def coin_store_exchange(screen):
     screen.wait("the exchanged product on the success screen", role="label", name=name)
     check_tree(screen, "the exchange's success")
 
+    # The success screen leads to the exchange history, the new exchange in it.
+    screen.press("the exchange history", role="button", name="兑换记录")
+    to_page(screen, "兑换记录", "兑换成功")
+    screen.wait("the exchange in the history", contains=name)
+    check_tree(screen, "the exchange history")
+    back(screen, "the exchange's success")
+    to_page(screen, "兑换成功", "兑换记录")
+
     back(screen, "the product's page")
     to_page(screen, "商品详情", "兑换成功")
     back(screen, "the coin store")

@@ -53,7 +53,14 @@ def screen_reader_only(screen):
     screen.wait("the chapter list", role="label", name="章节列表")
     check_tree(screen, "the chapter list")
     screen.press(screen.wait("the video courseware", role="list item", contains="视频课件"))
-    screen.wait("the player", role="slider", name="播放进度", timeout=20)
+
+    def player_shown():
+        # A video played before may open at its in-video practice: answered first.
+        if screen.first(role="label", name="练习") is not None and screen.first(role="document") is not None:
+            answer_practice(screen)
+        return screen.first(role="slider", name="播放进度")
+
+    screen.wait_until(player_shown, "the player", timeout=30)
     # The player's bars fade out after a while, and what they hold stops showing with them;
     # the picture, named after the courseware, is then what is left to press, and its press
     # brings them back as a tap does. It is pressed away and back here.

@@ -54,6 +54,8 @@ class Screen:
         # The control last used on each screen (by the window's name): what the focus comes back
         # to when a screen over it goes.
         self.openers = {}
+        # Whether each opener was inferred from the focus last told (a key), not pressed itself.
+        self.openers_by_key = {}
 
     # -- the app on the bus ---------------------------------------------------------------------
 
@@ -80,6 +82,8 @@ class Screen:
     def forget(self):
         self._app = None
         self.openers = {}
+        # Whether each opener was inferred from the focus last told (a key), not pressed itself.
+        self.openers_by_key = {}
 
     @property
     def focus_log(self):
@@ -189,7 +193,8 @@ class Screen:
         import accessible_tree
         pressing = node is not None or bool(PRESS_KEYS.intersection(keys))
         back = (node is not None and (node.name or "") == BACK_NAME) or "Escape" in keys
-        taken = {"window": self.window_name(), "opener": None, "record": False, "alert": False, "back": back}
+        taken = {"window": self.window_name(), "opener": None, "record": False, "alert": False, "back": back,
+                 "by_key": node is None}
         if not (pressing or back):
             self.focus_log.start_action(taken["window"])
             return taken
@@ -218,6 +223,7 @@ class Screen:
         import accessible_tree
         if taken["record"]:
             self.openers[taken["window"]] = taken["opener"]
+            self.openers_by_key[taken["window"]] = taken["by_key"]
         if taken["alert"]:
             accessible_tree.check_focus_after_alert(self)
         elif taken["back"]:

@@ -6,7 +6,9 @@
 #include "exam/screens/ExamTabController.h"
 #include "home/screens/AdController.h"
 #include "home/screens/MyHomeController.h"
+#include "mine/screens/DiscoveryController.h"
 #include "mine/screens/MyViewController.h"
+#include "mine/screens/RefuelingController.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/TabBar.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/Application.h"
 #include "toolkit/controller/KvDrawerController.h"
 #include "toolkit/controller/ViewControllerFloatApp.h"
+#include "training/screens/MyTrainingViewController.h"
+#include "training/screens/OpenCourseHistoryController.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,7 +98,8 @@ TEST_F(MainMenuBarTest, ShowsOnlyWithTheMainSceneAboveTheFullScreen)
     QStringList items;
     for (QAction *action : bar->actions().value(0)->menu()->actions())
         items << action->text();
-    EXPECT_EQ(items, QStringList({QStringLiteral("考试中心"), QStringLiteral("应用")}));
+    EXPECT_EQ(items, QStringList({QStringLiteral("考试中心"), QStringLiteral("应用"), QStringLiteral("发现"),
+                                  QStringLiteral("+油"), QStringLiteral("培训班"), QStringLiteral("看课历史")}));
 
     QWidget *main = laidOutMain();
     QWidget *screen = Application::shared()->screenWidget();
@@ -174,6 +181,47 @@ TEST_F(MainMenuBarTest, EachItemPushesItsScreenOnceOverTheShownTabWithoutTheBott
     EXPECT_EQ(home->viewControllers().size(), 1);
 }
 
+// The hubs whose tab items the main scene leaves out and the screens no screen of the app
+// opens come from the menu, each once, as the exam centre does; the "+油" hub, pushed, keeps
+// the back button that leads back.
+TEST_F(MainMenuBarTest, TheHubsTrainingClassesAndViewingHistoryComeFromTheMenu)
+{
+    AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
+    MainMenuBar *menu = app->mainMenuBar();
+    ASSERT_TRUE(menu);
+    NavigationController *home = shownStack(app);
+    ASSERT_TRUE(home);
+    const struct
+    {
+        QString title;
+        const QMetaObject *screen;
+    } cases[] = {
+        {QStringLiteral("发现"), &DiscoveryController::staticMetaObject},
+        {QStringLiteral("+油"), &RefuelingController::staticMetaObject},
+        {QStringLiteral("培训班"), &MyTrainingViewController::staticMetaObject},
+        {QStringLiteral("看课历史"), &OpenCourseHistoryController::staticMetaObject},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QAction *item = menu->itemTitled(c.title);
+        ASSERT_TRUE(item);
+        item->trigger();
+        settle();
+        item->trigger();
+        settle();
+        ASSERT_EQ(home->viewControllers().size(), 2);
+        ViewController *top = home->topViewController();
+        EXPECT_STREQ(top->metaObject()->className(), c.screen->className());
+        EXPECT_EQ(top->title(), c.title);
+        EXPECT_TRUE(top->hidesBottomBarWhenPushed());
+        EXPECT_FALSE(home->isNavigationBarHidden()) << "the back button shows";
+        EXPECT_TRUE(onTop(top->view()));
+        home->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
 // F10 opens the menu, Alt pressed and released alone goes into it; the arrows move, Return
 // chooses.
 TEST_F(MainMenuBarTest, TheKeyboardOpensTheMenuAndChoosesAnItem)
@@ -232,6 +280,13 @@ TEST_F(MainMenuBarTest, TheKeyboardOpensTheMenuAndChoosesAnItem)
         ASSERT_TRUE(home->topViewController());
         const QMetaObject &screen = c.toHub ? AppController::staticMetaObject : ExamTabController::staticMetaObject;
         EXPECT_STREQ(home->topViewController()->metaObject()->className(), screen.className());
+        // The keyboard went along to the screen chosen: not left on the closed menu's bar.
+        ViewController *chosen = home->topViewController();
+        EXPECT_TRUE(waitUntil([chosen, home, main] {
+            QWidget *focus = main->focusWidget();
+            return focus && focus->isVisible()
+                   && (chosen->view()->isAncestorOf(focus) || home->navigationBar()->isAncestorOf(focus));
+        })) << (main->focusWidget() ? main->focusWidget()->metaObject()->className() : "nothing");
     }
 
     // Alt with another key between opens nothing.
@@ -259,22 +314,24 @@ TEST_F(MainMenuBarTest, AnAlertOrAPresentedScreenDisablesTheMenuUntilItGoes)
     ASSERT_TRUE(home);
     QAction *title = menu->menuBar()->actions().value(0);
     ASSERT_TRUE(title && title->menu());
+    const QList<QAction *> items = title->menu()->actions();
+    ASSERT_EQ(items.size(), 6);
     const auto usable = [&] {
-        return title->isEnabled() && menu->examCentreAction()->isEnabled() && menu->hubAction()->isEnabled();
+        return title->isEnabled() && std::all_of(items.begin(), items.end(), [](QAction *item) { return item->isEnabled(); });
     };
     const auto stillUnder = [&](const char *what) {
         SCOPED_TRACE(what);
         EXPECT_FALSE(title->isEnabled());
-        EXPECT_FALSE(menu->examCentreAction()->isEnabled());
-        EXPECT_FALSE(menu->hubAction()->isEnabled());
+        for (QAction *item : items)
+            EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(menu->menuBar());
         ASSERT_TRUE(bar && bar->childCount() > 0);
         EXPECT_TRUE(bar->child(0)->state().disabled) << "a screen reader reads the menu as disabled";
         menu->openMenu();
         settle();
         EXPECT_FALSE(title->menu()->isVisible());
-        menu->examCentreAction()->trigger();
-        menu->hubAction()->trigger();
+        for (QAction *item : items)
+            item->trigger();
         settle();
         EXPECT_EQ(home->viewControllers().size(), 1) << "nothing pushed under it";
     };

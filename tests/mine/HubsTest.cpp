@@ -167,6 +167,25 @@ TEST_F(MineTest, TheRefuellingHubHidesItsBarAndGivesItBackToWhatItOpens)
     EXPECT_EQ(navigation->topViewController(), hub);
 }
 
+// Pushed over another screen (from the window's menu) the hub keeps the bar: its back button is
+// the only way back, also after a screen it opened was left.
+TEST_F(MineTest, TheRefuellingHubPushedOverAnotherScreenKeepsItsBackButton)
+{
+    loginLi();
+    Stage stage;
+    NavigationController *navigation = hubInTabs(stage, new ViewController);
+    auto *hub = RefuelingController::loadFromSB();
+    navigation->pushViewController(hub, false);
+    stage.settle();
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+    UiTest::click(hub->buttonTitled(QStringLiteral("抽奖中心")));
+    stage.settle();
+    ASSERT_NE(qobject_cast<LotteryController *>(navigation->topViewController()), nullptr);
+    navigation->popToViewController(hub, false);
+    stage.settle();
+    EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
 TEST(Rule21EntryTest, TheRewardLabelReadsTheDaysRewardOrHides)
 {
     const struct

@@ -291,13 +291,19 @@ void AdView::scrollNext()
 void AdView::scrollViewDidEndScrollingAnimation()
 {
     m_arriving = -1;
+    settleOnScrolledPage();
+}
+
+bool AdView::settleOnScrolledPage()
+{
     const int count = int(m_ads.size());
     if (!m_pageControl || count == 0)
-        return;
+        return false;
     const int page = scrollPage();
     if (!m_isLoop || count < 2) {
         m_pageControl->setCurrentPage(page);
     } else if (page == 0) {
+        // The copies at the ends of a loop stand for the last and the first advertisement.
         m_pageControl->setCurrentPage(count - 1);
         jumpTo(count, false);
     } else if (page >= count + 1) {
@@ -306,6 +312,7 @@ void AdView::scrollViewDidEndScrollingAnimation()
     } else {
         m_pageControl->setCurrentPage(page - 1);
     }
+    return true;
 }
 
 void AdView::scrollViewWillBeginDragging()
@@ -317,21 +324,8 @@ void AdView::scrollViewWillBeginDragging()
 
 void AdView::scrollViewDidEndDecelerating()
 {
-    const int count = int(m_ads.size());
-    if (!m_pageControl || count == 0)
+    if (!settleOnScrolledPage())
         return;
-    const int page = scrollPage();
-    if (!m_isLoop || count < 2) {
-        m_pageControl->setCurrentPage(page);
-    } else if (page == 0) {
-        m_pageControl->setCurrentPage(count - 1);
-        jumpTo(count, false);
-    } else if (page == count + 1) {
-        m_pageControl->setCurrentPage(0);
-        jumpTo(1, false);
-    } else {
-        m_pageControl->setCurrentPage(page - 1);
-    }
     resumeLoop();
 }
 

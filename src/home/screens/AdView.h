@@ -93,6 +93,9 @@ private:
     int scrollPage() const;
     double pageWidth() const;
     void jumpTo(int page, bool animated);
+    // The dot follows the page scrolled to, and a loop's end copies jump to what they stand
+    // for. False when there is nothing to show.
+    bool settleOnScrolledPage();
     // Runs the timer for the advertisement at that index, for as long as it asks to be shown.
     void startTimerFor(int index);
     AdViewDelegate *adDelegate() const;

@@ -68,15 +68,21 @@ void RefuelingController::viewDidLoad()
     for (View *child : m_scrollview->subviews())
         bottom = std::max(bottom, child->frame().bottom());
     m_scrollview->setContentSize(QSizeF(m_scrollview->bounds().width(), bottom + 20));
-    if (navigationController())
+    if (isStackRoot())
         navigationController()->setNavigationBarHidden(true);
 }
 
 void RefuelingController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (navigationController())
+    if (isStackRoot())
         navigationController()->setNavigationBarHidden(true, true);
+}
+
+bool RefuelingController::isStackRoot() const
+{
+    NavigationController *navigation = navigationController();
+    return navigation && navigation->viewControllers().value(0) == this;
 }
 
 Button *RefuelingController::buttonTitled(const QString &caption) const

@@ -8,7 +8,9 @@
 class Button;
 
 // "+油": a page of buttons to the colleague microblog, the welfare page, the Q&A community
-// and the lottery, without a navigation bar of its own; the screens it opens get theirs back.
+// and the lottery. As the root of its tab it has no navigation bar, and the screens it opens
+// get theirs back; pushed over another screen it keeps the bar, whose back button is the
+// only way back.
 class RefuelingController : public ViewController
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ protected:
 
 private:
     void pushThenShowBar(ViewController *screen, bool hidesBottomBar);
+    bool isStackRoot() const;
 
     QPointer<KeyboardAvoidingScrollView> m_scrollview;
 };

@@ -12,6 +12,8 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -303,8 +305,13 @@ private:
         // The window's own focus, which it takes back when it is activated again: while
         // another application is active, the application has none.
         QWidget *focus = view->window()->focusWidget();
-        // The focus in the window's menu bar or a menu is the person's own.
-        if ((focus && (focus->inherits("QMenuBar") || focus->inherits("QMenu"))) || QApplication::activePopupWidget())
+        // The focus in an open menu, or in the menu bar while a title is marked, is the
+        // person's own. A bar with nothing marked is only where the focus stayed after an item
+        // was chosen: the bar gives the focus back only to a control still there, and the one
+        // the person left may have gone with the screen the item covered.
+        if (qobject_cast<QMenu *>(focus) || QApplication::activePopupWidget())
+            return;
+        if (const auto *bar = qobject_cast<QMenuBar *>(focus); bar && bar->activeAction())
             return;
         FocusMemory *memory = memoryOf(front, false);
         QWidget *target = nullptr;

@@ -65,8 +65,10 @@ QList<QAccessibleInterface *> descendants(QAccessibleInterface *iface)
 struct AccessibleRows : TableViewDataSource, TableViewDelegate
 {
     QList<IndexPath> selected;
+    QList<IndexPath> detailed;
     // A row the screen folds away to no height.
     int foldedRow = -1;
+    TableViewCell::AccessoryType accessory = TableViewCell::AccessoryType::None;
 
     int numberOfRows(TableView *, int) override { return 3; }
     std::optional<double> heightForRow(TableView *, const IndexPath &path) override
@@ -80,9 +82,11 @@ struct AccessibleRows : TableViewDataSource, TableViewDelegate
             cell = new TableViewCell(TableViewCell::CellStyle::Subtitle, QStringLiteral("Row"));
         cell->textLabel()->setText(QStringLiteral("课程 %1").arg(path.row + 1));
         cell->detailTextLabel()->setText(QStringLiteral("已学 %1%").arg(path.row * 10));
+        cell->setAccessoryType(accessory);
         return cell;
     }
     void didSelectRow(TableView *, const IndexPath &path) override { selected << path; }
+    void accessoryButtonTapped(TableView *, const IndexPath &path) override { detailed << path; }
 };
 
 // A table of the three rows on the stage's window, laid out; `before` dresses it first.
@@ -254,6 +258,38 @@ TEST(Accessibility, TablesAreListsOfRowsThatCanBePressed)
     EXPECT_TRUE(folded->state().offscreen);
     table->setDataSource(nullptr);
     table->setDelegate(nullptr);
+}
+
+// A row's detail button is a button of its own, which a screen reader names and presses; an
+// arrow is only part of the row.
+TEST(Accessibility, ARowsDetailButtonIsANamedButtonAndItsArrowIsNot)
+{
+    for (const auto accessory : {TableViewCell::AccessoryType::DetailButton, TableViewCell::AccessoryType::DetailDisclosureButton,
+                                 TableViewCell::AccessoryType::DisclosureIndicator}) {
+        SCOPED_TRACE(int(accessory));
+        Stage stage;
+        AccessibleRows rows;
+        rows.accessory = accessory;
+        TableView *table = tableOfRows(stage, rows);
+        QAccessibleInterface *second = accessible(table)->child(1);
+        ASSERT_NE(second, nullptr);
+        QList<QAccessibleInterface *> buttons;
+        for (QAccessibleInterface *inside : descendants(second)) {
+            if (inside->role() == QAccessible::Button)
+                buttons << inside;
+        }
+        if (accessory == TableViewCell::AccessoryType::DisclosureIndicator) {
+            EXPECT_TRUE(buttons.isEmpty());
+        } else {
+            ASSERT_EQ(buttons.size(), 1);
+            EXPECT_EQ(buttons.first()->text(QAccessible::Name), QStringLiteral("详情"));
+            press(buttons.first());
+            EXPECT_EQ(rows.detailed, QList<IndexPath>{(IndexPath{0, 1})});
+            EXPECT_TRUE(rows.selected.isEmpty());
+        }
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
+    }
 }
 
 // A composer lays its text out as a row of a table: the text is what a screen reader uses,

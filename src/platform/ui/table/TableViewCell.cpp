@@ -32,9 +32,12 @@ public:
             || type == TableViewCell::AccessoryType::DetailDisclosureButton;
         setUserInteractionEnabled(tappable);
         // An arrow or a tick says what its row does or is: it is read as part of the row,
-        // not as a button of its own. The detail kinds are buttons a person presses.
+        // not as a button of its own. The detail kinds are buttons a person presses, and a
+        // screen reader needs their name as much as a person needs the drawn "i".
         if (!tappable)
             AccessibleViews::markAsDecoration(this);
+        else
+            setAccessibilityLabel(QStringLiteral("详情"));
     }
 
     void drawRect(QPainter &painter, const QRectF &rect) override

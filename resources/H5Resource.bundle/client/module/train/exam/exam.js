@@ -698,13 +698,7 @@
           showSubmitFailed({message: '交卷失败，请重新提交'});
           return;
         }
-        a.closed = true;
-        a.writer.clear();
-        kit.storage.remove(recordKey(a.id));
-        delete page.kept[recordKey(a.id)];
-        page.attempt = null;
-        page.submitting = false;
-        unlock();
+        forgetAttempt(a);
         showResult(result, a);
         if (result.passed === true)
           kit.call('notifyCourseListRefresh', result);
@@ -722,9 +716,9 @@
     });
   }
 
-  // The server closed the attempt (its time ran out before the hand-in reached it): sending it
-  // again would be refused again, so what was kept of it goes, and the exam's facts show anew.
-  function closeRefusedAttempt(a, answer) {
+  // An attempt the server ended, handed in or refused: nothing of it is kept any longer, and the
+  // back button is the learner's again.
+  function forgetAttempt(a) {
     a.closed = true;
     a.writer.clear();
     kit.storage.remove(recordKey(a.id));
@@ -732,6 +726,12 @@
     page.attempt = null;
     page.submitting = false;
     unlock();
+  }
+
+  // The server closed the attempt (its time ran out before the hand-in reached it): sending it
+  // again would be refused again, so what was kept of it goes, and the exam's facts show anew.
+  function closeRefusedAttempt(a, answer) {
+    forgetAttempt(a);
     kit.setScreen('submit-refused');
     kit.clear(app);
     const title = heading(1, '交卷失败', 'exam-title');
