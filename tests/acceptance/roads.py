@@ -52,8 +52,7 @@ ROADS = [
     roads_faults.home_row_follows_study,
     roads_exam.exercise_run_to_its_end,
     roads_exam.course_exam_from_its_course,
-    # roads_faults.practice_bars_come_back_by_mouse is out of the run until mended: after the
-    # roads before it, the practice's bars never fade, so there is nothing to bring back.
+    roads_faults.practice_bars_come_back_by_mouse,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
     roads_focus.composer_by_keyboard,
