@@ -117,7 +117,7 @@ def practice_bars_come_back_by_mouse(screen):
     page.wait(screen, "the practice page", role="heading", name="练习", timeout=20)
     hand_in_practice(screen, lambda number: "A")
     screen.wait_gone("the practice's bars fading", role="button", name="目录", timeout=30)
-    x, y = screen.centre(screen.app().getChildAtIndex(0))
+    x, y = screen.centre(screen.window())
     screen.activate_window()
     screen.move_pointer(x, y)
     screen.move_pointer(x + 30, y + 40)
