@@ -25,7 +25,7 @@ void WheelPassOn::watch(QWidget *widget)
         watch(child);
 }
 
-bool WheelPassOn::eventFilter(QObject *watched, QEvent *event)
+bool WheelPassOn::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::ChildAdded) {
         if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child()))
