@@ -251,10 +251,14 @@ def follows_from_an_askers_home_page(screen):
     questions = screen.wait("the question list", role="list", name="问答列表")
 
     def askers_avatar():
-        # A row's first avatar is its asker's; a best answer's author comes after.
-        row = next(iter(on_window(screen, role="list item", within=questions)), None)
-        avatars = screen.all(role="button", contains="的头像", within=row) if row is not None else []
-        return avatars[0] if avatars else None
+        # A row's first avatar is its asker's; a best answer's author comes after. One whose
+        # name no other avatar on the board has: the way back is to that very picture.
+        shown = [node.name for node in on_window(screen, role="button", contains="的头像", within=questions)]
+        for row in on_window(screen, role="list item", within=questions):
+            avatars = screen.all(role="button", contains="的头像", within=row)
+            if avatars and shown.count(avatars[0].name) == 1:
+                return avatars[0]
+        return None
 
     avatar = screen.wait_until(askers_avatar, "an asker's avatar on the board")
     screen.press(avatar)
