@@ -191,6 +191,11 @@ def _showing_opener(screen, opener):
         # opened the screen is the one that reads as it did.
         if node.getState().contains(pyatspi.STATE_SHOWING) and (node.name or "") == name:
             return node
+        # A row that says its entry's state last (a courseware's "未学" becoming "已学" once
+        # studied) is still the row of that entry.
+        if (role == pyatspi.ROLE_LIST_ITEM and node.getState().contains(pyatspi.STATE_SHOWING)
+                and " " in name and (node.name or "").rsplit(" ", 1)[0] == name.rsplit(" ", 1)[0]):
+            return node
     except Exception:
         pass
     if not name.strip():
