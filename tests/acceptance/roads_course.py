@@ -6,7 +6,7 @@ import re
 import time
 
 from accessible_tree import check_tree
-from roads_nav import to_tab
+from roads_nav import to_tab, wait_still
 from steps import requests_to
 from ui import StepFailed
 import web_page as page
@@ -26,8 +26,12 @@ def show_player_bars(screen):
 
 def course_video_to_completion(screen):
     to_tab(screen, "首页")
-    screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
+    # The home list lays its rows out anew as it reads the learner's progress back: the row is
+    # pressed once it holds still, and the detail is the course's.
+    row = screen.wait("the course's row", role="list item", contains=COURSE)
+    screen.press(wait_still(screen, row, "the course's row"))
     screen.wait("the course's detail", role="label", name="任务详情")
+    screen.wait("the course's name on its detail", role="label", name=COURSE)
     reports = len(requests_to(screen, READ_REPORT, 200))
     screen.press("play", role="button", name="立即学习")
 
