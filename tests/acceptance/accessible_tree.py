@@ -186,6 +186,15 @@ def _showing_opener(screen, opener):
     if opener is None:
         return None
     node, role, name = opener
+    if role == pyatspi.ROLE_LIST_ITEM and " " in name:
+        # Rows of one entry name that differ only in the state they say last (two chapters'
+        # "练习课件 1", one studied since): a list reuses its row objects as it reloads, so
+        # which of them opened the screen is not known.
+        entry = name.rsplit(" ", 1)[0]
+        kin = [row for row in screen.all(role="list item", contains=entry)
+               if (row.name or "").rsplit(" ", 1)[0] == entry]
+        if len(kin) > 1:
+            return None
     try:
         # A list's row is laid out anew for another entry when its list reloads: the row that
         # opened the screen is the one that reads as it did.
@@ -201,14 +210,6 @@ def _showing_opener(screen, opener):
     if not name.strip():
         return None
     same = [node for node in screen.all(name=name) if _role_of(node) == role]
-    if role == pyatspi.ROLE_LIST_ITEM and " " in name:
-        # Rows of one entry name that differ only in the state they say last (two chapters'
-        # "练习课件 1", one studied since): which of them opened the screen is not known.
-        entry = name.rsplit(" ", 1)[0]
-        kin = [node for node in screen.all(role="list item", contains=entry)
-               if (node.name or "").rsplit(" ", 1)[0] == entry]
-        if len(kin) > 1:
-            return None
     return same[0] if len(same) == 1 else None
 
 
