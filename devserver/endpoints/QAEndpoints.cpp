@@ -123,7 +123,7 @@ void installQA(DevServer &server)
         const int count = qaPageCount(request, QStringLiteral("page_count"));
         QJsonArray rows;
         for (const auto &item : std::as_const(qa.questions)) {
-            if (after > 0 && item.id >= after)
+            if ((after > 0 && item.id >= after) || !qa.visibleTo(request.userId, item))
                 continue;
             rows.append(qa.questionJson(item, request.userId));
             if (rows.size() >= count)
@@ -134,7 +134,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("question/get"), [](const DevRequest &request, QAServerStore &qa) {
         QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         ++item->views;
         return DevResponse::json(qa.questionJson(*item, request.userId));
@@ -154,8 +154,10 @@ void installQA(DevServer &server)
         item.sharedToBlog = request.json.value(QStringLiteral("is_share_blog")).toInteger() == 1;
         item.attachments = request.json.value(QStringLiteral("attachments")).toArray();
         item.receivers = request.json.value(QStringLiteral("receivers")).toArray();
-        for (qint64 account : qaIdList(item.receivers))
-            item.invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        for (qint64 account : qaIdList(item.receivers)) {
+            if (qa.visibleTo(request.userId, account))
+                item.invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        }
         qa.questions.prepend(item);
         return DevResponse::json(QJsonObject{{QStringLiteral("id"), item.id}});
     });
@@ -221,7 +223,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("question/report"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 id = qaNumber(request, QStringLiteral("id"));
-        if (!qa.question(id))
+        if (!qa.question(id) || !qa.visibleTo(request.userId, *qa.question(id)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         qa.reports.append({id, request.userId});
         return qaOk();
@@ -230,7 +232,7 @@ void installQA(DevServer &server)
     const auto follow = [](bool on) {
         return [on](const DevRequest &request, QAServerStore &qa) {
             QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-            if (!item)
+            if (!item || !qa.visibleTo(request.userId, *item))
                 return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
             if (on)
                 qa.follow(request.userId, item->id);
@@ -244,16 +246,19 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("question/addInvitee"), [](const DevRequest &request, QAServerStore &qa) {
         QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
-        for (qint64 account : qaIdList(request.json.value(QStringLiteral("receivers"))))
-            item->invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        // Only colleagues of the asker's own company can be invited.
+        for (qint64 account : qaIdList(request.json.value(QStringLiteral("receivers")))) {
+            if (qa.visibleTo(request.userId, account))
+                item->invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        }
         return qaOk();
     });
 
     add("GET", QStringLiteral("question/listInvitees"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
         const int count = qaPageCount(request, QStringLiteral("page_count"));
@@ -274,6 +279,7 @@ void installQA(DevServer &server)
         const QString type = request.param(QStringLiteral("type"));
         const int count = type == QStringLiteral("day") ? 5 : type == QStringLiteral("week") ? 10 : 15;
         QList<QAServerStore::Question> hot = qa.questions;
+        hot.removeIf([&qa, &request](const QAServerStore::Question &item) { return !qa.visibleTo(request.userId, item); });
         const auto rank = [&qa, &type](const QAServerStore::Question &item) -> qint64 {
             if (type == QStringLiteral("day"))
                 return item.hot;
@@ -295,12 +301,13 @@ void installQA(DevServer &server)
     });
 
     add("GET", QStringLiteral("qaNotice/getNoticeCnt"), [](const DevRequest &request, QAServerStore &qa) {
-        return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), qa.noticeCounts.value(request.userId, qa.noticeCount)}});
+        return DevResponse::json(
+            QJsonObject{{QStringLiteral("cnt"), qa.noticeCounts.value(request.userId, qa.unreadMessagesOf(request.userId))}});
     });
 
     add("GET", QStringLiteral("qa/answer/list"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
-        if (!qa.question(questionId))
+        if (!qa.question(questionId) || !qa.visibleTo(request.userId, *qa.question(questionId)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const qint64 index = std::max<qint64>(1, qaNumber(request, QStringLiteral("index")));
         const qint64 count = qaPageCount(request, QStringLiteral("cnt"));
@@ -313,7 +320,7 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("qa/answer/add"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
-        if (!qa.question(questionId))
+        if (!qa.question(questionId) || !qa.visibleTo(request.userId, *qa.question(questionId)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const QString content = request.json.value(QStringLiteral("content")).toString();
         if (content.trimmed().isEmpty())
@@ -333,7 +340,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("qa/answer/get"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("id")));
-        if (!reply)
+        if (!reply || !qa.visibleTo(request.userId, *reply))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         return DevResponse::json(qa.answerJson(*reply, request.userId));
     });
@@ -353,7 +360,7 @@ void installQA(DevServer &server)
     const auto like = [](bool on) {
         return [on](const DevRequest &request, QAServerStore &qa) {
             QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("answer_id")));
-            if (!reply)
+            if (!reply || !qa.visibleTo(request.userId, *reply))
                 return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
             if (on && reply->authorId == request.userId)
                 return qaBadRequest(QStringLiteral("不能赞自己的回答"));
@@ -369,7 +376,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("qa/comment/list"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 answerId = qaNumber(request, QStringLiteral("answer_id"));
-        if (!qa.answer(answerId))
+        if (!qa.answer(answerId) || !qa.visibleTo(request.userId, *qa.answer(answerId)))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
         const int count = qaPageCount(request, QStringLiteral("page_count"));
@@ -386,7 +393,7 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("qa/comment/add"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 answerId = qaNumber(request, QStringLiteral("qa_answer_id"));
-        if (!qa.answer(answerId))
+        if (!qa.answer(answerId) || !qa.visibleTo(request.userId, *qa.answer(answerId)))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         const QString content = request.json.value(QStringLiteral("content")).toString();
         if (content.trimmed().isEmpty())
