@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 // The colleague circle's microblog under "microblog/". Lists are newest first; a first page
@@ -76,6 +77,23 @@ QList<Row> page(const QList<Row> &rows, qint64 after, int count, IdOf idOf)
     return chosen;
 }
 
+// The same for a list kept newest first (ids falling, as the timeline is): the first row below
+// the cursor is found by halving rather than by passing over the rows above it, so that paging
+// to the end of a long list costs its rows and not their square.
+template<class Row, class IdOf>
+QList<Row> pageOfNewestFirst(const QList<Row> &rows, qint64 after, int count, IdOf idOf)
+{
+    auto from = rows.cbegin();
+    if (after > 0)
+        from = std::partition_point(rows.cbegin(), rows.cend(), [&idOf, after](const Row &row) { return idOf(row) >= after; });
+    QList<Row> chosen;
+    for (auto row = from; row != rows.cend() && chosen.size() < count; ++row) {
+        if (after <= 0 || idOf(*row) < after)
+            chosen.append(*row);
+    }
+    return chosen;
+}
+
 } // namespace
 
 namespace Endpoints {
@@ -111,8 +129,8 @@ void installBlog(DevServer &server)
     const auto timeline = [](const DevRequest &request, BlogServerStore &blog, bool further) {
         if (further && numberParam(request, QStringLiteral("last_item_id")) <= 0)
             return badRequest();
-        const auto rows = page(blog.posts, further ? numberParam(request, QStringLiteral("last_item_id")) : 0,
-                               pageCount(request), [](const BlogServerStore::Post &post) { return post.blogId; });
+        const auto rows = pageOfNewestFirst(blog.posts, further ? numberParam(request, QStringLiteral("last_item_id")) : 0,
+                                            pageCount(request), [](const BlogServerStore::Post &post) { return post.blogId; });
         QJsonArray json;
         for (const auto &post : rows)
             json.append(blog.postJson(post, request.userId));
