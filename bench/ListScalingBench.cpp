@@ -19,11 +19,11 @@
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
-// The peer of each count is the same list at fewer rows, in the same run. Goals: the first
-// screenful and each screenful scrolled flat from 1,000 rows to 100,000 (within 1.5×), what is
-// not on the screen not being laid out; paging linear, each row brought in costing about the
-// same at 100,000 rows as at 1,000 (within 1.5×), so that a page costs its own rows and not
-// the rows already held; memory no more than linear (within 10× from 10,000 rows to 100,000).
+// The peer of each count is the same list at 1,000 rows, in the same run, and every goal is
+// within 1.5× of it at 100,000 rows: the first screenful and each screenful scrolled flat, what
+// is not on the screen not being laid out; paging linear, each row brought in costing about the
+// same, so that a page costs its own rows and not the rows already held; memory no more than
+// linear, the same held per row. A path worse than linear shows as about a hundred times.
 // bench/run's scaling table shows every measure at each count.
 #include "BenchBackEnd.h"
 #include "BenchMain.h"
@@ -404,21 +404,26 @@ int runParent()
                 return std::nullopt;
             return found->second.value(QLatin1String(key)).toDouble();
         };
-        const auto row = [&](const char *measure, const char *key, int peerRows, double goal, const char *unit) {
-            BenchMain::Row made{std::string(list.name) + ": " + measure + ", 100k rows against "
-                                    + std::to_string(peerRows / 1000) + "k",
-                                BenchMain::Row::Ratio, value(100000, key), value(peerRows, key), goal, unit, {}};
+        // Memory is held per row: linear growth keeps it about the same at every count.
+        const auto bytesPerRow = [&](int rows) -> std::optional<double> {
+            const std::optional<double> mib = value(rows, "resident_mib");
+            return mib ? std::optional(*mib * 1024 * 1024 / rows) : std::nullopt;
+        };
+        const auto row = [&](const char *measure, const std::function<std::optional<double>(int)> &at, const char *unit) {
+            BenchMain::Row made{std::string(list.name) + ": " + measure + ", 100k rows against 1k", BenchMain::Row::Ratio,
+                                at(100000), at(1000), 1.5, unit, {}};
             for (int rows : kCounts) {
-                if (const std::optional<double> figure = value(rows, key))
+                if (const std::optional<double> figure = at(rows))
                     made.figures[rows] = *figure;
             }
             BenchMain::addRow(made);
         };
-        row("first screenful", "first_ms", 1000, 1.5, "ms");
-        row("per screenful", "per_screenful_ms", 1000, 1.5, "ms");
+        const auto measured = [&](const char *key) { return [&value, key](int rows) { return value(rows, key); }; };
+        row("first screenful", measured("first_ms"), "ms");
+        row("per screenful", measured("per_screenful_ms"), "ms");
         if (list.pages)
-            row("paging, per row", "paging_per_row_ms", 1000, 1.5, "ms");
-        row("resident memory", "resident_mib", 10000, 10.0, "MiB");
+            row("paging, per row", measured("paging_per_row_ms"), "ms");
+        row("resident memory per row", bytesPerRow, "B");
     }
     return BenchMain::finishRows();
 }
