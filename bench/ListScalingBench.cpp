@@ -19,11 +19,12 @@
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
-// The peer of each count is the same list at 1,000 rows, in the same run, and every goal is
-// within 1.5× of it at 100,000 rows: the first screenful and each screenful scrolled flat, what
-// is not on the screen not being laid out; paging linear, each row brought in costing about the
-// same, so that a page costs its own rows and not the rows already held; memory no more than
-// linear, the same held per row. A path worse than linear shows as about a hundred times.
+// Each list is measured at the three counts in turn, three rounds, each measure the middle of
+// its rounds. The peer is the same list at 1,000 rows, in the same run, and every goal is within
+// 1.5× of it at 100,000 rows: the first screenful and each screenful scrolled flat, what is not
+// on the screen not being laid out; paging linear, each row brought in costing about the same,
+// so that a page costs its own rows and not the rows already held; memory no more than linear,
+// the same held per row. A path worse than linear shows as about a hundred times.
 // bench/run's scaling table shows every measure at each count.
 #include "BenchBackEnd.h"
 #include "BenchMain.h"
@@ -70,6 +71,7 @@ namespace {
 constexpr int kCounts[] = {1000, 10000, 100000};
 constexpr int kScreenfuls = 30;
 constexpr int kOpenings = 5;
+constexpr int kRounds = 3;
 // Long enough to page 100,000 rows in on a busy machine when each page costs the same.
 constexpr int kPagingTimeoutMs = 240000;
 
@@ -382,11 +384,18 @@ std::optional<QJsonObject> childFigures(const char *list, int rows)
 int runParent()
 {
     for (const ScaledList &list : lists()) {
-        std::map<int, QJsonObject> byCount;
-        for (int rows : kCounts) {
-            const std::optional<QJsonObject> figures = childFigures(list.name, rows);
-            if (figures) {
-                byCount[rows] = *figures;
+        // The counts in turn, a few rounds, each measure the middle of its rounds: the machine's
+        // load changes over the minutes a list takes, and rounds in turn share it out alike.
+        std::map<int, std::vector<QJsonObject>> byCount;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int rows : kCounts) {
+                const std::optional<QJsonObject> figures = childFigures(list.name, rows);
+                if (!figures) {
+                    // A count that failed once is not measured at all.
+                    byCount[rows].push_back(QJsonObject{{QStringLiteral("rows_held"), 0}});
+                    continue;
+                }
+                byCount[rows].push_back(*figures);
                 std::printf("%-14s %7d rows: first screenful %.1f ms, per screenful %.2f ms, paging %.4f ms a row, "
                             "resident %+.1f MiB, %d rows held\n",
                             list.name, rows, figures->value(QStringLiteral("first_ms")).toDouble(),
@@ -396,13 +405,18 @@ int runParent()
                             figures->value(QStringLiteral("rows_held")).toInt());
             }
         }
-        // A count whose list did not hold all its rows has not been measured at that count.
+        // A count whose list did not hold all its rows in every round has not been measured.
         const auto value = [&](int rows, const char *key) -> std::optional<double> {
             const auto found = byCount.find(rows);
-            if (found == byCount.end() || found->second.value(QStringLiteral("rows_held")).toInt() < rows
-                || !found->second.contains(QLatin1String(key)))
+            if (found == byCount.end())
                 return std::nullopt;
-            return found->second.value(QLatin1String(key)).toDouble();
+            std::vector<double> values;
+            for (const QJsonObject &figures : found->second) {
+                if (figures.value(QStringLiteral("rows_held")).toInt() < rows || !figures.contains(QLatin1String(key)))
+                    return std::nullopt;
+                values.push_back(figures.value(QLatin1String(key)).toDouble());
+            }
+            return values.empty() ? std::nullopt : std::optional(BenchMain::median(values));
         };
         // Memory is held per row: linear growth keeps it about the same at every count.
         const auto bytesPerRow = [&](int rows) -> std::optional<double> {
