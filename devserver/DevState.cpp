@@ -1,6 +1,6 @@
 #include "DevState.h"
 
-#include "endpoints/StudyFiguresDevData.h"
+#include "endpoints/PersonProfile.h"
 #include "world/SamplePeople.h"
 
 #include <QRandomGenerator>
@@ -9,31 +9,7 @@ namespace {
 
 QJsonObject profileOf(qint64 userId)
 {
-    const SamplePerson &person = *SamplePeople::byId(userId);
-    return QJsonObject{
-        {QStringLiteral("account_code"), QStringLiteral("A%1").arg(userId)},
-        {QStringLiteral("user_id"), userId},
-        {QStringLiteral("staff_id"), userId + 5000},
-        {QStringLiteral("person_name"), person.name},
-        {QStringLiteral("nick_name"), person.name},
-        {QStringLiteral("dept_name"), person.department},
-        {QStringLiteral("post_name"), person.post},
-        {QStringLiteral("position_name"), QStringLiteral("职员")},
-        {QStringLiteral("sex"), QStringLiteral("1")},
-        {QStringLiteral("level"), QStringLiteral("3")},
-        {QStringLiteral("level_name"), person.levelName},
-        {QStringLiteral("next_level_name"), QStringLiteral("学霸")},
-        {QStringLiteral("exp"), 320},
-        {QStringLiteral("max_exp"), 500},
-        {QStringLiteral("gold"), 88},
-        {QStringLiteral("mobile_rpt_usable"), QStringLiteral("True")},
-        {QStringLiteral("personal_signature"), person.signature},
-        {QStringLiteral("birthday"), QStringLiteral("1990-05-12")},
-        {QStringLiteral("email"), QStringLiteral("user%1@lumora.example.com").arg(userId)},
-        // The total of the credit record, which the credit pages show.
-        {QStringLiteral("credit"), QString::number(StudyFigures::creditRecord(userId).value(QStringLiteral("total")).toDouble())},
-        {QStringLiteral("header_url"), SamplePeople::photoAddress(userId)},
-    };
+    return PersonProfile::of(*SamplePeople::byId(userId));
 }
 
 } // namespace
@@ -54,12 +30,8 @@ DevState::DevState()
                          QStringLiteral("6222000020001"), QStringLiteral("880003"), QStringLiteral("13800020001"),
                          QStringLiteral("310101198703030033"), {}});
     // At the top level: no next level to reach.
-    QJsonObject topLevel = profileOf(20002);
-    topLevel.insert(QStringLiteral("next_level_name"), QString());
-    topLevel.insert(QStringLiteral("exp"), 9800);
-    topLevel.insert(QStringLiteral("max_exp"), 0);
     users.append(DevUser{20002, QStringLiteral("T02"), 1002, QStringLiteral("zhao"), QStringLiteral("654321"), false,
-                         topLevel, QStringLiteral("6222000020002"), QStringLiteral("880004"),
+                         profileOf(20002), QStringLiteral("6222000020002"), QStringLiteral("880004"),
                          QStringLiteral("13800020002"), QStringLiteral("310101198204040044"), {}});
     // T01 names the profile fields its own way; T02 keeps the app's captions.
     captions.insert(QStringLiteral("T01"), QJsonObject{{QStringLiteral("post"), QStringLiteral("岗位名称")},

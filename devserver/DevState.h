@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +29,8 @@ struct DevUser
     QString identity;
     // The last day the user signed in.
     QDate signedInOn;
+    // When the user last logged in to this server; invalid before the first login.
+    QDateTime loggedInAt;
 };
 
 // A picture a client uploaded.

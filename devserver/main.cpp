@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     for (const QString &service : DevServer::services())
         out << "devserver: " << service << " at " << server.baseUrl(service).toString() << '\n';
     out << "devserver: sample users (tenant / user / password): T01 / li / 123456, T01 / han / 123456,"
-           " T02 / wang / 654321\n";
+           " T02 / wang / 654321, T02 / zhao / 654321\n";
     out.flush();
     return app.exec();
 }

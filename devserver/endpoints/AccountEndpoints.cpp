@@ -3,6 +3,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/WelfareDevData.h"
+#include "world/SampleActivity.h"
 #include "world/SampleCalendar.h"
 
 #include <QJsonArray>
@@ -20,9 +21,8 @@ DevResponse statusAnswer(const QString &message)
 }
 
 // The level and coin record, taken from the profile.
-QJsonObject experienceOf(const DevUser &user)
+QJsonObject experienceOf(const QJsonObject &profile)
 {
-    const QJsonObject &profile = user.profile;
     return QJsonObject{
         {QStringLiteral("person_name"), profile.value(QStringLiteral("person_name"))},
         {QStringLiteral("header_url"), profile.value(QStringLiteral("header_url"))},
@@ -61,6 +61,7 @@ void installLogin(DevServer &server, DevState &state)
                      const bool skip = request.json.value(QStringLiteral("skip_duplicate_entries")).toBool();
                      if (user->loggedInElsewhere && !skip)
                          return DevResponse::error(400, QStringLiteral("该账号已在其他设备登录"), 10000);
+                     user->loggedInAt = SampleCalendar::now();
                      return DevResponse::json(QJsonObject{{QStringLiteral("ticket"), state.issueTicket(user->userId)},
                                                           {QStringLiteral("tenantId"), user->tenantId}});
                  },
@@ -96,9 +97,9 @@ void installProfile(DevServer &server, DevState &state)
 {
     // Listed faults apply, so that a test can hold the user's new figures back.
     const QString loginInfo = QStringLiteral("account/getLoginInfo");
-    server.route(kAccount, "GET", loginInfo, [&server, &state, loginInfo](const DevRequest &request) {
-        return CourseDevData::of(server).withFaults(loginInfo, [&state](const DevRequest &asked) {
-            return DevResponse::json(state.userById(asked.userId)->profile);
+    server.route(kAccount, "GET", loginInfo, [&server, loginInfo](const DevRequest &request) {
+        return CourseDevData::of(server).withFaults(loginInfo, [&server](const DevRequest &asked) {
+            return DevResponse::json(Endpoints::profileOf(server, asked.userId));
         })(request);
     });
 
@@ -112,8 +113,8 @@ void installProfile(DevServer &server, DevState &state)
         return DevResponse::json(answer);
     });
 
-    server.route(kAccount, "GET", QStringLiteral("account/getBaseData"), [&state](const DevRequest &request) {
-        return DevResponse::json(experienceOf(*state.userById(request.userId)));
+    server.route(kAccount, "GET", QStringLiteral("account/getBaseData"), [&server](const DevRequest &request) {
+        return DevResponse::json(experienceOf(Endpoints::profileOf(server, request.userId)));
     });
 
     server.route(kAccount, "POST", QStringLiteral("account/changePass"), [&state](const DevRequest &request) {
@@ -129,9 +130,6 @@ void installProfile(DevServer &server, DevState &state)
     });
 }
 
-constexpr qint64 kSigninExp = 10;
-constexpr qint64 kSigninGold = 5;
-
 void installSignin(DevServer &server, DevState &state)
 {
     server.route(kAccount, "GET", QStringLiteral("account/isTodaySignin"), [&state](const DevRequest &request) {
@@ -146,16 +144,17 @@ void installSignin(DevServer &server, DevState &state)
         if (user->signedInOn == SampleCalendar::today())
             return DevResponse::error(400, QStringLiteral("今天已经签到过了"), 10006);
         user->signedInOn = SampleCalendar::today();
-        Endpoints::creditWelfare(server, user->userId, kSigninExp, kSigninGold);
+        Endpoints::creditReward(server, user->userId, QStringLiteral("每日签到"), QStringLiteral("签到"),
+                                SampleActivity::kSigninExp, SampleActivity::kSigninGold);
         // Today's sign-in task is done.
         if (const auto welfare = WelfareDevData::of(server)) {
             welfare->tasksOf(user->userId).removeIf(
                 [](const QJsonObject &task) { return task.value(QStringLiteral("action")).toInteger() == 1; });
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("flag"), true},
-                                             {QStringLiteral("exp"), kSigninExp},
-                                             {QStringLiteral("gold"), kSigninGold},
-                                             {QStringLiteral("msg"), QStringLiteral("签到成功，金币+5")}});
+                                             {QStringLiteral("exp"), SampleActivity::kSigninExp},
+                                             {QStringLiteral("gold"), SampleActivity::kSigninGold},
+                                             {QStringLiteral("msg"), QStringLiteral("签到成功，金币+%1").arg(SampleActivity::kSigninGold)}});
     });
 }
 

@@ -1,6 +1,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "endpoints/BlogServerStore.h"
+#include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/ServerStores.h"
 
@@ -62,6 +63,13 @@ QList<qint64> jsonIdList(const QJsonValue &value)
     return ids;
 }
 
+// The post the request names when the asking user sees it: one of their tenant's.
+BlogServerStore::Post *visiblePost(BlogServerStore &blog, const DevRequest &request, qint64 blogId)
+{
+    BlogServerStore::Post *found = blog.post(blogId);
+    return found && BlogServerStore::visibleTo(request.userId, found->authorId) ? found : nullptr;
+}
+
 // The rows after the cursor (ids below it when it is set), at most `count` of them.
 template<class Row, class IdOf>
 QList<Row> page(const QList<Row> &rows, qint64 after, int count, IdOf idOf)
@@ -109,16 +117,23 @@ void installBlog(DevServer &server)
     auto store = std::make_shared<BlogServerStore>(base);
     ServerStores<BlogServerStore>::set(server, store);
     store->photoOf = [&server](qint64 userId) { return Endpoints::photoOf(server, userId); };
+    store->levelNameOf = [&server](qint64 userId) {
+        return Endpoints::profileOf(server, userId).value(QStringLiteral("level_name")).toString();
+    };
 
     const QString circle = QStringLiteral("circle");
-    // Every microblog route, delayed as the switches say.
+    // Every microblog route, delayed as the switches say, and failing as the course data's
+    // faults say of "microblog/<path>" (tests, or LUMORA_DEV_FAULTS for a manual run, e.g.
+    // "microblog/uploadImage=500").
     const auto add = [&server, store, circle](const QByteArray &method, const QString &path,
                                              std::function<DevResponse(const DevRequest &, BlogServerStore &)> handler,
                                              bool needsTicket = true) {
+        const QString full = QStringLiteral("microblog/") + path;
         server.route(
-            circle, method, QStringLiteral("microblog/") + path,
-            [store, path, handler](const DevRequest &request) {
-                DevResponse response = handler(request, *store);
+            circle, method, full,
+            [&server, store, path, full, handler](const DevRequest &request) {
+                DevResponse response = CourseDevData::of(server).withFaults(
+                    full, [store, handler](const DevRequest &asked) { return handler(asked, *store); })(request);
                 response.delayMs = std::max(response.delayMs, store->delays.value(path, 0));
                 return response;
             },
@@ -129,8 +144,18 @@ void installBlog(DevServer &server)
     const auto timeline = [](const DevRequest &request, BlogServerStore &blog, bool further) {
         if (further && numberParam(request, QStringLiteral("last_item_id")) <= 0)
             return badRequest();
+<<<<<<< HEAD
         const auto rows = pageOfNewestFirst(blog.posts, further ? numberParam(request, QStringLiteral("last_item_id")) : 0,
                                             pageCount(request), [](const BlogServerStore::Post &post) { return post.blogId; });
+=======
+        QList<BlogServerStore::Post> seen;
+        for (const BlogServerStore::Post &post : std::as_const(blog.posts)) {
+            if (BlogServerStore::visibleTo(request.userId, post.authorId))
+                seen.append(post);
+        }
+        const auto rows = page(seen, further ? numberParam(request, QStringLiteral("last_item_id")) : 0,
+                               pageCount(request), [](const BlogServerStore::Post &post) { return post.blogId; });
+>>>>>>> main
         QJsonArray json;
         for (const auto &post : rows)
             json.append(blog.postJson(post, request.userId));
@@ -181,14 +206,15 @@ void installBlog(DevServer &server)
         std::optional<qint64> question;
         if (request.json.contains(QStringLiteral("question_id")))
             question = request.json.value(QStringLiteral("question_id")).toInteger();
-        const qint64 id = blog.addPost(request.userId, content, attachments,
-                                       jsonIdList(request.json.value(QStringLiteral("receivers"))), question);
+        QList<qint64> receivers = jsonIdList(request.json.value(QStringLiteral("receivers")));
+        receivers.removeIf([&request](qint64 id) { return !BlogServerStore::visibleTo(request.userId, id); });
+        const qint64 id = blog.addPost(request.userId, content, attachments, receivers, question);
         return DevResponse::json(QJsonObject{{QStringLiteral("blog_id"), id}});
     });
 
     add("GET", QStringLiteral("delete"), [](const DevRequest &request, BlogServerStore &blog) {
         const qint64 id = numberParam(request, QStringLiteral("blog_id"));
-        BlogServerStore::Post *target = blog.post(id);
+        BlogServerStore::Post *target = visiblePost(blog, request, id);
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         if (target->authorId != request.userId)
@@ -200,14 +226,14 @@ void installBlog(DevServer &server)
 
     add("GET", QStringLiteral("inform"), [](const DevRequest &request, BlogServerStore &blog) {
         const qint64 id = numberParam(request, QStringLiteral("blog_id"));
-        if (!blog.post(id))
+        if (!visiblePost(blog, request, id))
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         blog.reports.append({id, request.userId});
         return ok();
     });
 
     add("GET", QStringLiteral("get"), [](const DevRequest &request, BlogServerStore &blog) {
-        const BlogServerStore::Post *target = blog.post(numberParam(request, QStringLiteral("blog_id")));
+        const BlogServerStore::Post *target = visiblePost(blog, request, numberParam(request, QStringLiteral("blog_id")));
         // A deleted post answers without it.
         if (!target)
             return DevResponse::json(QJsonObject{});
@@ -258,7 +284,8 @@ void installBlog(DevServer &server)
         const qint64 seen = request.param(QStringLiteral("latest_item_id")).toLongLong();
         bool unread = false;
         for (const auto &post : blog.posts)
-            unread = unread || (post.blogId > seen && post.authorId != request.userId);
+            unread = unread || (post.blogId > seen && post.authorId != request.userId
+                                && BlogServerStore::visibleTo(request.userId, post.authorId));
         for (const auto &notice : blog.notices)
             unread = unread || (notice.userId == request.userId && !notice.read);
         return DevResponse::json(QJsonObject{{QStringLiteral("has_unread_blog_or_notice"), unread}});
@@ -266,7 +293,7 @@ void installBlog(DevServer &server)
 
     // Comments.
     const auto comments = [](const DevRequest &request, BlogServerStore &blog, bool further) {
-        BlogServerStore::Post *target = blog.post(numberParam(request, QStringLiteral("blog_id")));
+        BlogServerStore::Post *target = visiblePost(blog, request, numberParam(request, QStringLiteral("blog_id")));
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         const qint64 after = further ? numberParam(request, QStringLiteral("last_item_id")) : 0;
@@ -284,21 +311,22 @@ void installBlog(DevServer &server)
         [comments](const DevRequest &request, BlogServerStore &blog) { return comments(request, blog, true); });
     add("POST", QStringLiteral("comment/add"), [](const DevRequest &request, BlogServerStore &blog) {
         const QString content = request.json.value(QStringLiteral("content")).toString();
-        BlogServerStore::Post *target = blog.post(request.json.value(QStringLiteral("blog_id")).toInteger());
+        BlogServerStore::Post *target = visiblePost(blog, request, request.json.value(QStringLiteral("blog_id")).toInteger());
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         if (content.trimmed().isEmpty())
             return badRequest(QStringLiteral("内容不能为空"));
         if (const QStringList words = blog.refusedIn(content); !words.isEmpty())
             return refused(words);
-        const qint64 id = blog.addComment(*target, request.userId, content,
-                                          jsonIdList(request.json.value(QStringLiteral("receivers"))),
+        QList<qint64> receivers = jsonIdList(request.json.value(QStringLiteral("receivers")));
+        receivers.removeIf([&request](qint64 id) { return !BlogServerStore::visibleTo(request.userId, id); });
+        const qint64 id = blog.addComment(*target, request.userId, content, receivers,
                                           request.json.value(QStringLiteral("reply_comment_id")).toInteger(),
                                           request.json.value(QStringLiteral("reply_to_user_id")).toInteger());
         return DevResponse::json(QJsonObject{{QStringLiteral("comment_id"), id}});
     });
     const auto deleteComment = [](const DevRequest &request, BlogServerStore &blog, bool byBlogAuthor) {
-        BlogServerStore::Post *target = blog.post(numberParam(request, QStringLiteral("blog_id")));
+        BlogServerStore::Post *target = visiblePost(blog, request, numberParam(request, QStringLiteral("blog_id")));
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         const qint64 id = numberParam(request, QStringLiteral("comment_id"));
@@ -322,7 +350,7 @@ void installBlog(DevServer &server)
 
     // Praises.
     const auto praises = [](const DevRequest &request, BlogServerStore &blog, bool further) {
-        BlogServerStore::Post *target = blog.post(numberParam(request, QStringLiteral("blog_id")));
+        BlogServerStore::Post *target = visiblePost(blog, request, numberParam(request, QStringLiteral("blog_id")));
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         const qint64 after = further ? numberParam(request, QStringLiteral("last_item_id")) : 0;
@@ -339,7 +367,7 @@ void installBlog(DevServer &server)
     add("GET", QStringLiteral("like/list"),
         [praises](const DevRequest &request, BlogServerStore &blog) { return praises(request, blog, true); });
     add("POST", QStringLiteral("like/add"), [](const DevRequest &request, BlogServerStore &blog) {
-        BlogServerStore::Post *target = blog.post(request.json.value(QStringLiteral("blog_id")).toInteger());
+        BlogServerStore::Post *target = visiblePost(blog, request, request.json.value(QStringLiteral("blog_id")).toInteger());
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         for (const auto &praise : target->praises) {
@@ -350,7 +378,7 @@ void installBlog(DevServer &server)
         return ok();
     });
     add("GET", QStringLiteral("like/delete"), [](const DevRequest &request, BlogServerStore &blog) {
-        BlogServerStore::Post *target = blog.post(numberParam(request, QStringLiteral("blog_id")));
+        BlogServerStore::Post *target = visiblePost(blog, request, numberParam(request, QStringLiteral("blog_id")));
         if (!target)
             return DevResponse::error(404, QStringLiteral("微博不存在"), 404);
         const qsizetype removed = target->praises.removeIf(
@@ -362,7 +390,7 @@ void installBlog(DevServer &server)
     add("GET", QStringLiteral("getBlogHomePageInfo"), [](const DevRequest &request, BlogServerStore &blog) {
         const qint64 userId = numberParam(request, QStringLiteral("user_id"));
         const BlogServerStore::Author *person = blog.author(userId);
-        if (!person)
+        if (!person || !BlogServerStore::visibleTo(request.userId, userId))
             return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
         QJsonArray posts;
         qint64 count = 0, likes = 0;
@@ -377,7 +405,7 @@ void installBlog(DevServer &server)
         return DevResponse::json(QJsonObject{{QStringLiteral("user_id"), userId},
                                              {QStringLiteral("person_name"), person->name},
                                              {QStringLiteral("header_url"), blog.avatarAddress(userId)},
-                                             {QStringLiteral("level_name"), person->levelName},
+                                             {QStringLiteral("level_name"), blog.levelNameOf ? blog.levelNameOf(userId) : person->levelName},
                                              {QStringLiteral("personal_signature"), person->signature},
                                              {QStringLiteral("blog_count"), count},
                                              {QStringLiteral("like_count"), likes},
@@ -388,6 +416,8 @@ void installBlog(DevServer &server)
         const qint64 after = numberParam(request, QStringLiteral("last_item_id"));
         if (after <= 0)
             return badRequest();
+        if (!BlogServerStore::visibleTo(request.userId, userId))
+            return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
         QList<BlogServerStore::Post> own;
         for (const auto &post : blog.posts) {
             if (post.authorId == userId)

@@ -30,12 +30,9 @@ QByteArray jpeg(const QImage &image)
 BlogServerStore::BlogServerStore(const QString &pictureBase)
     : m_pictureBase(pictureBase)
 {
-    // The circle's members, as every service knows them.
-    for (const qint64 member : {SamplePeople::kLi, SamplePeople::kHan, SamplePeople::kWang, SamplePeople::kZhang,
-                                SamplePeople::kZhaoMin}) {
-        const SamplePerson &person = *SamplePeople::byId(member);
-        authors.append({person.id, person.name, person.department, person.levelName, person.signature});
-    }
+    // Everyone of the world, as every service knows them; each sees their own tenant's circle.
+    for (const SamplePerson &person : SamplePeople::all())
+        authors.append({person.id, person.name, person.department, person.levelName(), person.signature});
     seed();
 }
 
@@ -238,8 +235,13 @@ QJsonArray BlogServerStore::withInvalidRows(QJsonArray rows, const QString &idKe
     return rows;
 }
 
+bool BlogServerStore::visibleTo(qint64 viewer, qint64 authorId)
+{
+    return SamplePeople::sameTenant(viewer, authorId);
+}
+
 qint64 BlogServerStore::addPost(qint64 authorId, const QString &content, const QStringList &attachments,
-                                const QList<qint64> &receivers, std::optional<qint64> questionId)
+                                const QList<qint64> &receivers, std::optional<qint64> questionId, const QDateTime &when)
 {
     Post created;
     created.blogId = nextBlogId++;
@@ -252,15 +254,16 @@ qint64 BlogServerStore::addPost(qint64 authorId, const QString &content, const Q
         created.questionContent = QStringLiteral("新员工入职培训有哪些必修课程？");
         created.questionAnswerCount = 3;
     }
-    created.time = SampleCalendar::now();
+    created.time = when.isValid() ? when : SampleCalendar::now();
     posts.prepend(created);
     for (qint64 id : receivers)
-        notify(id, NoticeKind::At, created.blogId, 0, 0, authorId);
+        notify(id, NoticeKind::At, created.blogId, 0, 0, authorId, created.time);
     return created.blogId;
 }
 
 qint64 BlogServerStore::addComment(Post &target, qint64 authorId, const QString &content,
-                                   const QList<qint64> &receivers, qint64 replyCommentId, qint64 replyToUserId)
+                                   const QList<qint64> &receivers, qint64 replyCommentId, qint64 replyToUserId,
+                                   const QDateTime &when)
 {
     Comment comment;
     comment.commentId = nextCommentId++;
@@ -269,32 +272,33 @@ qint64 BlogServerStore::addComment(Post &target, qint64 authorId, const QString 
     comment.content = content;
     comment.receivers = receivers;
     comment.replyCommentId = replyCommentId;
-    comment.time = SampleCalendar::now();
+    comment.time = when.isValid() ? when : SampleCalendar::now();
     target.comments.prepend(comment);
-    notify(target.authorId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId);
+    notify(target.authorId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId, comment.time);
     if (replyToUserId && replyToUserId != target.authorId)
-        notify(replyToUserId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId);
+        notify(replyToUserId, NoticeKind::Comment, target.blogId, comment.commentId, 0, authorId, comment.time);
     for (qint64 id : receivers)
-        notify(id, NoticeKind::At, target.blogId, comment.commentId, 0, authorId);
+        notify(id, NoticeKind::At, target.blogId, comment.commentId, 0, authorId, comment.time);
     return comment.commentId;
 }
 
-qint64 BlogServerStore::addPraise(Post &target, qint64 userId)
+qint64 BlogServerStore::addPraise(Post &target, qint64 userId, const QDateTime &when)
 {
     Praise praise;
     praise.likeId = nextLikeId++;
     praise.blogId = target.blogId;
     praise.userId = userId;
-    praise.time = SampleCalendar::now();
+    praise.time = when.isValid() ? when : SampleCalendar::now();
     target.praises.prepend(praise);
-    notify(target.authorId, NoticeKind::Like, target.blogId, 0, praise.likeId, userId);
+    notify(target.authorId, NoticeKind::Like, target.blogId, 0, praise.likeId, userId, praise.time);
     return praise.likeId;
 }
 
 void BlogServerStore::notify(qint64 userId, NoticeKind kind, qint64 blogId, qint64 commentId, qint64 likeId,
-                             qint64 actor)
+                             qint64 actor, const QDateTime &when)
 {
-    if (userId == actor || userId <= 0)
+    // Nobody is told of their own doing, nor of a colleague of another company.
+    if (userId == actor || userId <= 0 || !visibleTo(userId, actor))
         return;
     Notice notice;
     notice.noticeId = nextNoticeId++;
@@ -303,7 +307,7 @@ void BlogServerStore::notify(qint64 userId, NoticeKind kind, qint64 blogId, qint
     notice.blogId = blogId;
     notice.commentId = commentId;
     notice.likeId = likeId;
-    notice.time = SampleCalendar::now();
+    notice.time = when.isValid() ? when : SampleCalendar::now();
     notices.prepend(notice);
 }
 
@@ -322,7 +326,28 @@ void BlogServerStore::seed()
         pictures.insert(id, Picture{QStringLiteral("%1.jpg").arg(i), "image/jpeg", {}, i});
         photos.append(id);
     }
+    // The first tenant's circle: its users, 张伟, 赵敏 and 陈静 of the market, who wrote most
+    // of the older posts; colleagues of the address book praise the newest.
+    QList<qint64> crowd;
+    for (const SamplePerson *colleague : SamplePeople::ofTenant(SamplePeople::tenantOf(SamplePeople::kLi))) {
+        if (colleague->madeUp && colleague->place >= 40 && crowd.size() < 22)
+            crowd.append(colleague->id);
+    }
+    seedCircle({SamplePeople::kLi, SamplePeople::kHan, 30003, SamplePeople::kZhang, SamplePeople::kZhaoMin}, 30003, crowd, 45, 0,
+               photos);
+    // The second tenant's: its two users and colleagues of the training centre.
+    QList<qint64> members{SamplePeople::kWang, SamplePeople::kZhaoQiang};
+    QList<qint64> others;
+    for (const SamplePerson *colleague : SamplePeople::colleaguesOf(SamplePeople::kWang)) {
+        if (colleague->id != SamplePeople::kZhaoQiang)
+            (members.size() < 4 ? members : others).append(colleague->id);
+    }
+    seedCircle(members, SamplePeople::kWang, others, 12, 20 * 60, photos);
+}
 
+void BlogServerStore::seedCircle(const QList<qint64> &members, qint64 trainer, const QList<qint64> &crowd, int count,
+                                 qint64 newestAgo, const QList<qint64> &photos)
+{
     static const QStringList sentences{
         QStringLiteral("今天的团队分享会很精彩，学到了很多沟通技巧。"),
         QStringLiteral("新产品培训资料已上传，大家记得按时学习。"),
@@ -332,20 +357,18 @@ void BlogServerStore::seed()
         QStringLiteral("客户拜访回来，总结了几点经验，和大家交流一下。"),
         QStringLiteral("新的考勤制度下周一开始执行，请大家留意邮件通知。"),
     };
-    const QDateTime now = SampleCalendar::now();
-    constexpr int postCount = 45;
-    for (int i = 1; i <= postCount; ++i) {
-        // 王芳 of the training centre wrote most of the older posts, so that one home page
-        // pages on; the newest posts go round every sample user.
-        const bool byTrainer = i < 40 && i % 5 >= 1 && i % 5 <= 3;
-        const Author &writer = byTrainer ? *author(20001) : authors.at(i % authors.size());
+    const auto nameOf = [](qint64 id) { return SamplePeople::nameOf(id); };
+    const QDateTime newest = SampleCalendar::ago(newestAgo);
+    for (int i = 1; i <= count; ++i) {
+        const bool byTrainer = i < count - 5 && i % 5 >= 1 && i % 5 <= 3;
+        const qint64 writer = byTrainer ? trainer : members.at(i % members.size());
         QString content = sentences.at(i % sentences.size());
         QList<qint64> receivers;
         if (i % 3 == 0) {
-            const Author &first = authors.at((i + 1) % authors.size());
-            const Author &second = authors.at((i + 2) % authors.size());
-            content += QStringLiteral(" @%1 @%2 一起来看看吧").arg(first.name, second.name);
-            receivers = {first.userId, second.userId};
+            const qint64 first = members.at((i + 1) % members.size());
+            const qint64 second = members.at((i + 2) % members.size());
+            content += QStringLiteral(" @%1 @%2 一起来看看吧").arg(nameOf(first), nameOf(second));
+            receivers = {first, second};
         }
         if (i % 11 == 0)
             content += QStringLiteral("\n") + sentences.join(QString());
@@ -355,18 +378,18 @@ void BlogServerStore::seed()
         std::optional<qint64> question;
         if (i % 7 == 0)
             question = 500 + i;
-        const qint64 blogId = addPost(writer.userId, content, attachments, receivers, question);
+        const QDateTime posted = newest.addSecs(-qint64(count - i + 1) * 37 * 60);
+        const qint64 blogId = addPost(writer, content, attachments, receivers, question, posted);
         Post *created = post(blogId);
-        created->time = now.addSecs(-qint64(postCount - i + 1) * 37 * 60);
         if (question) {
             created->questionContent = QStringLiteral("如何在三个月内快速熟悉公司的业务流程？");
             created->questionAnswerCount = i % 5;
             created->questionHasImage = i % 2;
         }
         // Comments, a reply and a reply to the reply on some posts.
-        const int commentCount = i == postCount ? 25 : i % 4;
+        const int commentCount = i == count ? 25 : i % 4;
         for (int c = 0; c < commentCount; ++c) {
-            const Author &commenter = authors.at((i + c + 1) % authors.size());
+            const qint64 commenter = members.at((i + c + 1) % members.size());
             qint64 replyTo = 0;
             qint64 replyUser = 0;
             if (c > 0 && c % 3 != 0) {
@@ -378,24 +401,19 @@ void BlogServerStore::seed()
             QString said = QStringLiteral("说得好，第%1条评论。").arg(c + 1);
             QList<qint64> mentioned;
             if (c == 1) {
-                const Author &named = authors.at((i + 3) % authors.size());
-                said += QStringLiteral("@%1 你怎么看？").arg(named.name);
-                mentioned = {named.userId};
+                const qint64 named = members.at((i + 3) % members.size());
+                said += QStringLiteral("@%1 你怎么看？").arg(nameOf(named));
+                mentioned = {named};
             }
-            addComment(*created, commenter.userId, said, mentioned, replyTo, replyUser);
-            created->comments.first().time = created->time.addSecs(60 * (c + 1));
+            addComment(*created, commenter, said, mentioned, replyTo, replyUser, posted.addSecs(60 * (c + 1)));
         }
         // Praises: many on the newest post, a few elsewhere.
-        const int praiseCount = i == postCount ? 22 : i % 3;
+        const int praiseCount = i == count ? 22 : i % 3;
         for (int l = 0; l < praiseCount; ++l) {
-            const qint64 liker = l < authors.size() ? authors.at((i + l + 1) % authors.size()).userId : 30000 + l;
-            if (liker == writer.userId)
+            const qint64 liker = l < members.size() ? members.at((i + l + 1) % members.size()) : crowd.value(l - members.size());
+            if (liker == writer || liker == 0)
                 continue;
-            addPraise(*created, liker);
-            created->praises.first().time = created->time.addSecs(90 * (l + 1));
+            addPraise(*created, liker, posted.addSecs(90 * (l + 1)));
         }
     }
-    // The older half of every user's notices has been read.
-    for (int n = notices.size() / 2; n < notices.size(); ++n)
-        notices[n].read = true;
 }

@@ -116,6 +116,8 @@ public:
     QString avatarAddress(qint64 userId) const;
     // The photo a person has on every service; without it, the sample world's.
     std::function<QString(qint64)> photoOf;
+    // The level a person has reached now on the account service; without it, the author's.
+    std::function<QString(qint64)> levelNameOf;
     // The picture's bytes, drawing a sample on first request; 154 × 154 for a thumbnail.
     std::optional<Picture> pictureBytes(qint64 pictureId, bool thumbnail);
     // The refused words the text holds, in list order.
@@ -128,12 +130,16 @@ public:
     // Spoils the 2nd and 4th rows when `invalidRows` is on; `idKey` is the row's id key.
     QJsonArray withInvalidRows(QJsonArray rows, const QString &idKey) const;
 
+    // Each dated `when`, or now; the notices it sends are dated the same.
     qint64 addPost(qint64 authorId, const QString &content, const QStringList &attachments,
-                   const QList<qint64> &receivers, std::optional<qint64> questionId);
+                   const QList<qint64> &receivers, std::optional<qint64> questionId, const QDateTime &when = {});
     qint64 addComment(Post &post, qint64 authorId, const QString &content, const QList<qint64> &receivers,
-                      qint64 replyCommentId, qint64 replyToUserId);
-    qint64 addPraise(Post &post, qint64 userId);
-    void notify(qint64 userId, NoticeKind kind, qint64 blogId, qint64 commentId, qint64 likeId, qint64 actor);
+                      qint64 replyCommentId, qint64 replyToUserId, const QDateTime &when = {});
+    qint64 addPraise(Post &post, qint64 userId, const QDateTime &when = {});
+    void notify(qint64 userId, NoticeKind kind, qint64 blogId, qint64 commentId, qint64 likeId, qint64 actor,
+                const QDateTime &when = {});
+    // Whether the viewer sees what the person wrote: both work for the same tenant.
+    static bool visibleTo(qint64 viewer, qint64 authorId);
     qint64 storePicture(const QString &fileName, const QByteArray &contentType, const QByteArray &data);
 
     qint64 nextBlogId = 1;
@@ -144,6 +150,11 @@ public:
 
 private:
     void seed();
+    // `count` posts of the circle's `members`, the newest `newestAgo` seconds ago, 37 minutes
+    // apart; `trainer` wrote most of the older ones, so that one home page pages on; `crowd`
+    // praises the newest.
+    void seedCircle(const QList<qint64> &members, qint64 trainer, const QList<qint64> &crowd, int count, qint64 newestAgo,
+                    const QList<qint64> &photos);
 
     QString m_pictureBase;
 };

@@ -215,7 +215,7 @@ void installChallenges(DevServer &server)
     }
 
     route("POST", QStringLiteral("studyTask/practice/getExerciseInfo"), [&data, &state](const DevRequest &request) {
-        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        CourseDevData::Course *course = data.ownCopy(request.userId, challengeCourseIdOf(request));
         bool inPassWay = false;
         qsizetype index = -1;
         const QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
@@ -228,7 +228,7 @@ void installChallenges(DevServer &server)
     });
 
     route("POST", QStringLiteral("studyTask/practice/updateState"), [&data, &state](const DevRequest &request) {
-        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        CourseDevData::Course *course = data.ownCopy(request.userId, challengeCourseIdOf(request));
         bool inPassWay = false;
         qsizetype index = -1;
         const QJsonObject task = course ? practiceTaskOf(*course, challengePassLevelOf(request), &inPassWay, &index) : QJsonObject();
@@ -246,7 +246,7 @@ void installChallenges(DevServer &server)
     route("GET", QStringLiteral("studyTask/practice/getExercise"), [&data, &state](const DevRequest &request) {
         const qint64 courseId = challengeCourseIdOf(request);
         const qint64 level = challengePassLevelOf(request);
-        CourseDevData::Course *course = data.course(courseId);
+        CourseDevData::Course *course = data.ownCopy(request.userId, courseId);
         bool inPassWay = false;
         qsizetype index = -1;
         const QJsonObject task = course ? practiceTaskOf(*course, level, &inPassWay, &index) : QJsonObject();
@@ -272,7 +272,7 @@ void installChallenges(DevServer &server)
     route("POST", QStringLiteral("studyTask/practice/answer"), [&server, &data, &state](const DevRequest &request) {
         const qint64 courseId = challengeCourseIdOf(request);
         const qint64 level = challengePassLevelOf(request);
-        CourseDevData::Course *course = data.course(courseId);
+        CourseDevData::Course *course = data.ownCopy(request.userId, courseId);
         bool inPassWay = false;
         qsizetype index = -1;
         QJsonObject task = course ? practiceTaskOf(*course, level, &inPassWay, &index) : QJsonObject();
@@ -305,7 +305,7 @@ void installChallenges(DevServer &server)
     });
 
     route("GET", QStringLiteral("challenge/accept"), [&data](const DevRequest &request) {
-        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        CourseDevData::Course *course = data.ownCopy(request.userId, challengeCourseIdOf(request));
         if (!course)
             return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
         const qint64 passType = request.param(QStringLiteral("pass_type")).toLongLong();
@@ -322,7 +322,7 @@ void installChallenges(DevServer &server)
     });
 
     route("GET", QStringLiteral("memory/getSchema"), [&data](const DevRequest &request) {
-        const CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        const CourseDevData::Course *course = data.ownCopy(request.userId, challengeCourseIdOf(request));
         if (!course)
             return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
         const QString name = course->info.value(QStringLiteral("course_name")).toString();
@@ -333,7 +333,7 @@ void installChallenges(DevServer &server)
     });
 
     route("GET", QStringLiteral("memory/read"), [&data](const DevRequest &request) {
-        CourseDevData::Course *course = data.course(challengeCourseIdOf(request));
+        CourseDevData::Course *course = data.ownCopy(request.userId, challengeCourseIdOf(request));
         if (!course)
             return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
         QJsonObject task = course->passWay;

@@ -5,6 +5,9 @@
 #include "endpoints/QuestionSamples.h"
 #include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -149,13 +152,14 @@ CourseDevData::CourseDevData(QObject *parent)
             {QStringLiteral("course_type_code"), sample.kindCode},
             {QStringLiteral("course_type_name"), sample.kindName},
             {QStringLiteral("thumbnail_url"), kFiles + QStringLiteral("cover%1.png").arg(id)},
-            {QStringLiteral("lecturer_id"), 900 + i % 4},
-            {QStringLiteral("lecturer_name"), QStringLiteral("张老师")},
+            // The lecturer is the asking user's tenant's (CourseDevData::lecturerOf).
+            {QStringLiteral("lecturer_id"), 0},
+            {QStringLiteral("lecturer_name"), QString()},
             {QStringLiteral("course_info"), QStringLiteral("本课程讲解%1的方法与实践。").arg(sample.name)},
             {QStringLiteral("learn_time"), QStringLiteral("%1学时").arg(1 + i % 4)},
             {QStringLiteral("star_level"), 3 + i % 3},
             {QStringLiteral("student_count"), 120 + i * 7},
-            {QStringLiteral("credit"), 1.5},
+            {QStringLiteral("credit"), sample.credit},
             {QStringLiteral("reward_coin"), 20},
             {QStringLiteral("reward_empiric"), 50},
             {QStringLiteral("course_version"), QString::number(1)},
@@ -204,21 +208,30 @@ CourseDevData::CourseDevData(QObject *parent)
         }
         courses.append(course);
 
+        // Colleagues of each tenant that offers the course evaluated it, one a day back from
+        // yesterday: 25 of the first tenant's in course 101, two in the others.
         QJsonArray rows;
-        const int evaluationCount = id == 101 ? 25 : 2;
-        for (int k = 0; k < evaluationCount; ++k) {
-            rows.append(QJsonObject{
-                {QStringLiteral("item_time"), SampleCalendar::text(-1 - k % 28, QTime(10, 0)) + QString::number(k)},
-                {QStringLiteral("user_dept"), QStringLiteral("培训中心")},
-                {QStringLiteral("evaluation_content"), QStringLiteral("内容实用，讲解清楚 %1").arg(k + 1)},
-                {QStringLiteral("star_level"), 3 + k % 3},
-                {QStringLiteral("publish_time"), SampleCalendar::text(-1 - k % 28, QTime(10, 0), QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
-                // Learners who appear nowhere else: ids no other sample person has.
-                {QStringLiteral("user_id"), 40000 + k},
-                {QStringLiteral("user_name"), QStringLiteral("学员%1").arg(k + 1)},
-                {QStringLiteral("course_name"), sample.name},
-                {QStringLiteral("course_id"), id},
-            });
+        for (const QString &tenant : SamplePeople::tenants()) {
+            if (!SampleCourses::offeredIn(tenant, id))
+                continue;
+            QList<const SamplePerson *> evaluators = SamplePeople::ofTenant(tenant);
+            evaluators.removeIf([](const SamplePerson *person) { return !person->madeUp; });
+            const int evaluationCount = std::min<int>(id == 101 ? 25 : 2, int(evaluators.size()));
+            for (int k = 0; k < evaluationCount; ++k) {
+                const SamplePerson &evaluator = *evaluators.at((k + i * 3) % evaluators.size());
+                const QDateTime sent = SampleCalendar::at(-1 - k, QTime(10, 0));
+                rows.append(QJsonObject{
+                    {QStringLiteral("item_time"), SampleCalendar::text(sent) + QString::number(evaluator.id)},
+                    {QStringLiteral("user_dept"), evaluator.department},
+                    {QStringLiteral("evaluation_content"), QStringLiteral("内容实用，讲解清楚，第%1条评价").arg(k + 1)},
+                    {QStringLiteral("star_level"), 3 + k % 3},
+                    {QStringLiteral("publish_time"), SampleCalendar::text(sent, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
+                    {QStringLiteral("user_id"), evaluator.id},
+                    {QStringLiteral("user_name"), evaluator.name},
+                    {QStringLiteral("course_name"), sample.name},
+                    {QStringLiteral("course_id"), id},
+                });
+            }
         }
         evaluations.insert(id, rows);
     }
@@ -272,6 +285,25 @@ const CourseDevData::Course *CourseDevData::course(qint64 courseId) const
         }
     }
     return nullptr;
+}
+
+CourseDevData::Course *CourseDevData::ownCopy(qint64 userId, qint64 courseId)
+{
+    QHash<qint64, Course> &copies = m_ownCopies[userId];
+    const auto found = copies.find(courseId);
+    if (found != copies.end())
+        return &*found;
+    const Course *shared = course(courseId);
+    return shared ? &*copies.insert(courseId, *shared) : nullptr;
+}
+
+const CourseDevData::Course &CourseDevData::asSeenBy(const Course &course, qint64 userId) const
+{
+    const auto copies = m_ownCopies.constFind(userId);
+    if (copies == m_ownCopies.constEnd())
+        return course;
+    const auto found = copies->constFind(course.info.value(QStringLiteral("course_id")).toInteger());
+    return found == copies->constEnd() ? course : *found;
 }
 
 QJsonObject CourseDevData::node(const QString &nodeId, qint64 *courseId) const
@@ -344,8 +376,9 @@ int CourseDevData::readCount(const Course &course, qint64 userId) const
     return count;
 }
 
-qint64 CourseDevData::statusOf(const Course &course, qint64 userId) const
+qint64 CourseDevData::statusOf(const Course &shared, qint64 userId) const
 {
+    const Course &course = asSeenBy(shared, userId);
     const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
     const QHash<qint64, qint64> reported = reportedStatuses.value(userId);
     if (reported.contains(id))
@@ -360,8 +393,9 @@ qint64 CourseDevData::statusOf(const Course &course, qint64 userId) const
     return passed ? 2 : read > 0 ? 1 : 0;
 }
 
-QJsonObject CourseDevData::passWayFor(const Course &course, qint64 userId) const
+QJsonObject CourseDevData::passWayFor(const Course &shared, qint64 userId) const
 {
+    const Course &course = asSeenBy(shared, userId);
     if (course.passWay.isEmpty())
         return {};
     QJsonObject passWay = course.passWay;
@@ -423,16 +457,40 @@ DevServer::Handler CourseDevData::withFaults(const QString &path, DevServer::Han
     };
 }
 
-QJsonArray CourseDevData::sampleExamResults(qint64 courseId)
+QJsonArray CourseDevData::sampleExamResults(qint64 userId, qint64 courseId)
 {
-    // Fifteen results (thirteen in course 115): more than one page.
-    const qint64 total = courseId == 115 ? 13 : 15;
+    const SampleCourses::Standing standing = SampleCourses::standingOf(userId, courseId);
+    if (!SampleCourses::hasExam(courseId) || standing.readState == 0)
+        return {};
+    // The first learner's thirteen results in course 115 and fifteen in 110, more than a page
+    // each; two in a course passed or failed, one in a course read through and not yet passed.
+    QList<double> scores;
+    if (courseId == 115 && userId == SamplePeople::kLi) {
+        for (qint64 k = 0; k < 13; ++k)
+            scores.append(k == 2 ? 85.333333 : 60 + double(k) * 2.5);
+    } else if (courseId == 110 && userId == SamplePeople::kLi) {
+        for (qint64 k = 0; k < 15; ++k)
+            scores.append(60 + double(k) * 2.5);
+    } else if (standing.passState == 2) {
+        scores = {78, 52.5};
+    } else if (standing.passState == 4) {
+        scores = {55, 45};
+    } else if (standing.readState == 2) {
+        scores = {47.5};
+    }
     QJsonArray rows;
-    for (qint64 k = 0; k < total; ++k)
-        rows.append(QJsonObject{{QStringLiteral("score"), total == 13 && k == 2 ? 85.333333 : 60 + k * 2.5},
-                                {QStringLiteral("end_time"), QStringLiteral("2026-02-%1 15:30:00").arg(k + 1, 2, 10, QLatin1Char('0'))},
+    const int newest = SampleCourses::resultDaysAgo(courseId);
+    for (qsizetype k = 0; k < scores.size(); ++k)
+        rows.append(QJsonObject{{QStringLiteral("score"), scores.at(k)},
+                                {QStringLiteral("end_time"), SampleCalendar::text(-newest - int(k) * 2, QTime(15, 30))},
                                 {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 - k)}});
     return rows;
+}
+
+const SamplePerson *CourseDevData::lecturerOf(qint64 courseId, const QString &tenant)
+{
+    const QList<const SamplePerson *> lecturers = SamplePeople::lecturersOf(tenant);
+    return lecturers.isEmpty() ? nullptr : lecturers.at(int(courseId % lecturers.size()));
 }
 
 QStringList CourseDevData::practicePictureNames() const

@@ -12,6 +12,7 @@
 #include <QString>
 
 class DevServer;
+struct SamplePerson;
 
 // The training service's course data and what users did with it: favourites, read
 // coursewares, evaluations. Also the faults a test (or LUMORA_DEV_FAULTS for a manual run)
@@ -76,8 +77,12 @@ public:
     QHash<qint64, QJsonArray> evaluations;
     // Course → exam results of every user, oldest first.
     QHash<qint64, QJsonArray> examHistory;
-    // The course exam results "exam/getHistoryGrade" lists for every user after their own.
-    static QJsonArray sampleExamResults(qint64 courseId);
+    // The user's results in the course's exam before this server started, newest first, as
+    // "exam/getHistoryGrade" lists them after those of this server: none for a course the
+    // user has not begun; a passed course's last result passes, a failed one's do not.
+    static QJsonArray sampleExamResults(qint64 userId, qint64 courseId);
+    // The course's lecturer for a user of the tenant: one of the tenant's own lecturers.
+    static const SamplePerson *lecturerOf(qint64 courseId, const QString &tenant);
     // The pictures the practices name below training/files/ (the server serves them).
     QStringList practicePictureNames() const;
     // Every picture the course's practices show, each {file_url, file_name}, in order: what
@@ -95,6 +100,11 @@ public:
 
     Course *course(qint64 courseId);
     const Course *course(qint64 courseId) const;
+    // The course as the user stands in it: a pass way or challenge the user passed on this
+    // server is theirs alone, so it lives in a copy of the course of their own, made from
+    // the course on first use. Null for an unknown course.
+    Course *ownCopy(qint64 userId, qint64 courseId);
+    const Course &asSeenBy(const Course &course, qint64 userId) const;
     // The node and the course it belongs to.
     QJsonObject node(const QString &nodeId, qint64 *courseId = nullptr) const;
     void setFault(const QString &path, FaultKind kind, int delayMs = 0);
@@ -126,6 +136,8 @@ public:
                                   {QStringLiteral("reward_empiric"), 20}};
 
 private:
+    // User → course id → the course as the user changed it.
+    QHash<qint64, QHash<qint64, Course>> m_ownCopies;
     // Node → the offered course it belongs to, and each offered course's first courseware:
     // what a sample user who has begun a course has read.
     QHash<QString, qint64> m_courseOfNode;

@@ -7,6 +7,7 @@
 #include "endpoints/QuestionSamples.h"
 #include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
 
 #include <QColor>
 #include <QImage>
@@ -43,11 +44,27 @@ DevResponse unknownCourse()
     return DevResponse::error(400, QStringLiteral("课程不存在"), 20001);
 }
 
-// The course as the user sees it: with their favourite flag.
+// Whether the user's tenant offers the course.
+bool offeredTo(qint64 userId, qint64 courseId)
+{
+    return SampleCourses::offeredIn(SamplePeople::tenantOf(userId), courseId);
+}
+
+bool offeredTo(qint64 userId, const CourseDevData::Course &course)
+{
+    return offeredTo(userId, course.info.value(QStringLiteral("course_id")).toInteger());
+}
+
+// The course as the user sees it: taught by a lecturer of their tenant, with their favourite
+// flag and status.
 QJsonObject courseFor(const CourseDevData &data, const CourseDevData::Course &course, qint64 userId)
 {
     QJsonObject info = course.info;
     const qint64 id = info.value(QStringLiteral("course_id")).toInteger();
+    if (const SamplePerson *lecturer = CourseDevData::lecturerOf(id, SamplePeople::tenantOf(userId))) {
+        info.insert(QStringLiteral("lecturer_id"), lecturer->id);
+        info.insert(QStringLiteral("lecturer_name"), lecturer->name);
+    }
     info.insert(QStringLiteral("is_favor"), data.favourites.value(userId).contains(id));
     info.insert(QStringLiteral("status"), data.statusOf(course, userId));
     // Evaluated once the user's evaluation is among the course's.
@@ -172,6 +189,8 @@ void installCourse(DevServer &server)
             const CourseDevData::Course &course = *it;
             if (page.size() >= count)
                 break;
+            if (!offeredTo(request.userId, course))
+                continue;
             if (after != 0 && course.info.value(QStringLiteral("item_id")).toInteger() <= after)
                 continue;
             const QJsonObject info = courseFor(data, course, request.userId);
@@ -187,6 +206,8 @@ void installCourse(DevServer &server)
     route("GET", QStringLiteral("course/listFavorite"), [&data](const DevRequest &request) {
         QList<QJsonObject> rows;
         for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
+            if (!offeredTo(request.userId, course))
+                continue;
             const QJsonObject info = courseFor(data, course, request.userId);
             if (info.value(QStringLiteral("is_favor")).toBool())
                 rows.append(info);
@@ -199,7 +220,7 @@ void installCourse(DevServer &server)
     route("GET", QStringLiteral("course/listLearned"), [&data](const DevRequest &request) {
         QJsonArray learned;
         for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
-            if (data.statusOf(course, request.userId) == 2)
+            if (offeredTo(request.userId, course) && data.statusOf(course, request.userId) == 2)
                 learned.append(courseFor(data, course, request.userId));
         }
         const qint64 count = pageCountOf(request, 20);
@@ -212,19 +233,20 @@ void installCourse(DevServer &server)
 
     route("GET", QStringLiteral("course/getInfo"), [&data](const DevRequest &request) {
         const CourseDevData::Course *course = data.course(courseIdOf(request));
-        return course ? DevResponse::json(courseFor(data, *course, request.userId)) : unknownCourse();
+        return course && offeredTo(request.userId, *course) ? DevResponse::json(courseFor(data, *course, request.userId))
+                                                            : unknownCourse();
     });
 
     route("GET", QStringLiteral("chapter/list"), [&data, &server](const DevRequest &request) {
         const CourseDevData::Course *course = data.course(courseIdOf(request));
-        if (!course)
+        if (!course || !offeredTo(request.userId, *course))
             return unknownCourse();
         QJsonObject answer{
             {QStringLiteral("chapter_data"), chaptersFor(data, *course, request.userId, server)},
             // As the learning tasks say it: not started, under way, every courseware read.
             {QStringLiteral("read_state"), allRead(data, *course, request.userId) ? 2
                                            : data.readCount(*course, request.userId) > 0 ? 1 : 0},
-            {QStringLiteral("challenge_list"), course->challenges},
+            {QStringLiteral("challenge_list"), data.asSeenBy(*course, request.userId).challenges},
         };
         if (!course->passWay.isEmpty())
             answer.insert(QStringLiteral("pass_way"), data.passWayFor(*course, request.userId));
@@ -357,7 +379,7 @@ void installCourse(DevServer &server)
             {QStringLiteral("evaluation_content"), saved},
             {QStringLiteral("course_id"), id},
             {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},
-            {QStringLiteral("lecture_name"), course->info.value(QStringLiteral("lecturer_name"))},
+            {QStringLiteral("lecture_name"), courseFor(data, *course, request.userId).value(QStringLiteral("lecturer_name"))},
             {QStringLiteral("evaluations_detail"),
              QJsonArray{QJsonObject{{QStringLiteral("dimension_id"), 1},
                                     {QStringLiteral("dimension_name"), QStringLiteral("课程评价")},
@@ -373,6 +395,9 @@ void installCourse(DevServer &server)
         for (const QJsonValue &row : data.evaluations.value(courseIdOf(request))) {
             if (rows.size() >= count)
                 break;
+            // The evaluations of the asking user's own company.
+            if (!SamplePeople::sameTenant(request.userId, row.toObject().value(QStringLiteral("user_id")).toInteger()))
+                continue;
             if (passed)
                 rows.append(row);
             else if (row.toObject().value(QStringLiteral("item_time")).toString() == after)
@@ -404,9 +429,10 @@ void installCourse(DevServer &server)
         }
         // The first evaluation earns the reward the answer names; a changed one earns nothing.
         if (!evaluatedBefore)
-            Endpoints::creditWelfare(server, request.userId,
-                                     data.evaluationRewards.value(QStringLiteral("reward_empiric")).toInteger(),
-                                     data.evaluationRewards.value(QStringLiteral("reward_coin")).toInteger());
+            Endpoints::creditReward(server, request.userId,
+                                    QStringLiteral("评价课程 ") + course->info.value(QStringLiteral("course_name")).toString(),
+                                    QStringLiteral("评价"), data.evaluationRewards.value(QStringLiteral("reward_empiric")).toInteger(),
+                                    data.evaluationRewards.value(QStringLiteral("reward_coin")).toInteger());
         const DevUser *user = server.state().userById(request.userId);
         // Dated when it was sent; the cursor the list pages by ends in the user's id.
         const QDateTime sent = SampleCalendar::now();
@@ -418,6 +444,7 @@ void installCourse(DevServer &server)
             {QStringLiteral("publish_time"), SampleCalendar::text(sent, QStringLiteral("yyyy/MM/dd HH:mm:ss"))},
             {QStringLiteral("user_id"), request.userId},
             {QStringLiteral("user_name"), user ? user->profile.value(QStringLiteral("person_name")) : QJsonValue()},
+            {QStringLiteral("user_dept"), user ? user->profile.value(QStringLiteral("dept_name")) : QJsonValue()},
             {QStringLiteral("course_name"), course->info.value(QStringLiteral("course_name"))},
             {QStringLiteral("course_id"), id},
         });
@@ -435,13 +462,17 @@ void installCourse(DevServer &server)
             return DevResponse::json(rows);
         const ExamDevState &exams = ExamDevState::of(server);
         const DevUser *user = server.state().userById(request.userId);
-        const qint64 myStaffId = request.userId + 5000;
+        const SamplePerson *me = SamplePeople::byId(request.userId);
+        const qint64 myStaffId = me ? me->staffId : 0;
         const double best = exams.courseBestOf(request.userId, courseId);
         const bool ranked = courseId == 115 || courseId == 116;
-        for (qint64 k = 0; k < size; ++k) {
-            // Ids no sample user has as a staff id.
-            QJsonObject row{{QStringLiteral("staff_id"), (ranked ? 16000 : 17000) + k},
-                            {QStringLiteral("staff_name"), QStringLiteral("学员%1").arg(k + 1)},
+        // Colleagues of the asking user's tenant, each course its own; never the user.
+        QList<const SamplePerson *> takers = SamplePeople::colleaguesOf(request.userId);
+        takers.removeIf([](const SamplePerson *person) { return person->place < 0; });
+        for (qint64 k = 0; k < size && k < takers.size(); ++k) {
+            const SamplePerson &taker = *takers.at(int((k + courseId * 3) % takers.size()));
+            QJsonObject row{{QStringLiteral("staff_id"), taker.staffId},
+                            {QStringLiteral("staff_name"), taker.name},
                             {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(20 + k)},
                             {QStringLiteral("score"), 98.5 - k * 2.25}};
             if (ranked && k == 3)
@@ -455,7 +486,7 @@ void installCourse(DevServer &server)
         }
         const QJsonArray own = exams.courseResults.value(ExamDevState::keyOf(request.userId, courseId));
         double sampleBest = 0;
-        for (const QJsonValue &result : CourseDevData::sampleExamResults(courseId))
+        for (const QJsonValue &result : CourseDevData::sampleExamResults(request.userId, courseId))
             sampleBest = std::max(sampleBest, result.toObject().value(QStringLiteral("score")).toDouble());
         if (!own.isEmpty() && (courseId != 115 || best > sampleBest)) {
             for (qsizetype k = rows.size() - 1; k >= 0; --k) {
@@ -505,7 +536,7 @@ void installCourse(DevServer &server)
         const QList<qint64> statuses = idList(request.param(QStringLiteral("status")));
         qint64 count = 0;
         for (const CourseDevData::Course &course : data.courses)
-            count += statuses.contains(data.statusOf(course, request.userId)) ? 1 : 0;
+            count += offeredTo(request.userId, course) && statuses.contains(data.statusOf(course, request.userId)) ? 1 : 0;
         return DevResponse::json(QJsonObject{{QStringLiteral("count"), count}});
     });
 

@@ -3,6 +3,7 @@
 #include "endpoints/Endpoints.h"
 #include "endpoints/ExamDevState.h"
 #include "endpoints/ExamQuestion.h"
+#include "endpoints/LearningDevData.h"
 #include "endpoints/QuestionSamples.h"
 #include "world/SampleCalendar.h"
 
@@ -80,8 +81,10 @@ QJsonObject courseExamPaper(ExamDevState &state, const CourseDevData::Course &co
     return paper;
 }
 
-DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId, bool practice, const DevRequest &request)
+DevResponse courseExamSubmit(DevServer &server, qint64 courseId, qint64 userId, bool practice, const DevRequest &request)
 {
+    ExamDevState &state = ExamDevState::of(server);
+    const QString courseName = CourseDevData::of(server).course(courseId)->info.value(QStringLiteral("course_name")).toString();
     ExamDevState::Progress &progress = state.courseExams[courseExamKey(userId, courseId, practice)];
     const qint64 duration = courseExamDuration(practice);
     DevResponse instead;
@@ -95,10 +98,12 @@ DevResponse courseExamSubmit(ExamDevState &state, qint64 courseId, qint64 userId
     const QDateTime now = state.now();
     const qint64 spent = state.timeSpent(attempt, duration);
     if (!practice) {
-        state.courseResults[ExamDevState::keyOf(userId, courseId)].prepend(
-            QJsonObject{{QStringLiteral("score"), marked.score},
-                        {QStringLiteral("end_time"), SampleCalendar::text(now)},
-                        {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg((spent + 59) / 60)}});
+        const QJsonObject result{{QStringLiteral("score"), marked.score},
+                                 {QStringLiteral("end_time"), SampleCalendar::text(now)},
+                                 {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg((spent + 59) / 60)}};
+        state.courseResults[ExamDevState::keyOf(userId, courseId)].prepend(result);
+        // The grade history lists it first.
+        LearningDevData::of(server).gradesOf(server, userId).prepend(LearningDevData::gradeRow(courseName, result));
     }
     progress.current.clear();
     attempt.submitted = true;
@@ -164,7 +169,7 @@ void installCourseExams(DevServer &server)
         const qint64 courseId = courseExamCourseOf(request);
         if (!CourseDevData::of(server).course(courseId))
             return courseExamUnknownCourse();
-        return courseExamSubmit(ExamDevState::of(server), courseId, request.userId, courseExamIsPractice(request), request);
+        return courseExamSubmit(server, courseId, request.userId, courseExamIsPractice(request), request);
     });
 }
 

@@ -168,12 +168,13 @@ void installAdvertisements(DevServer &server);
 // past birthdays and who wished them. Sign-ins and rewards credit the profile. The course
 // data's faults apply to these paths.
 void installWelfareTasks(DevServer &server);
-// Credits the user's profile with experience and coins.
-void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold);
 // Credits a reward earned (what is above 0 of it) to the one balance the profile, the "我的"
 // tab, the coin store and the lottery read, and writes it into the coin and experience
-// ledgers under `reason` and `kind` (after installMine).
+// ledgers under `reason` and `kind` (after installMine); the level follows the experience.
 void creditReward(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 exp, qint64 gold);
+// Takes coins from that balance with a row in the coin ledger; false, and nothing taken, when
+// the balance is short of them.
+bool spendCoins(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 gold);
 // The magazines on the training service (see MagazineDevData): the shelf, a magazine's
 // volumes paged by number, a volume's pages with the user's favour, the favours kept per
 // user, and the page and cover pictures under magazine/. The course data's faults apply.

@@ -34,7 +34,7 @@ QString ExamDevState::keyOf(qint64 userId, qint64 id)
 QJsonArray ExamDevState::courseResultsOf(qint64 userId, qint64 courseId) const
 {
     QJsonArray results = courseResults.value(keyOf(userId, courseId));
-    for (const QJsonValue &sample : CourseDevData::sampleExamResults(courseId))
+    for (const QJsonValue &sample : CourseDevData::sampleExamResults(userId, courseId))
         results.append(sample);
     return results;
 }

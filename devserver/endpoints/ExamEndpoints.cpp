@@ -85,10 +85,26 @@ QDateTime examEnd(const ExamSample &sample, const QDate &today)
     return SampleCalendar::on(today.addDays(sample.endDays), sample.endDays < 0 ? QTime(18, 0) : QTime(23, 59));
 }
 
-std::optional<ExamSample> examSampleOf(qint64 id)
+// Whether the user's tenant holds the exam: the first tenant every sample, the second the
+// first twelve open ones and the first three closed ones.
+bool offeredTo(qint64 userId, const ExamSample &sample)
+{
+    if (SamplePeople::tenantOf(userId) == SamplePeople::tenantOf(SamplePeople::kLi))
+        return true;
+    return (sample.id >= 3001 && sample.id <= 3012) || (sample.id >= 3101 && sample.id <= 3103);
+}
+
+QList<ExamSample> offeredOf(qint64 userId, const QList<ExamSample> &samples)
+{
+    QList<ExamSample> offered = samples;
+    offered.removeIf([userId](const ExamSample &sample) { return !offeredTo(userId, sample); });
+    return offered;
+}
+
+std::optional<ExamSample> examSampleOf(qint64 userId, qint64 id)
 {
     for (const ExamSample &sample : openExamSamples() + closedExamSamples()) {
-        if (sample.id == id)
+        if (sample.id == id && offeredTo(userId, sample))
             return sample;
     }
     return std::nullopt;
@@ -213,23 +229,30 @@ QList<double> examOthersScores(qint64 examId)
     return scores;
 }
 
+// Who else of the user's tenant sat an exam, each exam its own colleagues: the colleagues of
+// the organisation but its users, who are ranked by their own results.
+QList<const SamplePerson *> examTakers(qint64 userId, qint64 examId)
+{
+    QList<const SamplePerson *> people = SamplePeople::colleaguesOf(userId);
+    people.removeIf([](const SamplePerson *person) { return person->place < 0; });
+    if (people.isEmpty())
+        return people;
+    const qsizetype offset = (examId * 5) % people.size();
+    return people.mid(offset) + people.mid(0, offset);
+}
+
 // The ranking: the user's best among the others' results, ten rows and the user's place.
 QJsonObject examRanking(DevServer &server, qint64 examId, const DevUser *user, const ExamDevState::Progress &progress)
 {
-    // Who else sat it: colleagues of the sample world with the name and photo every answer
-    // shows of them, and learners who appear nowhere else (no photo).
-    const QList<std::pair<qint64, QString>> takers{
-        {SamplePeople::kZhang, {}}, {SamplePeople::kWang, {}}, {30002, {}}, {30003, {}},
-        {0, QStringLiteral("杨磊")}, {SamplePeople::kZhaoMin, {}}, {0, QStringLiteral("黄强")},
-        {0, QStringLiteral("周丽")}, {0, QStringLiteral("吴刚")}, {0, QStringLiteral("徐婷")}, {0, QStringLiteral("孙浩")}};
     QList<QJsonObject> rows;
     const QList<double> others = examOthersScores(examId);
-    for (int i = 0; i < others.size(); ++i) {
-        const auto [person, name] = takers.value(i, {0, QStringLiteral("学员%1").arg(i + 1)});
-        rows.append(QJsonObject{{QStringLiteral("staff_id"), 9000 + i},
+    const QList<const SamplePerson *> takers = examTakers(user ? user->userId : 0, examId);
+    for (int i = 0; i < others.size() && i < takers.size(); ++i) {
+        const SamplePerson &person = *takers.at(i);
+        rows.append(QJsonObject{{QStringLiteral("staff_id"), person.staffId},
                                 {QStringLiteral("score"), others.at(i)},
-                                {QStringLiteral("img"), person ? Endpoints::photoOf(server, person) : QString()},
-                                {QStringLiteral("staff_name"), person ? SamplePeople::nameOf(person) : name},
+                                {QStringLiteral("img"), Endpoints::photoOf(server, person.id)},
+                                {QStringLiteral("staff_name"), person.name},
                                 {QStringLiteral("time_spend"), examSpentText((20 + i) * 60 + i * 5)}});
     }
     qint64 myRank = 0;
@@ -290,7 +313,7 @@ QJsonArray examTaskPage(ExamDevState &state, const DevRequest &request, const QS
     qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
     if (count <= 0)
         count = 20;
-    const QList<ExamSample> samples = openExamSamples() + closedExamSamples();
+    const QList<ExamSample> samples = offeredOf(request.userId, openExamSamples() + closedExamSamples());
     const QDateTime now = state.now();
     QJsonArray rows;
     for (qint64 i = (page - 1) * count; i < samples.size() && rows.size() < count; ++i)
@@ -392,7 +415,7 @@ namespace Endpoints {
 
 QJsonObject arrangedExam(DevServer &server, qint64 userId, qint64 examId)
 {
-    const std::optional<ExamSample> sample = examSampleOf(examId);
+    const std::optional<ExamSample> sample = examSampleOf(userId, examId);
     if (!sample)
         return {};
     ExamDevState &state = ExamDevState::of(server);
@@ -419,18 +442,18 @@ void installExam(DevServer &server)
     auto examIdOf = [](const DevRequest &request, const QString &key) { return request.param(key).toLongLong(); };
 
     route("GET", QStringLiteral("examtask/list/unfinish"),
-          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, openExamSamples(), request)); });
+          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, offeredOf(request.userId, openExamSamples()), request)); });
     route("GET", QStringLiteral("examtask/list/finish"),
-          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, closedExamSamples(), request)); });
+          [&state](const DevRequest &request) { return DevResponse::json(examPage(state, offeredOf(request.userId, closedExamSamples()), request)); });
     route("GET", QStringLiteral("examtask/info/get"), [&state, examIdOf](const DevRequest &request) {
-        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("exam_id")));
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, examIdOf(request, QStringLiteral("exam_id")));
         if (!sample)
             return unknownExam();
         return DevResponse::json(examDetail(*sample, state.now(), examProgressOf(state, request.userId, *sample)));
     });
     route("GET", QStringLiteral("examtask/rank"), [&server, &state, examIdOf](const DevRequest &request) {
         const qint64 id = examIdOf(request, QStringLiteral("exam_id"));
-        const std::optional<ExamSample> sample = examSampleOf(id);
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, id);
         const ExamDevState::Progress none;
         return DevResponse::json(examRanking(server, id, server.state().userById(request.userId),
                                              sample ? examProgressOf(state, request.userId, *sample) : none));
@@ -442,7 +465,7 @@ void installExam(DevServer &server)
     });
 
     route("GET", QStringLiteral("examtask/paper/get"), [&state, examIdOf](const DevRequest &request) {
-        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         return DevResponse::json(examPaperOf(state, *sample, examProgressOf(state, request.userId, *sample)));
@@ -451,7 +474,7 @@ void installExam(DevServer &server)
     // out, within the grace for a hand-in: the page then submits what it kept. Later it is
     // closed, and a new attempt starts if the rules let one.
     route("POST", QStringLiteral("examtask/attempt/start"), [&state, examIdOf](const DevRequest &request) {
-        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         ExamDevState::Progress &progress = examProgressOf(state, request.userId, *sample);
@@ -471,13 +494,13 @@ void installExam(DevServer &server)
                                              {QStringLiteral("questions"), questions}});
     });
     route("POST", QStringLiteral("examtask/paper/submit"), [&state, examIdOf](const DevRequest &request) {
-        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         return submitExamAttempt(state, *sample, examProgressOf(state, request.userId, *sample), request);
     });
     route("GET", QStringLiteral("examtask/sheet/get"), [&state, examIdOf](const DevRequest &request) {
-        const std::optional<ExamSample> sample = examSampleOf(examIdOf(request, QStringLiteral("examtask_id")));
+        const std::optional<ExamSample> sample = examSampleOf(request.userId, examIdOf(request, QStringLiteral("examtask_id")));
         if (!sample)
             return unknownExam();
         const QJsonObject sheet = examProgressOf(state, request.userId, *sample).sheet;

@@ -161,31 +161,32 @@ HomeDevData::HomeDevData(const QHash<qint64, QString> &courseNames, const Progre
 
     // Each response action (the four the client knows and one it does not), each transaction
     // type (4 is the learning plans, 0 opens nothing), parameters with and without "id", and
-    // one to-do without a release time.
-    const QDateTime released = SampleCalendar::at(0, QTime(8, 30));
-    auto todo = [&released](qint64 id, const QString &action, qint64 type, const QString &target, int daysAgo) {
-        QJsonObject row{{QStringLiteral("title"), QStringLiteral("系统消息%1").arg(id)},
+    // one to-do without a release time. Released two hours ago, then a day apart.
+    auto todo = [](qint64 id, const QString &title, const QString &action, qint64 type, const QString &target, int daysAgo) {
+        QJsonObject row{{QStringLiteral("title"), title},
                         {QStringLiteral("response_action"), action},
                         {QStringLiteral("transaction_type"), type},
                         {QStringLiteral("transaction_id"), target},
                         {QStringLiteral("response_params"), QJsonObject{{QStringLiteral("id"), id}}}};
         if (daysAgo >= 0)
-            row.insert(QStringLiteral("release_time"), SampleCalendar::text(released.addDays(-daysAgo)));
+            row.insert(QStringLiteral("release_time"), SampleCalendar::text(SampleCalendar::ago(qint64(daysAgo * 24 + 2) * 3600)));
         return row;
     };
-    QJsonObject welfare = todo(19, QStringLiteral("gotoMyWelfareActivity"), 3, QString(), 2);
+    QJsonObject welfare = todo(19, QStringLiteral("您有待领取的福利"), QStringLiteral("gotoMyWelfareActivity"), 3, QString(), 2);
     welfare.insert(QStringLiteral("response_params"), QJsonObject{{QStringLiteral("source"), QStringLiteral("welfare")}});
     welfare.insert(QStringLiteral("content"), QStringLiteral("您有未领取的福利，快去福利池看看吧"));
-    QJsonObject notice = todo(17, QStringLiteral("gotoModuleMsgNoticeListActivity"), 1, QStringLiteral("9025"), 0);
+    QJsonObject notice = todo(17, QStringLiteral("公司发布了新公告"), QStringLiteral("gotoModuleMsgNoticeListActivity"), 1,
+                              QStringLiteral("9025"), 0);
     notice.insert(QStringLiteral("content"), QStringLiteral("公司发布了新的公告，请及时查看"));
-    QJsonObject course = todo(18, QStringLiteral("gotoModuleLPActivity"), 2, QString(), 1);
+    QJsonObject course = todo(18, QStringLiteral("您有新的学习任务"), QStringLiteral("gotoModuleLPActivity"), 2, QString(), 1);
     course.insert(QStringLiteral("content"), QStringLiteral("您有新的学习任务，请按时完成"));
-    QJsonObject plan = todo(20, QStringLiteral("gotoLearnRemind"), 4, QString(), 3);
+    QJsonObject plan = todo(20, QStringLiteral("学习提醒"), QStringLiteral("gotoLearnRemind"), 4, QString(), 3);
     plan.insert(QStringLiteral("content"), QStringLiteral("别忘了您设置的学习提醒"));
-    QJsonObject unknown = todo(21, QStringLiteral("gotoSomewhereNew"), 0, QString(), -1);
+    QJsonObject unknown = todo(21, QStringLiteral("新功能上线通知"), QStringLiteral("gotoSomewhereNew"), 0, QString(), -1);
     unknown.insert(QStringLiteral("content"), QStringLiteral("新版本中才能打开的消息"));
     todos[kLi] = {notice, course, welfare, plan, unknown};
-    QJsonObject hanNotice = todo(31, QStringLiteral("gotoModuleMsgNoticeListActivity"), 1, QStringLiteral("9024"), 0);
+    QJsonObject hanNotice = todo(31, QStringLiteral("公司发布了新公告"), QStringLiteral("gotoModuleMsgNoticeListActivity"), 1,
+                                 QStringLiteral("9024"), 0);
     hanNotice.insert(QStringLiteral("content"), QStringLiteral("公司发布了新的公告，请及时查看"));
     todos[kHan] = {hanNotice};
     todos[kWang] = {};
@@ -230,7 +231,7 @@ QJsonObject HomeDevData::learningTask(qint64 userId, qint64 courseId, qint64 act
         {QStringLiteral("item_img"), QStringLiteral("files/cover%1.png").arg(courseId)},
         {QStringLiteral("type"), 1},
         {QStringLiteral("action_type"), actionType},
-        {QStringLiteral("guid"), QStringLiteral("完成课件学习后即可挑战")},
+        {QStringLiteral("guid"), guideOf(0, 1)},
         {QStringLiteral("total_count"), 0},
         {QStringLiteral("current_count"), 0},
         {QStringLiteral("read_state"), 0},
@@ -240,12 +241,32 @@ QJsonObject HomeDevData::learningTask(qint64 userId, qint64 courseId, qint64 act
         {QStringLiteral("start_time"), minuteText(SampleCalendar::at(-5, QTime(9, 0)))},
         {QStringLiteral("end_time"), minuteText(SampleCalendar::at(25, QTime(18, 0)))},
     };
-    if (progress) {
-        const QJsonObject figures = progress(userId, courseId);
-        for (auto it = figures.begin(); it != figures.end(); ++it)
-            task.insert(it.key(), it.value());
-    }
-    return task;
+    return withProgress(task, userId, progress);
+}
+
+QJsonObject HomeDevData::withProgress(QJsonObject row, qint64 userId, const Progress &progress)
+{
+    if (!progress || row.value(QStringLiteral("type")).toInteger() != 1)
+        return row;
+    const QJsonObject figures = progress(userId, row.value(QStringLiteral("item_id")).toString().toLongLong());
+    for (auto it = figures.begin(); it != figures.end(); ++it)
+        row.insert(it.key(), it.value());
+    row.insert(QStringLiteral("guid"), guideOf(row.value(QStringLiteral("read_state")).toInteger(),
+                                               row.value(QStringLiteral("pass_state")).toInteger()));
+    return row;
+}
+
+QString HomeDevData::guideOf(qint64 readState, qint64 passState)
+{
+    if (passState == 2)
+        return QStringLiteral("已通过，可以随时复习课件");
+    if (passState == 4)
+        return QStringLiteral("挑战失败，可以重新挑战");
+    if (readState == 2)
+        return QStringLiteral("课件已学完，继续挑战吧");
+    if (readState == 1)
+        return QStringLiteral("完成课件学习后即可挑战");
+    return QStringLiteral("开始学习课件，学完即可挑战");
 }
 
 QJsonObject HomeDevData::studyTask(qint64 userId, const QString &itemId) const

@@ -69,6 +69,10 @@ public:
     static std::shared_ptr<HomeDevData> of(const DevServer &server);
     // The stage a task row names for a course's pass way type; 0 for a kind it has no name for.
     static qint64 stageOfPassType(qint64 passType);
+    // What a learning row says of where the learner stands, as its button does.
+    static QString guideOf(qint64 readState, qint64 passState);
+    // The learning row with the figures `progress` gives now, and its guide.
+    static QJsonObject withProgress(QJsonObject row, qint64 userId, const Progress &progress);
 
     // The sample users: the first with every kind of task, the third with none.
     static constexpr qint64 kLi = 10001;

@@ -28,8 +28,9 @@ QJsonObject announcementFor(const HomeDevData &data, qint64 userId, QJsonObject 
 }
 
 // The training classes of an arrangement under the names and dates the training service gives
-// them, so the row and the class it opens agree.
-QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
+// them, so the row and the class it opens agree; a row that shows the participants names the
+// first of them and their number, as the class list does.
+QJsonArray withTrainingClasses(const DevServer &server, qint64 userId, QJsonArray rows)
 {
     const std::shared_ptr<TrainingDevData> training = TrainingDevData::of(server);
     if (!training)
@@ -47,6 +48,13 @@ QJsonArray withTrainingClasses(const DevServer &server, QJsonArray rows)
                                                                 {QLatin1String("end_time"), QLatin1String("end_time")}};
         for (const auto &[rowKey, classKey] : keys)
             row.insert(rowKey, klass->row.value(classKey));
+        if (row.value(QStringLiteral("action_type")).toInteger() == 5) {
+            const QJsonObject listed = training->rowFor(userId, *klass);
+            const QString first = listed.value(QStringLiteral("apply_student_name")).toString().section(QLatin1Char(','), 0, 0);
+            row.insert(QStringLiteral("guid"), QStringLiteral("%1...等%2人参与培训")
+                                                   .arg(first)
+                                                   .arg(listed.value(QStringLiteral("apply_count")).toInteger()));
+        }
         value = row;
     }
     return rows;
@@ -124,25 +132,6 @@ QJsonObject learningProgress(const CourseDevData &courses, qint64 userId, qint64
     return figures;
 }
 
-// A learning task as far as the user is now: its figures follow the coursewares read and the
-// challenges passed since the sample world put the user there.
-QJsonObject withLearningProgress(const CourseDevData &courses, qint64 userId, QJsonObject task)
-{
-    if (task.value(QStringLiteral("type")).toInteger() != 1)
-        return task;
-    const QJsonObject figures = learningProgress(courses, userId, task.value(QStringLiteral("item_id")).toString().toLongLong());
-    for (auto it = figures.begin(); it != figures.end(); ++it)
-        task.insert(it.key(), it.value());
-    return task;
-}
-
-QJsonArray withLearningProgress(const CourseDevData &courses, qint64 userId, QJsonArray rows)
-{
-    for (QJsonValueRef value : rows)
-        value = withLearningProgress(courses, userId, value.toObject());
-    return rows;
-}
-
 } // namespace
 
 namespace Endpoints {
@@ -153,9 +142,17 @@ void installHome(DevServer &server)
     QHash<qint64, QString> courseNames;
     for (const CourseDevData::Course &course : std::as_const(courses.courses))
         courseNames.insert(course.info.value(QStringLiteral("course_id")).toInteger(), course.info.value(QStringLiteral("course_name")).toString());
-    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, [&courses](qint64 userId, qint64 courseId) {
-        return learningProgress(courses, userId, courseId);
-    }));
+    // Looked up at each call: a test may install the course endpoints afresh.
+    const HomeDevData::Progress progress = [&server](qint64 userId, qint64 courseId) {
+        return learningProgress(CourseDevData::of(server), userId, courseId);
+    };
+    ServerStores<HomeDevData>::set(server, std::make_shared<HomeDevData>(courseNames, progress));
+    // A learning row says where the learner stands now, after what they did on this server.
+    const auto withLearning = [progress](qint64 userId, QJsonArray rows) {
+        for (QJsonValueRef value : rows)
+            value = HomeDevData::withProgress(value.toObject(), userId, progress);
+        return rows;
+    };
 
     // The course endpoints' fault switches apply to these paths too; the data and the faults
     // are looked up at each request, as tests replace them.
@@ -173,27 +170,29 @@ void installHome(DevServer &server)
 
     const auto pictures = [&server] { return server.baseUrl(QStringLiteral("training")); };
 
-    route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
-        const QJsonArray rows = withExams(server, request.userId, withTrainingClasses(server, data.arrangements.value(request.userId)));
-        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, rows)));
+    route(training, QStringLiteral("learnArrange/index/list"), [pictures, &server, withLearning](HomeDevData &data, const DevRequest &request) {
+        const QJsonArray rows = withLearning(request.userId, withExams(server, request.userId,
+                                                                       withTrainingClasses(server, request.userId, data.arrangements.value(request.userId))));
+        return DevResponse::json(withPictures(pictures(), rows));
     });
 
-    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/list"), [pictures, withLearning](HomeDevData &data, const DevRequest &request) {
         const QJsonArray tasks = data.studyTasks.value(request.userId);
         const qint64 page = std::max<qint64>(1, request.param(QStringLiteral("page")).toLongLong());
         const qint64 count = homePageCount(request);
         QJsonArray rows;
         for (qint64 i = (page - 1) * count; i < tasks.size() && rows.size() < count; ++i)
             rows.append(tasks.at(i));
-        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, rows)));
+        // Only the page's rows are brought up to where the learner stands.
+        return DevResponse::json(withPictures(pictures(), withLearning(request.userId, rows)));
     });
 
     // The client's path ends with "?", so the id comes as "get?course_id=" or "get?&course_id=".
-    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures, &server](HomeDevData &data, const DevRequest &request) {
+    route(training, QStringLiteral("learnArrange/studyTask/get"), [pictures, progress](HomeDevData &data, const DevRequest &request) {
         const QJsonObject task = data.studyTask(request.userId, request.param(QStringLiteral("course_id")));
         if (task.isEmpty())
             return DevResponse::error(400, QStringLiteral("学习任务不存在"), 400);
-        return DevResponse::json(withPictures(pictures(), withLearningProgress(CourseDevData::of(server), request.userId, task)));
+        return DevResponse::json(withPictures(pictures(), HomeDevData::withProgress(task, request.userId, progress)));
     });
 
     route(training, QStringLiteral("openCourse/recommend"), [pictures](HomeDevData &data, const DevRequest &request) {

@@ -1,8 +1,12 @@
 #include "endpoints/LearningDevData.h"
 
 #include "DevServer.h"
+#include "endpoints/CourseDevData.h"
 #include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
+
+#include <algorithm>
 
 #include <QDateTime>
 
@@ -20,27 +24,45 @@ QJsonObject pushedReminder(const QString &alarmId, qint64 type, qint64 status, q
             {QStringLiteral("alarmDateTime"), SampleCalendar::text(at, QStringLiteral("yyyy-MM-dd HH:mm"))}};
 }
 
-// The first sample user's results, one a day back from yesterday, on the first courses of the
-// sample: every course has its name, and no result is dated after today.
-QJsonArray sampleGrades()
-{
-    QJsonArray rows;
-    for (int i = 0; i < 33; ++i) {
-        const SampleCourses::Course *course = SampleCourses::course(101 + i % 5);
-        rows.append(QJsonObject{{QStringLiteral("course_name"), course ? course->name : QString()},
-                                {QStringLiteral("score"), 60 + (i * 7) % 40 + (i % 3 == 0 ? 0.6 : 0.0)},
-                                {QStringLiteral("time"), SampleCalendar::text(-1 - i, QTime(10, 0), QStringLiteral("yyyy-MM-dd HH:mm"))}});
-    }
-    return rows;
-}
-
 } // namespace
 
 LearningDevData::LearningDevData(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("LearningDevData"));
-    grades.insert(10001, sampleGrades());
+}
+
+QJsonArray &LearningDevData::gradesOf(DevServer &server, qint64 userId)
+{
+    const auto found = grades.find(userId);
+    if (found != grades.end())
+        return *found;
+    // The results of the courses of the user's tenant, the newest first.
+    const CourseDevData &courses = CourseDevData::of(server);
+    const QString tenant = SamplePeople::tenantOf(userId);
+    QList<QJsonObject> rows;
+    for (const CourseDevData::Course &course : courses.courses + courses.archivedCourses) {
+        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+        if (!SampleCourses::offeredIn(tenant, id))
+            continue;
+        for (const QJsonValue &result : CourseDevData::sampleExamResults(userId, id))
+            rows.append(gradeRow(course.info.value(QStringLiteral("course_name")).toString(), result.toObject()));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QStringLiteral("time")).toString() > b.value(QStringLiteral("time")).toString();
+    });
+    QJsonArray history;
+    for (const QJsonObject &row : std::as_const(rows))
+        history.append(row);
+    return *grades.insert(userId, history);
+}
+
+QJsonObject LearningDevData::gradeRow(const QString &courseName, const QJsonObject &result)
+{
+    QDateTime ended = QDateTime::fromString(result.value(QStringLiteral("end_time")).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QJsonObject{{QStringLiteral("course_name"), courseName},
+                       {QStringLiteral("score"), result.value(QStringLiteral("score"))},
+                       {QStringLiteral("time"), ended.toString(QStringLiteral("yyyy-MM-dd HH:mm"))}};
 }
 
 LearningDevData &LearningDevData::of(DevServer &server)

@@ -31,9 +31,12 @@ public:
     QHash<qint64, bool> seeded;
     // Bodies of every upload, in arrival order.
     QList<QJsonArray> uploads;
-    // User → their grade history, newest first: the first sample user's results of the last
-    // weeks, none for the others.
+    // User → their grade history, newest first: every result of theirs in a course's exam,
+    // made on first use from the sample world's results; a course exam handed in here joins it.
     QHash<qint64, QJsonArray> grades;
+    QJsonArray &gradesOf(DevServer &server, qint64 userId);
+    // A course exam's result as the grade history lists it.
+    static QJsonObject gradeRow(const QString &courseName, const QJsonObject &result);
 
     // User → the day they last took the 21-times rule's reward.
     QHash<qint64, QDate> rule21RewardedOn;

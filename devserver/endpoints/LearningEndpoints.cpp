@@ -151,15 +151,15 @@ void installLearning(DevServer &server)
         return learningSuccess();
     });
 
-    // The first sample user has passed, failed and fractional rows; the others get an
-    // answer without "details".
-    route("GET", QStringLiteral("myCredit/get"), [](const DevRequest &request) {
-        return DevResponse::json(StudyFigures::creditRecord(request.userId));
+    // The first sample user has passed, failed and fractional rows; a user without a result
+    // gets an answer without "details".
+    route("GET", QStringLiteral("myCredit/get"), [&server](const DevRequest &request) {
+        return DevResponse::json(StudyFigures::creditRecord(server, request.userId));
     });
 
     // Pages after the number of results the client holds.
     route("GET", QStringLiteral("historyGrade/get"), [&server](const DevRequest &request) {
-        const QJsonArray all = LearningDevData::of(server).grades.value(request.userId);
+        const QJsonArray all = LearningDevData::of(server).gradesOf(server, request.userId);
         const qint64 from = std::max<qint64>(0, request.param(QStringLiteral("last_item_id")).toLongLong());
         qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
         if (count <= 0)

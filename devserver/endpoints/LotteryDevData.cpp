@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 QString winnerDaysAgo(int days, int hour)
@@ -40,20 +43,29 @@ LotteryDevData::LotteryDevData(const QString &pictureBase)
         weights.insert(id, sample.weight);
     }
 
-    const auto winner = [this](qint64 personId, int prize, const QString &time) {
-        const QJsonObject &won = prizes.at(prize);
-        const SamplePerson &person = *SamplePeople::byId(personId);
-        winners.append(QJsonObject{{QStringLiteral("person_name"), person.name},
-                                   {QStringLiteral("dept_name"), person.department},
-                                   {QStringLiteral("prize_name"), won.value(QStringLiteral("prize_name"))},
-                                   {QStringLiteral("prize_level"), won.value(QStringLiteral("prize_level"))},
-                                   {QStringLiteral("create_time"), time}});
-    };
-    winner(SamplePeople::kHan, 3, winnerDaysAgo(1, 10));
-    winner(SamplePeople::kZhang, 4, winnerDaysAgo(2, 15));
-    winner(30002, 1, winnerDaysAgo(4, 9));
-    winner(30003, 2, winnerDaysAgo(6, 17));
-    winner(30005, 0, winnerDaysAgo(9, 11));
+    // Colleagues of each tenant who won in the last days.
+    const QList<std::tuple<qint64, int, int, int>> won{
+        {SamplePeople::kHan, 3, 1, 10}, {SamplePeople::kZhang, 4, 2, 15}, {30002, 1, 4, 9}, {30003, 2, 6, 17},
+        {30005, 0, 9, 11}, {SamplePeople::kZhaoQiang, 3, 2, 16}, {6003, 4, 5, 10}};
+    for (const auto &[person, prize, days, hour] : won)
+        addWinner(person, prizes.at(prize), winnerDaysAgo(days, hour));
+}
+
+void LotteryDevData::addWinner(qint64 personId, const QJsonObject &prize, const QString &time)
+{
+    const SamplePerson *person = SamplePeople::byId(personId);
+    if (!person)
+        return;
+    // Newest first: a winner of now goes on top, the samples in the order given.
+    Winner winner{person->tenant, QJsonObject{{QStringLiteral("person_name"), person->name},
+                                              {QStringLiteral("dept_name"), person->department},
+                                              {QStringLiteral("prize_name"), prize.value(QStringLiteral("prize_name"))},
+                                              {QStringLiteral("prize_level"), prize.value(QStringLiteral("prize_level"))},
+                                              {QStringLiteral("create_time"), time}}};
+    const auto later = std::find_if(winners.begin(), winners.end(), [&time](const Winner &other) {
+        return other.row.value(QStringLiteral("create_time")).toString() < time;
+    });
+    winners.insert(later, winner);
 }
 
 qint64 &LotteryDevData::drawsLeft(qint64 userId)

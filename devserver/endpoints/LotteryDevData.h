@@ -33,8 +33,16 @@ public:
     // The outcomes of the next draws, in order: a prize id, or an empty text for no prize.
     // Once it is empty the draws are decided at random by the weights.
     QList<QString> outcomes;
-    // The winners, newest first: person_name, dept_name, prize_name, prize_level, create_time.
-    QList<QJsonObject> winners;
+    // The winners, newest first: person_name, dept_name, prize_name, prize_level, create_time,
+    // and the tenant they work for, whose users alone see them.
+    struct Winner
+    {
+        QString tenant;
+        QJsonObject row;
+    };
+    QList<Winner> winners;
+    // A winner of the person's, dated now.
+    void addWinner(qint64 personId, const QJsonObject &prize, const QString &time);
 
     qint64 &drawsLeft(qint64 userId);
     const QJsonObject *prize(const QString &prizeId) const;

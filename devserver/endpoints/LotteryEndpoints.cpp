@@ -6,6 +6,7 @@
 #include "endpoints/MineDevData.h"
 #include "endpoints/ServerStores.h"
 #include "world/SampleCalendar.h"
+#include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -58,16 +59,12 @@ void installLottery(DevServer &server)
         qint64 &left = lottery->drawsLeft(request.userId);
         if (left <= 0)
             return DevResponse::error(400, QStringLiteral("您的抽奖次数已用完"), 400);
-        const qint64 gold = user->profile.value(QStringLiteral("gold")).toInteger();
-        if (gold < lottery->cost)
+        if (!Endpoints::spendCoins(server, request.userId, QStringLiteral("参与") + lottery->name, QStringLiteral("抽奖"),
+                                   lottery->cost))
             return DevResponse::error(400, QStringLiteral("您的金币不足，抽奖一次需要%1金币").arg(lottery->cost), 400);
 
         left -= 1;
         const QString now = SampleCalendar::text(SampleCalendar::now());
-        if (lottery->cost > 0) {
-            user->profile.insert(QStringLiteral("gold"), gold - lottery->cost);
-            mine->addGoldEntry(request.userId, QStringLiteral("参与") + lottery->name, QStringLiteral("抽奖"), -lottery->cost);
-        }
         QJsonObject answer{{QStringLiteral("left_count"), left},
                            {QStringLiteral("gold"), user->profile.value(QStringLiteral("gold"))},
                            {QStringLiteral("cost_gold"), lottery->cost}};
@@ -83,18 +80,18 @@ void installLottery(DevServer &server)
                                            {QStringLiteral("user_id"), request.userId},
                                            {QStringLiteral("create_time"), now},
                                            {QStringLiteral("deliver_state"), QStringLiteral("2")}});
-        lottery->winners.prepend(QJsonObject{{QStringLiteral("person_name"), user->profile.value(QStringLiteral("person_name"))},
-                                             {QStringLiteral("dept_name"), user->profile.value(QStringLiteral("dept_name"))},
-                                             {QStringLiteral("prize_name"), won->value(QStringLiteral("prize_name"))},
-                                             {QStringLiteral("prize_level"), won->value(QStringLiteral("prize_level"))},
-                                             {QStringLiteral("create_time"), now}});
+        lottery->addWinner(request.userId, *won, now);
         return DevResponse::json(answer);
     });
 
-    route("GET", QStringLiteral("lottery/listWinners"), [&server](const DevRequest &) {
+    // The winners of the asking user's tenant.
+    route("GET", QStringLiteral("lottery/listWinners"), [&server](const DevRequest &request) {
+        const QString tenant = SamplePeople::tenantOf(request.userId);
         QJsonArray winners;
-        for (const QJsonObject &winner : LotteryDevData::of(server)->winners)
-            winners.append(winner);
+        for (const LotteryDevData::Winner &winner : LotteryDevData::of(server)->winners) {
+            if (winner.tenant == tenant)
+                winners.append(winner.row);
+        }
         return DevResponse::json(winners);
     });
 

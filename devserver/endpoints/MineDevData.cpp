@@ -1,13 +1,19 @@
 #include "endpoints/MineDevData.h"
 
+#include "endpoints/LotteryDevData.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleActivity.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleLevels.h"
+#include "world/SamplePeople.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,18 +28,19 @@ const QStringList kGoodsNames{
     QStringLiteral("台历"),       QStringLiteral("颈枕"),       QStringLiteral("数据线"),     QStringLiteral("手机支架"),
     QStringLiteral("绿植盆栽"),   QStringLiteral("电子书卡"),   QStringLiteral("健身月卡"),   QStringLiteral("定制T恤")};
 
-// A time `days` days before now at the given hour, as the services write it.
+// A time `days` days before today at the given hour, as the services write it.
 QString daysAgo(int days, int hour)
 {
     return SampleCalendar::text(-days, QTime(hour, 30, 0));
 }
 
-// Dates of the samples stay within the current year, but for the oldest entry of each ledger.
-QString sampleTime(int index, int count)
+const QString kTimePattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QDateTime timeOf(const QJsonValue &text)
 {
-    if (index == count - 1)
-        return QStringLiteral("2015-12-31 18:00:00");
-    return daysAgo(std::min(index, SampleCalendar::today().dayOfYear() - 1), 9 + index % 10);
+    QDateTime time = QDateTime::fromString(text.toString(), kTimePattern);
+    time.setTimeZone(SampleCalendar::zone());
+    return time;
 }
 
 } // namespace
@@ -79,36 +86,31 @@ MineDevData::MineDevData(const QString &pictureBase)
 
     rules = QJsonObject{
         {QStringLiteral("upgrade"), QJsonObject{{QStringLiteral("lottery"), 1}, {QStringLiteral("exp"), 0}, {QStringLiteral("gold"), 10}}},
-        {QStringLiteral("signin"), QJsonObject{{QStringLiteral("lottery"), 0}, {QStringLiteral("exp"), 5}, {QStringLiteral("gold"), 0}}},
-        {QStringLiteral("signin_all"), QJsonObject{{QStringLiteral("lottery"), 2}, {QStringLiteral("exp"), 20}, {QStringLiteral("gold"), 50}}},
+        {QStringLiteral("signin"), QJsonObject{{QStringLiteral("lottery"), 0},
+                                               {QStringLiteral("exp"), SampleActivity::kSigninExp},
+                                               {QStringLiteral("gold"), SampleActivity::kSigninGold}}},
+        {QStringLiteral("signin_all"), QJsonObject{{QStringLiteral("lottery"), SampleActivity::kFullAttendanceDraws},
+                                                   {QStringLiteral("exp"), SampleActivity::kFullAttendanceExp},
+                                                   {QStringLiteral("gold"), SampleActivity::kFullAttendanceGold}}},
         {QStringLiteral("birthday_bless"), QJsonObject{{QStringLiteral("lottery"), 0}, {QStringLiteral("exp"), 0}, {QStringLiteral("gold"), 0}}},
         {QStringLiteral("birthday_welfare"), QJsonObject{{QStringLiteral("gold"), 100}}},
     };
 
-    // 23 levels, each 500 wide; the last has no end, one in the middle an end of 0.
-    for (int i = 0; i < 23; ++i) {
-        QJsonObject level{{QStringLiteral("item_id"), i + 1},
-                          {QStringLiteral("level_name"), QStringLiteral("Lv%1").arg(i + 1)},
-                          {QStringLiteral("upgrade_need_exp"), 500},
-                          {QStringLiteral("start_exp"), i * 500}};
-        if (i == 12)
-            level.insert(QStringLiteral("end_exp"), 0);
-        else if (i < 22)
-            level.insert(QStringLiteral("end_exp"), i * 500 + 499);
-        levels.append(level);
+    // The world's levels, each reaching to the next one's start; the top one has no end.
+    const QList<SampleLevels::Level> &table = SampleLevels::all();
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const SampleLevels::Level &level = table.at(i);
+        QJsonObject row{{QStringLiteral("item_id"), level.number},
+                        {QStringLiteral("level_name"), level.name},
+                        {QStringLiteral("start_exp"), level.startExp}};
+        if (i + 1 < table.size()) {
+            row.insert(QStringLiteral("upgrade_need_exp"), table.at(i + 1).startExp - level.startExp);
+            row.insert(QStringLiteral("end_exp"), table.at(i + 1).startExp - 1);
+        } else {
+            row.insert(QStringLiteral("upgrade_need_exp"), 0);
+        }
+        levels.append(row);
     }
-
-    const QStringList expReasons{QStringLiteral("每日签到"), QStringLiteral("完成课程学习"), QStringLiteral("评价学习任务"),
-                                 QStringLiteral("回答问题"), QStringLiteral("生日祝福")};
-    const QStringList expTypes{QStringLiteral("签到"), QStringLiteral("学习"), QStringLiteral("评价"), QStringLiteral("问答"),
-                               QStringLiteral("  ")};
-    for (int i = 0; i < 25; ++i)
-        expEntries.append(QJsonObject{{QStringLiteral("item_id"), 7025 - i},
-                                      {QStringLiteral("item_name"), expReasons.at(i % expReasons.size())},
-                                      {QStringLiteral("item_exp"), 5 + (i % 4) * 5},
-                                      {QStringLiteral("type"), expTypes.at(i % expTypes.size())},
-                                      {QStringLiteral("from_system"), QStringLiteral("welfare")},
-                                      {QStringLiteral("item_time"), sampleTime(i, 25)}});
 
     const auto prize = [this](int rowId, const QString &name, const QJsonValue &state, const QString &time) {
         QJsonObject entry{{QStringLiteral("row_id"), rowId},
@@ -121,10 +123,11 @@ MineDevData::MineDevData(const QString &pictureBase)
             entry.insert(QStringLiteral("create_time"), time);
         return entry;
     };
-    prizeLog = QJsonArray{prize(61, QStringLiteral("蓝牙音箱"), QStringLiteral("3"), QStringLiteral("2015-06-01 09:30:00")),
+    // Newest first, as a draw adds its prize at the top; the prize without a date last.
+    prizeLog = QJsonArray{prize(63, QStringLiteral("定制雨伞"), QStringLiteral("2"), daysAgo(3, 10)),
                           prize(62, QStringLiteral("电影票两张"), QStringLiteral("1"), daysAgo(20, 14)),
-                          prize(63, QStringLiteral("定制雨伞"), QStringLiteral("2"), daysAgo(3, 10)),
                           prize(64, QStringLiteral("咖啡券"), 1, daysAgo(40, 16)),
+                          prize(61, QStringLiteral("蓝牙音箱"), QStringLiteral("3"), daysAgo(400, 9)),
                           prize(65, QStringLiteral("纪念徽章"), QStringLiteral("2"), QString())};
 }
 
@@ -162,40 +165,88 @@ QList<QJsonObject> &MineDevData::exchangesOf(qint64 userId)
         const qint64 count = 1 + i % 3;
         exchanges.append(QJsonObject{
             {QStringLiteral("id"), 9021 - i},
-            {QStringLiteral("exchange_date"), sampleTime(i, 21)},
+            {QStringLiteral("exchange_date"), SampleCalendar::text(SampleCalendar::at(-1 - 4 * i, QTime(12 + i % 6, (i * 13) % 60)))},
             {QStringLiteral("exchange_num"), count},
             {QStringLiteral("unit_name"), goods.unit},
             {QStringLiteral("product_name"), goods.row.value(QStringLiteral("product_name"))},
             {QStringLiteral("product_img_url"), goods.row.value(QStringLiteral("product_img_url"))},
-            {QStringLiteral("cost_fee"), goods.row.value(QStringLiteral("cost_fee")).toDouble() * double(count)},
+            // What the exchange took: the whole coins above a fractional price.
+            {QStringLiteral("cost_fee"), std::ceil(goods.row.value(QStringLiteral("cost_fee")).toDouble() * double(count))},
             {QStringLiteral("cost_fee_object"), QStringLiteral("金币")}});
     }
     return exchanges;
 }
 
+QList<QJsonObject> MineDevData::ledgerOf(QList<Movement> movements, qint64 balance, const QString &amountKey,
+                                         const QString &openingName, qint64 firstId, qint64 &nextId)
+{
+    std::stable_sort(movements.begin(), movements.end(), [](const Movement &a, const Movement &b) { return a.time > b.time; });
+    qint64 sum = 0;
+    for (const Movement &movement : std::as_const(movements))
+        sum += movement.amount;
+    if (sum != balance) {
+        // What came before the oldest movement: the day before it, or a month back.
+        const QDateTime opened = movements.isEmpty() ? SampleCalendar::at(-30, QTime(0, 5))
+                                                     : SampleCalendar::on(movements.last().time.date().addDays(-1), QTime(0, 5));
+        movements.append(Movement{openingName, QStringLiteral("结转"), balance - sum, opened});
+    }
+    QList<QJsonObject> rows;
+    for (qsizetype i = 0; i < movements.size(); ++i) {
+        const Movement &movement = movements.at(i);
+        rows.append(QJsonObject{{QStringLiteral("item_id"), firstId + movements.size() - 1 - i},
+                                {QStringLiteral("item_name"), movement.name},
+                                {amountKey, movement.amount},
+                                {QStringLiteral("type"), movement.kind},
+                                {QStringLiteral("item_time"), SampleCalendar::text(movement.time)}});
+    }
+    nextId = std::max(nextId, firstId + movements.size());
+    return rows;
+}
+
+namespace {
+
+// The sign-ins of the last days, which the ledgers list one by one.
+QList<QDate> recentSignIns(qint64 userId)
+{
+    QList<QDate> days;
+    const QDate today = SampleCalendar::today();
+    for (int back = SampleActivity::kLedgerSigninDays; back >= 1; --back) {
+        const QDate day = today.addDays(-back);
+        if (SampleActivity::signInDays(userId, QDate(day.year(), day.month(), 1)).contains(day))
+            days.append(day);
+    }
+    return days;
+}
+
+} // namespace
+
 QList<QJsonObject> &MineDevData::goldEntriesOf(qint64 userId)
 {
-    const bool known = m_goldEntries.contains(userId);
-    QList<QJsonObject> &entries = m_goldEntries[userId];
-    if (known || userId != kSampleUser)
-        return entries;
-    // 26 movements: gains, spendings, nothing at all, a kind left blank, the oldest a year
-    // before the others.
-    const int amounts[] = {10, 5, -30, 0, 2, 20, -12, 5};
-    const QStringList names{QStringLiteral("每日签到"), QStringLiteral("完成学习任务"), QStringLiteral("兑换 保温杯"),
-                            QStringLiteral("抽奖"), QStringLiteral("回答问题"), QStringLiteral("签到满勤"),
-                            QStringLiteral("兑换 咖啡券"), QStringLiteral("评价学习任务")};
-    const QStringList types{QStringLiteral("签到"), QStringLiteral("学习"), QStringLiteral("兑换"), QStringLiteral(" "),
-                            QStringLiteral("问答"), QStringLiteral("签到"), QStringLiteral("兑换"), QString()};
-    for (int i = 0; i < 26; ++i) {
-        const int kind = i % 8;
-        entries.append(QJsonObject{{QStringLiteral("item_id"), 5026 - i},
-                                   {QStringLiteral("item_name"), names.at(kind)},
-                                   {QStringLiteral("item_gold"), amounts[kind]},
-                                   {QStringLiteral("type"), types.at(kind)},
-                                   {QStringLiteral("item_time"), sampleTime(i, 26)}});
+    const auto found = m_goldEntries.find(userId);
+    if (found != m_goldEntries.end())
+        return *found;
+    QList<Movement> movements;
+    for (const QJsonObject &exchange : exchangesOf(userId))
+        movements.append(Movement{QStringLiteral("兑换 ") + exchange.value(QStringLiteral("product_name")).toString(),
+                                  QStringLiteral("兑换"), -qint64(std::ceil(exchange.value(QStringLiteral("cost_fee")).toDouble())),
+                                  timeOf(exchange.value(QStringLiteral("exchange_date")))});
+    // Each prize was won by a draw that cost its coins.
+    for (const QJsonValue &value : std::as_const(prizeLog)) {
+        const QJsonObject prize = value.toObject();
+        if (prize.value(QStringLiteral("user_id")).toInteger() == userId && prize.contains(QStringLiteral("create_time")))
+            movements.append(Movement{QStringLiteral("参与幸运大抽奖"), QStringLiteral("抽奖"), -LotteryDevData::kDrawCost,
+                                      timeOf(prize.value(QStringLiteral("create_time")))});
     }
-    return entries;
+    for (const SampleActivity::Reward &reward : SampleActivity::rewardsTaken(userId)) {
+        if (reward.gold > 0)
+            movements.append(Movement{QStringLiteral("领取福利 ") + reward.name, QStringLiteral("福利"), reward.gold, reward.sent});
+    }
+    for (const QDate &day : recentSignIns(userId))
+        movements.append(Movement{QStringLiteral("每日签到"), QStringLiteral("签到"), SampleActivity::kSigninGold,
+                                  SampleActivity::signInTime(day)});
+    const SamplePerson *person = SamplePeople::byId(userId);
+    return *m_goldEntries.insert(userId, ledgerOf(movements, person ? person->gold : 0, QStringLiteral("item_gold"),
+                                                  QStringLiteral("上期金币结余"), 5001, nextGoldItemId));
 }
 
 void MineDevData::addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold)
@@ -207,19 +258,35 @@ void MineDevData::addGoldEntry(qint64 userId, const QString &name, const QString
                                               {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
 }
 
-QList<QJsonObject> MineDevData::expEntriesOf(qint64 userId) const
+QList<QJsonObject> &MineDevData::expEntriesOf(qint64 userId)
 {
-    return m_earnedExp.value(userId) + expEntries;
+    const auto found = m_expEntries.find(userId);
+    if (found != m_expEntries.end())
+        return *found;
+    QList<Movement> movements;
+    for (const SampleActivity::Reward &reward : SampleActivity::rewardsTaken(userId)) {
+        if (reward.exp > 0)
+            movements.append(Movement{QStringLiteral("领取福利 ") + reward.name, QStringLiteral("福利"), reward.exp, reward.sent});
+    }
+    for (const QDate &day : recentSignIns(userId))
+        movements.append(Movement{QStringLiteral("每日签到"), QStringLiteral("签到"), SampleActivity::kSigninExp,
+                                  SampleActivity::signInTime(day)});
+    const SamplePerson *person = SamplePeople::byId(userId);
+    QList<QJsonObject> rows = ledgerOf(movements, person ? person->exp : 0, QStringLiteral("item_exp"),
+                                       QStringLiteral("上期经验结余"), 7001, nextExpItemId);
+    for (QJsonObject &row : rows)
+        row.insert(QStringLiteral("from_system"), QStringLiteral("welfare"));
+    return *m_expEntries.insert(userId, rows);
 }
 
 void MineDevData::addExpEntry(qint64 userId, const QString &name, const QString &kind, qint64 exp)
 {
-    m_earnedExp[userId].prepend(QJsonObject{{QStringLiteral("item_id"), nextExpItemId++},
-                                            {QStringLiteral("item_name"), name},
-                                            {QStringLiteral("item_exp"), exp},
-                                            {QStringLiteral("type"), kind},
-                                            {QStringLiteral("from_system"), QStringLiteral("welfare")},
-                                            {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
+    expEntriesOf(userId).prepend(QJsonObject{{QStringLiteral("item_id"), nextExpItemId++},
+                                             {QStringLiteral("item_name"), name},
+                                             {QStringLiteral("item_exp"), exp},
+                                             {QStringLiteral("type"), kind},
+                                             {QStringLiteral("from_system"), QStringLiteral("welfare")},
+                                             {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
 }
 
 QList<QJsonObject> &MineDevData::poolOf(qint64 userId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -38,22 +39,21 @@ public:
     QJsonObject rules;
     // The level table, in order.
     QList<QJsonObject> levels;
-    // The experience ledger's samples, which every user sees, newest first.
-    QList<QJsonObject> expEntries;
     // The prizes won, newest first; each person sees their own (by user_id).
     QJsonArray prizeLog;
     // "wel/getExpList" answers its older shape, the bare list of entries.
     bool expListAsBareList = false;
 
     Product *product(qint64 productId);
-    // The user's exchanges and coin movements, newest first, with the samples on first use.
+    // The user's exchanges, and their coin and experience ledgers, newest first, with the
+    // samples on first use. A ledger's rows add up to the user's balance: what the user did
+    // before this server started (exchanges, draws, the rewards taken, the last days'
+    // sign-ins) under an opening balance of what came before.
     QList<QJsonObject> &exchangesOf(qint64 userId);
     QList<QJsonObject> &goldEntriesOf(qint64 userId);
+    QList<QJsonObject> &expEntriesOf(qint64 userId);
     // A coin movement of the user's, dated now, at the top of their ledger.
     void addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold);
-    // The user's experience ledger: what they earned while the server ran, newest first, then
-    // the samples.
-    QList<QJsonObject> expEntriesOf(qint64 userId) const;
     // Experience the user earned, dated now, at the top of their ledger.
     void addExpEntry(qint64 userId, const QString &name, const QString &kind, qint64 exp);
     // The user's experience waiting in the welfare pool.
@@ -68,9 +68,21 @@ public:
     static std::shared_ptr<MineDevData> of(const DevServer &server);
 
 private:
+    struct Movement
+    {
+        QString name;
+        QString kind;
+        qint64 amount = 0;
+        QDateTime time;
+    };
+    // The ledger rows of the movements, newest first, under the opening balance that makes
+    // them add up to `balance`; ids fall from the newest row.
+    QList<QJsonObject> ledgerOf(QList<Movement> movements, qint64 balance, const QString &amountKey,
+                                const QString &openingName, qint64 firstId, qint64 &nextId);
+
     QString m_pictureBase;
     QHash<qint64, QList<QJsonObject>> m_exchanges;
     QHash<qint64, QList<QJsonObject>> m_goldEntries;
-    QHash<qint64, QList<QJsonObject>> m_earnedExp;
+    QHash<qint64, QList<QJsonObject>> m_expEntries;
     QHash<qint64, QList<QJsonObject>> m_pools;
 };

@@ -3,6 +3,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/MineDevData.h"
+#include "endpoints/PersonProfile.h"
 #include "endpoints/ServerStores.h"
 #include "world/SampleCalendar.h"
 
@@ -150,14 +151,12 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
         DevUser *user = state.userById(request.userId);
         const double price = product->row.value(QStringLiteral("cost_fee")).toDouble();
         const qint64 cost = qint64(std::ceil(std::max(0.0, price) * double(count)));
-        const qint64 gold = user->profile.value(QStringLiteral("gold")).toInteger();
-        if (gold < cost)
+        const QString name = product->row.value(QStringLiteral("product_name")).toString();
+        if (!Endpoints::spendCoins(server, user->userId, QStringLiteral("兑换 ") + name, QStringLiteral("兑换"), cost))
             return DevResponse::json(exchangeRefusal(1, QStringLiteral("您的金币不足"), product->inventory));
-        user->profile.insert(QStringLiteral("gold"), gold - cost);
         if (limited)
             product->inventory -= count;
         const QString now = SampleCalendar::text(SampleCalendar::now());
-        const QString name = product->row.value(QStringLiteral("product_name")).toString();
         data->exchangesOf(user->userId)
             .prepend(QJsonObject{{QStringLiteral("id"), data->nextExchangeId++},
                                  {QStringLiteral("exchange_date"), now},
@@ -167,7 +166,6 @@ void installStore(DevServer &server, const std::function<void(const QByteArray &
                                  {QStringLiteral("product_img_url"), product->row.value(QStringLiteral("product_img_url"))},
                                  {QStringLiteral("cost_fee"), double(cost)},
                                  {QStringLiteral("cost_fee_object"), product->row.value(QStringLiteral("cost_fee_object"))}});
-        data->addGoldEntry(user->userId, QStringLiteral("兑换 ") + name, QStringLiteral("兑换"), -cost);
         return DevResponse::json(exchangeRefusal(0, QStringLiteral("兑换成功"), product->inventory));
     });
 
@@ -230,6 +228,14 @@ void installWelfare(DevServer &server, const std::function<void(const QByteArray
 // The welfare pool on the colleague circle, asked for by user id.
 void installWelfarePool(DevServer &server)
 {
+    // Taking experience from the pool credits it, with its row in the experience ledger.
+    const auto take = [&server](qint64 userId, QJsonObject &entry) {
+        if (entry.value(QStringLiteral("is_take")).toInteger() != 0)
+            return;
+        entry.insert(QStringLiteral("is_take"), 1);
+        Endpoints::creditReward(server, userId, QStringLiteral("领取经验 ") + entry.value(QStringLiteral("name")).toString(),
+                                QStringLiteral("经验池"), entry.value(QStringLiteral("exp")).toInteger(), 0);
+    };
     const auto ownUser = [](const DevRequest &request) {
         return request.param(QStringLiteral("userId")) == QString::number(request.userId);
     };
@@ -245,20 +251,20 @@ void installWelfarePool(DevServer &server)
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("datas"), datas}, {QStringLiteral("my_untake_exp"), untaken}});
     });
-    server.route(kCircle, "GET", QStringLiteral("welfarePool/getAllExp"), [&server, ownUser](const DevRequest &request) {
+    server.route(kCircle, "GET", QStringLiteral("welfarePool/getAllExp"), [&server, ownUser, take](const DevRequest &request) {
         if (!ownUser(request))
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 400);
         for (QJsonObject &entry : MineDevData::of(server)->poolOf(request.userId))
-            entry.insert(QStringLiteral("is_take"), 1);
+            take(request.userId, entry);
         return DevResponse::json(statusObject(QStringLiteral("领取成功")));
     });
-    server.route(kCircle, "GET", QStringLiteral("welfarePool/takeoneExp"), [&server, ownUser](const DevRequest &request) {
+    server.route(kCircle, "GET", QStringLiteral("welfarePool/takeoneExp"), [&server, ownUser, take](const DevRequest &request) {
         if (!ownUser(request))
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 400);
         const qint64 untakeId = request.param(QStringLiteral("untakeId")).toLongLong();
         for (QJsonObject &entry : MineDevData::of(server)->poolOf(request.userId)) {
             if (entry.value(QStringLiteral("untake_id")).toInteger() == untakeId) {
-                entry.insert(QStringLiteral("is_take"), 1);
+                take(request.userId, entry);
                 return DevResponse::json(statusObject(QStringLiteral("领取成功")));
             }
         }
@@ -272,16 +278,37 @@ namespace Endpoints {
 
 void creditReward(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 exp, qint64 gold)
 {
-    if (exp <= 0 && gold <= 0)
+    DevUser *user = server.state().userById(userId);
+    if (!user || (exp <= 0 && gold <= 0))
         return;
-    creditWelfare(server, userId, std::max<qint64>(0, exp), std::max<qint64>(0, gold));
+    QJsonObject &profile = user->profile;
     const std::shared_ptr<MineDevData> ledgers = MineDevData::of(server);
-    if (!ledgers)
-        return;
-    if (gold > 0)
-        ledgers->addGoldEntry(userId, reason, kind, gold);
-    if (exp > 0)
-        ledgers->addExpEntry(userId, reason, kind, exp);
+    if (gold > 0) {
+        profile.insert(QStringLiteral("gold"), profile.value(QStringLiteral("gold")).toInteger() + gold);
+        if (ledgers)
+            ledgers->addGoldEntry(userId, reason, kind, gold);
+    }
+    if (exp > 0) {
+        PersonProfile::setExperience(profile, profile.value(QStringLiteral("exp")).toInteger() + exp);
+        if (ledgers)
+            ledgers->addExpEntry(userId, reason, kind, exp);
+    }
+}
+
+bool spendCoins(DevServer &server, qint64 userId, const QString &reason, const QString &kind, qint64 gold)
+{
+    DevUser *user = server.state().userById(userId);
+    if (!user)
+        return false;
+    const qint64 balance = user->profile.value(QStringLiteral("gold")).toInteger();
+    if (balance < gold)
+        return false;
+    if (gold <= 0)
+        return true;
+    user->profile.insert(QStringLiteral("gold"), balance - gold);
+    if (const std::shared_ptr<MineDevData> ledgers = MineDevData::of(server))
+        ledgers->addGoldEntry(userId, reason, kind, -gold);
+    return true;
 }
 
 void installMine(DevServer &server)

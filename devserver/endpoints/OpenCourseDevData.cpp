@@ -3,6 +3,8 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/ServerStores.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
 
 #include <algorithm>
 
@@ -104,7 +106,6 @@ OpenCourseDevData::OpenCourseDevData(const QString &trainingBase, const CourseDe
         course.info = QJsonObject{
             {QStringLiteral("course_id"), course.id},
             {QStringLiteral("course_name"), name},
-            {QStringLiteral("lecturer_name"), i % 2 ? QStringLiteral("王老师") : QStringLiteral("刘老师")},
             {QStringLiteral("course_type_code"), i % 3 == 0 ? QStringLiteral("GL") : QStringLiteral("TY")},
             {QStringLiteral("course_type_name"), i % 3 == 0 ? QStringLiteral("管理") : QStringLiteral("通用")},
             {QStringLiteral("thumbnail_url"),
@@ -201,6 +202,11 @@ QJsonObject OpenCourseDevData::row(const OpenCourse &course) const
 QJsonObject OpenCourseDevData::courseDataFor(qint64 userId, const OpenCourse &course) const
 {
     QJsonObject info = course.info;
+    // A course of the catalogue is taught by a lecturer of the user's tenant.
+    if (const SamplePerson *lecturer = CourseDevData::lecturerOf(course.id, SamplePeople::tenantOf(userId))) {
+        info.insert(QStringLiteral("lecturer_id"), lecturer->id);
+        info.insert(QStringLiteral("lecturer_name"), lecturer->name);
+    }
     info.insert(QStringLiteral("is_favor"), isFavourite(userId, course.id));
     info.insert(QStringLiteral("is_praise"), praised.value(userId).contains(course.id));
     return info;

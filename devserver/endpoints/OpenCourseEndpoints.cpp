@@ -13,6 +13,9 @@
 
 namespace {
 
+// What a catalogue search looks in.
+const QStringList kSearched{QStringLiteral("course_name"), QStringLiteral("lecturer_name"), QStringLiteral("course_info")};
+
 const QString kOpenCourseTraining = QStringLiteral("training");
 
 qint64 openCoursePageCount(const DevRequest &request)
@@ -143,16 +146,18 @@ void installOpenCourse(DevServer &server)
         return DevResponse::json(types);
     });
 
-    // The catalogue's courses whose name (or lecturer's name) holds the query, in catalogue
-    // order, after the course id of the last row held; an unknown id is refused, so that a
-    // cursor changed on the way is noticed.
+    // The catalogue's courses whose name, lecturer's name or description holds the query, in
+    // catalogue order, after the course id of the last row held; an unknown id is refused, so
+    // that a cursor changed on the way is noticed.
     route("GET", QStringLiteral("openCourse/search"), [data](const DevRequest &request) {
         const auto store = data();
         const QString query = request.param(QStringLiteral("query")).trimmed();
         QList<QJsonObject> rows;
         for (const auto &course : store->courses) {
-            const bool named = course.info.value(QStringLiteral("course_name")).toString().contains(query, Qt::CaseInsensitive)
-                               || course.info.value(QStringLiteral("lecturer_name")).toString().contains(query, Qt::CaseInsensitive);
+            const QJsonObject shown = store->courseDataFor(request.userId, course);
+            const bool named = std::any_of(kSearched.begin(), kSearched.end(), [&shown, &query](const QString &key) {
+                return shown.value(key).toString().contains(query, Qt::CaseInsensitive);
+            });
             if (query.isEmpty() || !named)
                 continue;
             QJsonObject row = store->row(course);

@@ -1,58 +1,25 @@
 #include "endpoints/PersonalDevData.h"
 
+#include "endpoints/PersonProfile.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace {
 
-// A colleague's profile as the detail answers it; without birthday or photo when they have
-// none.
-QJsonObject colleagueProfile(qint64 userId, const QString &birthday, int sex)
-{
-    const SamplePerson &person = *SamplePeople::byId(userId);
-    QJsonObject profile{
-        {QStringLiteral("account_code"), QStringLiteral("A%1").arg(userId)},
-        {QStringLiteral("user_id"), userId},
-        {QStringLiteral("staff_id"), userId + 5000},
-        {QStringLiteral("person_name"), person.name},
-        {QStringLiteral("dept_name"), person.department},
-        {QStringLiteral("post_name"), person.post},
-        {QStringLiteral("position_name"), QStringLiteral("职员")},
-        {QStringLiteral("sex"), QString::number(sex)},
-        {QStringLiteral("level_name"), person.levelName},
-        {QStringLiteral("gold"), 12},
-        {QStringLiteral("personal_signature"), person.signature},
-    };
-    if (!birthday.isEmpty())
-        profile.insert(QStringLiteral("birthday"), birthday);
-    if (const QString photo = SamplePeople::photoAddress(userId); !photo.isEmpty())
-        profile.insert(QStringLiteral("header_url"), photo);
-    return profile;
-}
-
-QJsonObject homePageCountsOf(int answers, int liked, int questions, int focus)
-{
-    return QJsonObject{{QStringLiteral("answer_count"), answers},
-                       {QStringLiteral("liked_count"), liked},
-                       {QStringLiteral("my_question_count"), questions},
-                       {QStringLiteral("my_answer_count"), answers},
-                       {QStringLiteral("my_focus_count"), focus}};
-}
-
 } // namespace
 
-PersonalDevData::PersonalDevData()
+PersonalDevData::PersonalDevData(const QList<qint64> &users)
 {
-    colleagues.insert(kZhang, colleagueProfile(kZhang, QStringLiteral("1988-11-02"), 1));
-    colleagues.insert(kZhao, colleagueProfile(kZhao, QString(), 0));
-    homePageCounts.insert(10001, homePageCountsOf(12, 30, 5, 7));
-    homePageCounts.insert(10002, homePageCountsOf(3, 8, 9, 2));
-    homePageCounts.insert(20001, homePageCountsOf(0, 0, 1, 0));
-    homePageCounts.insert(kZhang, homePageCountsOf(1, 2, 0, 4));
-    // The second colleague's page leaves its counts out.
+    // Every colleague of the world who does not sign in here, as the detail answers them.
+    for (const SamplePerson &person : SamplePeople::all()) {
+        if (!users.contains(person.id))
+            colleagues.insert(person.id, PersonProfile::of(person));
+    }
     fillFeedback(10001, 1023, 23);
     fillFeedback(10002, 2023, 23);
     fillFeedback(20001, 3023, 23);
@@ -68,9 +35,9 @@ QJsonObject PersonalDevData::feedbackRow(qint64 id, const QString &content, cons
     if (!reply.isEmpty()) {
         row.insert(QStringLiteral("user_feedback_reply"), reply);
         row.insert(QStringLiteral("user_feedback_reply_man"), QStringLiteral("客服小李"));
-        const QDateTime sent = QDateTime::fromString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        row.insert(QStringLiteral("user_feedback_reply_time"),
-                   sent.addSecs(3 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QDateTime sent = QDateTime::fromString(time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        sent.setTimeZone(SampleCalendar::zone());
+        row.insert(QStringLiteral("user_feedback_reply_time"), SampleCalendar::text(sent.addSecs(3 * 3600)));
     }
     return row;
 }
@@ -83,11 +50,11 @@ void PersonalDevData::fillFeedback(qint64 userId, qint64 firstId, int count)
         QStringLiteral("请问培训班报名截止后还能补报吗？"),
         QStringLiteral("首页的学习安排很实用，谢谢！希望能按截止时间排序，并在快到期时提醒。这样不容易错过重要的课程和考试。"),
     };
-    const QDateTime newest(QDate(2016, 3, 18), QTime(9, 30, 0));
     QList<QJsonObject> rows;
     for (int i = 0; i < count; ++i) {
         const qint64 id = firstId - i;
-        const QString time = newest.addDays(-i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        // Yesterday's, then one a day before: each reply came three hours after its feedback.
+        const QString time = SampleCalendar::text(-1 - i, QTime(9, 30));
         // Handled rows and open ones, each with and without a reply.
         const bool handled = i % 4 == 1 || i % 4 == 3;
         const bool replied = i % 4 != 0;

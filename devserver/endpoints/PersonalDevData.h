@@ -12,17 +12,19 @@
 class DevServer;
 
 // What the personal pages ask of the account service beyond the sample users' own profiles:
-// two colleagues' profiles (one with an empty signature, one without birthday or photo),
-// everyone's Q&A home-page counts, and each user's feedback with the service's replies.
-// Tests change it between requests; installing the personal endpoints again starts over.
+// every colleague's profile (张伟 with an empty signature, 赵敏 without birthday or photo),
+// and each user's feedback with the service's replies. Tests change it between requests;
+// installing the personal endpoints again starts over.
 class PersonalDevData
 {
 public:
-    PersonalDevData();
+    // `users` sign in here: the account service keeps their profiles itself.
+    explicit PersonalDevData(const QList<qint64> &users);
 
     // Colleagues who never log in here → their profile as the detail answers it.
     QHash<qint64, QJsonObject> colleagues;
-    // User → the counts of their Q&A home page.
+    // User → the counts of their home page when the Q&A community does not know them (none:
+    // the page leaves them out).
     QHash<qint64, QJsonObject> homePageCounts;
     // User → their feedback, newest first; `user_feedback_id` falls from the first row on.
     QHash<qint64, QList<QJsonObject>> feedback;

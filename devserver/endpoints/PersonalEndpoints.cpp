@@ -6,6 +6,7 @@
 #include "endpoints/PersonalDevData.h"
 #include "endpoints/QAServerStore.h"
 #include "endpoints/ServerStores.h"
+#include "endpoints/StudyFiguresDevData.h"
 #include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
@@ -25,19 +26,32 @@ DevResponse personalStatus(const QString &message)
                                          {QStringLiteral("msg"), message}});
 }
 
-// The whole profile of a sample user or a colleague; an empty object for nobody.
-QJsonObject personalProfileOf(DevServer &server, const PersonalDevData &data, qint64 userId)
+// The whole profile of a sample user or a colleague; an empty object for nobody. A user's
+// credit is what their credit record totals now.
+QJsonObject personalProfileOf(DevServer &server, const PersonalDevData *data, qint64 userId)
 {
-    if (const DevUser *user = server.state().userById(userId))
-        return user->profile;
-    return data.colleagues.value(userId);
+    if (const DevUser *user = server.state().userById(userId)) {
+        QJsonObject profile = user->profile;
+        profile.insert(QStringLiteral("credit"),
+                       QString::number(StudyFigures::creditRecord(server, userId).value(QStringLiteral("total")).toDouble()));
+        return profile;
+    }
+    return data ? data->colleagues.value(userId) : QJsonObject();
+}
+
+// The profile of someone of the asking user's tenant; an empty object for anyone else.
+QJsonObject visibleProfileOf(DevServer &server, const PersonalDevData *data, qint64 viewer, qint64 userId)
+{
+    if (!SamplePeople::sameTenant(viewer, userId))
+        return {};
+    return personalProfileOf(server, data, userId);
 }
 
 void installProfilePages(DevServer &server, const std::function<void(const QByteArray &, const QString &, DevServer::Handler)> &route)
 {
     route("GET", QStringLiteral("account/getHomePageDetailInfo"), [&server](const DevRequest &request) {
-        const QJsonObject profile =
-            personalProfileOf(server, *PersonalDevData::of(server), request.param(QStringLiteral("user_id")).toLongLong());
+        const QJsonObject profile = visibleProfileOf(server, PersonalDevData::of(server).get(), request.userId,
+                                                     request.param(QStringLiteral("user_id")).toLongLong());
         if (profile.isEmpty())
             return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
         return DevResponse::json(profile);
@@ -46,12 +60,10 @@ void installProfilePages(DevServer &server, const std::function<void(const QByte
     route("GET", QStringLiteral("account/getHomePageInfo"), [&server](const DevRequest &request) {
         const PersonalDevData &data = *PersonalDevData::of(server);
         const qint64 userId = request.param(QStringLiteral("user_id")).toLongLong();
-        // The Q&A community's members have a home page too, counted from what they did there.
+        // The Q&A community's members' pages count what they did there.
         const std::shared_ptr<QAServerStore> qa = ServerStores<QAServerStore>::of(server);
         const bool member = qa && qa->takesPart(userId);
-        QJsonObject profile = personalProfileOf(server, data, userId);
-        if (profile.isEmpty() && member)
-            profile = qa->homePageProfile(userId);
+        const QJsonObject profile = visibleProfileOf(server, &data, request.userId, userId);
         if (profile.isEmpty())
             return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
         QJsonObject summary = member ? qa->homePageCounts(userId) : data.homePageCounts.value(userId);
@@ -145,12 +157,7 @@ namespace Endpoints {
 
 QJsonObject profileOf(DevServer &server, qint64 userId)
 {
-    const std::shared_ptr<PersonalDevData> data = PersonalDevData::of(server);
-    if (!data) {
-        const DevUser *user = server.state().userById(userId);
-        return user ? user->profile : QJsonObject();
-    }
-    return personalProfileOf(server, *data, userId);
+    return personalProfileOf(server, PersonalDevData::of(server).get(), userId);
 }
 
 QString photoOf(DevServer &server, qint64 userId)
@@ -167,7 +174,10 @@ QString photoOf(DevServer &server, qint64 userId)
 
 void installPersonal(DevServer &server)
 {
-    ServerStores<PersonalDevData>::set(server, std::make_shared<PersonalDevData>());
+    QList<qint64> users;
+    for (const DevUser &user : server.state().users)
+        users.append(user.userId);
+    ServerStores<PersonalDevData>::set(server, std::make_shared<PersonalDevData>(users));
     // The course data's faults apply to these paths too (tests, or LUMORA_DEV_FAULTS).
     const auto route = [&server](const QByteArray &method, const QString &path, DevServer::Handler handler) {
         server.route(kPersonalService, method, path, [&server, path, handler](const DevRequest &request) {

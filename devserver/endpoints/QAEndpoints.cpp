@@ -134,15 +134,16 @@ void installQA(DevServer &server)
         }
         QJsonArray rows;
         for (auto item = from; item != qa.questions.cend() && rows.size() < count; ++item) {
-            if (after <= 0 || item->id < after)
-                rows.append(qa.questionJson(*item, request.userId));
+            if ((after > 0 && item->id >= after) || !qa.visibleTo(request.userId, *item))
+                continue;
+            rows.append(qa.questionJson(*item, request.userId));
         }
         return DevResponse::json(rows);
     });
 
     add("GET", QStringLiteral("question/get"), [](const DevRequest &request, QAServerStore &qa) {
         QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         ++item->views;
         return DevResponse::json(qa.questionJson(*item, request.userId));
@@ -162,8 +163,10 @@ void installQA(DevServer &server)
         item.sharedToBlog = request.json.value(QStringLiteral("is_share_blog")).toInteger() == 1;
         item.attachments = request.json.value(QStringLiteral("attachments")).toArray();
         item.receivers = request.json.value(QStringLiteral("receivers")).toArray();
-        for (qint64 account : qaIdList(item.receivers))
-            item.invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        for (qint64 account : qaIdList(item.receivers)) {
+            if (qa.visibleTo(request.userId, account))
+                item.invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        }
         qa.questions.prepend(item);
         return DevResponse::json(QJsonObject{{QStringLiteral("id"), item.id}});
     });
@@ -229,7 +232,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("question/report"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 id = qaNumber(request, QStringLiteral("id"));
-        if (!qa.question(id))
+        if (!qa.question(id) || !qa.visibleTo(request.userId, *qa.question(id)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         qa.reports.append({id, request.userId});
         return qaOk();
@@ -238,7 +241,7 @@ void installQA(DevServer &server)
     const auto follow = [](bool on) {
         return [on](const DevRequest &request, QAServerStore &qa) {
             QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-            if (!item)
+            if (!item || !qa.visibleTo(request.userId, *item))
                 return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
             if (on)
                 qa.follow(request.userId, item->id);
@@ -252,16 +255,19 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("question/addInvitee"), [](const DevRequest &request, QAServerStore &qa) {
         QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
-        for (qint64 account : qaIdList(request.json.value(QStringLiteral("receivers"))))
-            item->invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        // Only colleagues of the asker's own company can be invited.
+        for (qint64 account : qaIdList(request.json.value(QStringLiteral("receivers")))) {
+            if (qa.visibleTo(request.userId, account))
+                item->invitees.append(QAServerStore::Invitee{++qa.nextInviteeId, account});
+        }
         return qaOk();
     });
 
     add("GET", QStringLiteral("question/listInvitees"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Question *item = qa.question(qaNumber(request, QStringLiteral("question_id")));
-        if (!item)
+        if (!item || !qa.visibleTo(request.userId, *item))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
         const int count = qaPageCount(request, QStringLiteral("page_count"));
@@ -299,8 +305,10 @@ void installQA(DevServer &server)
         // Rank first, then place in the list: the same order as a stable sort.
         std::vector<std::pair<qint64, qsizetype>> ranked;
         ranked.reserve(size_t(qa.questions.size()));
-        for (qsizetype i = 0; i < qa.questions.size(); ++i)
-            ranked.emplace_back(-rank(qa.questions.at(i)), i);
+        for (qsizetype i = 0; i < qa.questions.size(); ++i) {
+            if (qa.visibleTo(request.userId, qa.questions.at(i)))
+                ranked.emplace_back(-rank(qa.questions.at(i)), i);
+        }
         const auto shown = ranked.begin() + std::min<qsizetype>(count, qsizetype(ranked.size()));
         std::partial_sort(ranked.begin(), shown, ranked.end());
         QJsonArray rows;
@@ -317,12 +325,13 @@ void installQA(DevServer &server)
     });
 
     add("GET", QStringLiteral("qaNotice/getNoticeCnt"), [](const DevRequest &request, QAServerStore &qa) {
-        return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), qa.noticeCounts.value(request.userId, qa.noticeCount)}});
+        return DevResponse::json(
+            QJsonObject{{QStringLiteral("cnt"), qa.noticeCounts.value(request.userId, qa.unreadMessagesOf(request.userId))}});
     });
 
     add("GET", QStringLiteral("qa/answer/list"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
-        if (!qa.question(questionId))
+        if (!qa.question(questionId) || !qa.visibleTo(request.userId, *qa.question(questionId)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const qint64 index = std::max<qint64>(1, qaNumber(request, QStringLiteral("index")));
         const qint64 count = qaPageCount(request, QStringLiteral("cnt"));
@@ -335,7 +344,7 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("qa/answer/add"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 questionId = qaNumber(request, QStringLiteral("question_id"));
-        if (!qa.question(questionId))
+        if (!qa.question(questionId) || !qa.visibleTo(request.userId, *qa.question(questionId)))
             return DevResponse::error(404, QStringLiteral("问题不存在"), 404);
         const QString content = request.json.value(QStringLiteral("content")).toString();
         if (content.trimmed().isEmpty())
@@ -355,7 +364,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("qa/answer/get"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("id")));
-        if (!reply)
+        if (!reply || !qa.visibleTo(request.userId, *reply))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         return DevResponse::json(qa.answerJson(*reply, request.userId));
     });
@@ -375,7 +384,7 @@ void installQA(DevServer &server)
     const auto like = [](bool on) {
         return [on](const DevRequest &request, QAServerStore &qa) {
             QAServerStore::Answer *reply = qa.answer(qaNumber(request, QStringLiteral("answer_id")));
-            if (!reply)
+            if (!reply || !qa.visibleTo(request.userId, *reply))
                 return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
             if (on && reply->authorId == request.userId)
                 return qaBadRequest(QStringLiteral("不能赞自己的回答"));
@@ -391,7 +400,7 @@ void installQA(DevServer &server)
 
     add("GET", QStringLiteral("qa/comment/list"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 answerId = qaNumber(request, QStringLiteral("answer_id"));
-        if (!qa.answer(answerId))
+        if (!qa.answer(answerId) || !qa.visibleTo(request.userId, *qa.answer(answerId)))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
         const int count = qaPageCount(request, QStringLiteral("page_count"));
@@ -408,7 +417,7 @@ void installQA(DevServer &server)
 
     add("POST", QStringLiteral("qa/comment/add"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 answerId = qaNumber(request, QStringLiteral("qa_answer_id"));
-        if (!qa.answer(answerId))
+        if (!qa.answer(answerId) || !qa.visibleTo(request.userId, *qa.answer(answerId)))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         const QString content = request.json.value(QStringLiteral("content")).toString();
         if (content.trimmed().isEmpty())

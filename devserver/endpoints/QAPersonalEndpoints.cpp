@@ -1,5 +1,7 @@
 #include "endpoints/QARoutes.h"
 #include "endpoints/QAServerStore.h"
+#include "world/SampleCalendar.h"
+#include "world/SamplePeople.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,6 +39,19 @@ QJsonArray qaSpacePage(const DevRequest &request, const QList<std::pair<QString,
     return page;
 }
 
+// A person's staff id and department as every other answer names them.
+qint64 staffIdOf(qint64 accountId)
+{
+    const SamplePerson *person = SamplePeople::byId(accountId);
+    return person ? person->staffId : 0;
+}
+
+qint64 departmentIdOf(qint64 accountId)
+{
+    const SamplePerson *person = SamplePeople::byId(accountId);
+    return person ? person->departmentId : 0;
+}
+
 QJsonValue qaSpaceQuestionId(const QAServerStore &qa, qint64 id)
 {
     for (const QAServerStore::Question *item : qa.allQuestions()) {
@@ -64,7 +79,7 @@ QJsonObject qaSpaceAnswerJson(const QAServerStore &qa, const QAServerStore::Answ
                        {QStringLiteral("answer_content"), answer.content},
                        {QStringLiteral("question_id"), qaSpaceQuestionId(qa, answer.questionId)},
                        {QStringLiteral("question_content"), qaSpaceQuestionText(qa, answer.questionId)},
-                       {QStringLiteral("staff_id"), answer.authorId + 500000},
+                       {QStringLiteral("staff_id"), staffIdOf(answer.authorId)},
                        {QStringLiteral("staff_name"), author.name},
                        {QStringLiteral("account_id"), answer.authorId},
                        {QStringLiteral("like_cnt"), answer.likes()}};
@@ -75,9 +90,9 @@ QJsonObject qaSpacePersonJson(const QAServerStore &qa, qint64 accountId)
 {
     const QAServerStore::Person who = qa.person(accountId);
     return QJsonObject{{QStringLiteral("account_id"), accountId},
-                       {QStringLiteral("staff_id"), accountId + 500000},
+                       {QStringLiteral("staff_id"), staffIdOf(accountId)},
                        {QStringLiteral("staff_name"), who.name},
-                       {QStringLiteral("department_id"), accountId / 100},
+                       {QStringLiteral("department_id"), departmentIdOf(accountId)},
                        {QStringLiteral("department_name"), who.org},
                        {QStringLiteral("header_url"), qa.photoAddress(accountId)}};
 }
@@ -109,7 +124,7 @@ QList<std::pair<QString, QJsonObject>> qaSpaceTracks(const QAServerStore &qa, qi
                          {QStringLiteral("staff_name"), who.value(QStringLiteral("staff_name"))},
                          {QStringLiteral("question_id"), qaSpaceQuestionId(qa, questionId)},
                          {QStringLiteral("question_content"), qaSpaceQuestionText(qa, questionId)},
-                         {QStringLiteral("create_time"), when.toString(qaSpaceDateFormat)}};
+                         {QStringLiteral("create_time"), SampleCalendar::text(when, qaSpaceDateFormat)}};
         if (answer) {
             json.insert(QStringLiteral("answer_id"), answer->id);
             json.insert(QStringLiteral("answer_content"), answer->content);
@@ -125,7 +140,7 @@ QList<std::pair<QString, QJsonObject>> qaSpaceTracks(const QAServerStore &qa, qi
     for (const QAServerStore::Follow &follow : qa.follows) {
         if (follow.accountId != account)
             continue;
-        QDateTime when(QDate(2026, 10, 1), QTime(8, 0));
+        QDateTime when = SampleCalendar::ago(60 * 86400);
         for (const QAServerStore::Question *item : qa.allQuestions()) {
             if (item->id == follow.questionId)
                 when = item->created.addSecs(7200);
@@ -151,8 +166,13 @@ QList<std::pair<QString, QJsonObject>> qaSpaceTracks(const QAServerStore &qa, qi
 
 void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServerStore> &store)
 {
+    // A space is seen only by the colleagues of its owner's tenant.
     const auto add = [&server, store](const QString &path, Handler handler) {
-        QARoutes::add(server, store, "GET", path, std::move(handler));
+        QARoutes::add(server, store, "GET", path, [handler](const DevRequest &request, QAServerStore &qa) {
+            if (!QAServerStore::visibleTo(request.userId, qaSpaceAccount(request)))
+                return DevResponse::error(404, QStringLiteral("用户不存在"), 404);
+            return handler(request, qa);
+        });
     };
 
     add(QStringLiteral("qaNotice/getAccountInfo"), [](const DevRequest &request, QAServerStore &qa) {
@@ -209,7 +229,7 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
 
     add(QStringLiteral("qa/answer/listBySummaryId"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Message *message = qa.message(request.param(QStringLiteral("summary_id")).toLongLong());
-        if (!message)
+        if (!message || message->accountId != request.userId)
             return DevResponse::error(404, QStringLiteral("消息不存在"), 404);
         QList<std::pair<QString, QJsonObject>> rows;
         // The message's own entries page by their id, not the answer's.
@@ -261,7 +281,7 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
 
     add(QStringLiteral("qa/answer/like/listQaAnswerLikeVoByAnswerId"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Answer *answer = qa.answer(request.param(QStringLiteral("answer_id")).toLongLong());
-        if (!answer)
+        if (!answer || !qa.visibleTo(request.userId, *answer))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         QList<qint64> likers(answer->likers.cbegin(), answer->likers.cend());
         std::sort(likers.begin(), likers.end());
@@ -273,7 +293,8 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
                                        {{QStringLiteral("id"), id},
                                         {QStringLiteral("answer_id"), answer->id},
                                         {QStringLiteral("create_time"),
-                                         answer->created.addSecs(600 + i * 60).toString(qaSpaceDateFormat)}})});
+                                         SampleCalendar::text(std::min(answer->created.addSecs(600 + i * 60), SampleCalendar::now()),
+                                                              qaSpaceDateFormat)}})});
         }
         return DevResponse::json(QJsonObject{{QStringLiteral("cnt"), answer->likes()},
                                              {QStringLiteral("answer_like_vo_list"), qaSpacePage(request, rows)}});
@@ -281,7 +302,7 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
 
     add(QStringLiteral("qa/comment/listQaAnswerCommentVoByAnswerId"), [](const DevRequest &request, QAServerStore &qa) {
         const QAServerStore::Answer *answer = qa.answer(request.param(QStringLiteral("answer_id")).toLongLong());
-        if (!answer)
+        if (!answer || !qa.visibleTo(request.userId, *answer))
             return DevResponse::error(404, QStringLiteral("回答不存在"), 404);
         QList<std::pair<QString, QJsonObject>> rows;
         for (const QAServerStore::Comment &comment : qa.comments) {
@@ -291,7 +312,7 @@ void QARoutes::installPersonal(DevServer &server, const std::shared_ptr<QAServer
                                              {{QStringLiteral("id"), comment.id},
                                               {QStringLiteral("qa_answer_id"), answer->id},
                                               {QStringLiteral("content"), comment.content},
-                                              {QStringLiteral("create_time"), comment.created.toString(qaSpaceDateFormat)},
+                                              {QStringLiteral("create_time"), SampleCalendar::text(comment.created, qaSpaceDateFormat)},
                                               {QStringLiteral("status"), 1}});
             if (comment.replyCommentId)
                 json.insert(QStringLiteral("reply_comment_id"), QString::number(*comment.replyCommentId));

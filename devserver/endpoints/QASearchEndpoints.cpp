@@ -34,7 +34,7 @@ QList<QJsonObject> qaQuestionsHolding(const QAServerStore &qa, const QString &qu
 {
     QList<QJsonObject> rows;
     for (const QAServerStore::Question *item : qa.allQuestions()) {
-        if (qaTextHolds(item->content, query))
+        if (qaTextHolds(item->content, query) && qa.visibleTo(viewer, *item))
             rows.append(qa.questionJson(*item, viewer));
     }
     return rows;
@@ -63,7 +63,7 @@ void QARoutes::installSearch(DevServer &server, const std::shared_ptr<QAServerSt
         QList<QJsonObject> rows;
         for (auto it = qa.answers.crbegin(); it != qa.answers.crend(); ++it) {
             const QAServerStore::Question *item = qa.question(it->questionId);
-            if (item && qaTextHolds(it->content, query))
+            if (item && qaTextHolds(it->content, query) && qa.visibleTo(request.userId, *item))
                 rows.append(QJsonObject{{QStringLiteral("question"), qa.questionJson(*item, request.userId)},
                                         {QStringLiteral("answer"), qa.answerJson(*it, request.userId)}});
         }

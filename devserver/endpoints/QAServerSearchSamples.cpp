@@ -1,13 +1,17 @@
 #include "endpoints/QAServerStore.h"
 
+#include "world/SampleCalendar.h"
+#include "world/SamplePeople.h"
+
 void QAServerStore::addSearchSamples()
 {
     hotKeywords = QStringList{QStringLiteral("学习"),     QStringLiteral("番茄钟"), QStringLiteral("知识管理"),
                               QStringLiteral("销售技巧"), QStringLiteral("数据看板"), QStringLiteral("考试"),
                               QStringLiteral("(1+1)*2?")};
 
-    const QList<qint64> authors{30001, 10001, 30002, 20001, 30003, 10002, 30004, 30005};
-    const QDateTime newest(QDate(2026, 6, 30), QTime(18, 0));
+    const QList<qint64> authors{30001, 10001, 30002, SamplePeople::kZhang, 30003, 10002, 30004, 30005};
+    // Older than the board's questions: three weeks ago and before, two hours apart.
+    const QDateTime newest = SampleCalendar::ago(21 * 86400);
     qint64 id = 999;
     // Each returns the new question's id: the list may move as it grows.
     const auto archived = [&](const QString &content, int pictures) {

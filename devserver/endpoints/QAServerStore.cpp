@@ -3,6 +3,8 @@
 #include "world/SampleCalendar.h"
 #include "world/SamplePeople.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kQADateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -28,7 +30,18 @@ QAServerStore::Person QAServerStore::person(qint64 id) const
         if (std::optional<Person> colleague = colleagueOf(id))
             return *colleague;
     }
-    return Person{id, QStringLiteral("同事%1").arg(id), QStringLiteral("总经办")};
+    return Person{id, QString(), QString()};
+}
+
+bool QAServerStore::visibleTo(qint64 viewer, qint64 personId)
+{
+    return SamplePeople::sameTenant(viewer, personId);
+}
+
+qint64 QAServerStore::unreadMessagesOf(qint64 accountId) const
+{
+    return std::count_if(messages.cbegin(), messages.cend(),
+                         [accountId](const Message &message) { return message.accountId == accountId && message.unread; });
 }
 
 QString QAServerStore::photoAddress(qint64 id) const
@@ -82,18 +95,6 @@ QJsonObject QAServerStore::homePageCounts(qint64 accountId) const
                        {QStringLiteral("my_question_count"), asked},
                        {QStringLiteral("my_answer_count"), written},
                        {QStringLiteral("my_focus_count"), followed}};
-}
-
-QJsonObject QAServerStore::homePageProfile(qint64 accountId) const
-{
-    const Person who = person(accountId);
-    const SamplePerson *known = SamplePeople::byId(accountId);
-    return QJsonObject{{QStringLiteral("user_id"), accountId},
-                       {QStringLiteral("person_name"), who.name},
-                       {QStringLiteral("header_url"), photoAddress(accountId)},
-                       {QStringLiteral("level_name"), known ? known->levelName : QStringLiteral("新手")},
-                       {QStringLiteral("personal_signature"),
-                        known ? known->signature : QStringLiteral("%1：乐于分享，欢迎交流").arg(who.org)}};
 }
 
 QAServerStore::Question *QAServerStore::question(qint64 id)
@@ -323,10 +324,12 @@ void QAServerStore::addSamples()
         QStringLiteral("有没有关于时间管理的好课推荐？最近总觉得事情做不完"),
         QStringLiteral("#职业发展# 参加外部培训的费用可以报销吗？流程是什么"),
     };
-    const QList<qint64> authors{10001, 10002, 20001, 30001, 30002, 30003, 30004, 30005};
+    // The first tenant's board: its users and the community's regulars.
+    const QList<qint64> authors{10001, 10002, SamplePeople::kZhang, 30001, 30002, 30003, 30004, 30005};
     const QStringList sample{QStringLiteral("pictures/small.png"), QStringLiteral("pictures/tall.png"),
                              QStringLiteral("pictures/large.jpg")};
-    const QDateTime start(QDate(2026, 11, 1), QTime(9, 0));
+    // An hour and a half apart, the newest three hours ago.
+    const QDateTime start = SampleCalendar::ago(qint64(texts.size() + 1) * 5400);
     qint64 inviteeId = 0;
     for (int i = 0; i < texts.size(); ++i) {
         Question item;
@@ -397,7 +400,49 @@ void QAServerStore::addSamples()
     nextCommentId = commentId;
     addDetailSamples();
     addSearchSamples();
+    addSecondTenantSamples();
     addPersonalSamples();
+}
+
+void QAServerStore::addSecondTenantSamples()
+{
+    // The second tenant's board: a few questions of its own people, with their answers.
+    const QString tenant = SamplePeople::tenantOf(SamplePeople::kWang);
+    QList<qint64> people;
+    for (const SamplePerson *person : SamplePeople::ofTenant(tenant))
+        people.append(person->id);
+    const QStringList texts{
+        QStringLiteral("#新人入职# 培训中心的新课程表在哪里可以看到"),
+        QStringLiteral("客服部的话术手册有最新版吗？"),
+        QStringLiteral("#考试# 讲师认证考试需要提前准备哪些材料"),
+        QStringLiteral("运营周报的模板能不能统一一下"),
+        QStringLiteral("#职业发展# 讲师的课时费怎么计算"),
+        QStringLiteral("下个月的内训安排什么时候公布"),
+    };
+    const QDateTime start = SampleCalendar::ago(qint64(texts.size() + 2) * 7200);
+    for (int i = 0; i < texts.size(); ++i) {
+        Question item;
+        item.id = nextQuestionId++;
+        item.authorId = people.at(i % people.size());
+        item.content = texts.at(i);
+        item.created = start.addSecs(qint64(i) * 7200);
+        item.views = 20 + i * 13;
+        item.hot = 10 - i;
+        item.invitees.append(Invitee{++nextInviteeId, people.at((i + 3) % people.size())});
+        questions.prepend(item);
+        for (int a = 0; a < i % 3; ++a) {
+            Answer reply;
+            reply.id = ++nextAnswerId;
+            reply.questionId = item.id;
+            reply.authorId = people.at((i + a + 1) % people.size());
+            reply.content = QStringLiteral("我们部门的做法供参考：先和培训中心确认安排，第%1条回答").arg(a + 1);
+            reply.created = item.created.addSecs(1800 + a * 300);
+            const qint64 liker = people.at((i + a + 2) % people.size());
+            if (liker != reply.authorId)
+                reply.likers.insert(liker);
+            answers.append(reply);
+        }
+    }
 }
 
 void QAServerStore::addDetailSamples()
@@ -421,7 +466,7 @@ void QAServerStore::addDetailSamples()
     Question *full = question(1004);
     if (!full)
         return;
-    const QList<qint64> people{30001, 30002, 30003, 30004, 30005, 10002, 20001};
+    const QList<qint64> people{30001, 30002, 30003, 30004, 30005, 10002, SamplePeople::kZhang};
     const QString longText = QStringLiteral("这个问题我来详细说一说。\n第一，先看产品说明书里的收益结构。\n"
                                             "第二，对比上一期的期限和起购金额。\n第三，注意风险等级有没有变化。\n"
                                             "第四，客户最关心的是赎回规则。\n第五，手续费也有调整。\n"
@@ -494,7 +539,7 @@ QJsonObject QAServerStore::messageJson(const Message &item) const
         {QStringLiteral("staff_name"), notifier.name},
         {QStringLiteral("staff_org"), notifier.org},
         {QStringLiteral("staff_header_url"), photoAddress(item.notifierId)},
-        {QStringLiteral("staff_id"), item.notifierId + 500000},
+        {QStringLiteral("staff_id"), SamplePeople::byId(item.notifierId) ? SamplePeople::byId(item.notifierId)->staffId : 0},
         {QStringLiteral("notifier_account_id"), item.notifierId},
         {QStringLiteral("account_id"), item.accountId},
         {QStringLiteral("question_id"), asked ? QJsonValue(asked->id) : QJsonValue(QString())},

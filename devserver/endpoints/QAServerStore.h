@@ -128,9 +128,9 @@ public:
     static constexpr qint64 maxPictures = 300;
     QStringList refusedWords{QStringLiteral("赌博"), QStringLiteral("违禁词"), QStringLiteral("spam")};
     QList<std::pair<qint64, qint64>> reports;
-    qint64 noticeCount = 3;
-    // Users whose notice count differs from `noticeCount`.
+    // Users whose notice count a test sets; the others' is the number of their unread messages.
     QHash<qint64, qint64> noticeCounts;
+    qint64 unreadMessagesOf(qint64 accountId) const;
 
     // Follows, oldest first, and each account's messages, newest first.
     QList<Follow> follows;
@@ -164,6 +164,10 @@ public:
 
     Person person(qint64 id) const;
     QString photoAddress(qint64 id) const;
+    // Whether the viewer sees what the person wrote: both work for the same tenant.
+    static bool visibleTo(qint64 viewer, qint64 personId);
+    bool visibleTo(qint64 viewer, const Question &question) const { return visibleTo(viewer, question.authorId); }
+    bool visibleTo(qint64 viewer, const Answer &answer) const { return visibleTo(viewer, answer.authorId); }
     // On the board or in the archive.
     Question *question(qint64 id);
     // The board's questions, then the archive's.
@@ -190,9 +194,6 @@ public:
     // What a user's home page counts of the community: answers written ("answer_count" and
     // "my_answer_count"), praises they received, questions asked and followed.
     QJsonObject homePageCounts(qint64 accountId) const;
-    // The home-page profile of a colleague the account service does not know: name, photo,
-    // level and signature (30002 has none).
-    QJsonObject homePageProfile(qint64 accountId) const;
     // The answer shown with a question: the most praised, the earliest among equals.
     std::optional<Answer> bestAnswer(qint64 questionId) const;
 
@@ -208,7 +209,9 @@ private:
     // A Q&A space for each sample user: more than a page of questions, answers, follows,
     // messages of every kind and footprints, with the odd cases the screens must bear.
     void addPersonalSamples();
-    // The praises and comments of an answer hold the people its messages name, and each
-    // such message counts them as the lists behind it do.
-    void agreeMessagesWithAnswers(const QList<qint64> &colleagues);
+    // The second tenant's own board, which the first tenant's users never see.
+    void addSecondTenantSamples();
+    // The praises and comments of an answer of the owner's hold the people the owner's
+    // messages name, and each such message counts them as the lists behind it do.
+    void agreeMessagesWithAnswers(qint64 owner, const QList<qint64> &colleagues);
 };

@@ -43,10 +43,9 @@ QList<ScenarioServerStore::Record> scenarioSamples(const QString &pictureBase)
     // page's end.
     const struct
     {
-        QDate day;
+        int daysAgo;
         int count;
-    } days[] = {{QDate(2026, 12, 10), 3}, {QDate(2026, 12, 8), 6}, {QDate(2026, 12, 5), 4},
-                {QDate(2026, 12, 1), 9}, {QDate(2026, 11, 28), 3}};
+    } days[] = {{1, 3}, {3, 6}, {6, 4}, {10, 9}, {13, 3}};
     QList<ScenarioServerStore::Record> records;
     qint64 id = 1025;
     for (const auto &day : days) {
@@ -55,8 +54,8 @@ QList<ScenarioServerStore::Record> scenarioSamples(const QString &pictureBase)
             record.itemId = id--;
             const int index = int(records.size());
             record.content = texts.at(index % texts.size());
-            const QDateTime time(day.day, QTime(18 - k, (index * 7) % 60, 0));
-            record.publishTime = time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(".0");
+            const QDateTime time = SampleCalendar::at(-day.daysAgo, QTime(18 - k, (index * 7) % 60, 0));
+            record.publishTime = SampleCalendar::text(time) + QStringLiteral(".0");
             const int pictureCount = index == 0 ? 0 : index == 1 ? 4 : index == 2 ? 12 : 1 + index % 3;
             for (int p = 0; p < pictureCount; ++p)
                 record.images.append(pictures.at(p % pictures.size()));

@@ -1,6 +1,8 @@
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -82,8 +84,11 @@ void installSearch(DevServer &server)
                      qint64 count = request.param(QStringLiteral("page_count")).toLongLong();
                      count = count > 0 ? std::min<qint64>(count, 100) : 20;
                      QList<QJsonObject> catalogue;
-                     for (const CourseDevData::Course &course : data.courses)
-                         catalogue.append(course.info);
+                     const QString tenant = SamplePeople::tenantOf(request.userId);
+                     for (const CourseDevData::Course &course : data.courses) {
+                         if (SampleCourses::offeredIn(tenant, course.info.value(QStringLiteral("course_id")).toInteger()))
+                             catalogue.append(course.info);
+                     }
                      catalogue += searchOnlyCourses(data);
                      std::sort(catalogue.begin(), catalogue.end(), [](const QJsonObject &a, const QJsonObject &b) {
                          return a.value(QStringLiteral("item_id")).toInteger() < b.value(QStringLiteral("item_id")).toInteger();

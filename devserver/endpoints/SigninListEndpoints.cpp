@@ -2,6 +2,7 @@
 #include "DevState.h"
 #include "endpoints/CourseDevData.h"
 #include "endpoints/Endpoints.h"
+#include "world/SampleActivity.h"
 #include "world/SampleCalendar.h"
 
 #include <QDate>
@@ -9,19 +10,13 @@
 
 namespace {
 
-// The sample days of a month: a fixed pattern up to yesterday, today once signed in. February
-// 2016 also carries what a careless service sends: 0, 32 and a day twice.
+// The days of a month the user signed in on, today once signed in. February 2016 also carries
+// what a careless service sends: 0, 32 and a day twice.
 QJsonArray signedDaysOf(const DevUser &user, const QDate &month)
 {
-    const QDate today = SampleCalendar::today();
     QJsonArray days;
-    for (int day = 1; day <= month.daysInMonth(); ++day) {
-        const QDate date(month.year(), month.month(), day);
-        if (date >= today)
-            break;
-        if ((day * 7 + month.month()) % 3 != 0)
-            days.append(day);
-    }
+    for (const QDate &day : SampleActivity::signInDays(user.userId, month))
+        days.append(day.day());
     if (user.signedInOn.isValid() && user.signedInOn.year() == month.year() && user.signedInOn.month() == month.month()
         && !days.contains(user.signedInOn.day()))
         days.append(user.signedInOn.day());
@@ -49,9 +44,9 @@ void installSigninList(DevServer &server)
             const DevUser *user = server.state().userById(asked.userId);
             return DevResponse::json(QJsonObject{
                 {QStringLiteral("days"), signedDaysOf(*user, month)},
-                {QStringLiteral("reward"), QJsonObject{{QStringLiteral("exp"), 50},
-                                                       {QStringLiteral("gold"), 20},
-                                                       {QStringLiteral("credit"), 1}}}});
+                {QStringLiteral("reward"), QJsonObject{{QStringLiteral("exp"), SampleActivity::kFullAttendanceExp},
+                                                       {QStringLiteral("gold"), SampleActivity::kFullAttendanceGold},
+                                                       {QStringLiteral("credit"), 0}}}});
         })(request);
     });
 }

@@ -2,12 +2,15 @@
 
 #include "DevServer.h"
 #include "DevState.h"
+#include "endpoints/CourseDevData.h"
 #include "world/SampleCalendar.h"
 #include "world/SampleCourses.h"
+#include "world/SamplePeople.h"
 
 #include <QDate>
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,23 +37,41 @@ QList<int> earlierDays(qint64 userId)
 
 namespace StudyFigures {
 
-QJsonObject creditRecord(qint64 userId)
+QJsonObject creditRecord(DevServer &server, qint64 userId)
 {
-    // A row for each course with credit the learner has a result in, passed (2) or not (1),
-    // the later result first; the total counts the passed ones. A learner with no result gets
-    // an answer without "details".
-    QJsonArray rows;
+    // A row for each course the learner has a result in, passed (2) or failed (1), the later
+    // result first; the total counts the passed ones. A learner with no result gets an answer
+    // without "details".
+    const CourseDevData &data = CourseDevData::of(server);
+    const QString tenant = SamplePeople::tenantOf(userId);
+    struct Result
+    {
+        int daysAgo;
+        QJsonObject row;
+    };
+    QList<Result> results;
     double total = 0;
-    int daysAgo = 40;
-    for (const SampleCourses::Credit &credit : SampleCourses::creditCourses()) {
-        const SampleCourses::Standing standing = SampleCourses::standingOf(userId, credit.courseId);
-        if (standing.passState != 2 && standing.passState != 4)
+    for (const CourseDevData::Course &course : data.courses + data.archivedCourses) {
+        const qint64 id = course.info.value(QStringLiteral("course_id")).toInteger();
+        if (!SampleCourses::offeredIn(tenant, id))
             continue;
-        const QString time = SampleCalendar::text(-daysAgo, QTime(10, 0), QStringLiteral("yyyy-MM-dd"));
-        rows.append(creditRow(SampleCourses::course(credit.courseId)->name, time, credit.credit, standing.passed() ? 2 : 1));
-        total += standing.passed() ? credit.credit : 0;
-        daysAgo += 9;
+        const bool passed = data.statusOf(course, userId) == 2;
+        const bool failed = data.passWayFor(course, userId).value(QStringLiteral("pass_state")).toInteger() == 4;
+        if (!passed && !failed)
+            continue;
+        // A course passed on this server was passed today.
+        const bool sampled = SampleCourses::standingOf(userId, id).passState == (passed ? 2 : 4);
+        const int daysAgo = sampled ? SampleCourses::resultDaysAgo(id) : 0;
+        const double credit = SampleCourses::creditOf(id);
+        results.append(Result{daysAgo, creditRow(course.info.value(QStringLiteral("course_name")).toString(),
+                                                 SampleCalendar::text(-daysAgo, QTime(10, 0), QStringLiteral("yyyy-MM-dd")),
+                                                 credit, passed ? 2 : 1)});
+        total += passed ? credit : 0;
     }
+    std::stable_sort(results.begin(), results.end(), [](const Result &a, const Result &b) { return a.daysAgo < b.daysAgo; });
+    QJsonArray rows;
+    for (const Result &result : std::as_const(results))
+        rows.append(result.row);
     if (rows.isEmpty())
         return QJsonObject{{QStringLiteral("total"), total}};
     return QJsonObject{{QStringLiteral("details"), rows}, {QStringLiteral("total"), total}};
@@ -93,18 +114,6 @@ QJsonArray onlineDays(const DevServer &server, qint64 userId)
     return days;
 }
 
-qint64 departmentOf(qint64 userId)
-{
-    switch (userId) {
-    case 10001:
-        return 10;
-    case 10002:
-        return 20;
-    default:
-        return 0;
-    }
-}
-
 qint64 userOfStaff(const DevServer &server, qint64 staffId)
 {
     for (const DevUser &user : const_cast<DevServer &>(server).state().users) {
@@ -140,7 +149,7 @@ QJsonObject learnerFigures(DevServer &server, qint64 userId)
         {QStringLiteral("total_login_time"), minutes},
         {QStringLiteral("daily_login_time"), dayCount ? std::round(double(totalSeconds) / 60.0 / double(dayCount) * 100) / 100 : 0.0},
         {QStringLiteral("level"), profile.value(QStringLiteral("level")).toString().toInt()},
-        {QStringLiteral("credit"), creditRecord(userId).value(QStringLiteral("total")).toDouble()},
+        {QStringLiteral("credit"), creditRecord(server, userId).value(QStringLiteral("total")).toDouble()},
         {QStringLiteral("study_finish_rate"), courses.isEmpty() ? 0 : int(std::lround(100.0 * learned / double(courses.size())))},
         {QStringLiteral("detail"), courses},
         {QStringLiteral("data_time"), today.toString(QStringLiteral("yyyy-MM"))},

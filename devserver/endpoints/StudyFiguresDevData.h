@@ -10,8 +10,9 @@ class DevServer;
 // and a manager's learner report tell the same story.
 namespace StudyFigures {
 
-// The user's credit record: "details" (course rows) and "total".
-QJsonObject creditRecord(qint64 userId);
+// The user's credit record: "details" (a row for each course the user has a result in, with
+// the credit the course gives) and "total" (what the passed ones give).
+QJsonObject creditRecord(DevServer &server, qint64 userId);
 
 // The courses the back end assigns to the user's post, in learning order, each with its
 // learning state (0 未学, 1 在学, 2 已学) as the course lists give it.
@@ -21,10 +22,6 @@ QJsonArray postCourses(qint64 userId);
 // "online_time" in seconds), oldest day first: the days uploaded before this process started
 // (sample history) and those received since.
 QJsonArray onlineDays(const DevServer &server, qint64 userId);
-
-// The department of the report organisation (the first tenant's) a sample user works in; 0
-// for none.
-qint64 departmentOf(qint64 userId);
 
 // The sample user whose staff id this is; 0 for none.
 qint64 userOfStaff(const DevServer &server, qint64 staffId);

@@ -16,19 +16,28 @@ const QStringList kTrainingNames{
     QStringLiteral("档案管理规范"),   QStringLiteral("信息安全意识"),   QStringLiteral("办公软件进阶"),
     QStringLiteral("创新思维训练"),   QStringLiteral("精益生产实践"),   QStringLiteral("消防安全演练")};
 const QStringList kTrainingTypes{QStringLiteral("内训"), QStringLiteral("外训"), QStringLiteral("公开课")};
-const QStringList kStudentNames{QStringLiteral("王芳"), QStringLiteral("李强"), QStringLiteral("张伟"),
-                                QStringLiteral("刘洋"), QStringLiteral("陈静"), QStringLiteral("杨磊"),
-                                QStringLiteral("赵敏"), QStringLiteral("黄涛"), QStringLiteral("周丽")};
-// Who of them is a person of the sample world (0: a learner who appears nowhere else).
-const QList<qint64> kStudentPeople{SamplePeople::kWang, 0, SamplePeople::kZhang, 30002, 30003, 0, SamplePeople::kZhaoMin, 0, 0};
-
-// The photo of the learner listed `index`th: a person of the sample world's own, else the
-// generic one or (every third) none.
-QString studentPhoto(int index, const QString &generic)
+// The users who sign in to the app: a class lists them only once they sign up.
+bool isSampleUser(qint64 id)
 {
-    if (index < kStudentPeople.size() && kStudentPeople.at(index))
-        return SamplePeople::photoAddress(kStudentPeople.at(index));
-    return index % 3 == 0 ? QString() : generic;
+    return id == SamplePeople::kLi || id == SamplePeople::kHan || id == SamplePeople::kWang || id == SamplePeople::kZhaoQiang;
+}
+
+// The colleagues of the tenant who take part in a class, each class starting elsewhere among
+// them so that classes differ.
+QList<const SamplePerson *> classmatesOf(const QString &tenant, qint64 classId)
+{
+    QList<const SamplePerson *> people = SamplePeople::ofTenant(tenant);
+    people.removeIf([](const SamplePerson *person) { return isSampleUser(person->id); });
+    if (people.isEmpty())
+        return people;
+    const qsizetype offset = (classId * 7) % people.size();
+    return people.mid(offset) + people.mid(0, offset);
+}
+
+QJsonObject studentJson(const SamplePerson &person)
+{
+    return QJsonObject{{QStringLiteral("student_name"), person.name},
+                       {QStringLiteral("student_img"), SamplePeople::photoAddress(person.id)}};
 }
 
 const QString kSecondsPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -70,12 +79,11 @@ TrainingDevData::TrainingDevData(const QString &pictureBase)
     : m_pictureBase(pictureBase)
 {
     const QString picture = pictureBase + QStringLiteral("small.png");
-    const auto makeStudents = [this](const QDateTime &applyOpens, int count, int minuteFrom, bool lastWithoutTime) {
+    // The sign-ups' times; who signed up is the class's colleagues of the tenant asking.
+    const auto makeStudents = [](const QDateTime &applyOpens, int count, int minuteFrom, bool lastWithoutTime) {
         QList<QJsonObject> students;
         for (int i = 0; i < count; ++i) {
-            QJsonObject student{{QStringLiteral("student_name"), kStudentNames.at(i % kStudentNames.size())
-                                                                     + (i >= kStudentNames.size() ? QString::number(i) : QString())},
-                                {QStringLiteral("student_img"), studentPhoto(i, m_pictureBase + QStringLiteral("small.png"))}};
+            QJsonObject student;
             if (!(lastWithoutTime && i == count - 1))
                 student.insert(QStringLiteral("apply_time"),
                                SampleCalendar::text(SampleCalendar::on(applyOpens.date().addDays(1 + (minuteFrom + i) / 600),
@@ -299,14 +307,23 @@ QJsonArray TrainingDevData::signRecordFor(qint64 userId, const Klass &klass) con
 
 QList<QJsonObject> TrainingDevData::participantsOf(qint64 userId, const Klass &klass) const
 {
-    QList<QJsonObject> result = klass.participants;
+    // Each tenant's own sign-ups: as many of its colleagues as the class has sign-ups.
+    const QString tenant = SamplePeople::tenantOf(userId);
+    const QList<const SamplePerson *> classmates = classmatesOf(tenant, klass.id);
+    QList<QJsonObject> result;
+    for (qsizetype i = 0; i < klass.participants.size() && i < classmates.size(); ++i) {
+        QJsonObject student = studentJson(*classmates.at(i));
+        for (auto it = klass.participants.at(i).begin(); it != klass.participants.at(i).end(); ++it)
+            student.insert(it.key(), it.value());
+        result.append(student);
+    }
     for (auto it = applied.cbegin(); it != applied.cend(); ++it) {
-        if (!it.value().contains(klass.id))
+        const SamplePerson *person = SamplePeople::byId(it.key());
+        if (!it.value().contains(klass.id) || !person || person->tenant != tenant)
             continue;
-        QJsonObject me{{QStringLiteral("student_name"), it.key() == userId ? QStringLiteral("我") : QStringLiteral("同事%1").arg(it.key())},
-                       {QStringLiteral("student_img"), m_pictureBase + QStringLiteral("small.png")},
-                       {QStringLiteral("apply_time"),
-                        SampleCalendar::text(SampleCalendar::on(klass.applyOpens.date().addDays(5), QTime(8, int(it.key() % 60))))}};
+        QJsonObject me = studentJson(*person);
+        me.insert(QStringLiteral("apply_time"),
+                        SampleCalendar::text(SampleCalendar::on(klass.applyOpens.date().addDays(5), QTime(8, int(it.key() % 60)))));
         // The participant without a sign-up time stays last.
         if (!result.isEmpty() && !result.last().contains(QStringLiteral("apply_time")))
             result.insert(result.size() - 1, me);
@@ -401,15 +418,17 @@ QJsonObject TrainingDevData::templateFor(qint64 userId, qint64 classId) const
                        {QStringLiteral("evaluations_detail"), detail}};
 }
 
-QJsonObject TrainingDevData::rankingFor(const QJsonObject &profile, qint64 classId) const
+QJsonObject TrainingDevData::rankingFor(qint64 userId, const QJsonObject &profile, qint64 classId) const
 {
     const QJsonValue staffId = profile.value(QStringLiteral("staff_id"));
     const double scores[] = {96, 90, 88.5, 85, 82, 80, 77.5, 75, 70, 66};
+    const QList<const SamplePerson *> classmates = classmatesOf(SamplePeople::tenantOf(userId), classId);
     QJsonArray rows;
-    for (int i = 0; i < 10; ++i) {
-        QJsonObject row{{QStringLiteral("staff_id"), 16001 + i},
-                        {QStringLiteral("staff_name"), kStudentNames.at(i % kStudentNames.size())},
-                        {QStringLiteral("img"), studentPhoto(i % int(kStudentNames.size()), m_pictureBase + QStringLiteral("small.png"))},
+    for (int i = 0; i < 10 && i < classmates.size(); ++i) {
+        const SamplePerson &person = *classmates.at(i);
+        QJsonObject row{{QStringLiteral("staff_id"), person.staffId},
+                        {QStringLiteral("staff_name"), person.name},
+                        {QStringLiteral("img"), SamplePeople::photoAddress(person.id)},
                         {QStringLiteral("score"), scores[i]},
                         {QStringLiteral("rank"), i + 1},
                         {QStringLiteral("time_spend"), QStringLiteral("%1分钟").arg(30 + i)}};

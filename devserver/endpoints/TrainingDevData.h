@@ -36,7 +36,8 @@ public:
         // The list row as sent, without the per-user fields.
         QJsonObject row;
         QList<Slot> signSlots;
-        // Participants in sign-up order, before any sample user signed up.
+        // The sign-ups (their times) in order, before any sample user signed up; each tenant's
+        // colleagues fill them.
         QList<QJsonObject> participants;
         bool full = false;
         // When sign-up opened: the participants' sign-up times follow it.
@@ -72,10 +73,10 @@ public:
     // The evaluation template of a class with the levels the user gave: two groups for the
     // ended classes, none for the others.
     QJsonObject templateFor(qint64 userId, qint64 classId) const;
-    // The grade ranking of a class for a user (their profile): 309 lists the user second,
-    // 310 leaves them out at rank 57 with no pass state, 316 sends no rank of theirs, and the
-    // others have no grade for them.
-    QJsonObject rankingFor(const QJsonObject &profile, qint64 classId) const;
+    // The grade ranking of a class for a user (their profile), among colleagues of their
+    // tenant: 309 lists the user second, 310 leaves them out at rank 57 with no pass state,
+    // 316 sends no rank of theirs, and the others have no grade for them.
+    QJsonObject rankingFor(qint64 userId, const QJsonObject &profile, qint64 classId) const;
 
     Klass *klass(qint64 id);
     bool isApplied(qint64 userId, qint64 classId) const;

@@ -259,7 +259,9 @@ void installTraining(DevServer &server)
         // The reward the answer names is the user's at once, on every service.
         constexpr qint64 rewardCoins = 10;
         constexpr qint64 rewardExperience = 20;
-        Endpoints::creditWelfare(server, request.userId, rewardExperience, rewardCoins);
+        Endpoints::creditReward(server, request.userId,
+                                QStringLiteral("评价培训班 ") + store->klass(id)->row.value(QStringLiteral("training_name")).toString(),
+                                QStringLiteral("评价"), rewardExperience, rewardCoins);
         return DevResponse::json(QJsonObject{{QStringLiteral("score"), details.isEmpty() ? 0 : total / details.size()},
                                              {QStringLiteral("reward_coin"), rewardCoins},
                                              {QStringLiteral("reward_credit"), 0},
@@ -272,7 +274,7 @@ void installTraining(DevServer &server)
         if (!store->klass(id))
             return trainingNotFound();
         const DevUser *user = server.state().userById(request.userId);
-        return DevResponse::json(store->rankingFor(user ? user->profile : QJsonObject(), id));
+        return DevResponse::json(store->rankingFor(request.userId, user ? user->profile : QJsonObject(), id));
     });
 
     // The account service's new-message flags, as tests set them per user.

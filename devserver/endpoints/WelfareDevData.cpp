@@ -2,7 +2,9 @@
 
 #include "DevServer.h"
 #include "endpoints/ServerStores.h"
+#include "world/SampleActivity.h"
 #include "world/SampleCalendar.h"
+#include "world/SamplePeople.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -42,23 +44,22 @@ QJsonObject rewardRow(qint64 id, const QString &name, qint64 exp, qint64 gold, c
                        {QStringLiteral("gold"), gold},
                        {QStringLiteral("credit"), 0},
                        {QStringLiteral("send_staff_name"), sender},
-                       {QStringLiteral("send_date"), when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                       {QStringLiteral("send_date"), SampleCalendar::text(when)},
                        {QStringLiteral("is_take"), taken}};
 }
 
-const QStringList &colleagueNames()
+QJsonObject rewardRowOf(const SampleActivity::Reward &reward, bool taken)
 {
-    static const QStringList names{QStringLiteral("张伟"), QStringLiteral("王静"), QStringLiteral("刘洋"),
-                                   QStringLiteral("陈晨"), QStringLiteral("杨帆"), QStringLiteral("赵敏"),
-                                   QStringLiteral("黄磊"), QStringLiteral("周婷")};
-    return names;
+    return rewardRow(reward.id, reward.name, reward.exp, reward.gold, reward.sender, reward.sent, taken);
 }
 
-const QStringList &departmentNames()
+// A colleague as the birthday lists show them.
+QJsonObject birthdayPerson(const SamplePerson &person)
 {
-    static const QStringList names{QStringLiteral("研发部"), QStringLiteral("市场部"), QStringLiteral("培训中心"),
-                                   QStringLiteral("财务部")};
-    return names;
+    return QJsonObject{{QStringLiteral("staff_id"), person.staffId},
+                       {QStringLiteral("staff_name"), person.name},
+                       {QStringLiteral("dept_name"), person.department},
+                       {QStringLiteral("header_url"), SamplePeople::photoAddress(person.id)}};
 }
 
 } // namespace
@@ -94,20 +95,13 @@ WelfareDevData::WelfareDevData(const QString &accountBase, const QString &traini
                                 {QStringLiteral("detail"), QStringLiteral("每天签到一次")},
                                 {QStringLiteral("trigger_num"), 1}}}},
     };
-    for (int i = 0; i < kTodayBirthdays; ++i) {
-        QJsonObject row = birthdayColleague(i);
-        row.insert(QStringLiteral("index"), i + 1);
-        m_birthdays.append(row);
-        wishCounts.insert(row.value(QStringLiteral("staff_id")).toInteger(), i % 5);
-    }
 }
 
-QJsonObject WelfareDevData::birthdayColleague(int index) const
+qint64 &WelfareDevData::wishCountOf(qint64 staffId)
 {
-    return QJsonObject{{QStringLiteral("staff_id"), 7001 + index},
-                       {QStringLiteral("staff_name"), colleagueNames().at(index % colleagueNames().size()) + QString::number(index + 1)},
-                       {QStringLiteral("dept_name"), departmentNames().at(index % departmentNames().size())},
-                       {QStringLiteral("header_url"), index % 3 == 0 ? QString() : pictureAddress(QStringLiteral("avatar.png"))}};
+    if (!m_wishCounts.contains(staffId))
+        m_wishCounts.insert(staffId, staffId % 5);
+    return m_wishCounts[staffId];
 }
 
 QString WelfareDevData::pictureAddress(const QString &name) const
@@ -124,11 +118,11 @@ QList<QJsonObject> &WelfareDevData::tasksOf(qint64 userId)
     if (userId == kLi) {
         tasks = {welfareTask(1, QStringLiteral("signin"), 10, 5, QStringLiteral("每日签到")),
                  welfareTask(2, QStringLiteral("bless"), 5, 0, QStringLiteral("为今天过生日的同事送上祝福")),
-                 welfareTask(3, QStringLiteral("rule21"), 0, 3, QStringLiteral("完成一次21次法则练习")),
+                 welfareTask(3, QStringLiteral("rule21"), 10, 5, QStringLiteral("完成一次21次法则练习")),
                  welfareTask(4, QStringLiteral("course-done-1"), 20, 10, QStringLiteral("完成一门课程的学习")),
                  welfareTask(4, QStringLiteral("exam-done-1"), 0, 8, QStringLiteral("通过一场考试")),
                  welfareTask(5, QStringLiteral("unknown"), 1, 1, QStringLiteral("新版本才有的任务"))};
-    } else if (userId == kHan) {
+    } else if (userId == SamplePeople::kHan) {
         tasks = {welfareTask(1, QStringLiteral("signin"), 10, 5, QStringLiteral("每日签到"))};
     }
     return m_tasks.insert(userId, tasks).value();
@@ -140,12 +134,8 @@ QList<QJsonObject> &WelfareDevData::untakenOf(qint64 userId)
     if (it != m_untaken.end())
         return it.value();
     QList<QJsonObject> rewards;
-    if (userId != kWang) {
-        const QDateTime base(QDate(2016, 3, 8), QTime(9, 30));
-        rewards = {rewardRow(userId * 100 + 1, QStringLiteral("优秀学员奖励"), 50, 20, QStringLiteral("人力资源部"), base, false),
-                   rewardRow(userId * 100 + 2, QStringLiteral("分享之星"), 0, 8, QStringLiteral("张伟"), base.addDays(1), false),
-                   rewardRow(userId * 100 + 3, QStringLiteral("入职周年"), 30, 0, QStringLiteral("王静"), base.addDays(2), false)};
-    }
+    for (const SampleActivity::Reward &reward : SampleActivity::rewardsWaiting(userId))
+        rewards.append(rewardRowOf(reward, false));
     return m_untaken.insert(userId, rewards).value();
 }
 
@@ -154,13 +144,9 @@ QList<QJsonObject> &WelfareDevData::rewardHistoryOf(qint64 userId)
     auto it = m_history.find(userId);
     if (it != m_history.end())
         return it.value();
-    // The first user has 21 collected rewards, the second exactly 20.
-    const int count = userId == kLi ? 21 : userId == kHan ? 20 : 0;
     QList<QJsonObject> history;
-    const QDateTime newest(QDate(2016, 2, 28), QTime(18, 5));
-    for (int i = 0; i < count; ++i)
-        history.append(rewardRow(userId * 1000 + count - i, QStringLiteral("学习奖励%1").arg(count - i), 5 + i, i % 3 * 4,
-                                 colleagueNames().at(i % colleagueNames().size()), newest.addDays(-i), true));
+    for (const SampleActivity::Reward &reward : SampleActivity::rewardsTaken(userId))
+        history.append(rewardRowOf(reward, true));
     return m_history.insert(userId, history).value();
 }
 
@@ -171,14 +157,15 @@ QSet<qint64> &WelfareDevData::wishedBy(qint64 userId)
 
 QList<QJsonObject> WelfareDevData::birthdaysFor(qint64 userId)
 {
-    if (userId == kWang)
-        return {};
     QList<QJsonObject> rows;
     const QSet<qint64> &wished = wishedBy(userId);
-    for (QJsonObject row : m_birthdays) {
-        const qint64 staff = row.value(QStringLiteral("staff_id")).toInteger();
-        row.insert(QStringLiteral("blessing_count"), wishCounts.value(staff));
-        row.insert(QStringLiteral("has_blessed"), wished.contains(staff));
+    for (const SamplePerson *person : SamplePeople::bornOn(SamplePeople::tenantOf(userId), SampleCalendar::today())) {
+        if (person->id == userId)
+            continue;
+        QJsonObject row = birthdayPerson(*person);
+        row.insert(QStringLiteral("index"), rows.size() + 1);
+        row.insert(QStringLiteral("blessing_count"), wishCountOf(person->staffId));
+        row.insert(QStringLiteral("has_blessed"), wished.contains(person->staffId));
         rows.append(row);
     }
     return rows;
@@ -200,19 +187,34 @@ QJsonObject WelfareDevData::birthdayIndexFor(qint64 userId, qint64 pageCount)
     };
 }
 
+QList<int> WelfareDevData::wishesReceived(qint64 userId)
+{
+    // More than a page of wishes, exactly a page, and a few; none for the trainer who joined
+    // the second tenant only lately.
+    switch (userId) {
+    case 10001: return {23, 20, 2};
+    case 10002: return {5, 3};
+    case 20002: return {12, 8, 2};
+    default: return {};
+    }
+}
+
 QJsonArray WelfareDevData::blessHistoryOf(qint64 userId) const
 {
-    if (userId == kWang)
+    const SamplePerson *person = SamplePeople::byId(userId);
+    const QList<int> counts = wishesReceived(userId);
+    if (!person || counts.isEmpty())
         return {};
-    const auto birthday = [](const QDate &day, const QString &lunarKey, int count) {
-        return QJsonObject{{QStringLiteral("new_date"), day.toString(Qt::ISODate)},
-                           {lunarKey, SampleCalendar::lunarText(day)},
-                           {QStringLiteral("count"), count}};
-    };
-    // The older birthday names its lunar date the way the birthday index does.
-    return QJsonArray{birthday(QDate(2015, 5, 12), QStringLiteral("lunar_date"), kManySenders),
-                      birthday(QDate(2014, 5, 12), QStringLiteral("lunar_date"), kTwentySenders),
-                      birthday(QDate(2013, 5, 12), QStringLiteral("lunarDate"), 2)};
+    const QList<QDate> days = SamplePeople::birthdaysBefore(*person, SampleCalendar::today(), int(counts.size()));
+    QJsonArray history;
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        // The oldest birthday names its lunar date the way the birthday index does.
+        const QString lunarKey = i == days.size() - 1 && days.size() > 2 ? QStringLiteral("lunarDate") : QStringLiteral("lunar_date");
+        history.append(QJsonObject{{QStringLiteral("new_date"), days.at(i).toString(Qt::ISODate)},
+                                   {lunarKey, SampleCalendar::lunarText(days.at(i))},
+                                   {QStringLiteral("count"), counts.at(i)}});
+    }
+    return history;
 }
 
 QList<QJsonObject> WelfareDevData::sendersOn(qint64 userId, const QString &date) const
@@ -223,11 +225,12 @@ QList<QJsonObject> WelfareDevData::sendersOn(qint64 userId, const QString &date)
             count = entry.toObject().value(QStringLiteral("count")).toInt();
     }
     QList<QJsonObject> senders;
-    // The colleagues of today's birthdays, as that list shows them; the ids are texts here.
-    for (int i = 0; i < count; ++i) {
-        QJsonObject sender = birthdayColleague(i);
+    // The colleagues who wished, as the other lists show them; the ids are texts here.
+    const QList<const SamplePerson *> colleagues = SamplePeople::colleaguesOf(userId);
+    for (int i = 0; i < count && i < colleagues.size(); ++i) {
+        QJsonObject sender = birthdayPerson(*colleagues.at(i));
         sender.insert(QStringLiteral("id"), QString::number(9000 + i));
-        sender.insert(QStringLiteral("staff_id"), QString::number(7001 + i));
+        sender.insert(QStringLiteral("staff_id"), QString::number(colleagues.at(i)->staffId));
         senders.append(sender);
     }
     return senders;

@@ -17,11 +17,6 @@ class WelfareDevData
 {
 public:
     static constexpr qint64 kLi = 10001;
-    static constexpr qint64 kHan = 10002;
-    static constexpr qint64 kWang = 20001;
-    static constexpr int kTodayBirthdays = 23;
-    static constexpr int kManySenders = 23;
-    static constexpr int kTwentySenders = 20;
 
     // The account and training services' base addresses, ending in "/".
     WelfareDevData(const QString &accountBase, const QString &trainingBase);
@@ -41,12 +36,14 @@ public:
     QList<QJsonObject> &untakenOf(qint64 userId);
     QList<QJsonObject> &rewardHistoryOf(qint64 userId);
     QSet<qint64> &wishedBy(qint64 userId);
-    // Today's birthdays of the user's tenant (none for the second tenant).
+    // The colleagues of the user's tenant whose birthday is today, the user left out.
     QList<QJsonObject> birthdaysFor(qint64 userId);
-    // How many wishes each colleague has had today.
-    QHash<qint64, qint64> wishCounts;
-    // The user's birthdays with the wishes received on them, and who sent them by date.
+    // Staff id → how many wishes the colleague has had today; the samples on first use.
+    qint64 &wishCountOf(qint64 staffId);
+    // The user's last birthdays with the wishes received on them, and who sent them by date.
     QJsonArray blessHistoryOf(qint64 userId) const;
+    // How many colleagues wished the user on their last birthdays, newest first.
+    static QList<int> wishesReceived(qint64 userId);
     QList<QJsonObject> sendersOn(qint64 userId, const QString &date) const;
     QJsonObject birthdayIndexFor(qint64 userId, qint64 pageCount);
 
@@ -58,10 +55,8 @@ public:
     static std::shared_ptr<WelfareDevData> ensure(DevServer &server);
 
 private:
-    // The colleague of today's birthdays at `index`: id, name, department and photo.
-    QJsonObject birthdayColleague(int index) const;
     QString m_accountBase;
-    QList<QJsonObject> m_birthdays;
+    QHash<qint64, qint64> m_wishCounts;
     QHash<qint64, QList<QJsonObject>> m_tasks;
     QHash<qint64, QList<QJsonObject>> m_untaken;
     QHash<qint64, QList<QJsonObject>> m_history;

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const QString kWelfareAccount = QStringLiteral("account");
@@ -47,16 +49,6 @@ QJsonObject welfareDone(const QString &message)
 
 namespace Endpoints {
 
-void creditWelfare(DevServer &server, qint64 userId, qint64 exp, qint64 gold)
-{
-    DevUser *user = server.state().userById(userId);
-    if (!user)
-        return;
-    QJsonObject &profile = user->profile;
-    profile.insert(QStringLiteral("exp"), profile.value(QStringLiteral("exp")).toInteger() + exp);
-    profile.insert(QStringLiteral("gold"), profile.value(QStringLiteral("gold")).toInteger() + gold);
-}
-
 void installWelfareTasks(DevServer &server)
 {
     WelfareDevData::ensure(server);
@@ -82,8 +74,9 @@ void installWelfareTasks(DevServer &server)
         for (qsizetype i = 0; i < tasks.size(); ++i) {
             const QJsonObject task = tasks.at(i);
             if (task.value(QStringLiteral("action")).toInteger() == 4 && task.value(QStringLiteral("param")).toString() == param) {
-                creditWelfare(server, request.userId, task.value(QStringLiteral("exp")).toInteger(),
-                              task.value(QStringLiteral("gold")).toInteger());
+                creditReward(server, request.userId, QStringLiteral("完成任务 ") + task.value(QStringLiteral("task_name")).toString(),
+                             QStringLiteral("任务"), task.value(QStringLiteral("exp")).toInteger(),
+                             task.value(QStringLiteral("gold")).toInteger());
                 tasks.removeAt(i);
                 return DevResponse::json(welfareDone(QStringLiteral("领取成功")));
             }
@@ -109,8 +102,9 @@ void installWelfareTasks(DevServer &server)
             QJsonObject reward = untaken.at(i);
             if (reward.value(QStringLiteral("untake_id")).toInteger() != id)
                 continue;
-            creditWelfare(server, request.userId, reward.value(QStringLiteral("exp")).toInteger(),
-                          reward.value(QStringLiteral("gold")).toInteger());
+            creditReward(server, request.userId, QStringLiteral("领取福利 ") + reward.value(QStringLiteral("name")).toString(),
+                         QStringLiteral("福利"), reward.value(QStringLiteral("exp")).toInteger(),
+                         reward.value(QStringLiteral("gold")).toInteger());
             untaken.removeAt(i);
             reward.insert(QStringLiteral("is_take"), true);
             data()->rewardHistoryOf(request.userId).prepend(reward);
@@ -141,13 +135,15 @@ void installWelfareTasks(DevServer &server)
         if (request.json.value(QStringLiteral("user_id")).toString() != QString::number(request.userId))
             return DevResponse::error(400, QStringLiteral("用户不匹配"), 400);
         const qint64 staff = request.json.value(QStringLiteral("to_staff_id")).toInteger();
-        if (!data()->wishCounts.contains(staff) || data()->birthdaysFor(request.userId).isEmpty())
+        const QList<QJsonObject> today = data()->birthdaysFor(request.userId);
+        if (std::none_of(today.cbegin(), today.cend(),
+                         [staff](const QJsonObject &row) { return row.value(QStringLiteral("staff_id")).toInteger() == staff; }))
             return DevResponse::error(400, QStringLiteral("今天不是TA的生日"), 400);
         QSet<qint64> &wished = data()->wishedBy(request.userId);
         if (wished.contains(staff))
             return DevResponse::error(400, QStringLiteral("您已经送过祝福了"), 400);
         wished.insert(staff);
-        ++data()->wishCounts[staff];
+        ++data()->wishCountOf(staff);
         return DevResponse::json(welfareDone(QStringLiteral("祝福已送出")));
     });
 

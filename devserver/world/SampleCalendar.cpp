@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kTenantOffsetSeconds = 8 * 3600;
 
+// How far the tenant's clock is set from the machine's.
+qint64 g_clockOffsetMs = 0;
+
 } // namespace
 
 namespace SampleCalendar {
@@ -23,7 +26,17 @@ QTimeZone zone()
 
 QDateTime now()
 {
-    return QDateTime::currentDateTimeUtc().toTimeZone(zone());
+    return QDateTime::currentDateTimeUtc().addMSecs(g_clockOffsetMs).toTimeZone(zone());
+}
+
+void setClock(const QDateTime &moment)
+{
+    g_clockOffsetMs = moment.isValid() ? QDateTime::currentDateTimeUtc().msecsTo(moment) : 0;
+}
+
+QDateTime ago(qint64 seconds)
+{
+    return now().addSecs(-seconds);
 }
 
 QDate today()

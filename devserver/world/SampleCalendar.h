@@ -14,6 +14,12 @@ namespace SampleCalendar {
 QTimeZone zone();
 // The current moment in the tenant's zone.
 QDateTime now();
+// Makes the tenant's clock read `moment` now and run on from there, so that a test can run the
+// back end at any hour of the tenant's day; made before a server, it dates the samples too.
+// An invalid moment puts the clock back on the machine's time.
+void setClock(const QDateTime &moment);
+// A moment `seconds` before now: the samples' past, which no hour of the day puts ahead of now.
+QDateTime ago(qint64 seconds);
 // The tenant's date of today.
 QDate today();
 // A wall-clock time in the tenant's zone on a date.
@@ -26,6 +32,7 @@ QDateTime at(int days, const QTime &time);
 QString text(const QDateTime &time, const QString &pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 // The same, `days` from today at a wall-clock time.
 QString text(int days, const QTime &time, const QString &pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
 
 // A day of the Chinese lunisolar calendar.
 struct LunarDay

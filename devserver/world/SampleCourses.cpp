@@ -30,13 +30,16 @@ QList<Course> makeCourses()
     QList<Course> made;
     for (int i = 0; i < kNames.size(); ++i) {
         const bool management = i % 3 == 0;
+        // Whole and half credits; 105 to 108, passed and failed by the first learner, give
+        // 2, 3, 2.5 and 1.
+        static const QHash<int, double> given{{4, 2}, {5, 3}, {6, 2.5}, {7, 1}};
         made.append(Course{101 + i, kNames.at(i), management ? QStringLiteral("GL") : QStringLiteral("TY"),
-                           management ? QStringLiteral("管理") : QStringLiteral("通用")});
+                           management ? QStringLiteral("管理") : QStringLiteral("通用"), given.value(i, 1 + (i % 4) * 0.5)});
     }
     return made;
 }
 
-// The first tenant's learners: every reading and pass state among the courses of the
+// The first learner: every reading and pass state among the courses of the
 // arrangement, the pass ways' samples where a course's detail shows one (112, whose first
 // courseware is still being converted, not begun), and the last six courses learned but the
 // scenario course 127. A pass way of reviewing the coursewares (or none) is passed by reading
@@ -49,6 +52,16 @@ const QHash<qint64, Standing> &firstTenantStandings()
         {113, {0, 1}}, {114, {2, 4}}, {115, {1, 1}}, {116, {0, 1}}, {117, {1, 1}}, {118, {2, 1}},
         {119, {1, 1}}, {120, {1, 1}}, {121, {1, 1}}, {122, {2, 1}}, {123, {2, 1}}, {124, {1, 1}},
         {125, {2, 2}}, {126, {2, 2}}, {127, {2, 1}}, {128, {2, 2}}, {129, {2, 2}}, {130, {2, 2}},
+    };
+    return standings;
+}
+
+// The first tenant's other learner: the courses of their post, one of their own choosing and
+// one whose memory curve they failed.
+const QHash<qint64, Standing> &secondLearnerStandings()
+{
+    static const QHash<qint64, Standing> standings{
+        {101, {2, 2}}, {103, {1, 1}}, {104, {2, 1}}, {106, {2, 4}}, {109, {2, 2}}, {110, {2, 2}}, {118, {1, 1}},
     };
     return standings;
 }
@@ -68,6 +81,23 @@ const Course *course(qint64 id)
     return found == all.end() ? nullptr : &*found;
 }
 
+double creditOf(qint64 courseId)
+{
+    if (courseId >= kFirstEarlierCourse && courseId < kFirstEarlierCourse + kEarlierCourses)
+        courseId = courses().at(courseId - kFirstEarlierCourse).id;
+    const Course *found = course(courseId);
+    return found ? found->credit : 0;
+}
+
+bool offeredIn(const QString &tenant, qint64 courseId)
+{
+    if (tenant.compare(QStringLiteral("T01"), Qt::CaseInsensitive) == 0)
+        return course(courseId) || (courseId >= kFirstEarlierCourse && courseId < kFirstEarlierCourse + kEarlierCourses);
+    if (tenant.compare(QStringLiteral("T02"), Qt::CaseInsensitive) == 0)
+        return courseId >= 101 && courseId < 126;
+    return false;
+}
+
 bool hasExam(qint64 courseId)
 {
     return courseId != 101 && courseId != 102;
@@ -78,10 +108,12 @@ Standing standingOf(qint64 userId, qint64 courseId)
     // The second tenant's learner has begun the first nineteen courses and finished none.
     if (userId == kWang)
         return courseId >= 101 && courseId < 120 ? Standing{1, 1} : Standing{0, 1};
+    if (userId != kLi && userId != kHan)
+        return Standing{0, 1};
     // The first tenant's learners learned every course of earlier years.
     if (courseId >= kFirstEarlierCourse && courseId < kFirstEarlierCourse + kEarlierCourses)
         return Standing{2, 2};
-    return firstTenantStandings().value(courseId, Standing{0, 1});
+    return (userId == kLi ? firstTenantStandings() : secondLearnerStandings()).value(courseId, Standing{0, 1});
 }
 
 QList<Arranged> arrangementOf(qint64 userId)
@@ -109,11 +141,13 @@ QList<qint64> studyTasksOf(qint64 userId)
     return ids;
 }
 
-QList<Credit> creditCourses()
+int resultDaysAgo(qint64 courseId)
 {
-    // Four courses of the arrangement: whole and fractional credit, passed and failed by the
-    // first learner.
-    return {{106, 3}, {105, 2}, {107, 2.5}, {108, 1}};
+    // Earlier years' courses a year and more ago, the others in the last weeks, the later
+    // course the later result.
+    if (courseId >= kFirstEarlierCourse)
+        return 380 + int(courseId - kFirstEarlierCourse) * 9;
+    return 3 + int(130 - courseId) * 2;
 }
 
 QList<qint64> postCoursesOf(qint64 userId)

@@ -15,6 +15,8 @@ struct Course
     // The kind the lists filter by ("course_type_code") and every screen names.
     QString kindCode;
     QString kindName;
+    // What passing it gives: the detail, the credit record and the totals all say this.
+    double credit = 0;
 };
 
 // A user's standing in a course, as the learning rows and the course's detail both say it.
@@ -47,6 +49,11 @@ constexpr int kEarlierCourses = 22;
 const QList<Course> &courses();
 // The course with that id; nullptr when none is offered.
 const Course *course(qint64 id);
+// What passing the course gives, the courses of earlier years included; 0 for an unknown id.
+double creditOf(qint64 courseId);
+// Whether the tenant offers the course: the first tenant every course, those of earlier
+// years too; the second the first twenty-five.
+bool offeredIn(const QString &tenant, qint64 courseId);
 
 // Whether the course ends in an exam. The first two courses (every kind of courseware; an empty
 // chapter) have none, so their chapter lists end with their coursewares; every other course,
@@ -60,14 +67,8 @@ QList<Arranged> arrangementOf(qint64 userId);
 // The courses of the user's learning tasks, in the order the list pages them.
 QList<qint64> studyTasksOf(qint64 userId);
 
-// A course that gives credit once passed, and what it gives.
-struct Credit
-{
-    qint64 courseId = 0;
-    double credit = 0;
-};
-// The courses that give credit, the one last taken first.
-QList<Credit> creditCourses();
+// How many days ago the user's result in the course came: their last exam or their pass.
+int resultDaysAgo(qint64 courseId);
 // The courses the user's post assigns, in the order the learning map walks them.
 QList<qint64> postCoursesOf(qint64 userId);
 

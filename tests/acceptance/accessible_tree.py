@@ -186,10 +186,24 @@ def _showing_opener(screen, opener):
     if opener is None:
         return None
     node, role, name = opener
+    if role == pyatspi.ROLE_LIST_ITEM and " " in name:
+        # Rows of one entry name that differ only in the state they say last (two chapters'
+        # "练习课件 1", one studied since): a list reuses its row objects as it reloads, so
+        # which of them opened the screen is not known.
+        entry = name.rsplit(" ", 1)[0]
+        kin = [row for row in screen.all(role="list item", contains=entry)
+               if (row.name or "").rsplit(" ", 1)[0] == entry]
+        if len(kin) > 1:
+            return None
     try:
         # A list's row is laid out anew for another entry when its list reloads: the row that
         # opened the screen is the one that reads as it did.
         if node.getState().contains(pyatspi.STATE_SHOWING) and (node.name or "") == name:
+            return node
+        # A row that says its entry's state last (a courseware's "未学" becoming "已学" once
+        # studied) is still the row of that entry.
+        if (role == pyatspi.ROLE_LIST_ITEM and node.getState().contains(pyatspi.STATE_SHOWING)
+                and " " in name and (node.name or "").rsplit(" ", 1)[0] == name.rsplit(" ", 1)[0]):
             return node
     except Exception:
         pass

@@ -41,7 +41,6 @@ ROADS = [
     roads_ways_in.personal_and_message_ways_in,
     roads_ways_in.home_more_pages_by_screen_reader,
     roads_ways_in.courses_to_learn_from_a_system_message,
-    roads_ways_in.follows_from_an_askers_home_page,
     roads_ways_in.every_list_row_has_a_way_in,
     roads_segments.exam_centre_segments_by_keyboard,
     roads_segments.menu_stands_still_under_a_question,
@@ -52,8 +51,7 @@ ROADS = [
     roads_faults.home_row_follows_study,
     roads_exam.exercise_run_to_its_end,
     roads_exam.course_exam_from_its_course,
-    # roads_faults.practice_bars_come_back_by_mouse is out of the run until mended: after the
-    # roads before it, the practice's bars never fade, so there is nothing to bring back.
+    roads_faults.practice_bars_come_back_by_mouse,
     roads_social.colleague_timeline,
     roads_social.post_with_two_pictures,
     roads_focus.composer_by_keyboard,
@@ -61,6 +59,7 @@ ROADS = [
     roads_qa.qa_ask_with_picture,
     roads_qa.qa_answer,
     roads_qa.qa_comment_on_answer,
+    roads_ways_in.follows_from_an_askers_home_page,
     roads_pages_reports.report_chart_read_as_its_table,
     roads_pages_reports.credit_total_is_my_credits,
     roads_rewards.welfare_sign_in,

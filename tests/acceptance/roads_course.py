@@ -6,7 +6,7 @@ import re
 import time
 
 from accessible_tree import check_tree
-from roads_nav import to_tab
+from roads_nav import to_tab, wait_still
 from steps import requests_to
 from ui import StepFailed
 import web_page as page
@@ -26,8 +26,12 @@ def show_player_bars(screen):
 
 def course_video_to_completion(screen):
     to_tab(screen, "首页")
-    screen.press(screen.wait("the course's row", role="list item", contains=COURSE))
+    # The home list lays its rows out anew as it reads the learner's progress back: the row is
+    # pressed once it holds still, and the detail is the course's.
+    row = screen.wait("the course's row", role="list item", contains=COURSE)
+    screen.press(wait_still(screen, row, "the course's row"))
     screen.wait("the course's detail", role="label", name="任务详情")
+    screen.wait("the course's name on its detail", role="label", name=COURSE)
     reports = len(requests_to(screen, READ_REPORT, 200))
     screen.press("play", role="button", name="立即学习")
 
@@ -99,12 +103,12 @@ def answer_practice(screen):
     # The page's own contents reach a screen reader, not one unnamed document.
     page.wait(screen, "the practice page read by a screen reader", role="heading", name="练习", timeout=20)
     check_tree(screen, "the in-video practice")
-    key = _mark(screen, lambda number: "A")
+    key = hand_in_practice(screen, lambda number: "A")
     if all(page.letters(answer) == "A" for _, answer in key.values()):
-        _mark(screen, lambda number: "B")
+        hand_in_practice(screen, lambda number: "B")
     if "回答错误" not in page.labels(screen):
         raise StepFailed("the wrong answers were not marked wrong: %s" % page.labels(screen)[:20])
-    _mark(screen, lambda number: page.letters(key[number][1]))
+    hand_in_practice(screen, lambda number: page.letters(key[number][1]))
     texts = page.labels(screen)
     if "回答错误" in texts or "回答正确" not in texts:
         raise StepFailed("the right answers were not marked right: %s" % texts[:20])
@@ -113,7 +117,7 @@ def answer_practice(screen):
     return True
 
 
-def _mark(screen, letter_of):
+def hand_in_practice(screen, letter_of):
     """Answers every choice of the practice and hands it in; its right answers as the page
     marks them. A practice marked before is answered anew."""
     again = page.find(screen, role="button", name="重新练习")

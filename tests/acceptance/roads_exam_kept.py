@@ -188,8 +188,11 @@ def exam_time_notices_reach_a_screen_reader(screen):
         # Five minutes left: an alert, and the timer's name in minutes.
         _move_clock_to(300)
         heard.wait_alert(screen, "考试剩余时间5分钟")
-        screen.wait_until(lambda: "剩余时间 5分" in heard.names("剩余时间")
-                          or page.find(screen, name="剩余时间 5分"), "the timer named 剩余时间 5分", timeout=10)
+        # In whole minutes left: "5分" for the one second at five minutes, "4分" after, which a
+        # loaded machine may be first to show.
+        screen.wait_until(lambda: any(name in heard.names("剩余时间") or page.find(screen, name=name)
+                                      for name in ("剩余时间 5分", "剩余时间 4分")),
+                          "the timer named 剩余时间 5分 or 4分", timeout=10)
         _move_clock_to(60)
         heard.wait_alert(screen, "考试剩余时间1分钟")
         # The time is up: the page hands in by itself, and says so first.

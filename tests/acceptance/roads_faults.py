@@ -6,6 +6,8 @@ import os
 
 from gi.repository import GLib
 
+import web_page as page
+from roads_course import hand_in_practice
 from roads_nav import back, to_page, to_tab, wait_still
 from steps import requests_to, wait_request
 from ui import StepFailed
@@ -90,8 +92,8 @@ PRACTICE = "练习课件 1"
 
 
 def practice_bars_come_back_by_mouse(screen):
-    """Once a practice's bars have faded, a move of the mouse over the window brings back its
-    back button and 上一个/目录/下一个, as a key does."""
+    """Once a practice is handed in, its bars fade a few seconds later; a move of the mouse over
+    the window then brings back its back button and 上一个/目录/下一个, as a key does."""
     to_tab(screen, "首页")
     arrangement = screen.wait("the learning arrangement", role="list item", contains="我的学习安排", timeout=20)
     screen.press(screen.wait("its 查看更多", role="button", name="查看更多", within=arrangement))
@@ -112,8 +114,10 @@ def practice_bars_come_back_by_mouse(screen):
             return screen.first(role="label", name="章节列表") is None
 
     screen.wait_until(opened_practice, "the practice opened", timeout=40)
+    page.wait(screen, "the practice page", role="heading", name="练习", timeout=20)
+    hand_in_practice(screen, lambda number: "A")
     screen.wait_gone("the practice's bars fading", role="button", name="目录", timeout=30)
-    x, y = screen.centre(screen.app().getChildAtIndex(0))
+    x, y = screen.centre(screen.window())
     screen.activate_window()
     screen.move_pointer(x, y)
     screen.move_pointer(x + 30, y + 40)

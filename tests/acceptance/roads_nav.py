@@ -57,7 +57,7 @@ def in_window(screen, node):
     """Whether `node` lies on the window: a page pushed over another, or a list beside the one
     showing, leaves objects on the bus that are away from it or of no size."""
     try:
-        window = screen.app().getChildAtIndex(0).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        window = screen.window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     except Exception:
         return False

@@ -32,7 +32,15 @@ def coin_ledger_paged_by_wheel(screen):
     document = screen.wait_until(lambda: _document(screen, "金币明细"), "the ledger's page")
     page_with_wheel(screen, document, LEDGER, lambda path: "last_item_id=" not in path, "the coin ledger")
     screen.wait_until(lambda: len(_rows(screen, ledger)) > 20, "the next coin movements below the first 20")
-    page.wait_text(screen, "the ledger's end", "没有更多了")
+
+    # The ledger runs on over more than two pages: the wheel turns on until its end.
+    def at_end():
+        if "没有更多了" in page.labels(screen):
+            return True
+        screen.wheel_down(document, 3)
+        return False
+
+    screen.wait_until(at_end, "the ledger's end", 30)
 
 
 def _document(screen, title):

@@ -130,14 +130,15 @@ def memory_curve_from_its_task_row(screen):
     screen.wait("the memory curve's task row", role="list item", contains="记忆曲线", timeout=20)
     screen.wait("the memory curve's help", name="记忆曲线说明")
 
-    heading = screen.wait("the pass way's heading", role="label", name="通过方式")
+    # The view holding the curve's page: where the page itself says it lies is not to be trusted.
+    curve = screen.wait("the memory curve's view", role="filler", name="记忆曲线")
 
     def enter_shown():
-        # The row is taller than what is left of the window: the wheel, turned over the detail
-        # (the curve's own page takes a wheel turned over it), brings the row's foot in.
+        # The row is taller than what is left of the window: the wheel, turned over the curve's
+        # own page, which has nothing to scroll, turns the detail and brings the row's foot in.
         button = next(iter(on_window(screen, role="button", contains="点击开始学习")), None)
-        if button is None and in_window(screen, heading):
-            screen.wheel_down(heading, 3)
+        if button is None and in_window(screen, curve):
+            screen.wheel_down(curve, 3)
         return button
 
     enter = screen.wait_until(enter_shown, "the memory curve's enter button", timeout=20)
@@ -250,10 +251,14 @@ def follows_from_an_askers_home_page(screen):
     questions = screen.wait("the question list", role="list", name="问答列表")
 
     def askers_avatar():
-        # A row's first avatar is its asker's; a best answer's author comes after.
-        row = next(iter(on_window(screen, role="list item", within=questions)), None)
-        avatars = screen.all(role="button", contains="的头像", within=row) if row is not None else []
-        return avatars[0] if avatars else None
+        # A row's first avatar is its asker's; a best answer's author comes after. One whose
+        # name no other avatar on the board has: the way back is to that very picture.
+        shown = [node.name for node in on_window(screen, role="button", contains="的头像", within=questions)]
+        for row in on_window(screen, role="list item", within=questions):
+            avatars = screen.all(role="button", contains="的头像", within=row)
+            if avatars and shown.count(avatars[0].name) == 1:
+                return avatars[0]
+        return None
 
     avatar = screen.wait_until(askers_avatar, "an asker's avatar on the board")
     screen.press(avatar)

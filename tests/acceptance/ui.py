@@ -30,6 +30,7 @@ ROLE = {
     "heading": pyatspi.ROLE_HEADING,
     "document": pyatspi.ROLE_DOCUMENT_WEB,
     "panel": pyatspi.ROLE_PANEL,
+    "filler": pyatspi.ROLE_FILLER,
     "radio button": pyatspi.ROLE_RADIO_BUTTON,
 }
 
@@ -58,6 +59,19 @@ class Screen:
         self.openers_by_key = {}
 
     # -- the app on the bus ---------------------------------------------------------------------
+
+    def window(self):
+        """The app's window: its frame, not the web engine's own rendering windows, which the bus
+        lists beside it as frames named "Offscreen"."""
+        app = self.app()
+        for index in range(app.childCount):
+            try:
+                child = app.getChildAtIndex(index)
+                if child is not None and child.getRole() == pyatspi.ROLE_FRAME and (child.name or "") != "Offscreen":
+                    return child
+            except Exception:
+                continue
+        return app.getChildAtIndex(0)
 
     def app(self):
         if self._app is not None:

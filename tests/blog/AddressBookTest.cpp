@@ -82,7 +82,7 @@ TEST_F(AddressBook, SubTreesKeepAbsentAndEmptyListsApart)
         qsizetype subs;
     };
     const Case cases[] = {
-        {QStringLiteral("研发中心"), true, 6, 2},
+        {QStringLiteral("研发中心"), true, 4, 2},
         {QStringLiteral("筹备组"), true, 0, 0},
         {QStringLiteral("外派办事处"), false, 0, 0},
     };

@@ -152,8 +152,8 @@ TEST_F(BlogHome, HeaderCountsAndSignatureByWhoseItIs)
 TEST_F(BlogHome, PagingKeepsItsOwnHasMoreFlag)
 {
     Stage stage;
-    // 王芳 wrote 25 posts: a second page follows.
-    BlogIndexController *trainer = open(stage, 20001);
+    // 陈静 wrote 25 posts: a second page follows.
+    BlogIndexController *trainer = open(stage, 30003);
     EXPECT_EQ(trainer->blogs().size(), 20);
     EXPECT_FALSE(trainer->footer()->isHidden());
 
@@ -169,7 +169,7 @@ TEST_F(BlogHome, PagingKeepsItsOwnHasMoreFlag)
     ASSERT_TRUE(waitUntil([&] { return trainer->blogs().size() == 25; }));
     EXPECT_TRUE(trainer->footer()->isHidden());
     for (const BlogModel::Ptr &post : trainer->blogs())
-        EXPECT_EQ(post->authorId, 20001);
+        EXPECT_EQ(post->authorId, 30003);
 }
 
 TEST_F(BlogHome, PraiseCommentAndDeleteMoveTheCounts)

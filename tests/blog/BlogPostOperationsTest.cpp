@@ -79,7 +79,7 @@ TEST_F(BlogPostOperations, CommentsAndRepliesAreBuiltLocallyOnlyWhereAListIsHeld
     EXPECT_GT(local->commentId, 0);
     EXPECT_EQ(local->commentAuthorId, 10001);
     EXPECT_EQ(local->commentAuthorName, QStringLiteral("李雷"));
-    EXPECT_EQ(local->comment_author_department, QStringLiteral("研发部"));
+    EXPECT_EQ(local->comment_author_department, QStringLiteral("研发中心"));
     EXPECT_TRUE(local->commentAuthorDepartment.isEmpty());
     EXPECT_EQ(local->receivers, mentioned);
     EXPECT_EQ(local->replyCommentAuthorId, 10002);

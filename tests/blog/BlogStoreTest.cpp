@@ -174,10 +174,11 @@ TEST_F(BlogStore, UploadThenPublishPutsTheCompletedPostFirst)
               QJsonObject({{"content", post->content}, {"receivers", QJsonArray{10002}},
                            {"attachments", QJsonArray::fromStringList(addresses)}}));
     ASSERT_EQ(store()->blogs.first(), post);
-    EXPECT_EQ(post->blogId, 46);
+    // After the 45 posts of the first tenant's circle and the 12 of the second's.
+    EXPECT_EQ(post->blogId, 58);
     EXPECT_EQ(post->authorId, 10001);
     EXPECT_EQ(post->authorName, QStringLiteral("李雷"));
-    EXPECT_EQ(post->department, QStringLiteral("研发部"));
+    EXPECT_EQ(post->department, QStringLiteral("研发中心"));
     EXPECT_FALSE(post->relaseTime.isEmpty());
     // The mentioned colleague hears of it.
     EXPECT_EQ(blogServer().notices.first().userId, 10002);

@@ -111,13 +111,13 @@ TEST_F(ContactsScreens, TreeOpensDepartmentsOnceWithStaffFirst)
     ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6; }));
 
     tapRow(view, QStringLiteral("研发中心"));
-    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 8; }));
+    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 6; }));
     stage.settle();
     const QStringList opened = rows(view);
-    // Six staff, then the two sub-departments.
-    EXPECT_EQ(opened.at(2), QStringLiteral("李芳"));
-    EXPECT_EQ(opened.at(8), QStringLiteral("客户端组"));
-    EXPECT_EQ(opened.at(9), QStringLiteral("服务端组"));
+    // Four staff, then the two sub-departments.
+    EXPECT_EQ(opened.at(2), QStringLiteral("李雷"));
+    EXPECT_EQ(opened.at(6), QStringLiteral("客户端组"));
+    EXPECT_EQ(opened.at(7), QStringLiteral("服务端组"));
     const auto *cell = qobject_cast<DepartmentCell *>(view->cellForItem(tree->data().at(1)));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(cell->expended());
@@ -129,7 +129,7 @@ TEST_F(ContactsScreens, TreeOpensDepartmentsOnceWithStaffFirst)
 
     // A second level is indented further than the first.
     tapRow(view, QStringLiteral("客户端组"));
-    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 8 + 7; }));
+    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 6 + 4; }));
     stage.settle();
     view->tableView()->layoutIfNeeded();
     const QImage picture = Application::shared()->mainWidget()->grab().toImage();
@@ -174,14 +174,14 @@ TEST_F(ContactsScreens, OpenCloseOpenBeforeTheAnswerShowsTheRowsOnce)
     tapRow(view, QStringLiteral("市场部"));
     tapRow(view, QStringLiteral("市场部"));
     tapRow(view, QStringLiteral("市场部"));
-    // Six staff and one sub-department, whichever answer came last.
-    ASSERT_TRUE(waitUntil([&] { return subTrees() == 2 && view->numberOfRows() == 6 + 7; }));
+    // Forty-seven staff and two sub-departments, whichever answer came last.
+    ASSERT_TRUE(waitUntil([&] { return subTrees() == 2 && view->numberOfRows() == 6 + 49; }));
     const auto department = std::dynamic_pointer_cast<DepartmentModel>(tree->data().at(2)->data());
-    ASSERT_TRUE(waitUntil([&] { return department->staffs && department->staffs->size() == 6; }));
+    ASSERT_TRUE(waitUntil([&] { return department->staffs && department->staffs->size() == 47; }));
     QTest::qWait(0);
     stage.settle();
     EXPECT_EQ(subTrees(), 2);
-    EXPECT_EQ(view->numberOfRows(), 6 + 7);
+    EXPECT_EQ(view->numberOfRows(), 6 + 49);
     EXPECT_EQ(rows(view).count(QStringLiteral("华东区")), 1);
 }
 
@@ -204,7 +204,7 @@ TEST_F(ContactsScreens, MultiPickerNamesColleaguesByAccountId)
     TZTreeView *view = picker->treeView();
     ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6; }));
     tapRow(view, QStringLiteral("总经办"));
-    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 6; }));
+    ASSERT_TRUE(waitUntil([&] { return view->numberOfRows() == 6 + 2; }));
     stage.settle();
     const auto person = [&](int index) {
         return std::dynamic_pointer_cast<PersonnelObj>(picker->data().at(0)->children()->at(index));
@@ -225,10 +225,10 @@ TEST_F(ContactsScreens, MultiPickerNamesColleaguesByAccountId)
     tapRow(view, QStringLiteral("王伟"));
     EXPECT_EQ(accounts(), (QList<qint64>{9999}));
     for (int i = 0; i < 3; ++i)
-        tapRow(view, QStringLiteral("李敏"));
-    EXPECT_EQ(accounts(), (QList<qint64>{9999, 5011}));
+        tapRow(view, QStringLiteral("李伟"));
+    EXPECT_EQ(accounts(), (QList<qint64>{9999, 5002}));
     tapRow(view, QStringLiteral("王伟"));
-    EXPECT_EQ(accounts(), (QList<qint64>{9999, 5011, 5001}));
+    EXPECT_EQ(accounts(), (QList<qint64>{9999, 5002, 5001}));
     picker->actionConfirm();
     EXPECT_EQ(picks.chosen.size(), 3);
     picker->actionCancel();
@@ -275,7 +275,7 @@ TEST_F(ContactsScreens, AtPickerPassesPicksOnFromEveryList)
     ASSERT_TRUE(waitUntil([&] { return search->staffs().size() > 10; }));
     const QString query =
         server().lastReceived(QStringLiteral("account"), QStringLiteral("staff/listStaffByStaffName"))->query;
-    EXPECT_TRUE(query.contains(QStringLiteral("last_item_id=1010")));
+    EXPECT_TRUE(query.contains(QStringLiteral("last_item_id=2010")));
     EXPECT_TRUE(search->footer()->isHidden());
     EXPECT_EQ(search->tableView()->numberOfRows(0), int(search->staffs().size()));
 

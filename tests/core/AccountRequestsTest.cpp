@@ -75,8 +75,8 @@ TEST_F(SessionTest, ProfileAndExperienceAskWithoutParameters)
     ASSERT_TRUE(waitUntil([&] { return handed != nullptr; }));
     EXPECT_EQ(user->userExperienceRes, handed);
     EXPECT_EQ(handed->level, 3);
-    // The total of the credit record.
-    EXPECT_DOUBLE_EQ(handed->credit, 5.5);
+    // The total of the credit record: the courses passed this year and in earlier years.
+    EXPECT_DOUBLE_EQ(handed->credit, 53.5);
     EXPECT_EQ(handed->level_name, QStringLiteral("学习达人"));
     for (const QString &path : {QStringLiteral("account/getLoginInfo"), QStringLiteral("account/getBaseData")}) {
         const DevServer::Received *request = server().lastReceived(QStringLiteral("account"), path);

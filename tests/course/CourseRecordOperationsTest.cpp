@@ -108,12 +108,15 @@ TEST_F(CourseRecordOperations, EvaluationAndHistoryCursorsMoveWithEachPage)
     ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("evaluation/content/list")) > asked; }));
     EXPECT_TRUE(lastQuery(QStringLiteral("evaluation/content/list")).queryItemValue("last_item_time").isEmpty());
 
-    run([&](auto onSucc, auto onError) { course->fetchExamHistoryOnSuc(onSucc, onError); });
-    EXPECT_EQ(course->lastHistoryGradeIndex, 10);
-    run([&](auto onSucc, auto onError) { course->loadMoreHistoryOnSuc(onSucc, onError); });
+    // 110 ends in an exam li sat fifteen times (101 has none).
+    auto examined = CourseModel::create();
+    examined->course_id = qint64(110);
+    run([&](auto onSucc, auto onError) { examined->fetchExamHistoryOnSuc(onSucc, onError); });
+    EXPECT_EQ(examined->lastHistoryGradeIndex, 10);
+    run([&](auto onSucc, auto onError) { examined->loadMoreHistoryOnSuc(onSucc, onError); });
     EXPECT_EQ(lastQuery(QStringLiteral("exam/getHistoryGrade")).queryItemValue("row_num"), QStringLiteral("10"));
-    EXPECT_EQ(course->lastHistoryGradeIndex, 15);
-    run([&](auto onSucc, auto onError) { course->loadMoreHistoryOnSuc(onSucc, onError); });
+    EXPECT_EQ(examined->lastHistoryGradeIndex, 15);
+    run([&](auto onSucc, auto onError) { examined->loadMoreHistoryOnSuc(onSucc, onError); });
     EXPECT_EQ(lastQuery(QStringLiteral("exam/getHistoryGrade")).queryItemValue("row_num"), QStringLiteral("15"));
     EXPECT_EQ(lastQuery(QStringLiteral("exam/getHistoryGrade")).queryItemValue("result_size"), QStringLiteral("10"));
 
@@ -122,9 +125,9 @@ TEST_F(CourseRecordOperations, EvaluationAndHistoryCursorsMoveWithEachPage)
 
     // An error leaves the cursor where it was.
     data().setFault(QStringLiteral("exam/getHistoryGrade"), CourseDevData::FaultKind::ServerError);
-    const auto failed = run([&](auto onSucc, auto onError) { course->loadMoreHistoryOnSuc(onSucc, onError); });
+    const auto failed = run([&](auto onSucc, auto onError) { examined->loadMoreHistoryOnSuc(onSucc, onError); });
     EXPECT_EQ(failed->errors, 1);
-    EXPECT_EQ(course->lastHistoryGradeIndex, 15);
+    EXPECT_EQ(examined->lastHistoryGradeIndex, 15);
 }
 
 // The exam information names the course's exam, or none for a course that has none; a failed

@@ -115,11 +115,12 @@ TEST_F(CourseRequests, TheEvaluationBodySendsOnlySetFields)
 TEST_F(CourseRequests, ContinuationPagesNeverComeFromTheCache)
 {
     loginLi();
+    // Fifteen results of 110's exam.
     auto first = ExamHistoryReqInfo::create();
-    first->course_id = QStringLiteral("101");
+    first->course_id = QStringLiteral("110");
     EXPECT_EQ(run(first)->answer.models().size(), 10);
     auto next = ExamHistoryReqInfo::create();
-    next->course_id = QStringLiteral("101");
+    next->course_id = QStringLiteral("110");
     next->row_num = 10;
     EXPECT_EQ(run(next)->answer.listOf<ExamHistoryModel>().size(), 5);
     EXPECT_EQ(lastQuery(QStringLiteral("exam/getHistoryGrade")).queryItemValue("row_num"), QStringLiteral("10"));
@@ -127,7 +128,7 @@ TEST_F(CourseRequests, ContinuationPagesNeverComeFromTheCache)
     // Asked again with the server's rows changed underneath, the later page shows the change.
     data().setFault(QStringLiteral("exam/getHistoryGrade"), CourseDevData::FaultKind::ServerError);
     auto again = ExamHistoryReqInfo::create();
-    again->course_id = QStringLiteral("101");
+    again->course_id = QStringLiteral("110");
     again->row_num = 10;
     const auto failed = run(again);
     EXPECT_EQ(failed->successes, 0) << "no stored answer stands in for a later page";

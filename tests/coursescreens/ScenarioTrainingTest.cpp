@@ -9,6 +9,7 @@
 #include "coursescreens/screens/CourseScreensStartup.h"
 #include "coursescreens/screens/EvaluateEntrance.h"
 #include "endpoints/BlogServerStore.h"
+#include "world/SampleCalendar.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/ScenarioServerStore.h"
 #include "exam/data/ScenarioAddResInfo.h"
@@ -364,10 +365,11 @@ TEST_F(Scenario, RecordsGroupByDayAcrossPagesWithTheFooterRule)
     EXPECT_EQ(first.queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("0"));
     EXPECT_EQ(first.queryItemValue(QStringLiteral("page_count")), QStringLiteral("20"));
     EXPECT_EQ(first.queryItemValue(QStringLiteral("course_id")), QStringLiteral("127"));
-    // The record without ".0" in its time sits under an empty day.
-    EXPECT_EQ(sectionTitles(list), (QStringList{QStringLiteral("2026-12-10"), QStringLiteral("2026-12-08"), QString(),
-                                                QStringLiteral("2026-12-05"), QStringLiteral("2026-12-01")}));
-    EXPECT_EQ(list->scenariosOf(QStringLiteral("2026-12-01")).size(), 7);
+    // The records of the tenant's days 1, 3, 6, 10 and 13 days ago; the record without ".0" in
+    // its time sits under an empty day.
+    const auto day = [](int daysAgo) { return SampleCalendar::today().addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd")); };
+    EXPECT_EQ(sectionTitles(list), (QStringList{day(1), day(3), QString(), day(6), day(10)}));
+    EXPECT_EQ(list->scenariosOf(day(10)).size(), 7);
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(list->tableView()));
     TableView *table = list->tableView();
     EXPECT_EQ(table->numberOfSections(), 5);
@@ -386,8 +388,8 @@ TEST_F(Scenario, RecordsGroupByDayAcrossPagesWithTheFooterRule)
     EXPECT_EQ(trainingCount(QStringLiteral("scene/list")), before + 1);
     EXPECT_EQ(lastQuery(QStringLiteral("scene/list")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("1006"));
     // The day split over the two pages stays one section; a short page hides the footer.
-    EXPECT_EQ(list->scenariosOf(QStringLiteral("2026-12-01")).size(), 9);
-    EXPECT_EQ(list->displayScenarioDates().last(), QStringLiteral("2026-11-28"));
+    EXPECT_EQ(list->scenariosOf(day(10)).size(), 9);
+    EXPECT_EQ(list->displayScenarioDates().last(), day(13));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
     table->reloadData();
     EXPECT_EQ(table->numberOfRows(3), 4);

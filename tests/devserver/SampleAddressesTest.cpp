@@ -49,7 +49,8 @@ bool namesPicture(const QUrl &address)
            || path.endsWith(QLatin1String(".jpeg")) || path.endsWith(QLatin1String(".gif"));
 }
 
-// What one user's screens ask that names pictures or files, by service.
+// What one user's screens ask that names pictures or files, by service; "{me}", "{colleague}",
+// "{department}" and "{question}" stand for the user's own of their tenant.
 const QList<std::pair<const char *, const char *>> &walkedAnswers()
 {
     static const QList<std::pair<const char *, const char *>> answers{
@@ -58,14 +59,14 @@ const QList<std::pair<const char *, const char *>> &walkedAnswers()
         {"account", "advertisement/get?type=3"},
         {"account", "account/getLoginInfo"},
         {"account", "account/getBaseData"},
-        {"account", "account/getHomePageInfo?user_id=10001"},
-        {"account", "account/getHomePageDetailInfo?user_id=10003"},
+        {"account", "account/getHomePageInfo?user_id={me}"},
+        {"account", "account/getHomePageDetailInfo?user_id={colleague}"},
         {"account", "mall/listHotProducts"},
         {"account", "mall/listExchangeableProducts"},
         {"account", "mall/getProductDetail?product_id=3001"},
         {"account", "mall/listExchangedHistory"},
         {"account", "department/listTopDepartment"},
-        {"account", "staff/listStaffAndDepartment?department_id=2"},
+        {"account", "staff/listStaffAndDepartment?department_id={department}"},
         {"account", "birthday/getBirthListToday"},
         {"account", "announcement/getAnnouncements"},
         {"account", "account/getTodoList"},
@@ -99,14 +100,14 @@ const QList<std::pair<const char *, const char *>> &walkedAnswers()
         {"training", "scene/list?course_id=127"},
         // Q&A: the board, a question with its answers and invitees, the user's space and messages.
         {"training", "question/list?page_count=20"},
-        {"training", "question/get?id=800"},
-        {"training", "qa/answer/list?question_id=800&index=1"},
-        {"training", "question/listInvitees?question_id=800"},
-        {"training", "qaNotice/getAccountInfo?account_id=10001"},
+        {"training", "question/get?id={question}"},
+        {"training", "qa/answer/list?question_id={question}&index=1"},
+        {"training", "question/listInvitees?question_id={question}"},
+        {"training", "qaNotice/getAccountInfo?account_id={me}"},
         {"training", "personalSpace/message/list"},
         // The colleague circle.
         {"circle", "microblog/list/newest?page_count=20"},
-        {"circle", "microblog/getBlogHomePageInfo?user_id=10001"},
+        {"circle", "microblog/getBlogHomePageInfo?user_id={me}"},
         {"circle", "microblog/notices/like/list/newest?page_count=20"},
     };
     return answers;
@@ -147,14 +148,22 @@ TEST(DevServerProgram, EveryAddressOfTheSamplesIsOnTheServedPortAndEveryPictureA
     QStringList failedAnswers;
     QSet<QUrl> pictures;
     QSet<QUrl> packages;
-    for (const auto &[tenant, user, password] : {std::tuple{"T01", "li", "123456"}, std::tuple{"T02", "wang", "654321"}}) {
+    for (const auto &[tenant, user, password, me, colleague, department] :
+         {std::tuple{"T01", "li", "123456", 10001, 10003, 10}, std::tuple{"T02", "wang", "654321", 20001, 20002, 920}}) {
         DevClient client(bases);
         ASSERT_TRUE(client.login(QString::fromLatin1(tenant), QString::fromLatin1(user), QString::fromLatin1(password)));
         postPicture(client);
-        for (const auto &[service, path] : walkedAnswers()) {
-            const QString where = QStringLiteral("%1 %2/%3").arg(QString::fromLatin1(user), QString::fromLatin1(service),
-                                                                 QString::fromLatin1(path));
-            const DevClient::Answer answer = client.get(QString::fromLatin1(service), QString::fromLatin1(path));
+        const QJsonArray board = client.get(QStringLiteral("training"), QStringLiteral("question/list?page_count=1")).json().array();
+        ASSERT_FALSE(board.isEmpty());
+        const qint64 question = board.first()[QStringLiteral("id")].toInteger();
+        for (const auto &[service, walked] : walkedAnswers()) {
+            const QString path = QString::fromLatin1(walked)
+                                     .replace(QStringLiteral("{me}"), QString::number(me))
+                                     .replace(QStringLiteral("{colleague}"), QString::number(colleague))
+                                     .replace(QStringLiteral("{department}"), QString::number(department))
+                                     .replace(QStringLiteral("{question}"), QString::number(question));
+            const QString where = QStringLiteral("%1 %2/%3").arg(QString::fromLatin1(user), QString::fromLatin1(service), path);
+            const DevClient::Answer answer = client.get(QString::fromLatin1(service), path);
             if (answer.status != 200) {
                 failedAnswers.append(QStringLiteral("%1: %2").arg(where).arg(answer.status));
                 continue;

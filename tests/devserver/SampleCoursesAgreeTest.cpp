@@ -282,6 +282,9 @@ TEST_F(SampleCoursesAgree, TheCreditsAndTheLearningMapTellEachCoursesStanding)
             byId.insert(courseIdText(value.toObject()), value.toObject());
         }
         ASSERT_FALSE(byName.isEmpty());
+        // The courses of earlier years are listed among those learned.
+        for (const QJsonValue &value : arrayOf(client.get(kCoursesService, QStringLiteral("course/listLearned?page=1&page_count=100"))))
+            byName.insert(value.toObject().value(QStringLiteral("course_name")).toString(), value.toObject());
 
         const QJsonObject credits = objectOf(client.get(kCoursesService, QStringLiteral("myCredit/get")));
         double passedCredits = 0;

@@ -50,6 +50,7 @@ protected:
     static DevClient li() { return loggedIn(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456")); }
     static DevClient han() { return loggedIn(QStringLiteral("T01"), QStringLiteral("han"), QStringLiteral("123456")); }
     static DevClient wang() { return loggedIn(QStringLiteral("T02"), QStringLiteral("wang"), QStringLiteral("654321")); }
+    static DevClient zhao() { return loggedIn(QStringLiteral("T02"), QStringLiteral("zhao"), QStringLiteral("654321")); }
 
     static inline QPointer<DevServer> s_server;
 };

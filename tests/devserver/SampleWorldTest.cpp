@@ -3,6 +3,7 @@
 #include "endpoints/CourseDevData.h"
 #include "endpoints/HomeDevData.h"
 #include "endpoints/PackageStore.h"
+#include "world/SamplePeople.h"
 
 #include <QImage>
 #include <QProcess>
@@ -127,9 +128,9 @@ TEST_F(SampleWorld, InviteesAndPraisersCarryTheirNamesFromTheAddressBook)
 {
     const DevClient client = li();
     QHash<qint64, QString> staff;
-    for (const int department : {1, 2, 21, 22, 211, 3, 31, 311, 4, 41}) {
-        const QJsonObject answer =
-            objectOf(client.get(QStringLiteral("account"), QStringLiteral("staff/listStaffAndDepartment?department_id=%1").arg(department)));
+    for (const SampleDepartment &department : SamplePeople::departmentsOf(QStringLiteral("T01"))) {
+        const QJsonObject answer = objectOf(
+            client.get(QStringLiteral("account"), QStringLiteral("staff/listStaffAndDepartment?department_id=%1").arg(department.id)));
         for (const QJsonValue &row : answer.value(QStringLiteral("staff_vo_list")).toArray())
             staff.insert(row[QStringLiteral("account_id")].toInteger(), row[QStringLiteral("staff_name")].toString());
     }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ExamPage;
 
 // The coin ledger page in its host: the balance with the totals gained and spent, and the coin
@@ -93,20 +95,26 @@ TEST_F(CoinLedgerPage, ShowsTheBalanceAndPagesAfterTheLastRowByWheelAndByKeyboar
         EXPECT_EQ(lastItemAsked(), QString()) << "the first page names no row";
         const int asked = listAsked();
 
-        if (byWheel) {
-            // Turned until the end of the list shows and the next page is asked.
-            ASSERT_TRUE(waitUntil([&] {
-                wheel(page);
-                return listAsked() > asked;
-            }));
-        } else {
-            focusPage(page);
-            key(page, Qt::Key_End);
+        // Each page after the first asked as the end of the list shows, until the ledger's
+        // last row does; each follows the last row shown.
+        const int pages = int((entries.size() + 19) / 20);
+        for (int next = 1; next < pages; ++next) {
+            const int askedBefore = listAsked();
+            if (byWheel) {
+                ASSERT_TRUE(waitUntil([&] {
+                    wheel(page);
+                    return listAsked() > askedBefore;
+                }));
+            } else {
+                focusPage(page);
+                key(page, Qt::Key_End);
+            }
+            ASSERT_TRUE(waitForRows(page, int(std::min<qsizetype>(entries.size(), qsizetype(next + 1) * 20))));
+            EXPECT_EQ(listAsked(), askedBefore + 1);
+            EXPECT_EQ(lastItemAsked(), QString::number(entries.at(next * 20 - 1).value(QStringLiteral("item_id")).toInteger()))
+                << "the next page follows the last row shown";
         }
-        ASSERT_TRUE(waitForRows(page, int(entries.size())));
-        EXPECT_EQ(listAsked(), asked + 1);
-        EXPECT_EQ(lastItemAsked(), QString::number(entries.at(19).value(QStringLiteral("item_id")).toInteger()))
-            << "the next page follows the last row shown";
+        EXPECT_EQ(listAsked(), asked + pages - 1);
         EXPECT_EQ(server().lastReceived(QStringLiteral("account"), QStringLiteral("wel/getGoldList"))->query.contains(
                       QStringLiteral("page_count=20")),
                   true);
@@ -206,6 +214,6 @@ TEST_F(CoinLedgerPage, AFailedLoadIsOfferedAgainAndAFailedPageAsksForTheSameRows
     EXPECT_EQ(rows(page), 20) << "the rows shown stay";
     faults().clearFaults();
     ASSERT_TRUE(press(page, QStringLiteral("重新加载")));
-    ASSERT_TRUE(waitForRows(page, int(ledger().size())));
+    ASSERT_TRUE(waitForRows(page, int(std::min<qsizetype>(ledger().size(), 40))));
     EXPECT_EQ(lastItemAsked(), asked) << "the same page asked again";
 }

@@ -226,7 +226,7 @@ TEST_F(ExamTest, DetailAndRankingComeFromTheServiceNeverFromTheCache)
         EXPECT_EQ(detail->singleChoiceCount, 10);
         EXPECT_EQ(rank->myRank.toLongLong(), 12);
         ASSERT_EQ(rank->ranks.size(), 10);
-        EXPECT_EQ(rank->ranks.first()->name, QStringLiteral("张伟"));
+        EXPECT_EQ(rank->ranks.first()->name, QStringLiteral("杨磊"));
         EXPECT_EQ(rank->ranks.first()->rank, 1);
         EXPECT_FALSE(rank->ranks.first()->spentTime.isEmpty());
     }

@@ -44,34 +44,34 @@ TEST_F(LearnerPages, TheCreditRecordShowsTheTotalOfMyCreditsAndEachCourse)
     auto *host = open(new UserCreditController);
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
-    // A total of 5.5 is written whole, as the native credit screen writes it.
-    EXPECT_EQ(texts(page, QStringLiteral(".credit-total-value")), QStringList{QStringLiteral("5")});
+    // A total of 53.5 is written whole, as the native credit screen writes it.
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-total-value")), QStringList{QStringLiteral("53")});
     const QVariantList rows = runScript(page, QStringLiteral(
         "Array.from(document.querySelectorAll('.credit-row')).map(r => ({text: Array.from(r.children).map(c => c.innerText), "
         "colour: getComputedStyle(r.querySelector('.credit-value')).color}))")).toList();
-    ASSERT_EQ(rows.size(), 4);
+    // Every course li passed or failed, this year's and the earlier years', newest first.
+    ASSERT_EQ(rows.size(), 33);
+    const auto daysAgo = [](int days) { return SampleCalendar::today().addDays(-days).toString(QStringLiteral("yyyy-MM-dd")); };
     const struct
     {
+        int row;
         QStringList text;
         QString colour;
     } expected[] = {
-        {{QStringLiteral("商务写作入门"), SampleCalendar::text(-40, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+3")},
-         QStringLiteral("rgb(92, 178, 37)")},
+        // 1.5 credits, cut to a whole number.
+        {0, {QStringLiteral("战略规划入门"), daysAgo(3), QStringLiteral("+1")}, QStringLiteral("rgb(92, 178, 37)")},
+        {2, {QStringLiteral("辅导与反馈"), daysAgo(7), QStringLiteral("+2")}, QStringLiteral("rgb(92, 178, 37)")},
         // Not passed: no time, and no credit.
-        {{QStringLiteral("项目管理基础"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
-        // 2.5 credits, cut to a whole number.
-        {{QStringLiteral("安全生产规范"), SampleCalendar::text(-58, QTime(10, 0), QStringLiteral("yyyy-MM-dd")), QStringLiteral("+2")},
-         QStringLiteral("rgb(92, 178, 37)")},
-        {{QStringLiteral("财务知识普及"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
+        {5, {QStringLiteral("数据分析思维"), QStringLiteral("未通过")}, QStringLiteral("rgb(240, 108, 20)")},
     };
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("text")).toStringList(), expected[i].text) << i;
-        EXPECT_EQ(rows.at(i).toMap().value(QStringLiteral("colour")).toString(), expected[i].colour) << i;
+    for (const auto &row : expected) {
+        EXPECT_EQ(rows.at(row.row).toMap().value(QStringLiteral("text")).toStringList(), row.text) << row.row;
+        EXPECT_EQ(rows.at(row.row).toMap().value(QStringLiteral("colour")).toString(), row.colour) << row.row;
     }
 
     // "我的学分" shows the same total.
     auto *mine = open(MyCreditController::loadFromSB());
-    ASSERT_TRUE(waitUntil([&] { return mine->headerController()->lblTotal()->text() == QStringLiteral("5"); }));
+    ASSERT_TRUE(waitUntil([&] { return mine->headerController()->lblTotal()->text() == QStringLiteral("53"); }));
 }
 
 TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
@@ -87,7 +87,7 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("credit")));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.getElementById('kit-stale')")));
     EXPECT_EQ(trainingCount(QStringLiteral("myCredit/get")), 2);
-    EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 4);
+    EXPECT_EQ(texts(page, QStringLiteral(".credit-row")).size(), 33);
     EXPECT_FALSE(hasButton(page, QStringLiteral("重新加载")));
 
     // The network up but the service out of reach (down, its connection refused): the kept
@@ -99,7 +99,7 @@ TEST_F(LearnerPages, OfflineTheKeptCreditsStayWhenTheFreshOnesFail)
     ASSERT_TRUE(waitForScreen(unreachable->webView(), QStringLiteral("credit")));
     ASSERT_TRUE(waitForScript(unreachable->webView(), QStringLiteral("!!document.getElementById('kit-stale')")));
     EXPECT_TRUE(shownText(unreachable->webView()).contains(QStringLiteral("网络不可用，当前显示的是之前保存的内容")));
-    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 4);
+    EXPECT_EQ(texts(unreachable->webView(), QStringLiteral(".credit-row")).size(), 33);
 
     // Online, a failure of the service's own says so and offers to load again.
     faults().setFault(QStringLiteral("myCredit/get"), CourseDevData::FaultKind::ServerError);
@@ -117,27 +117,48 @@ TEST_F(LearnerPages, TheTrackingPlacesTheLearnerAmongTheColleaguesOfTheDepartmen
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("rank")));
     const QString shown = shownText(page);
-    EXPECT_TRUE(shown.contains(QStringLiteral("研发中心 共11人")));
-    // Ten colleagues, all with more credits; two share the learner's level, so the three
-    // share the ninth place.
-    EXPECT_TRUE(shown.contains(QStringLiteral("5.5，第11名"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("3，第9名")));
+    // The department's colleagues as the world has them: each row of a ranking one of them,
+    // the learner placed after those with more and beside those with as much.
+    const auto tableRows = [page] {
+        QList<QStringList> rows;
+        for (const QVariant &row : runScript(page, QStringLiteral(
+                 "Array.from(document.querySelector('table').tBodies[0].rows).map(r => Array.from(r.cells).map(c => c.innerText))")).toList())
+            rows.append(row.toStringList());
+        return rows;
+    };
+    const auto placeOfMe = [](const QList<QStringList> &rows) {
+        QString mine;
+        for (const QStringList &row : rows) {
+            if (row.at(1) == QStringLiteral("李雷（我）"))
+                mine = row.last();
+        }
+        int place = 1;
+        for (const QStringList &row : rows) {
+            if (row.last().toDouble() > mine.toDouble())
+                ++place;
+        }
+        return std::pair<QString, int>{mine, place};
+    };
+    const QList<QStringList> byCredit = tableRows();
+    EXPECT_TRUE(shown.contains(QStringLiteral("研发中心 共%1人").arg(byCredit.size()))) << shown.toStdString();
+    const auto [credit, creditPlace] = placeOfMe(byCredit);
+    EXPECT_EQ(credit, QStringLiteral("53.5")) << "the credit total of the credit record";
+    EXPECT_TRUE(shown.contains(QStringLiteral("%1，第%2名").arg(credit).arg(creditPlace))) << shown.toStdString();
     // The online time is what the uploads recorded: 12780 seconds before today.
-    EXPECT_TRUE(shown.contains(QStringLiteral("213分钟，第11名")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("213分钟，第")));
 
     runScript(page, QStringLiteral("(() => { const s = document.querySelector('select'); s.value = 'level';"
                                    " s.dispatchEvent(new Event('change')); return true; })()"));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelector('table caption').innerText === '按等级排名'")));
-    const QVariantList rows = runScript(page, QStringLiteral(
-        "Array.from(document.querySelector('table').tBodies[0].rows).map(r => Array.from(r.cells).map(c => c.innerText))")).toList();
-    ASSERT_EQ(rows.size(), 11);
-    QStringList ninth;
-    for (const QVariant &row : rows) {
-        if (row.toStringList().first() == QStringLiteral("9"))
-            ninth.append(row.toStringList().at(1));
+    const QList<QStringList> byLevel = tableRows();
+    ASSERT_EQ(byLevel.size(), byCredit.size());
+    const auto [level, levelPlace] = placeOfMe(byLevel);
+    EXPECT_TRUE(shown.contains(QStringLiteral("%1，第%2名").arg(level).arg(levelPlace))) << shown.toStdString();
+    // Those of the learner's level share the learner's place.
+    for (const QStringList &row : byLevel) {
+        if (row.last() == level)
+            EXPECT_EQ(row.first(), QString::number(levelPlace)) << row.join(QLatin1Char(' ')).toStdString();
     }
-    EXPECT_EQ(ninth.size(), 3);
-    EXPECT_TRUE(ninth.contains(QStringLiteral("李雷（我）")));
     EXPECT_EQ(runScript(page, QStringLiteral("document.querySelectorAll('tr.is-me').length")).toInt(), 1);
     // The ranking's rows are Tab stops, each read as its cells under their heads.
     focusPage(page);

@@ -13,6 +13,7 @@
 #include "exam/screens/LotteryPrizeController.h"
 #include "platform/ui/Button.h"
 #include "platform/web/WebView.h"
+#include "world/SamplePeople.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -20,6 +21,8 @@
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ExamPage;
 
@@ -243,7 +246,10 @@ TEST_F(LotteryPages, TheDrawPageLeadsToTheWinnersAndTheRecordAndBack)
     ASSERT_TRUE(winners);
     ASSERT_TRUE(waitForScreen(winners->webView(), QStringLiteral("winners")));
     const QStringList names = rowNames(winners->webView(), QStringLiteral("li"));
-    ASSERT_EQ(names.size(), lottery()->winners.size());
+    // The winners of li's tenant, and none of the other's.
+    const QList<LotteryDevData::Winner> &all = lottery()->winners;
+    const QString tenant = SamplePeople::tenantOf(SamplePeople::kLi);
+    ASSERT_EQ(names.size(), std::count_if(all.begin(), all.end(), [&tenant](const LotteryDevData::Winner &winner) { return winner.tenant == tenant; }));
     EXPECT_TRUE(names.first().startsWith(QStringLiteral("韩梅梅（市场部），四等奖 咖啡券，"))) << names.first().toStdString();
     ASSERT_TRUE(press(winners->webView(), QStringLiteral("我也来试试")));
     ASSERT_TRUE(waitUntil([&] { return depth() == here; }));

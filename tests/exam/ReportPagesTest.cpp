@@ -9,6 +9,7 @@
 #include "exam/screens/ReportOnlineController.h"
 #include "exam/screens/ReportScoreController.h"
 #include "platform/web/WebView.h"
+#include "world/SamplePeople.h"
 #include "report/screens/MonthlyReportController.h"
 #include "report/screens/RecentLoginTimeController.h"
 #include "report/screens/ReportScreensStartup.h"
@@ -20,6 +21,8 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace ExamPage;
 
@@ -127,7 +130,7 @@ TEST_F(ReportPages, TheScoreRankingDrawsItsLeadersAsAChartThatReadsAsItsTable)
     EXPECT_EQ(rows.first().at(4), QStringLiteral("105")) << "the last staff member has 18 + 87";
     const auto li = std::find_if(rows.begin(), rows.end(), [](const QStringList &row) { return row.at(1) == QStringLiteral("李雷"); });
     ASSERT_NE(li, rows.end());
-    EXPECT_EQ(li->at(4), QStringLiteral("5.5")) << "the credit total of the credit record";
+    EXPECT_EQ(li->at(4), QStringLiteral("53.5")) << "the credit total of the credit record";
     EXPECT_EQ(li->at(2), QStringLiteral("研发中心"));
 
     // The chart: drawn by the library, not animated, hidden from readers, a picture of the
@@ -163,27 +166,51 @@ TEST_F(ReportPages, TheLoginReportCountsWhoLoggedInDepartmentByDepartment)
     auto *host = open(new ReportLoginController);
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("report")));
-    // Every third staff member never logged in.
-    EXPECT_TRUE(shownText(page).contains(QStringLiteral("共88人，已登录59人，未登录29人")));
+    // The tenant's organisation as the world has it: a sample user has logged in, a colleague
+    // as the world says.
+    const QString tenant = SamplePeople::tenantOf(SamplePeople::kLi);
+    const auto loggedIn = [this](const SamplePerson *person) { return server().state().userById(person->id) || person->loggedIn; };
+    const auto summary = [&loggedIn](const QList<const SamplePerson *> &people) {
+        const qsizetype logged = std::count_if(people.begin(), people.end(), loggedIn);
+        return std::pair<qsizetype, qsizetype>{logged, people.size() - logged};
+    };
+    const QList<const SamplePerson *> everyone = SamplePeople::ofTenant(tenant);
+    const auto [allLogged, allNot] = summary(everyone);
+    ASSERT_GT(allNot, 0) << "the world has people who never logged in";
+    EXPECT_TRUE(shownText(page).contains(QStringLiteral("共%1人，已登录%2人，未登录%3人").arg(everyone.size()).arg(allLogged).arg(allNot)))
+        << shownText(page).toStdString();
 
     choose(page, QStringLiteral("单位"), QStringLiteral("10"));
-    ASSERT_TRUE(waitForText(page, QStringLiteral("共10人，已登录6人，未登录4人")));
-    EXPECT_EQ(tableRows(page, 0), (QList<QStringList>{{QStringLiteral("研发中心"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")},
-                                                      {QStringLiteral("客户端组"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("2")},
-                                                      {QStringLiteral("服务端组"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}}));
+    QList<QStringList> departmentRows;
+    QStringList departmentNames;
+    QVariantList notLoggedIn;
+    qsizetype treeLogged = 0;
+    qsizetype treeNot = 0;
+    for (const qint64 id : SamplePeople::departmentTree(tenant, 10)) {
+        const auto [logged, never] = summary(SamplePeople::inDepartment(tenant, id));
+        const QString name = SamplePeople::department(tenant, id)->name;
+        departmentRows.append({name, QString::number(logged + never), QString::number(logged), QString::number(never)});
+        departmentNames.append(name);
+        notLoggedIn.append(int(never));
+        treeLogged += logged;
+        treeNot += never;
+    }
+    ASSERT_TRUE(waitForText(page, QStringLiteral("共%1人，已登录%2人，未登录%3人").arg(treeLogged + treeNot).arg(treeLogged).arg(treeNot)));
+    EXPECT_EQ(tableRows(page, 0), departmentRows);
     const QVariantMap chart = chartOf(page, 0);
-    EXPECT_EQ(chart.value(QStringLiteral("labels")).toStringList(),
-              (QStringList{QStringLiteral("研发中心"), QStringLiteral("客户端组"), QStringLiteral("服务端组")}));
+    EXPECT_EQ(chart.value(QStringLiteral("labels")).toStringList(), departmentNames);
     const QVariantList sets = chart.value(QStringLiteral("sets")).toList();
     ASSERT_EQ(sets.size(), 2);
     EXPECT_EQ(sets.at(0).toMap().value(QStringLiteral("label")).toString(), QStringLiteral("已登录"));
-    EXPECT_EQ(sets.at(1).toMap().value(QStringLiteral("data")).toList(), (QVariantList{1, 2, 1}));
+    EXPECT_EQ(sets.at(1).toMap().value(QStringLiteral("data")).toList(), notLoggedIn);
 
     // Each member with the latest login as the login tree shows it, or "未登录".
     const QList<QStringList> people = tableRows(page, 1);
-    ASSERT_EQ(people.size(), 10);
-    EXPECT_EQ(people.at(0), (QStringList{QStringLiteral("张伟"), QStringLiteral("研发中心"), QStringLiteral("P3"), QStringLiteral("未登录")}));
-    EXPECT_EQ(people.at(1).at(3), QStringLiteral("2016-02-29 14:05"));
+    ASSERT_EQ(people.size(), treeLogged + treeNot);
+    const SamplePerson *first = SamplePeople::inDepartment(tenant, 10).first();
+    EXPECT_EQ(people.at(0).mid(0, 2), (QStringList{first->name, QStringLiteral("研发中心")}));
+    EXPECT_EQ(people.at(0).at(3) == QStringLiteral("未登录"), !loggedIn(first));
+    EXPECT_EQ(std::count_if(people.begin(), people.end(), [](const QStringList &row) { return row.at(3) == QStringLiteral("未登录"); }), treeNot);
     QStringList asked;
     for (const DevServer::Received &request : server().received()) {
         if (request.path == QStringLiteral("departmentTree/getDepartmentStaffVoWithLoginInfo"))

@@ -44,7 +44,7 @@ TEST_F(PersonalTest, DrawerMenuFetchesOncePerSessionChangeAndOpensItsScreens)
     auto *menu = LeftMenuController::loadFromSB();
     const int before = received(kMenuLoginInfo);
     NavigationController *navigation = push(stage, menu);
-    ASSERT_TRUE(waitUntil([&] { return menu->lblDept()->text() == QStringLiteral("研发部"); }));
+    ASSERT_TRUE(waitUntil([&] { return menu->lblDept()->text() == QStringLiteral("研发中心"); }));
     EXPECT_EQ(menu->lblUserName()->text(), QStringLiteral("李雷"));
     EXPECT_FALSE(menu->needUpdateUserInfo());
     EXPECT_EQ(menu->tableView()->numberOfSections(), 4);

@@ -24,6 +24,7 @@
 #include "platform/ui/table/KWMutableTableViewModel.h"
 #include "platform/ui/table/ScrollViewRefresh.h"
 #include "platform/ui/table/TableView.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,8 @@ TEST_F(PersonalTest, FeedbackHistoryPagesShowsStatesAndOpensTheReply)
     ASSERT_TRUE(open);
     EXPECT_EQ(open->lblStatus()->text(), QStringLiteral("未处理"));
     EXPECT_EQ(open->lblStatus()->backgroundColor(), QColor(238, 124, 49));
-    EXPECT_EQ(open->lblTime()->text(), QStringLiteral("2016-03-18 09:30:00"));
+    // The newest feedback was sent yesterday morning, the tenant's day.
+    EXPECT_EQ(open->lblTime()->text(), SampleCalendar::text(-1, QTime(9, 30)));
     EXPECT_EQ(open->lblStatus()->frame().top(), open->lblContent()->frame().bottom() + 20);
     EXPECT_EQ(open->vLine()->frame().top(), open->lblTime()->frame().bottom() + 13);
     auto *handled = qobject_cast<FeedbackCell *>(cellAt(table, IndexPath::forRow(1, 0)));
@@ -140,7 +142,7 @@ TEST_F(PersonalTest, FeedbackHistoryPagesShowsStatesAndOpensTheReply)
         auto *reply = qobject_cast<FeedbackDetailCell *>(cellAt(detail->tableView(), IndexPath::forRow(1, 0)));
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->lblName()->text(), row == 1 ? QStringLiteral("客服小李") : QString());
-        EXPECT_EQ(reply->lblTime()->text(), row == 1 ? QStringLiteral("2016-03-17 12:30:00") : QString());
+        EXPECT_EQ(reply->lblTime()->text(), row == 1 ? SampleCalendar::text(-2, QTime(12, 30)) : QString());
         EXPECT_EQ(reply->lblTime()->frame().top(), reply->lblContent()->frame().bottom() + 8);
         navigation->popViewControllerAnimated(false);
         stage.settle();

@@ -62,8 +62,10 @@
 #include "training/screens/TaskCellObj.h"
 #include "training/screens/TrainingDetailViewController.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QScopeGuard>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -416,6 +418,11 @@ TEST_F(HomeTest, ALearningRowOpensItsCourseAndTheReturnRefreshesTheRowThatHoldsI
     course102.passWay.insert(QStringLiteral("pass_state"), 2);
     homeData()->arrangements[HomeDevData::kLi] = moved;
     homeData()->studyTasks[HomeDevData::kLi].replace(1, task102);
+    // The rows say where the learner stands in the course: passed, on the server.
+    CourseDevData::Course *own102 = CourseDevData::of(server()).ownCopy(HomeDevData::kLi, 102);
+    ASSERT_TRUE(own102);
+    own102->info.insert(QStringLiteral("status"), 2);
+    own102->passWay.insert(QStringLiteral("pass_state"), 2);
     home->easy_loadData();
     ASSERT_TRUE(waitUntil([&] { return view.rowOf(QStringLiteral("102")) == 19; }));
     // The row shows the task under way until the course detail reports back.
@@ -701,4 +708,32 @@ TEST(TaskRowsInPlace, TheExamRowWritesItsTimesAndThePassStripItsStages)
         EXPECT_DOUBLE_EQ(strip.viewsUseing().at(1)->frame().x() - strip.viewsUseing().at(0)->frame().right(),
                          LearningTaskPassAdapter::padding);
     }
+}
+
+// A learning row's guide line says the step its button offers: a row whose challenge is open
+// or failed does not still ask for the coursewares to be read first.
+TEST_F(HomeTest, ALearningRowsGuideFollowsTheStepItsButtonOffers)
+{
+    loginLi();
+    HomeStage view(20);
+    MyHomeController *home = view.home;
+    const QHash<QString, QString> guideOfCaption{{QStringLiteral("开始学习"), QStringLiteral("开始学习课件，学完即可挑战")},
+                                                 {QStringLiteral("继续学习"), QStringLiteral("完成课件学习后即可挑战")},
+                                                 {QStringLiteral("开始挑战"), QStringLiteral("课件已学完，继续挑战吧")},
+                                                 {QStringLiteral("继续挑战"), QStringLiteral("课件已学完，继续挑战吧")},
+                                                 {QStringLiteral("重新挑战"), QStringLiteral("挑战失败，可以重新挑战")}};
+    QSet<QString> captions;
+    for (int row = 0; row < 20; ++row) {
+        auto *cell = qobject_cast<LearningTaskCell *>(cellAt(home->tableView(), IndexPath::forRow(row, 0)));
+        if (!cell || view.taskRow(row)->data()->action_type != 1)
+            continue;
+        const QString caption = cell->btnActionName()->text();
+        captions.insert(caption);
+        const QString expected = view.taskRow(row)->data()->pass_state == MyTaskModel::Passed
+                                     ? QStringLiteral("已通过，可以随时复习课件")
+                                     : guideOfCaption.value(caption);
+        EXPECT_EQ(cell->lblGuid()->text().trimmed(), expected) << "row " << row << ": " << caption.toStdString();
+    }
+    EXPECT_TRUE(captions.contains(QStringLiteral("重新挑战"))) << "a row whose challenge failed is among them";
+    EXPECT_TRUE(captions.contains(QStringLiteral("开始学习")) || captions.contains(QStringLiteral("继续学习")));
 }

@@ -113,7 +113,7 @@ TEST_F(ProfilePages, OwnAndSomeoneElsesRowsButtonsAndLabels)
     EXPECT_EQ(own->lblSex()->text(), QStringLiteral("男"));
     EXPECT_EQ(own->lblBirthday()->text(), QStringLiteral("05-12"));
     EXPECT_EQ(own->lblAccount()->text(), QStringLiteral("A10001"));
-    EXPECT_EQ(own->lblDept()->text(), QStringLiteral("研发部"));
+    EXPECT_EQ(own->lblDept()->text(), QStringLiteral("研发中心"));
     EXPECT_EQ(own->lblPost()->text(), QStringLiteral("工程师"));
     EXPECT_EQ(own->lblPostTab()->text(), QStringLiteral("岗位名称")) << "the tenant's caption";
     EXPECT_EQ(own->lblPositionTab()->text(), QStringLiteral("职务"));

@@ -141,6 +141,10 @@ TEST_F(HomeTest, ALearningTaskOpenedFromItsButtonRefreshesItsOwnRowOnReturn)
     course105.info.insert(QStringLiteral("status"), 2);
     course105.passWay.insert(QStringLiteral("pass_state"), 2);
     homeData()->studyTasks[HomeDevData::kLi] = tasks;
+    CourseDevData::Course *own105 = CourseDevData::of(server()).ownCopy(HomeDevData::kLi, 105);
+    ASSERT_TRUE(own105);
+    own105->info.insert(QStringLiteral("status"), 2);
+    own105->passWay.insert(QStringLiteral("pass_state"), 2);
     list->easy_loadData();
     ASSERT_TRUE(waitUntil([&] { return taskAt(list, 0)->item_id == QLatin1String("105"); }));
     taskAt(list, 0)->pass_state = MyTaskModel::PassUnderWay;

@@ -99,17 +99,21 @@ TEST_F(MineTest, TheCoinLedgerShowsTheTotalsAndPagesOn)
     push(stage, ledger);
     TableView *table = ledger->tableView();
     ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 20 && ledger->lblGold()->text() == QStringLiteral("88"); }));
-    // The samples gain 10, 5, 2, 20, 5 and spend 30, 12 in each round of eight, three rounds and two more.
-    EXPECT_EQ(ledger->lblGetGold()->text(), QStringLiteral("141"));
-    EXPECT_EQ(ledger->lblCostGold()->text(), QStringLiteral("126"));
+    // What li gained and spent since the opening balance, which the totals count as gained.
+    EXPECT_EQ(ledger->lblGetGold()->text(), QStringLiteral("1397"));
+    EXPECT_EQ(ledger->lblCostGold()->text(), QStringLiteral("1309"));
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
     EXPECT_FALSE(table->tableFooterView()) << "rows: no empty-list picture";
     stage.settle();
     EXPECT_TRUE(stage.window()->screenshot().save(UiTest::screenFile(QStringLiteral("mine_coin_ledger.png"))));
 
+    // Forty-four rows, the opening balance last.
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5007"));
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 40; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5025"));
+    ScrollViewRefresh::footer(table)->trigger();
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 44; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getGoldList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("5005"));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
 
     // Another user without movements: the picture with no text under it.
@@ -150,8 +154,9 @@ TEST_F(MineTest, TheLevelPageShowsTheWayToTheNextLevelAndTheLevelTableKeepsItsOw
     navigation->popViewControllerAnimated(false);
     stage.settle();
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 25; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7006"));
+    // li's 26 experience rows, the opening balance last.
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7007"));
 
     // With no next level the bar is full and names nothing ahead.
     server().state().userById(10001)->profile.insert(QStringLiteral("max_exp"), 0);
@@ -178,6 +183,6 @@ TEST_F(MineTest, TheLevelLedgerReadsTheBareListToo)
         [&](RequestOperation *, const ErrorInfoPtr &) { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     ASSERT_EQ(rows.size(), 20);
-    EXPECT_EQ(rows.first()->item_id, 7025);
-    EXPECT_EQ(LevelManager::shareInstance()->levelListPaging().lastItemID, QStringLiteral("7006"));
+    EXPECT_EQ(rows.first()->item_id, 7026);
+    EXPECT_EQ(LevelManager::shareInstance()->levelListPaging().lastItemID, QStringLiteral("7007"));
 }

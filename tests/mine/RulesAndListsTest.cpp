@@ -27,6 +27,7 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/color/AppColor.h"
 #include "toolkit/list/KWMutableTableViewModelKv.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,9 @@ TEST_F(MineTest, TheRulesComeInTheirOrderWithOnlyTheFiguresColoured)
         QStringList colours;
     } cases[] = {
         {0, QStringLiteral("奖励 1 抽奖次数  10 金币"), {QStringLiteral("1"), QStringLiteral("10")}, {QStringLiteral("#3b3b3b"), QStringLiteral("#fdb32e")}},
-        {1, QStringLiteral("奖励 5 经验"), {QStringLiteral("5")}, {QStringLiteral("#289b62")}},
+        // What a sign-in writes in both ledgers.
+        {1, QStringLiteral("奖励 5 金币  10 经验"), {QStringLiteral("5"), QStringLiteral("10")},
+         {QStringLiteral("#fdb32e"), QStringLiteral("#289b62")}},
         {2, QStringLiteral("当月满勤签到，奖励 2 抽奖次数  50 金币  20 经验"),
          {QStringLiteral("2"), QStringLiteral("50"), QStringLiteral("20")},
          {QStringLiteral("#3b3b3b"), QStringLiteral("#fdb32e"), QStringLiteral("#289b62")}},
@@ -113,8 +116,8 @@ TEST_F(MineTest, TheExperienceListTakesBothShapesAndFollowsTheLatestTotal)
     // The total follows the answer of the next page.
     server().state().userById(10001)->profile.insert(QStringLiteral("exp"), 345);
     ScrollViewRefresh::footer(table)->trigger();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 25; }));
-    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7006"));
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 26; }));
+    EXPECT_EQ(lastQuery(QStringLiteral("wel/getExpList")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("7007"));
     EXPECT_EQ(list->totoalExp(), 345);
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
     table->layoutIfNeeded();
@@ -131,7 +134,7 @@ TEST_F(MineTest, TheExperienceListTakesBothShapesAndFollowsTheLatestTotal)
 TEST_F(MineTest, AnEmptyExperienceListHasNoHeaderAndSaysSo)
 {
     loginLi();
-    mineData()->expEntries.clear();
+    mineData()->expEntriesOf(10001).clear();
     Stage stage;
     auto *list = MyExpListController::loadFromSB();
     push(stage, list);
@@ -169,10 +172,11 @@ TEST_F(MineTest, ThePrizeLogDeliveredTwiceShowsEveryPrizeOnce)
     EXPECT_EQ(second->contentTableView()->numberOfRows(0), 6);
     stage.settle();
     second->contentTableView()->layoutIfNeeded();
-    auto *row = qobject_cast<PrizeHistoryCell *>(second->contentTableView()->cellForRow(IndexPath{0, 0}));
+    // The fourth row, the oldest dated prize, was given out.
+    auto *row = qobject_cast<PrizeHistoryCell *>(second->contentTableView()->cellForRow(IndexPath{0, 3}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->statusDesLabel()->text(), QStringLiteral("奖品已发放，请于七日工作内联系福利处。"));
-    EXPECT_EQ(row->timeLabel()->text(), QStringLiteral("2015/06/01"));
+    EXPECT_EQ(row->timeLabel()->text(), SampleCalendar::today().addDays(-400).toString(QStringLiteral("yyyy/MM/dd")));
     EXPECT_TRUE(row->statusLabel()->text().isEmpty());
 
     // A failed log says why in the box that takes the busy box's place, and shows no rows.

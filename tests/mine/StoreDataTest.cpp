@@ -9,6 +9,7 @@
 #include "mine/data/GoodsManager.h"
 #include "mine/data/GoodsModel.h"
 #include "mine/data/PrizeHistoryModel.h"
+#include "world/SampleCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +194,12 @@ TEST_F(MineTest, ThePrizeLogReadsItsStatesAndDates)
         QString description;
         QString date;
     } expected[] = {
-        {3, QStringLiteral("奖品已发放，请于七日工作内联系福利处。"), QStringLiteral("2015/06/01")},
+        // Newest first: the newest prize was won three days ago, the oldest four hundred.
+        {2, QStringLiteral("奖品还未发放,敬请关注发放日期。"), SampleCalendar::today().addDays(-3).toString(QStringLiteral("yyyy/MM/dd"))},
         {1, QStringLiteral("该奖品已领取。"), prizes.at(1)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
-        {2, QStringLiteral("奖品还未发放,敬请关注发放日期。"), prizes.at(2)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
         // Sent as a number, the state means nothing.
-        {0, QString(), prizes.at(3)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
+        {0, QString(), prizes.at(2)->create_time.toString(QStringLiteral("yyyy/MM/dd"))},
+        {3, QStringLiteral("奖品已发放，请于七日工作内联系福利处。"), SampleCalendar::today().addDays(-400).toString(QStringLiteral("yyyy/MM/dd"))},
         // Without a date, no date.
         {2, QStringLiteral("奖品还未发放,敬请关注发放日期。"), QString()},
     };
@@ -207,4 +209,6 @@ TEST_F(MineTest, ThePrizeLogReadsItsStatesAndDates)
         EXPECT_EQ(prizes.at(i)->dateString(), expected[i].date) << i;
     }
     EXPECT_FALSE(prizes.at(1)->dateString().isEmpty());
+    for (int i = 1; i + 1 < prizes.size(); ++i)
+        EXPECT_GT(prizes.at(i - 1)->create_time, prizes.at(i)->create_time) << "newest first, at " << i;
 }

@@ -39,6 +39,8 @@
 #include "platform/ui/table/TableView.h"
 #include "toolkit/view/ViewRoundCorner.h"
 #include "world/SampleCalendar.h"
+#include "world/SampleActivity.h"
+#include "world/SamplePeople.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -291,7 +293,8 @@ TEST_F(WelfareTest, TakingAnUntakenRewardShowsItsDialogAndTheLastOneTellsTheWelf
     ASSERT_TRUE(waitUntil([&] { return rewards->staffArray().size() == 3; }));
     auto *cell = qobject_cast<TakeRewardCell *>(rowAt(rewards->myTableView(), 0));
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->labDate()->text(), QStringLiteral("03-08  09:30"));
+    // The newest reward waiting, dated when the world sent it.
+    EXPECT_EQ(cell->labDate()->text(), SampleCalendar::text(SampleActivity::rewardsWaiting(10001).first().sent, QStringLiteral("MM-dd  HH:mm")));
     // The stamp's ring shows whole on the window: as wide as tall, centred on the button.
     stage.settle();
     Button *stamp = cell->btnGetReward();
@@ -391,21 +394,22 @@ TEST_F(WelfareTest, ACardSendsABlankWishAtOnceAndTheGridPagesOnAfterTwenty)
     grid->layoutIfNeeded();
     auto *card = qobject_cast<BirthdayWishesCell *>(grid->cellForItem(IndexPath{0, 1}));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("1"));
+    // The second colleague born today has four wishes already.
+    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("4"));
     UiTest::click(card->blessButton());
     UiTest::click(card->blessButton());
     const BirthStaffModel::Ptr staff = wishes->birthdayMgr()->birthdayList.at(1);
     ASSERT_TRUE(waitUntil([&] { return staff->has_blessed; }));
     const QJsonObject sent = bodyOf(testServer().lastReceived(QStringLiteral("account"), QStringLiteral("birthday/birthdayBless")));
     EXPECT_EQ(sent.value(QStringLiteral("bless_content")).toString(), QStringLiteral(" "));
-    EXPECT_EQ(sent.value(QStringLiteral("to_staff_id")).toInteger(), 7002);
+    EXPECT_EQ(sent.value(QStringLiteral("to_staff_id")).toInteger(), 2014);
     EXPECT_EQ(sent.value(QStringLiteral("user_id")).toString(), QStringLiteral("10001"));
     EXPECT_EQ(accountCount(QStringLiteral("birthday/birthdayBless")), 1);
-    EXPECT_EQ(staff->blessing_count, 2);
+    EXPECT_EQ(staff->blessing_count, 5);
     grid->layoutIfNeeded();
     card = qobject_cast<BirthdayWishesCell *>(grid->cellForItem(IndexPath{0, 1}));
     EXPECT_FALSE(card->blessButton()->isEnabled());
-    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("2"));
+    EXPECT_EQ(card->blessCountLabel()->text(), QStringLiteral("5"));
 
     wishes->loadMoreData();
     ASSERT_TRUE(waitUntil([&] { return wishes->birthdayMgr()->birthdayList.size() == 23; }));
@@ -445,9 +449,13 @@ TEST_F(WelfareTest, TheWishDialogOffersPresetsAddressesTheColleagueAndHandsOverW
     Stage stage;
     auto *host = new ViewController;
     stage.setRoot(host);
+    // A colleague of li's whose birthday is today in the world, so the server takes the wish.
+    const QList<QJsonObject> today = welfare()->birthdaysFor(SamplePeople::kLi);
+    ASSERT_FALSE(today.isEmpty());
     auto staff = BirthStaffModel::create();
-    staff->staff_name = QStringLiteral("张伟1");
-    staff->staff_id = 7001;
+    staff->staff_name = today.first().value(QStringLiteral("staff_name")).toString();
+    staff->staff_id = today.first().value(QStringLiteral("staff_id")).toInteger();
+    ASSERT_FALSE(staff->staff_name.isEmpty());
     SendBlessController::setRandomSource([] { return quint32(16 + 13); });
     auto *dialog = SendBlessController::loadFromSB();
     dialog->blessToStaff = staff;
@@ -457,9 +465,9 @@ TEST_F(WelfareTest, TheWishDialogOffersPresetsAddressesTheColleagueAndHandsOverW
     stage.settle();
     EXPECT_EQ(dialog->tvBlessContent()->text(), presets.at(13));
     const AttributedString addressee = dialog->lblBlessTo()->attributedText();
-    EXPECT_EQ(addressee.string(), QStringLiteral("给 张伟1 送上一句祝福语吧~"));
+    EXPECT_EQ(addressee.string(), QStringLiteral("给 %1 送上一句祝福语吧~").arg(staff->staff_name));
     EXPECT_EQ(colourAt(addressee, 2), QColor(57, 57, 57));
-    EXPECT_FALSE(colourAt(addressee, 6).isValid());
+    EXPECT_FALSE(colourAt(addressee, int(staff->staff_name.size()) + 3).isValid());
 
     SendBlessController::setRandomSource([] { return quint32(2); });
     UiTest::click(dialog->btnRandom());
@@ -491,11 +499,17 @@ TEST_F(WelfareTest, TheReceivedWishesReadBothLunarKeysAndTheirSendersPage)
     auto *received = ReceivedWishesController::loadFromSB();
     NavigationController *navigation = push(stage, received);
     ASSERT_TRUE(waitUntil([&] { return received->historyArray().size() == 3; }));
+    // li's last three birthdays, counted back from the tenant's today, newest first.
+    const QList<QDate> birthdays = SamplePeople::birthdaysBefore(*SamplePeople::byId(SamplePeople::kLi), SampleCalendar::today(), 3);
+    ASSERT_EQ(birthdays.size(), 3);
+    const auto shownDay = [](const QDate &day) {
+        return day.toString(QStringLiteral("yyyy年MM月dd日")) + QStringLiteral("(农历") + SampleCalendar::lunarText(day) + QLatin1Char(')');
+    };
     auto *first = qobject_cast<WishCell *>(rowAt(received->tableView(), 0));
-    EXPECT_EQ(first->lblTime()->text(), QStringLiteral("2015年05月12日(农历三月廿四)"));
+    EXPECT_EQ(first->lblTime()->text(), shownDay(birthdays.at(0)));
     EXPECT_EQ(first->lblCount()->text(), QStringLiteral("您共收到23份祝福"));
     auto *oldest = qobject_cast<WishCell *>(rowAt(received->tableView(), 2));
-    EXPECT_EQ(oldest->lblTime()->text(), QStringLiteral("2013年05月12日(农历四月初三)"));
+    EXPECT_EQ(oldest->lblTime()->text(), shownDay(birthdays.at(2)));
     EXPECT_TRUE(oldest->vBottomLine()->isHidden());
 
     struct Case
@@ -511,7 +525,7 @@ TEST_F(WelfareTest, TheReceivedWishesReadBothLunarKeysAndTheirSendersPage)
         ASSERT_TRUE(waitUntil([&] { return senders->blessPersonArray().size() == item.firstPage; }));
         EXPECT_FALSE(lastQuery(QStringLiteral("birthday/getBlessmePersons")).hasQueryItem(QStringLiteral("last_item_id")));
         EXPECT_EQ(lastQuery(QStringLiteral("birthday/getBlessmePersons")).queryItemValue(QStringLiteral("birthday")),
-                  item.row == 0 ? QStringLiteral("2015-05-12") : QStringLiteral("2014-05-12"));
+                  birthdays.at(item.row).toString(Qt::ISODate));
         EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(senders->tableView())) << "a full page may have more";
         senders->loadMoreData();
         const int total = item.row == 0 ? 23 : 20;

@@ -127,7 +127,7 @@ struct TopicSeen : QObject, CellLabelClickDelegate
 
 TEST_F(Board, PagesTheNewestQuestionsAndShowsAnEmptyHint)
 {
-    qa().questions.resize(25);
+    keepFirstTenantQuestions(25);
     open(20);
     TableView *table = board->qaTableView();
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
@@ -181,7 +181,8 @@ public:
 // its rows. The rows of the new page are measured, and show.
 TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
 {
-    qa().questions.resize(40);
+    const int boardRows = firstTenantBoardSize();
+    ASSERT_GT(boardRows, 20) << "the board needs a second page";
     open(20);
     TableView *table = board->qaTableView();
     auto *actions = new MeasureCountingActions(board);
@@ -190,11 +191,11 @@ TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
     stage.settle();
     actions->measured.clear();
     board->loadMoreData();
-    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) == 40; }));
+    ASSERT_TRUE(waitUntil([table, boardRows] { return table->numberOfRows(0) == boardRows; }));
     stage.settle();
     const bool heldRowMeasured = std::any_of(actions->measured.begin(), actions->measured.end(), [](int row) { return row < 20; });
     EXPECT_FALSE(heldRowMeasured) << "rows measured again: " << actions->measured.size();
-    QATableViewCell *last = cellAt(39);
+    QATableViewCell *last = cellAt(boardRows - 1);
     ASSERT_TRUE(last);
     EXPECT_GT(last->frame().height(), 0);
 }
@@ -203,14 +204,15 @@ TEST_F(Board, APageBroughtInMeasuresOnlyItsOwnRows)
 // the answer came: the page is added once.
 TEST_F(Board, ANextPageAskedTwiceIsAddedOnce)
 {
-    qa().questions.resize(40);
+    const int boardRows = firstTenantBoardSize();
+    ASSERT_GT(boardRows, 20) << "the board needs a second page";
     open(20);
     TableView *table = board->qaTableView();
     board->loadMoreData();
     board->loadMoreData();
-    ASSERT_TRUE(waitUntil([table] { return table->numberOfRows(0) >= 40; }));
+    ASSERT_TRUE(waitUntil([table, boardRows] { return table->numberOfRows(0) >= boardRows; }));
     stage.settle();
-    EXPECT_EQ(table->numberOfRows(0), 40);
+    EXPECT_EQ(table->numberOfRows(0), boardRows);
 }
 
 // Asks the engine for every request and remembers the addresses it was sent.
@@ -440,7 +442,7 @@ TEST_F(Board, DetailResultsAndDeletionUpdateTheRows)
 // asks again, and a pull down on its empty list refreshes it as on a full one.
 TEST_F(Board, AFailedFirstPageIsAskedAgainWhenShownAgainAndByAPull)
 {
-    qa().questions.resize(5);
+    keepFirstTenantQuestions(5);
     qa().failingPaths.insert(QStringLiteral("question/list"), 500);
     VXProgressHUD::resetThrottle();
     open(0);

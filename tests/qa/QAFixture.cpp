@@ -3,8 +3,11 @@
 #include "DevServer.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/QAServerStore.h"
+#include "world/SamplePeople.h"
 
 #include "core/net/AnswerCache.h"
+
+#include <algorithm>
 
 #include <QJsonDocument>
 
@@ -30,6 +33,23 @@ void QATest::TearDown()
 QAServerStore &QATest::qa()
 {
     return Endpoints::qaStore(server());
+}
+
+void QATest::keepFirstTenantQuestions(int count)
+{
+    int kept = 0;
+    qa().questions.removeIf([&kept, count](const QAServerStore::Question &question) {
+        if (!QAServerStore::visibleTo(SamplePeople::kLi, question.authorId))
+            return false;
+        return ++kept > count;
+    });
+}
+
+int QATest::firstTenantBoardSize()
+{
+    return int(std::count_if(qa().questions.cbegin(), qa().questions.cend(), [](const QAServerStore::Question &question) {
+        return QAServerStore::visibleTo(SamplePeople::kLi, question.authorId);
+    }));
 }
 
 QUrlQuery QATest::lastQuery(const QString &path) const

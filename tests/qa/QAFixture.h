@@ -33,6 +33,11 @@ protected:
     void TearDown() override;
 
     QAServerStore &qa();
+    // Leaves the first tenant's board with its newest `count` questions, the other tenant's
+    // board as it is.
+    void keepFirstTenantQuestions(int count);
+    // How many questions the first tenant's board holds, as the world has them.
+    int firstTenantBoardSize();
     // The last request to a training path, as received.
     QUrlQuery lastQuery(const QString &path) const;
     QJsonObject lastBody(const QString &path) const;

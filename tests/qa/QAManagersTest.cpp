@@ -90,7 +90,7 @@ TEST_F(QAManagers, QuestionPagesMoveOnlyOnSuccess)
     EXPECT_FALSE(manager.hasMoreData);
 
     // Nineteen on a page means there are no more; an empty page clears the key.
-    qa().questions.resize(19);
+    keepFirstTenantQuestions(19);
     manager.reset();
     auto nineteen = std::make_shared<QAPage<QuestionModel>>();
     manager.getQuestionListOnSuccessBlock(qaRows(nineteen), qaPageFailed(nineteen));

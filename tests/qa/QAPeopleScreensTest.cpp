@@ -97,7 +97,7 @@ TEST_F(QAPeopleScreens, HomePagesOwnAndOthersAndTheNoticesOnlyTheOwnHears)
     {
         const char *account;
         const char *picture;
-    } others[] = {{"30002", "qa_home_other.png"}, {"4294977297", nullptr}};
+    } others[] = {{"30002", "qa_home_other.png"}, {"30003", nullptr}};
     PersonalHomePageViewController *other = nullptr;
     for (const auto &c : others) {
         SCOPED_TRACE(c.account);
@@ -450,7 +450,8 @@ TEST_F(QAPeopleScreens, FootprintsTitleByNumberAndOpenTheirQuestionOrAnswer)
     EXPECT_EQ(rows(list), all);
     qa().failingPaths.clear();
     auto *nobody = AllTimeLineTableViewController::loadFromSB();
-    nobody->accountID = QStringLiteral("99999");
+    // A colleague of the organisation who never took part in the Q&A space.
+    nobody->accountID = QStringLiteral("5060");
     push(nobody);
     ASSERT_TRUE(waitUntil([nobody] { return spaceHintShows(nobody->tableView(), QStringLiteral("暂无数据")); }));
     EXPECT_FALSE(footerShown(nobody));

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "endpoints/QAServerStore.h"
+#include "world/SamplePeople.h"
 
 #include "core/model/JRNJSONAdapter.h"
 #include "core/net/CommonErrorResInfo.h"
@@ -354,10 +355,10 @@ TEST_F(QAPersonalData, SummaryOfAnAccountWithAndWithoutCoins)
     EXPECT_EQ(li->gold, testServer().state().userById(10001)->profile.value(QStringLiteral("gold")).toInteger());
     EXPECT_GT(li->answer_cnt_all, 20);
     EXPECT_TRUE(li->header_url.isValid());
-    // A colleague the account service does not know has no coins sent.
+    // A colleague's coins are theirs, as the world has them.
     const PersonalModel::Ptr colleague = fetch(QStringLiteral("30001"));
     ASSERT_TRUE(colleague);
-    EXPECT_EQ(colleague->gold, 0);
+    EXPECT_EQ(colleague->gold, SamplePeople::byId(30001)->gold);
     EXPECT_EQ(lastQuery(QStringLiteral("qaNotice/getAccountInfo")).queryItemValue(QStringLiteral("account_id")),
               QStringLiteral("30001"));
 }

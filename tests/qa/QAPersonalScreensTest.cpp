@@ -88,12 +88,12 @@ TEST_F(QAPersonalScreens, SpaceCaptionsAndCoinsFollowTheOwnerWrittenAsText)
     const QString coins = liCoinsText();
     ASSERT_TRUE(waitUntil([own, coins] { return own->lblCoin()->text() == coins; }));
     EXPECT_EQ(own->lblName()->text(), QStringLiteral("李雷"));
-    EXPECT_EQ(own->lblDepName()->text(), QStringLiteral("研发部"));
+    EXPECT_EQ(own->lblDepName()->text(), QStringLiteral("研发中心"));
     back();
-    // A colleague the account service does not know has no coins: 0, written though hidden.
+    // A colleague's coins: theirs, written though hidden.
     IndividualCenterController *colleague = openSpace(QStringLiteral("30001"));
-    ASSERT_TRUE(waitUntil([colleague] { return colleague->lblName()->text() == QStringLiteral("张伟"); }));
-    EXPECT_EQ(colleague->lblCoin()->text(), QStringLiteral("0金币"));
+    ASSERT_TRUE(waitUntil([colleague] { return colleague->lblName()->text() == QStringLiteral("杨伟"); }));
+    EXPECT_EQ(colleague->lblCoin()->text(), QStringLiteral("64金币"));
     EXPECT_TRUE(colleague->lblCoin()->isHidden());
 }
 
@@ -355,7 +355,7 @@ TEST_F(QAPersonalScreens, BoardNoticesListTheNewMessagesAndAGroupOpensItsAnswers
     auto *answers = top<MyAnswersTableViewController>();
     ASSERT_TRUE(answers);
     ASSERT_TRUE(waitUntil([answers] { return rows(answers) == 20; }));
-    EXPECT_EQ(answers->title(), QStringLiteral("23个新回答"));
+    EXPECT_EQ(answers->title(), QStringLiteral("24个新回答"));
     EXPECT_FALSE(lastQuery(QStringLiteral("qa/answer/listBySummaryId")).hasQueryItem(QStringLiteral("account_id")));
     spacePicture(QStringLiteral("qa_message_answers.png"));
     back();

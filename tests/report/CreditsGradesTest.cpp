@@ -73,9 +73,10 @@ TEST_F(CreditsGrades, CreditRowsShowPassedAndFailedCoursesAndTheTotal)
     stage.setRoot(new NavigationController(screen));
     stage.settle();
     TableView *table = screen->tableView();
-    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 4; }));
+    // 李雷's courses of this year, passed and failed, and the earlier years' he passed.
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 33; }));
     stage.settle();
-    EXPECT_EQ(screen->headerController()->lblTotal()->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->headerController()->lblTotal()->text(), QStringLiteral("53"));
 
     struct Row
     {
@@ -84,10 +85,9 @@ TEST_F(CreditsGrades, CreditRowsShowPassedAndFailedCoursesAndTheTotal)
         QString colour;
         bool timeShown;
     };
-    const QList<Row> rows{{0, QStringLiteral("+3"), QStringLiteral("#5cb225"), true},
-                          {1, QStringLiteral("未通过"), QStringLiteral("#f06c14"), false},
-                          {2, QStringLiteral("+2"), QStringLiteral("#5cb225"), true},
-                          {3, QStringLiteral("未通过"), QStringLiteral("#f06c14"), false}};
+    const QList<Row> rows{{1, QStringLiteral("+1"), QStringLiteral("#5cb225"), true},
+                          {4, QStringLiteral("+1"), QStringLiteral("#5cb225"), true},
+                          {5, QStringLiteral("未通过"), QStringLiteral("#f06c14"), false}};
     for (const Row &expected : rows) {
         SCOPED_TRACE(expected.row);
         auto *cell = qobject_cast<CreditCell *>(table->cellForRow(IndexPath{0, expected.row}));
@@ -104,7 +104,7 @@ TEST_F(CreditsGrades, CreditRowsShowPassedAndFailedCoursesAndTheTotal)
     screen->loadData();
     ASSERT_TRUE(waitUntil([&] { return trainingCount(QStringLiteral("myCredit/get")) >= 2; }));
     stage.settle();
-    EXPECT_EQ(table->numberOfRows(0), 4);
+    EXPECT_EQ(table->numberOfRows(0), 33);
     EXPECT_EQ(VXProgressHUD::errorBoxCount(), 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(CreditsGrades, AnotherUserNeverSeesTheRowsAndAnAnswerWithoutDetailsIsEmpt
     bool done = false;
     MyCreditManager::shareInstance()->fetchMyCreditInfo([&](const auto &) { done = true; }, nullptr);
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(MyCreditManager::shareInstance()->credits.size(), 4);
+    EXPECT_EQ(MyCreditManager::shareInstance()->credits.size(), 33);
     EXPECT_DOUBLE_EQ(MyCreditManager::shareInstance()->credits.at(2)->credit, 2.5);
 
     logout(li);
@@ -131,8 +131,15 @@ TEST_F(CreditsGrades, AnotherUserNeverSeesTheRowsAndAnAnswerWithoutDetailsIsEmpt
 TEST_F(CreditsGrades, GradesPageFifteenAtATimeAfterTheCountLoaded)
 {
     // A service may send a result without its course's name: the second empty, the third blank.
-    QJsonArray &grades = learning().grades[10001];
+    // Thirty-three of li's results, the first scored 60.6.
+    QJsonArray &grades = learning().gradesOf(server(), 10001);
     ASSERT_GE(grades.size(), 33);
+    while (grades.size() > 33)
+        grades.removeLast();
+    QJsonObject scored = grades.at(0).toObject();
+    scored.insert(QStringLiteral("score"), 60.6);
+    grades.replace(0, scored);
+    const QString firstName = scored.value(QStringLiteral("course_name")).toString();
     for (const auto &[row, name] : {std::pair{1, QString()}, std::pair{2, QStringLiteral("  \n")}}) {
         QJsonObject grade = grades.at(row).toObject();
         grade.insert(QStringLiteral("course_name"), name);
@@ -148,7 +155,7 @@ TEST_F(CreditsGrades, GradesPageFifteenAtATimeAfterTheCountLoaded)
     ASSERT_TRUE(ScrollViewRefresh::footer(table)) << "a full page installs the load-more footer";
 
     // Course lines: a name between 《》, none for a blank name; scores cut to whole points.
-    const QList<std::pair<int, QString>> names{{0, QStringLiteral("《高效沟通技巧》")}, {1, QString()}, {2, QString()}};
+    const QList<std::pair<int, QString>> names{{0, QStringLiteral("《%1》").arg(firstName)}, {1, QString()}, {2, QString()}};
     for (const auto &[row, text] : names) {
         auto *cell = qobject_cast<HistoryGradeCell *>(table->cellForRow(IndexPath{0, row}));
         ASSERT_TRUE(cell);

@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "endpoints/CourseDevData.h"
+#include "world/SampleCalendar.h"
 #include "report/data/DepartmentTreeModel.h"
 #include "report/data/DeptStudyStaticsModel.h"
 #include "report/data/ReportManager.h"
@@ -63,8 +64,8 @@ TEST_F(ReportData, TreeMapsInOnePassAndLeavesWithoutSubDepartmentsAreEmpty)
     QStringList top;
     for (const auto &sub : tree->subDepartments)
         top << sub->departmentName;
-    EXPECT_EQ(top, (QStringList{QStringLiteral("研发中心"), QStringLiteral("市场部"), QStringLiteral("人力资源部"),
-                                QStringLiteral("筹备组")}));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("总经办"), QStringLiteral("研发中心"), QStringLiteral("市场部"),
+                                QStringLiteral("人力资源部"), QStringLiteral("筹备组"), QStringLiteral("外派办事处")}));
     // No key, null and an empty list all give a leaf; a third level is mapped too.
     for (const QString &leaf : {QStringLiteral("客户端组"), QStringLiteral("服务端组"), QStringLiteral("华东区"),
                                 QStringLiteral("人力资源部"), QStringLiteral("筹备组")}) {
@@ -109,21 +110,21 @@ TEST_F(ReportData, StaffStudyPagesByCountOfRowsHeld)
     EXPECT_EQ(resources->staffStudys.size(), 25);
     EXPECT_FALSE(resources->hasMoreStaff);
 
-    // The market with its regions: 25 + 25 + 1, each next page asked after the rows held.
+    // The market with its regions: 25 + 25 + 2, each next page asked after the rows held.
     const auto market = named(tree, QStringLiteral("市场部"));
     ASSERT_EQ(page(market, false), 25);
     ASSERT_EQ(page(market, true), 25);
-    ASSERT_EQ(page(market, true), 1);
+    ASSERT_EQ(page(market, true), 2);
     EXPECT_EQ(lastTrainingQuery(staffStudyPath).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("50"));
-    EXPECT_EQ(market->staffStudys.size(), 51);
+    EXPECT_EQ(market->staffStudys.size(), 52);
     EXPECT_FALSE(market->hasMoreStaff);
-    EXPECT_EQ(market->staffStudys.first()->staffName, QStringLiteral("李芳"));
+    EXPECT_EQ(market->staffStudys.first()->staffName, QStringLiteral("韩梅梅"));
     EXPECT_GT(market->staffStudys.first()->needCount, 0);
 
     // A failed next page changes nothing; a first page replaces the rows.
     CourseDevData::of(server()).setFault(staffStudyPath, CourseDevData::FaultKind::ServerError);
     EXPECT_EQ(page(market, true), -1);
-    EXPECT_EQ(market->staffStudys.size(), 51);
+    EXPECT_EQ(market->staffStudys.size(), 52);
     CourseDevData::of(server()).clearFaults();
     ASSERT_EQ(page(market, false), 25);
     EXPECT_EQ(market->staffStudys.size(), 25);
@@ -157,8 +158,10 @@ TEST_F(ReportData, LearnerAndMonthFiguresMapTheirOddValues)
     EXPECT_EQ(lastTrainingQuery(QStringLiteral("report/get/userStudyStatics")).queryItemValue(QStringLiteral("staff_id")),
               QStringLiteral("2001"));
     EXPECT_DOUBLE_EQ(learner->daily_login_count, 4.0 / 3.0);
-    EXPECT_EQ(learner->recently_login_time.date(), QDate(2016, 3, 3));
-    EXPECT_EQ(learner->data_time.date(), QDate(2016, 3, 1));
+    // The first colleague of the list logged in five hours ago; the figures are this month's.
+    EXPECT_EQ(learner->recently_login_time.date(), SampleCalendar::ago(5 * 3600).date());
+    const QDate today = SampleCalendar::today();
+    EXPECT_EQ(learner->data_time.date(), QDate(today.year(), today.month(), 1));
     ASSERT_EQ(learner->detail.size(), 5);
     // Status 7 is outside 0–3 and reads as not started.
     EXPECT_EQ(learner->detail.last()->status, 0);

@@ -3,6 +3,7 @@
 #include "DevServer.h"
 #include "blog/screens/DepartmentCell.h"
 #include "endpoints/CourseDevData.h"
+#include "world/SampleCalendar.h"
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/ControllerTestSupport.h"
 #include "platform/controllers/NavigationController.h"
@@ -36,6 +37,7 @@
 #include "toolkit/dialog/MaskController.h"
 #include "toolkit/tree/TZTreeView.h"
 
+#include <QRegularExpression>
 #include <QTransform>
 #include <QWidget>
 
@@ -144,8 +146,8 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     TableViewCell *root = rowCell(tree->tableView(), 0);
     ASSERT_TRUE(OnWindow::shown(root));
     UiTest::clickOnScreen(OnWindow::areaOf(root).center());
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 7; }));
-    EXPECT_EQ(receivedTraining(staffPath), staffAsked + 1);
+    // The departments show at once; the organisation's own staff (nobody) are asked.
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 7 && receivedTraining(staffPath) == staffAsked + 1; }));
     // Typing the person started lays the mask over the tree: a tap there ends the typing.
     selector->sbName()->resignFirstResponder();
     selector->sbName()->becomeFirstResponder();
@@ -156,19 +158,21 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     EXPECT_FALSE(selector->sbName()->isFirstResponder());
     EXPECT_EQ(tree->numberOfRows(), 7);
     stage.settle();
-    EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("华信集团"), QStringLiteral("· 王伟"), QStringLiteral("· 李伟"),
-                                       QStringLiteral("研发中心"), QStringLiteral("市场部"), QStringLiteral("人力资源部"),
-                                       QStringLiteral("筹备组")}));
+    // The organisation itself has nobody of its own: its departments only.
+    EXPECT_EQ(rows(tree), (QStringList{QStringLiteral("华信集团"), QStringLiteral("总经办"), QStringLiteral("研发中心"),
+                                       QStringLiteral("市场部"), QStringLiteral("人力资源部"), QStringLiteral("筹备组"),
+                                       QStringLiteral("外派办事处")}));
 
     // A second level opens inside the first, which stays open.
     tapRow(stage, tree, QStringLiteral("研发中心"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 12; }));
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 13; }));
     tapRow(stage, tree, QStringLiteral("客户端组"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 16; })) << rows(tree).join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 17; })) << rows(tree).join(QLatin1Char('|')).toStdString();
     stage.settle();
     QStringList shown = rows(tree);
-    EXPECT_EQ(shown.mid(3, 6), (QStringList{QStringLiteral("研发中心"), QStringLiteral("· 张伟"), QStringLiteral("· 刘伟"),
-                                            QStringLiteral("· 陈伟"), QStringLiteral("客户端组"), QStringLiteral("· 杨伟")}));
+    EXPECT_EQ(shown.mid(2, 7), (QStringList{QStringLiteral("研发中心"), QStringLiteral("· 李雷"), QStringLiteral("· 张伟"),
+                                            QStringLiteral("· 刘伟"), QStringLiteral("· 陈伟"), QStringLiteral("客户端组"),
+                                            QStringLiteral("· 杨伟")}));
     savePicture(QStringLiteral("report_student_tree.png"));
 
     // A sibling closes the open department; its staff come back without a request.
@@ -213,8 +217,8 @@ TEST_F(ReportScreens, StudentTreeOpensOneDepartmentPerLevelWithStaffFirst)
     EXPECT_EQ(receivedTraining(staffPath), asked + 2);
 
     // A staff row opens the learner's report with the post as position.
-    tapRow(stage, tree, QStringLiteral("华信集团"));
-    tapRow(stage, tree, QStringLiteral("华信集团"));
+    tapRow(stage, tree, QStringLiteral("总经办"));
+    ASSERT_TRUE(waitUntil([&] { return rows(tree).contains(QStringLiteral("· 李伟")); }));
     tapRow(stage, tree, QStringLiteral("· 李伟"));
     MyLearningReportController *report = topReport(navigation);
     ASSERT_TRUE(report);
@@ -237,13 +241,14 @@ TEST_F(ReportScreens, AFailedStaffFetchIsSilentAndAskedAtTheNextOpening)
     tapRow(stage, tree, QStringLiteral("华信集团"));
     ASSERT_TRUE(waitUntil([&] { return receivedTraining(staffLoginPath) == 1; }));
     stage.settle();
-    EXPECT_EQ(rows(tree).size(), 5);
+    EXPECT_EQ(rows(tree).size(), 7);
     EXPECT_EQ(VXProgressHUD::errorBoxCount(), boxes);
     CourseDevData::of(server()).clearFaults();
     tapRow(stage, tree, QStringLiteral("华信集团"));
     tapRow(stage, tree, QStringLiteral("华信集团"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 7; }));
-    EXPECT_EQ(receivedTraining(staffLoginPath), 2);
+    ASSERT_TRUE(waitUntil([&] { return receivedTraining(staffLoginPath) == 2; }));
+    stage.settle();
+    EXPECT_EQ(tree->numberOfRows(), 7);
 }
 
 TEST_F(ReportScreens, LatestLoginRowsShowTheTimeOrNeverInRed)
@@ -258,29 +263,34 @@ TEST_F(ReportScreens, LatestLoginRowsShowTheTimeOrNeverInRed)
     ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 1; }));
     tapRow(stage, tree, QStringLiteral("华信集团"));
     tapRow(stage, tree, QStringLiteral("研发中心"));
-    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 12; }));
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 13; }));
+    tapRow(stage, tree, QStringLiteral("客户端组"));
+    ASSERT_TRUE(waitUntil([&] { return tree->numberOfRows() == 17; }));
     stage.settle();
     const QStringList shown = rows(tree);
     // Employees first, in answer order, then the sub-departments.
-    EXPECT_EQ(shown.mid(4, 5), (QStringList{QStringLiteral("· 张伟"), QStringLiteral("· 刘伟"), QStringLiteral("· 陈伟"),
-                                            QStringLiteral("客户端组"), QStringLiteral("服务端组")}));
-    auto *logged = qobject_cast<StaffLoginCell *>(rowCell(tree->tableView(), int(shown.indexOf(QStringLiteral("· 王伟")))));
+    EXPECT_EQ(shown.mid(4, 4), (QStringList{QStringLiteral("· 张伟"), QStringLiteral("· 刘伟"), QStringLiteral("· 陈伟"),
+                                            QStringLiteral("客户端组")}));
+    // The open sub-department's four staff, then its sibling.
+    EXPECT_EQ(shown.indexOf(QStringLiteral("服务端组")), shown.indexOf(QStringLiteral("客户端组")) + 5);
+    auto *logged = qobject_cast<StaffLoginCell *>(rowCell(tree->tableView(), int(shown.indexOf(QStringLiteral("· 刘伟")))));
     ASSERT_TRUE(logged);
-    EXPECT_EQ(logged->lblLoginTime()->text(), QStringLiteral("2016-03-03 14:05"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}$")).match(logged->lblLoginTime()->text()).hasMatch())
+        << logged->lblLoginTime()->text().toStdString();
     EXPECT_EQ(logged->lblLoginTime()->textColor(), QColor(0x5a, 0xac, 0x18));
     EXPECT_EQ(logged->lblLoginTime()->font().pixelSize(), 12);
-    auto *never = qobject_cast<StaffLoginCell *>(rowCell(tree->tableView(), int(shown.indexOf(QStringLiteral("· 张伟")))));
+    auto *never = qobject_cast<StaffLoginCell *>(rowCell(tree->tableView(), int(shown.indexOf(QStringLiteral("· 周伟")))));
     ASSERT_TRUE(never);
     EXPECT_EQ(never->lblLoginTime()->text(), QStringLiteral("未登录"));
     EXPECT_EQ(never->lblLoginTime()->textColor(), QColor(0xfc, 0x3e, 0x39));
     EXPECT_EQ(never->lblLoginTime()->font().pixelSize(), 15);
-    EXPECT_EQ(tree->tableView()->rectForRow(IndexPath::forRow(1, 0)).height(), 65);
+    EXPECT_EQ(tree->tableView()->rectForRow(IndexPath::forRow(int(shown.indexOf(QStringLiteral("· 刘伟"))), 0)).height(), 65);
     savePicture(QStringLiteral("report_latest_login.png"));
 
     // A tap on an employee changes nothing.
-    tapRow(stage, tree, QStringLiteral("· 王伟"));
+    tapRow(stage, tree, QStringLiteral("· 刘伟"));
     EXPECT_EQ(navigation->viewControllers().size(), 1);
-    EXPECT_EQ(tree->numberOfRows(), 12);
+    EXPECT_EQ(tree->numberOfRows(), 17);
 }
 
 TEST_F(ReportScreens, SearchSendsWhatIsTypedAndOpensTheReport)
@@ -358,18 +368,20 @@ TEST_F(ReportScreens, LearnersReportRows)
         const char *content;
     };
     const Row expected[] = {
-        {0, 0, "最近登录", "2016-03-02"},
         {0, 1, "总登录次数", "41"},
         {0, 2, "日平均登录次数", "1.5"},
         {0, 3, "总在线时长", "1251分钟"},
         {0, 4, "日平均在线时长", "12.50分钟"},
-        {0, 5, "等级", "4"},
+        {0, 5, "等级", "2"},
         {0, 6, "学分", "19"},
         {1, 0, "学习完成率", "51%"},
-        {1, 1, "新员工入职培训", "在学"},
-        {1, 4, "产品知识概览", "未学"},
-        {1, 5, "年度合规考试", "未学"},
+        {1, 1, "高效沟通技巧", "在学"},
+        {1, 2, "客户服务礼仪", "已学"},
+        {1, 4, "产品知识培训", "未学"},
+        {1, 5, "情绪管理与压力调节", "未学"},
     };
+    // 李伟 logged in a day and seven hours ago.
+    EXPECT_EQ(report->rowTexts(0, 0).second, SampleCalendar::ago(31 * 3600).toString(QStringLiteral("yyyy-MM-dd")));
     for (const Row &row : expected) {
         const auto [title, content] = report->rowTexts(row.section, row.row);
         EXPECT_EQ(title, QString::fromUtf8(row.title)) << row.section << "," << row.row;
@@ -382,8 +394,7 @@ TEST_F(ReportScreens, LearnersReportRows)
     auto *header = table->headerViewForSection(0);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->accessibilityLabel(), QStringLiteral("李伟  经理"));
-    // The long course name wraps and makes its row taller; the last figure row has no line.
-    EXPECT_GT(table->rectForRow(IndexPath::forRow(3, 1)).height(), 44);
+    // A course's row is one line high; the last figure row has no line.
     EXPECT_EQ(table->rectForRow(IndexPath::forRow(2, 1)).height(), 44);
     auto *last = qobject_cast<MyLearningReportCell *>(table->cellForRow(IndexPath::forRow(6, 0)));
     ASSERT_TRUE(last);
@@ -402,9 +413,9 @@ TEST_F(ReportScreens, LearnerWithoutCoursesAndWholeAverages)
     ASSERT_TRUE(waitUntil([&] { return bool(report->studyStatics()); }));
     EXPECT_EQ(report->tableView()->numberOfSections(), 1);
     EXPECT_EQ(report->rowTexts(0, 2).second, QStringLiteral("1.5"));
-    // Staff 2003 never logged in; 4 ÷ 3 logins a day shows two decimals, no online time "0分钟".
+    // Staff 2009 never logged in; 4 ÷ 3 logins a day shows two decimals, no online time "0分钟".
     auto *other = MyLearningReportController::loadFromSB();
-    other->setStaffId(2003);
+    other->setStaffId(2009);
     stage.setRoot(new NavigationController(other));
     stage.settle();
     ASSERT_TRUE(waitUntil([&] { return bool(other->studyStatics()); }));
@@ -487,13 +498,15 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
     EXPECT_FALSE(ScrollViewRefresh::isFooterHidden(table));
     auto *cell = qobject_cast<StudentSelector2Cell *>(rowCell(table, 0));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->lblName()->text(), QStringLiteral("王伟"));
-    EXPECT_EQ(cell->lblNeedStudy()->text(), QStringLiteral("12门"));
-    EXPECT_EQ(cell->lblHasStudy()->text(), QStringLiteral("7门"));
+    // The organisation lists its two sample users first: 李雷 must learn the six courses of his
+    // post and has passed two.
+    EXPECT_EQ(cell->lblName()->text(), QStringLiteral("李雷"));
+    EXPECT_EQ(cell->lblNeedStudy()->text(), QStringLiteral("6门"));
+    EXPECT_EQ(cell->lblHasStudy()->text(), QStringLiteral("2门"));
     savePicture(QStringLiteral("report_completion.png"));
 
-    // 88 employees: three more pages, the last one short.
-    for (const int expected : {50, 75, 88}) {
+    // 90 employees: three more pages, the last one short.
+    for (const int expected : {50, 75, 90}) {
         list->loadMoreData();
         ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == expected; }));
     }
@@ -503,7 +516,7 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
     stage.settle();
     MyLearningReportController *report = topReport(navigation);
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->staffId(), 2002);
+    EXPECT_EQ(report->staffId(), 15002);
     EXPECT_EQ(report->positionName(), QStringLiteral("经理"));
     navigation->popViewControllerAnimated(false);
     stage.settle();
@@ -526,7 +539,7 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
         return row && row->showView();
     };
     tapRow(stage, tree, QStringLiteral("华信集团"));
-    EXPECT_EQ(tree->numberOfRows(), 5);
+    EXPECT_EQ(tree->numberOfRows(), 7);
     EXPECT_EQ(picker->currentIndex(), 0);
     EXPECT_TRUE(buttonShownAt(QStringLiteral("华信集团")));
     tapRow(stage, tree, QStringLiteral("市场部"));
@@ -559,7 +572,7 @@ TEST_F(ReportScreens, CompletionListPagesAndPicksDepartments)
     UiTest::click(chooser->btnView());
     stage.settle();
     ASSERT_TRUE(waitUntil([&] { return list->department()->departmentName == QStringLiteral("研发中心")
-                                       && table->numberOfRows(0) == 10; }));
+                                       && table->numberOfRows(0) == 11; }));
     EXPECT_TRUE(ScrollViewRefresh::isFooterHidden(table));
 
     // Coming back to the list shows no hint again, and the mask type is back once it went.

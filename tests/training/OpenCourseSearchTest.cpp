@@ -118,7 +118,8 @@ TEST_F(OpenCourseSearch, SearchesPageByTheLastCourseIdAndAskAFailedPageAgain)
 {
     loginLi();
     OpenCourseSearchManager manager;
-    manager.keyword = QStringLiteral("老师");
+    // Every description of the catalogue holds the word: more than a page of results.
+    manager.keyword = QStringLiteral("本课程");
     int pages = 0;
     const auto onPage = [&](const OpenCourseSearchManager::Rows &) { ++pages; };
     manager.startSearchOnSuccess(onPage, nullptr);
@@ -141,14 +142,14 @@ TEST_F(OpenCourseSearch, SearchesPageByTheLastCourseIdAndAskAFailedPageAgain)
     EXPECT_EQ(manager.resultsArray.size(), 40);
 
     // A new search starts from the first page again and replaces the rows.
-    manager.keyword = QStringLiteral("管理");
+    manager.keyword = QStringLiteral("礼仪");
     manager.startSearchOnSuccess(onPage, nullptr);
     ASSERT_TRUE(waitUntil([&] { return pages == 3; }));
     EXPECT_EQ(lastQuery(QStringLiteral("openCourse/search")).queryItemValue(QStringLiteral("last_item_id")), QStringLiteral("0"));
     EXPECT_LT(manager.resultsArray.size(), 20);
     EXPECT_FALSE(manager.hasMoreData);
     for (const auto &row : manager.resultsArray)
-        EXPECT_TRUE(row->course_name.contains(QStringLiteral("管理")));
+        EXPECT_TRUE(row->course_name.contains(QStringLiteral("礼仪"))) << row->course_name.toStdString();
 }
 
 TEST_F(OpenCourseSearch, TheScreenTrimsRecordsAndPagesItsSearchesAndShowsTheHistoryWhenCleared)
@@ -175,10 +176,10 @@ TEST_F(OpenCourseSearch, TheScreenTrimsRecordsAndPagesItsSearchesAndShowsTheHist
 
     // Blanks around a keyword are taken off, in the field too; it is recorded before any answer.
     faults().setFault(QStringLiteral("openCourse/search"), CourseDevData::FaultKind::Delay, 300);
-    field->setText(QStringLiteral("  老师\t"));
+    field->setText(QStringLiteral("  本课程\t"));
     UiTest::click(search->searchBtn());
-    EXPECT_EQ(field->text(), QStringLiteral("老师"));
-    EXPECT_EQ(keywordsOf(history), (QStringList{QStringLiteral("老师"), QStringLiteral("管理")}));
+    EXPECT_EQ(field->text(), QStringLiteral("本课程"));
+    EXPECT_EQ(keywordsOf(history), (QStringList{QStringLiteral("本课程"), QStringLiteral("管理")}));
     EXPECT_EQ(m_progressTexts->value(0), QStringLiteral("搜索中..."));
     ASSERT_TRUE(waitUntil([&] { return !search->isShowHistory(); }));
     faults().clearFaults();
@@ -211,7 +212,7 @@ TEST_F(OpenCourseSearch, TheScreenTrimsRecordsAndPagesItsSearchesAndShowsTheHist
     EXPECT_FALSE(ScrollViewRefresh::isHeaderRefreshing(table));
 
     // The field's clear button goes back to the history.
-    field->setText(QStringLiteral("老师"));
+    field->setText(QStringLiteral("本课程"));
     field->becomeFirstResponder();
     field->layoutIfNeeded();
     ASSERT_FALSE(field->clearButton()->isHidden());
@@ -229,7 +230,7 @@ TEST_F(OpenCourseSearch, TheScreenTrimsRecordsAndPagesItsSearchesAndShowsTheHist
     ASSERT_TRUE(waitUntil([&] { return errors().constLast() == QStringLiteral("服务器内部错误"); }));
     EXPECT_TRUE(search->isShowHistory());
     EXPECT_TRUE(table->isUserInteractionEnabled());
-    EXPECT_EQ(keywordsOf(history), (QStringList{QStringLiteral("管理"), QStringLiteral("老师")}));
+    EXPECT_EQ(keywordsOf(history), (QStringList{QStringLiteral("管理"), QStringLiteral("本课程")}));
     EXPECT_EQ(table->numberOfRows(0), 2);
 
     // No result: the no-result view.

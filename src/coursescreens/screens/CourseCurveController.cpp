@@ -1,5 +1,7 @@
 #include "coursescreens/screens/CourseCurveController.h"
 
+#include "platform/ui/View.h"
+#include "platform/ui/WheelPassOn.h"
 #include "platform/web/ScriptBridge.h"
 
 CourseCurveController::CourseCurveController(QObject *parent)
@@ -9,6 +11,13 @@ CourseCurveController::CourseCurveController(QObject *parent)
 }
 
 CourseCurveController::~CourseCurveController() = default;
+
+void CourseCurveController::viewDidLoad()
+{
+    HtmlBaseController::viewDidLoad();
+    // The curve fits its row and has nothing to scroll: the wheel over it turns the detail.
+    WheelPassOn::install(view());
+}
 
 QVariantMap CourseCurveController::paramFromTask() const
 {

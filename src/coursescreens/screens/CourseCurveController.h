@@ -28,6 +28,9 @@ public:
 
     std::optional<QVariantMap> h5Param() override;
 
+protected:
+    void viewDidLoad() override;
+
 private:
     MemoryTaskModel::Ptr m_task;
 };

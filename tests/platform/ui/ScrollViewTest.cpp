@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/WheelPassOn.h"
 
 #include <QWheelEvent>
 
@@ -217,4 +218,36 @@ TEST_F(ScrollFixture, ZoomsTheNamedView)
     EXPECT_DOUBLE_EQ(scroll->zoomScale(), 0.5);
     EXPECT_EQ(ended.last(), 0.5);
     EXPECT_EQ(picture->frame().size(), QSizeF(150, 200));
+}
+
+// Content that takes the wheel but has nothing to scroll (a web page in a row) leaves the turn
+// to the list holding it: over the content itself, over what it holds, and over a widget it
+// makes afterwards, as a web page makes its drawing surface with its first picture.
+TEST_F(ScrollFixture, TheWheelOverContentThatPassesItOnTurnsTheListHoldingIt)
+{
+    auto *row = new View(QRectF(0, 100, 300, 200));
+    scroll->addSubview(row);
+    auto *content = new View(QRectF(0, 0, 300, 180));
+    row->addSubview(content);
+    // Takes every wheel, as the web engine's surface does.
+    struct Swallower : QWidget
+    {
+        using QWidget::QWidget;
+        void wheelEvent(QWheelEvent *event) override { event->accept(); }
+    };
+    auto *early = new Swallower(content);
+    early->setGeometry(0, 0, 300, 90);
+    WheelPassOn::install(content);
+    auto *late = new Swallower(early);
+    late->setGeometry(0, 0, 300, 90);
+
+    double offset = scroll->contentOffset().y();
+    for (QWidget *under : std::initializer_list<QWidget *>{content, early, late}) {
+        SCOPED_TRACE(under->metaObject()->className());
+        QWheelEvent wheel(QPointF(10, 10), under->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(under, &wheel);
+        EXPECT_GT(scroll->contentOffset().y(), offset);
+        offset = scroll->contentOffset().y();
+    }
 }
