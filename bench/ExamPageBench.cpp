@@ -47,14 +47,22 @@ namespace {
 constexpr int kQuestions = 100;
 
 // The moment the first question of a page is drawn, in milliseconds since the epoch, noted by
-// the page itself: put into both pages before their own scripts run.
+// the page itself: put into both pages before their own scripts run. A frame's callbacks run
+// before its style, layout and paint, so the moment is taken by a message posted from them,
+// which runs once the frame is painted: a page that lays its question out in the frame and
+// one that had to lay it out before (to move the focus to it) are both held to the painted
+// frame.
 const char *const kShownProbe = R"(
 (function () {
   function shown() { return document.querySelector('fieldset legend'); }
   var observer = new MutationObserver(function () {
     if (!shown()) return;
     observer.disconnect();
-    requestAnimationFrame(function () { window.benchShownAt = performance.timeOrigin + performance.now(); });
+    requestAnimationFrame(function () {
+      var painted = new MessageChannel();
+      painted.port1.onmessage = function () { window.benchShownAt = performance.timeOrigin + performance.now(); };
+      painted.port2.postMessage(0);
+    });
   });
   observer.observe(document, {childList: true, subtree: true});
 })();

@@ -8,18 +8,24 @@
 // in; the download list's rows are the course manager's own, as they are on the device. Then:
 //
 //   - first screenful: from the screen set into a window to its first screenful of rows laid
-//     out and drawn (its first page answered by the back end on the way);
-//   - every row brought in as a user scrolling to the end brings it: each page asked for by
-//     the list's load-more footer, until the list holds all its rows;
+//     out and drawn (its first page answered by the back end on the way), the middle of five
+//     openings;
+//   - paging, per row: every row brought in as a user scrolling to the end brings it (each
+//     page asked for by the list's load-more footer, until the list holds all its rows) and
+//     measured, the time divided by the rows brought in; the download list, which holds its
+//     rows from the start, has no paging;
 //   - per screenful: thirty screenfuls scrolled from the middle of the list, each in sixteen
 //     steps as a finger moves it, the event loop's turn (the frame) after each;
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
-// The peer of each count is the same list at ten times fewer rows, in the same run: the rows
-// hold each measure at 100,000 rows against 10,000. Goal: the first screenful and each
-// screenful scrolled flat (within 1.5×), memory no more than linear (within 10× for ten times
-// the rows). The figures at 1,000 rows are shown beside them in bench/run's scaling table.
+// Each list is measured at the three counts in turn, three rounds, each measure the middle of
+// its rounds. The peer is the same list at 1,000 rows, in the same run, and every goal is within
+// 1.5× of it at 100,000 rows: the first screenful and each screenful scrolled flat, what is not
+// on the screen not being laid out; paging linear, each row brought in costing about the same,
+// so that a page costs its own rows and not the rows already held; memory no more than linear,
+// the same held per row. A path worse than linear shows as about a hundred times.
+// bench/run's scaling table shows every measure at each count.
 #include "BenchBackEnd.h"
 #include "BenchMain.h"
 
@@ -27,6 +33,8 @@
 #include "blog/screens/ColleagueBlogController.h"
 #include "course/data/CourseManager.h"
 #include "course/data/records/CourseModel.h"
+#include "core/config/AppConfig.h"
+#include "core/net/AnswerCache.h"
 #include "coursescreens/screens/CourseListController.h"
 #include "downloads/screens/PackDownloadController.h"
 #include "endpoints/BlogServerStore.h"
@@ -62,6 +70,8 @@ namespace {
 
 constexpr int kCounts[] = {1000, 10000, 100000};
 constexpr int kScreenfuls = 30;
+constexpr int kOpenings = 5;
+constexpr int kRounds = 3;
 // Long enough to page 100,000 rows in on a busy machine when each page costs the same.
 constexpr int kPagingTimeoutMs = 240000;
 
@@ -85,6 +95,8 @@ struct ScaledList
     std::function<void(DevServer *server, int rows)> seed;
     std::function<ViewController *()> makeScreen;
     std::function<TableView *(ViewController *)> table;
+    // Whether the list brings its rows in a page at a time.
+    bool pages = true;
 };
 
 int rowsIn(TableView *table)
@@ -191,7 +203,8 @@ QList<ScaledList> lists()
                     }
                 },
                 [] { return PackDownloadController::loadFromSB(); },
-                [](ViewController *screen) { return static_cast<PackDownloadController *>(screen)->tableView(); }});
+                [](ViewController *screen) { return static_cast<PackDownloadController *>(screen)->tableView(); },
+                false});
     return all;
 }
 
@@ -199,6 +212,8 @@ struct Figures
 {
     double firstMs = 0;
     double perScreenfulMs = 0;
+    // None for a list that held every row from the start.
+    std::optional<double> pagingPerRowMs;
     double residentMiB = 0;
     int rowsHeld = 0;
 };
@@ -221,36 +236,75 @@ int pageIn(TableView *table, int rows)
     return rowsIn(table);
 }
 
-std::optional<Figures> measure(const ScaledList &list, DevServer *server, int rows)
+// A list's screen opened in a window of its own: the time to its first screenful drawn, none
+// when no row came.
+struct Opened
 {
-    list.seed(server, rows);
-    const double before = residentMiB();
-    auto *window = new Window;
-    window->makeKeyAndVisible();
+    Window *window = nullptr;
+    ViewController *screen = nullptr;
+    TableView *table = nullptr;
+    std::optional<double> firstMs;
+};
+
+Opened open(const ScaledList &list)
+{
+    Opened opened;
+    opened.window = new Window;
+    opened.window->makeKeyAndVisible();
     QCoreApplication::processEvents();
-    Figures figures;
     QElapsedTimer clock;
     clock.start();
-    ViewController *screen = list.makeScreen();
-    ViewController::setRootViewController(window, new NavigationController(screen));
-    TableView *table = nullptr;
+    opened.screen = list.makeScreen();
+    ViewController::setRootViewController(opened.window, new NavigationController(opened.screen));
     const bool shown = BenchMain::runUntil(
         [&] {
-            table = list.table(screen);
-            return table && !table->indexPathsForVisibleRows().isEmpty();
+            opened.table = list.table(opened.screen);
+            return opened.table && !opened.table->indexPathsForVisibleRows().isEmpty();
         },
         60000);
-    window->layoutIfNeeded();
+    opened.window->layoutIfNeeded();
     QWidget *main = Application::shared()->mainWidget();
     QImage frame(main->size(), QImage::Format_ARGB32_Premultiplied);
     main->render(&frame);
-    figures.firstMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!shown)
-        return std::nullopt;
+    if (shown)
+        opened.firstMs = double(clock.nsecsElapsed()) / 1e6;
+    return opened;
+}
 
+std::optional<Figures> measure(const ScaledList &list, DevServer *server, int rows)
+{
+    list.seed(server, rows);
+    Figures figures;
+    // The first screenful is the middle of a few openings, each in a window of its own, the
+    // last one kept: one opening alone swings with whatever else the machine does, and the
+    // first pays for what the process loads once (fonts, pictures) whatever the rows.
+    std::vector<double> firsts;
+    Opened opened;
+    double before = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        if (opened.window) {
+            delete opened.window;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // Each opening asks the back end: a first page kept from the opening before would be
+        // shown from the device at once.
+        AnswerCache::clear();
+        before = residentMiB();
+        opened = open(list);
+        if (!opened.firstMs)
+            return std::nullopt;
+        firsts.push_back(*opened.firstMs);
+    }
+    figures.firstMs = BenchMain::median(firsts);
+    TableView *table = opened.table;
+    const int firstRows = rowsIn(table);
+    QElapsedTimer clock;
+    clock.start();
     figures.rowsHeld = pageIn(table, rows);
     while (!table->allRowsMeasured())
         QCoreApplication::processEvents();
+    if (figures.rowsHeld > firstRows)
+        figures.pagingPerRowMs = double(clock.nsecsElapsed()) / 1e6 / (figures.rowsHeld - firstRows);
     // Thirty screenfuls from the middle, in sixteen steps each, the frame after each.
     const double screenful = table->bounds().height();
     const double end = table->maximumContentOffset().y();
@@ -281,6 +335,8 @@ int runChild(const QString &name, int rows)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     database.setDatabaseName(home.filePath(QStringLiteral("HRB.sqlite")));
     database.open();
+    // Online, as the app is once it has seen the network: a list offers its next page only then.
+    AppConfig::sharedConfig()->setIsReachAble(true);
     DevServer *server = BenchServerThread::start<DevServer>();
     BenchBackEnd::aimAndLogIn(QHash<QString, QUrl>{{QStringLiteral("account"), server->baseUrl(QStringLiteral("account"))},
                                                   {QStringLiteral("training"), server->baseUrl(QStringLiteral("training"))},
@@ -291,10 +347,12 @@ int runChild(const QString &name, int rows)
         const std::optional<Figures> figures = measure(list, server, rows);
         if (!figures)
             return 2;
-        const QJsonObject line{{QStringLiteral("first_ms"), figures->firstMs},
-                               {QStringLiteral("per_screenful_ms"), figures->perScreenfulMs},
-                               {QStringLiteral("resident_mib"), figures->residentMiB},
-                               {QStringLiteral("rows_held"), figures->rowsHeld}};
+        QJsonObject line{{QStringLiteral("first_ms"), figures->firstMs},
+                         {QStringLiteral("per_screenful_ms"), figures->perScreenfulMs},
+                         {QStringLiteral("resident_mib"), figures->residentMiB},
+                         {QStringLiteral("rows_held"), figures->rowsHeld}};
+        if (figures->pagingPerRowMs)
+            line.insert(QStringLiteral("paging_per_row_ms"), *figures->pagingPerRowMs);
         std::printf("scaling %s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         return 0;
@@ -326,37 +384,60 @@ std::optional<QJsonObject> childFigures(const char *list, int rows)
 int runParent()
 {
     for (const ScaledList &list : lists()) {
-        std::map<int, QJsonObject> byCount;
-        for (int rows : kCounts) {
-            const std::optional<QJsonObject> figures = childFigures(list.name, rows);
-            if (figures) {
-                byCount[rows] = *figures;
-                std::printf("%-14s %7d rows: first screenful %.1f ms, per screenful %.2f ms, resident %+.1f MiB, %d rows held\n",
+        // The counts in turn, a few rounds, each measure the middle of its rounds: the machine's
+        // load changes over the minutes a list takes, and rounds in turn share it out alike.
+        std::map<int, std::vector<QJsonObject>> byCount;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int rows : kCounts) {
+                const std::optional<QJsonObject> figures = childFigures(list.name, rows);
+                if (!figures) {
+                    // A count that failed once is not measured at all.
+                    byCount[rows].push_back(QJsonObject{{QStringLiteral("rows_held"), 0}});
+                    continue;
+                }
+                byCount[rows].push_back(*figures);
+                std::printf("%-14s %7d rows: first screenful %.1f ms, per screenful %.2f ms, paging %.4f ms a row, "
+                            "resident %+.1f MiB, %d rows held\n",
                             list.name, rows, figures->value(QStringLiteral("first_ms")).toDouble(),
                             figures->value(QStringLiteral("per_screenful_ms")).toDouble(),
+                            figures->value(QStringLiteral("paging_per_row_ms")).toDouble(),
                             figures->value(QStringLiteral("resident_mib")).toDouble(),
                             figures->value(QStringLiteral("rows_held")).toInt());
             }
         }
-        // A count whose list did not hold all its rows has not been measured at that count.
+        // A count whose list did not hold all its rows in every round has not been measured.
         const auto value = [&](int rows, const char *key) -> std::optional<double> {
             const auto found = byCount.find(rows);
-            if (found == byCount.end() || found->second.value(QStringLiteral("rows_held")).toInt() < rows)
+            if (found == byCount.end())
                 return std::nullopt;
-            return found->second.value(QLatin1String(key)).toDouble();
+            std::vector<double> values;
+            for (const QJsonObject &figures : found->second) {
+                if (figures.value(QStringLiteral("rows_held")).toInt() < rows || !figures.contains(QLatin1String(key)))
+                    return std::nullopt;
+                values.push_back(figures.value(QLatin1String(key)).toDouble());
+            }
+            return values.empty() ? std::nullopt : std::optional(BenchMain::median(values));
         };
-        const auto row = [&](const char *measure, const char *key, double goal, const char *unit) {
-            BenchMain::Row made{std::string(list.name) + ": " + measure + ", 100k rows against 10k", BenchMain::Row::Ratio,
-                                value(100000, key), value(10000, key), goal, unit, {}};
+        // Memory is held per row: linear growth keeps it about the same at every count.
+        const auto bytesPerRow = [&](int rows) -> std::optional<double> {
+            const std::optional<double> mib = value(rows, "resident_mib");
+            return mib ? std::optional(*mib * 1024 * 1024 / rows) : std::nullopt;
+        };
+        const auto row = [&](const char *measure, const std::function<std::optional<double>(int)> &at, const char *unit) {
+            BenchMain::Row made{std::string(list.name) + ": " + measure + ", 100k rows against 1k", BenchMain::Row::Ratio,
+                                at(100000), at(1000), 1.5, unit, {}};
             for (int rows : kCounts) {
-                if (const std::optional<double> figure = value(rows, key))
+                if (const std::optional<double> figure = at(rows))
                     made.figures[rows] = *figure;
             }
             BenchMain::addRow(made);
         };
-        row("first screenful", "first_ms", 1.5, "ms");
-        row("per screenful", "per_screenful_ms", 1.5, "ms");
-        row("resident memory", "resident_mib", 10.0, "MiB");
+        const auto measured = [&](const char *key) { return [&value, key](int rows) { return value(rows, key); }; };
+        row("first screenful", measured("first_ms"), "ms");
+        row("per screenful", measured("per_screenful_ms"), "ms");
+        if (list.pages)
+            row("paging, per row", measured("paging_per_row_ms"), "ms");
+        row("resident memory per row", bytesPerRow, "B");
     }
     return BenchMain::finishRows();
 }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 // The colleague circle's microblog under "microblog/". Lists are newest first; a first page
@@ -84,6 +85,24 @@ QList<Row> page(const QList<Row> &rows, qint64 after, int count, IdOf idOf)
     return chosen;
 }
 
+// The same for a list kept newest first (ids falling, as the timeline is): the first row below
+// the cursor is found by halving rather than by passing over the rows above it, so that paging
+// to the end of a long list costs its rows and not their square. Only the rows `shown` says the
+// asker may see are counted.
+template<class Row, class IdOf, class Shown>
+QList<Row> pageOfNewestFirst(const QList<Row> &rows, qint64 after, int count, IdOf idOf, Shown shown)
+{
+    auto from = rows.cbegin();
+    if (after > 0)
+        from = std::partition_point(rows.cbegin(), rows.cend(), [&idOf, after](const Row &row) { return idOf(row) >= after; });
+    QList<Row> chosen;
+    for (auto row = from; row != rows.cend() && chosen.size() < count; ++row) {
+        if ((after <= 0 || idOf(*row) < after) && shown(*row))
+            chosen.append(*row);
+    }
+    return chosen;
+}
+
 } // namespace
 
 namespace Endpoints {
@@ -126,13 +145,10 @@ void installBlog(DevServer &server)
     const auto timeline = [](const DevRequest &request, BlogServerStore &blog, bool further) {
         if (further && numberParam(request, QStringLiteral("last_item_id")) <= 0)
             return badRequest();
-        QList<BlogServerStore::Post> seen;
-        for (const BlogServerStore::Post &post : std::as_const(blog.posts)) {
-            if (BlogServerStore::visibleTo(request.userId, post.authorId))
-                seen.append(post);
-        }
-        const auto rows = page(seen, further ? numberParam(request, QStringLiteral("last_item_id")) : 0,
-                               pageCount(request), [](const BlogServerStore::Post &post) { return post.blogId; });
+        const auto rows = pageOfNewestFirst(
+            blog.posts, further ? numberParam(request, QStringLiteral("last_item_id")) : 0, pageCount(request),
+            [](const BlogServerStore::Post &post) { return post.blogId; },
+            [&request](const BlogServerStore::Post &post) { return BlogServerStore::visibleTo(request.userId, post.authorId); });
         QJsonArray json;
         for (const auto &post : rows)
             json.append(blog.postJson(post, request.userId));

@@ -173,11 +173,20 @@ void installCourse(DevServer &server)
         const QList<qint64> statuses = idList(statusParam);
         const QString type = request.param(QStringLiteral("course_type_code"));
         // Only the page's courses are made into rows: a page of a long list costs a page, not
-        // the list (the rows before it are passed over on their position alone).
+        // the list. The list is kept in the order of its item_ids (a course's place in it), so
+        // the first course past the cursor is found by halving, not by passing over the rows
+        // before it, which would make paging to the end cost the square of the rows.
         const qint64 after = request.param(QStringLiteral("last_item_id")).toLongLong();
         const qint64 count = pageCountOf(request, 20);
+        auto from = data.courses.cbegin();
+        if (after != 0) {
+            from = std::partition_point(data.courses.cbegin(), data.courses.cend(), [after](const CourseDevData::Course &course) {
+                return course.info.value(QStringLiteral("item_id")).toInteger() <= after;
+            });
+        }
         QJsonArray page;
-        for (const CourseDevData::Course &course : data.courses) {
+        for (auto it = from; it != data.courses.cend(); ++it) {
+            const CourseDevData::Course &course = *it;
             if (page.size() >= count)
                 break;
             if (!offeredTo(request.userId, course))

@@ -28,6 +28,35 @@ qint64 pageCountOf(const DevRequest &request)
     return count > 0 ? count : 20;
 }
 
+// Where the row whose `key` is `id` stands in `rows`, -1 for none. Lists are kept in the order
+// of their keys (newest first), where halving finds it without passing over the rows before it:
+// a list paged to its end would otherwise cost the square of its rows. A list out of that order
+// is searched from the top.
+qsizetype indexOfKey(const QList<QJsonObject> &rows, const QString &key, qint64 id)
+{
+    const auto keyAt = [&rows, &key](qsizetype i) { return rows.at(i).value(key).toInteger(); };
+    if (rows.isEmpty())
+        return -1;
+    const bool descending = keyAt(0) >= keyAt(rows.size() - 1);
+    qsizetype low = 0;
+    qsizetype high = rows.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        const qint64 at = keyAt(middle);
+        if (descending ? at > id : at < id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < rows.size() && keyAt(low) == id)
+        return low;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (keyAt(i) == id)
+            return i;
+    }
+    return -1;
+}
+
 // A page of `rows` after the row whose `key` is `last_item_id` (from the start without one;
 // nothing after an id the list does not hold).
 QJsonArray pageAfter(const QList<QJsonObject> &rows, const QString &key, const DevRequest &request)
@@ -35,13 +64,11 @@ QJsonArray pageAfter(const QList<QJsonObject> &rows, const QString &key, const D
     const QString last = request.param(QStringLiteral("last_item_id"));
     qsizetype from = 0;
     if (!last.isEmpty()) {
-        from = rows.size();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (QString::number(rows.at(i).value(key).toInteger()) == last) {
-                from = i + 1;
-                break;
-            }
-        }
+        bool isNumber = false;
+        const qint64 id = last.toLongLong(&isNumber);
+        // Only the id's own spelling names a row.
+        const qsizetype at = isNumber && QString::number(id) == last ? indexOfKey(rows, key, id) : -1;
+        from = at < 0 ? rows.size() : at + 1;
     }
     QJsonArray page;
     for (qsizetype i = from; i < rows.size() && page.size() < pageCountOf(request); ++i)

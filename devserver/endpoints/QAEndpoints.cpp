@@ -5,10 +5,14 @@
 #include "endpoints/ServerStores.h"
 #include "world/SampleCalendar.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // The Q&A community on the training service. Questions are newest first and paged after
 // "last_item_id"; answers by page index; comments after "last_item_id".
@@ -121,13 +125,18 @@ void installQA(DevServer &server)
     add("GET", QStringLiteral("question/list"), [](const DevRequest &request, QAServerStore &qa) {
         const qint64 after = qaNumber(request, QStringLiteral("last_item_id"));
         const int count = qaPageCount(request, QStringLiteral("page_count"));
+        // The board is kept newest first: the first question below the cursor is found by
+        // halving, so that paging to the end of a long board costs its rows, not their square.
+        auto from = qa.questions.cbegin();
+        if (after > 0) {
+            from = std::partition_point(qa.questions.cbegin(), qa.questions.cend(),
+                                        [after](const QAServerStore::Question &item) { return item.id >= after; });
+        }
         QJsonArray rows;
-        for (const auto &item : std::as_const(qa.questions)) {
-            if ((after > 0 && item.id >= after) || !qa.visibleTo(request.userId, item))
+        for (auto item = from; item != qa.questions.cend() && rows.size() < count; ++item) {
+            if ((after > 0 && item->id >= after) || !qa.visibleTo(request.userId, *item))
                 continue;
-            rows.append(qa.questionJson(item, request.userId));
-            if (rows.size() >= count)
-                break;
+            rows.append(qa.questionJson(*item, request.userId));
         }
         return DevResponse::json(rows);
     });
@@ -278,18 +287,33 @@ void installQA(DevServer &server)
         // The day ranks by hotness, the week by views, the month by answers.
         const QString type = request.param(QStringLiteral("type"));
         const int count = type == QStringLiteral("day") ? 5 : type == QStringLiteral("week") ? 10 : 15;
-        QList<QAServerStore::Question> hot = qa.questions;
-        hot.removeIf([&qa, &request](const QAServerStore::Question &item) { return !qa.visibleTo(request.userId, item); });
-        const auto rank = [&qa, &type](const QAServerStore::Question &item) -> qint64 {
+        // Each question ranked once and only the first few put in order: the board asks for these
+        // whenever it opens, and a sort of every question, ranked again at each comparison, would
+        // cost it more the longer the board.
+        QHash<qint64, qint64> answerCounts;
+        if (type != QStringLiteral("day") && type != QStringLiteral("week")) {
+            for (const QAServerStore::Answer &answer : std::as_const(qa.answers))
+                ++answerCounts[answer.questionId];
+        }
+        const auto rank = [&answerCounts, &type](const QAServerStore::Question &item) -> qint64 {
             if (type == QStringLiteral("day"))
                 return item.hot;
             if (type == QStringLiteral("week"))
                 return item.views;
-            return qa.answersOf(item.id).size();
+            return answerCounts.value(item.id);
         };
-        std::stable_sort(hot.begin(), hot.end(), [&rank](const auto &a, const auto &b) { return rank(a) > rank(b); });
+        // Rank first, then place in the list: the same order as a stable sort.
+        std::vector<std::pair<qint64, qsizetype>> ranked;
+        ranked.reserve(size_t(qa.questions.size()));
+        for (qsizetype i = 0; i < qa.questions.size(); ++i) {
+            if (qa.visibleTo(request.userId, qa.questions.at(i)))
+                ranked.emplace_back(-rank(qa.questions.at(i)), i);
+        }
+        const auto shown = ranked.begin() + std::min<qsizetype>(count, qsizetype(ranked.size()));
+        std::partial_sort(ranked.begin(), shown, ranked.end());
         QJsonArray rows;
-        for (const auto &item : std::as_const(hot)) {
+        for (auto at = ranked.begin(); at != shown; ++at) {
+            const QAServerStore::Question &item = qa.questions.at(at->second);
             QJsonObject row{{QStringLiteral("question"), qa.questionJson(item, request.userId)}};
             if (const auto best = qa.bestAnswer(item.id))
                 row.insert(QStringLiteral("answer"), qa.answerJson(*best, request.userId));

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // A host pushed onto a stack in a shown window, played by the test as its page.
@@ -162,6 +164,55 @@ TEST_F(HostTest, ExamTaskPageLockUnlockAndQuit)
     settle();
     EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
     EXPECT_EQ(depth(), 1);
+}
+
+TEST_F(HostTest, AnExamsHostAsksForItsPaperAsThePageLoadsAndThePageReadsThatOne)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<HtmlBaseController *()> make;
+        QString path;
+        QVariantMap param; // as the page sends it, its numbers JSON's
+    };
+    const QList<Case> cases{
+        {"exam centre",
+         [] {
+             auto *host = new ExamStartController;
+             host->setExamId(3001);
+             return host;
+         },
+         QStringLiteral("examtask/paper/get"), QVariantMap{{QStringLiteral("examtask_id"), 3001.0}}},
+        {"course",
+         [] {
+             auto *host = new ExamViewController;
+             auto course = CourseModel::create();
+             course->course_id = 115;
+             host->setCourse(course);
+             return host;
+         },
+         QStringLiteral("exam/paper/get"), QVariantMap{{QStringLiteral("course_id"), 115.0}, {QStringLiteral("is_practice"), false}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = trainingCount(c.path);
+        HtmlBaseController *host = push(c.make());
+        // No page has asked: the host did, as it loaded the page.
+        ASSERT_TRUE(waitUntil([&] { return trainingCount(c.path) == before + 1; }));
+        QVariantList answers;
+        host->bridge()->receive(QStringLiteral("httpHandler"),
+                                QVariantMap{{QStringLiteral("method"), QStringLiteral("get")},
+                                            {QStringLiteral("path"), c.path},
+                                            {QStringLiteral("param"), c.param}},
+                                [&answers](const QVariant &answer) { answers.append(answer); });
+        ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); }));
+        EXPECT_FALSE(answers.first().toMap().contains(QStringLiteral("appcall_status")));
+        EXPECT_FALSE(answers.first().toMap().value(QStringLiteral("exam_name")).toString().isEmpty());
+        settle();
+        EXPECT_EQ(trainingCount(c.path), before + 1) << "the page's read took its host's";
+        navigation->popViewControllerAnimated(false);
+        settle();
+    }
 }
 
 TEST_F(HostTest, PassedNoticeCarriesOnlyAnObject)

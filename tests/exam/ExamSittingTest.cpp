@@ -130,6 +130,7 @@ TEST_F(ExamSitting, AnExamIsSatScoredByTheServerAndReviewed)
     WebView *page = host->webView();
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("instructions")));
     EXPECT_TRUE(shownText(page).contains(QStringLiteral("安全生产月度考试")));
+    EXPECT_EQ(trainingCount(QStringLiteral("examtask/paper/get")), 1) << "the page read the paper its host asked for";
     const qint64 restBefore = ExamDevState::of(server()).exams.value(ExamDevState::keyOf(10001, 3001)).restCount;
     ASSERT_GT(restBefore, 0);
     const QVariantMap facts = factsOf(page);
@@ -272,6 +273,7 @@ TEST_F(ExamSitting, ACoursePassIsToldToTheCourseListAndTheEvaluationKeepsThePage
     EXPECT_EQ(facts.value(QStringLiteral("考试次数")).toString(), QStringLiteral("不限次数"));
     EXPECT_EQ(facts.value(QStringLiteral("考试时长")).toString(), QStringLiteral("60分钟"));
     EXPECT_EQ(lastQuery(QStringLiteral("exam/paper/get")).queryItemValue(QStringLiteral("is_practice")), QStringLiteral("0"));
+    EXPECT_EQ(trainingCount(QStringLiteral("exam/paper/get")), 1) << "the page read the paper its host asked for";
     ASSERT_TRUE(press(page, QStringLiteral("开始考试")));
     ASSERT_TRUE(waitForScreen(page, QStringLiteral("attempt")));
 

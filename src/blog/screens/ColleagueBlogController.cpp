@@ -183,11 +183,12 @@ void ColleagueBlogController::loadData()
 void ColleagueBlogController::loadMoreData()
 {
     QPointer<ColleagueBlogController> self(this);
+    const BlogModel::Ptr lastHeld = blogs().isEmpty() ? nullptr : blogs().last();
     UniqueBlogModel::shareInstance()->fetchMoreBlogList(
-        [self](RequestOperation *, const ResponseObject &) {
+        [self, lastHeld](RequestOperation *, const ResponseObject &) {
             if (!self)
                 return;
-            self->m_tableView->reloadData();
+            self->showPageAfter(lastHeld);
             self->setupFooterView();
             self->m_footer->endRefreshing();
         },
@@ -196,6 +197,25 @@ void ColleagueBlogController::loadMoreData()
             if (self)
                 self->m_footer->endRefreshing();
         });
+}
+
+void ColleagueBlogController::showPageAfter(const BlogModel::Ptr &lastHeld)
+{
+    // The rows shown keep the heights they were measured at, where a reload would measure every
+    // post again for each page, paging to the end of a long timeline costing the square of its
+    // posts. Unless the list is no longer the one the page followed (a first page came in
+    // between, or the last post went): then it is shown anew.
+    const int shown = m_tableView->numberOfRows(0);
+    const QList<BlogModel::Ptr> &held = blogs();
+    if (!lastHeld || shown == 0 || held.size() < shown || held.at(shown - 1) != lastHeld) {
+        m_tableView->reloadData();
+        return;
+    }
+    QList<IndexPath> added;
+    for (int row = shown; row < held.size(); ++row)
+        added.append(IndexPath::forRow(row, 0));
+    if (!added.isEmpty())
+        m_tableView->insertRows(added, TableView::RowAnimation::None);
 }
 
 void ColleagueBlogController::setupFooterView()

@@ -49,6 +49,8 @@ public:
 
     void loadData();
     void loadMoreData();
+    // A further page's posts, held after `lastHeld` (the last post held when it was asked for).
+    void showPageAfter(const BlogModel::Ptr &lastHeld);
     void setupFooterView();
     void loadUnreadMessageCount();
     void configureCell(BaseBlogCell *cell, const BlogModel::Ptr &blog);

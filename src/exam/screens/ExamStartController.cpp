@@ -27,6 +27,15 @@ std::optional<QVariantMap> ExamStartController::h5Param()
     return param;
 }
 
+std::optional<QVariantMap> ExamStartController::earlyPageRequest()
+{
+    if (!m_examId.isValid() || m_examId.isNull())
+        return std::nullopt;
+    return QVariantMap{{QStringLiteral("method"), QStringLiteral("get")},
+                       {QStringLiteral("path"), QStringLiteral("examtask/paper/get")},
+                       {QStringLiteral("param"), QVariantMap{{QStringLiteral("examtask_id"), m_examId.toLongLong()}}}};
+}
+
 void ExamStartController::registNativeHandlers()
 {
     LockableExamHost::registNativeHandlers();

@@ -17,6 +17,8 @@ public:
     void setExamId(const QVariant &examId) { m_examId = examId; }
 
     std::optional<QVariantMap> h5Param() override;
+    // The exam's paper, the page's first read of an exam.
+    std::optional<QVariantMap> earlyPageRequest() override;
     void registNativeHandlers() override;
 
 protected:

@@ -34,6 +34,17 @@ std::optional<QVariantMap> ExamViewController::h5Param()
     return param;
 }
 
+std::optional<QVariantMap> ExamViewController::earlyPageRequest()
+{
+    if (!m_course || !m_course->course_id.isValid() || m_course->course_id.isNull())
+        return std::nullopt;
+    const QVariantMap param{{QStringLiteral("course_id"), m_course->course_id.toLongLong()},
+                            {QStringLiteral("is_practice"), m_isPractise}};
+    return QVariantMap{{QStringLiteral("method"), QStringLiteral("get")},
+                       {QStringLiteral("path"), QStringLiteral("exam/paper/get")},
+                       {QStringLiteral("param"), param}};
+}
+
 void ExamViewController::registNativeHandlers()
 {
     LockableExamHost::registNativeHandlers();

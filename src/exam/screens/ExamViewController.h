@@ -20,6 +20,8 @@ public:
     void setIsPractise(bool practise) { m_isPractise = practise; }
 
     std::optional<QVariantMap> h5Param() override;
+    // The course exam's paper, the page's first read of an exam.
+    std::optional<QVariantMap> earlyPageRequest() override;
     void registNativeHandlers() override;
 
     // The page asks for the course's evaluation once the exam is passed.

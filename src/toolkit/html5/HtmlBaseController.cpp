@@ -11,6 +11,7 @@
 #include "platform/web/WebViewScriptBridge.h"
 #include "toolkit/alert/AlertViewBlock.h"
 #include "toolkit/foundation/DictionaryPath.h"
+#include "toolkit/html5/EarlyPageRequest.h"
 #include "toolkit/html5/H5ReqInfo.h"
 #include "toolkit/html5/PageAlertBanner.h"
 #include "toolkit/html5/PageStore.h"
@@ -104,7 +105,7 @@ void HtmlBaseController::registNativeHandlers()
     m_bridge->registerHandler(QStringLiteral("httpHandler"),
                               [self](const QVariant &data, const ScriptBridge::ResponseCallback &respond) {
                                   if (self)
-                                      self->handleNativeHttpMessage(data.toMap(), respond);
+                                      self->answerPageRequest(data.toMap(), respond);
                               });
     m_bridge->registerHandler(QStringLiteral("JSLogHandler"),
                               [self](const QVariant &data, const ScriptBridge::ResponseCallback &) {
@@ -147,6 +148,28 @@ std::optional<QVariantMap> HtmlBaseController::h5Param()
     return std::nullopt;
 }
 
+std::optional<QVariantMap> HtmlBaseController::earlyPageRequest()
+{
+    return std::nullopt;
+}
+
+void HtmlBaseController::askEarly()
+{
+    delete m_earlyRequest.data();
+    const std::optional<QVariantMap> message = earlyPageRequest();
+    if (!message || !EarlyPageRequest::canAskEarly(*message))
+        return;
+    m_earlyRequest = new EarlyPageRequest(*message, this);
+    handleNativeHttpMessage(*message, m_earlyRequest->answerSink());
+}
+
+void HtmlBaseController::answerPageRequest(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond)
+{
+    if (m_earlyRequest && m_earlyRequest->take(message, respond))
+        return;
+    handleNativeHttpMessage(message, respond);
+}
+
 void HtmlBaseController::handleNativeHttpMessage(const QVariantMap &message,
                                                  const ScriptBridge::ResponseCallback &callback)
 {
@@ -183,6 +206,8 @@ void HtmlBaseController::h5InitMessage(const QVariantMap &data)
 
 void HtmlBaseController::loadPage()
 {
+    // Asked first: the server answers while the page loads.
+    askEarly();
     loadExamplePage(m_webView);
     if (const std::optional<QVariantMap> param = h5Param())
         h5InitMessage(*param);

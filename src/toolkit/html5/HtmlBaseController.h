@@ -14,6 +14,7 @@
 // script bridge to it, hands it its start data ("initPage") and answers its calls: HTTP
 // requests on its behalf, alerts, message boxes and leaving the screen. A feature's page is
 // a subclass that names its page file, gives its start data and adds handlers of its own.
+class EarlyPageRequest;
 class PageAlertBanner;
 
 class HtmlBaseController : public ViewController, public AutoBackScreen
@@ -42,6 +43,9 @@ public:
     virtual std::optional<QVariantMap> h5Param();
     // Registers the handlers on `bridge`; a subclass calls this first, then adds its own.
     virtual void registNativeHandlers();
+    // The read the page makes first ({"method": "get", "path", "param"}, as the page sends
+    // it), which the host asks while the page loads; none by default.
+    virtual std::optional<QVariantMap> earlyPageRequest();
     // The page's request through the training service, from the cache only while the
     // network is unreachable. A page of another service overrides it.
     virtual void handleNativeHttpMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &callback);
@@ -100,10 +104,13 @@ private:
     void openBridge();
     void loadPage();
     void setupWebview();
+    void askEarly();
+    void answerPageRequest(const QVariantMap &message, const ScriptBridge::ResponseCallback &respond);
 
     QPointer<ScriptBridge> m_bridge;
     QString m_htmlPath;
     QPointer<WebView> m_webView;
     QPointer<PageAlertBanner> m_alertBanner;
+    QPointer<EarlyPageRequest> m_earlyRequest;
     bool m_isLoaded = false;
 };

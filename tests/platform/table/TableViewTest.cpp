@@ -413,6 +413,54 @@ TEST_F(TableFixture, EstimatedRowsAreMeasuredNearTheScreenFirstAndTheRestLater)
     EXPECT_TRUE(table->allRowsMeasured());
 }
 
+// A list grown a page at a time: each page asks for the heights of its own rows alone and
+// leaves the rows already there (their places, cells and selection) as they were, with or
+// without estimated heights; a page anywhere else is a change like any other.
+TEST_F(TableFixture, APageAddedAtTheEndAsksForItsOwnRowsAlone)
+{
+    for (const double estimate : {0.0, 44.0}) {
+        SCOPED_TRACE(estimate);
+        rows.fill({600, 3});
+        table->setEstimatedRowHeight(estimate);
+        table->setContentOffset(QPointF(0, 0));
+        table->layoutIfNeeded();
+        ASSERT_TRUE(waitUntil([this] { return table->allRowsMeasured(); }));
+        table->selectRow(IndexPath{0, 2}, false, TableView::ScrollPosition::None);
+        TableViewCell *second = table->cellForRow(IndexPath{0, 2});
+        const double height = table->contentSize().height();
+
+        QList<IndexPath> page;
+        for (int r = 600; r < 620; ++r) {
+            rows.sections[0].append(QStringLiteral("more %1").arg(r));
+            page.append(IndexPath{0, r});
+        }
+        rows.sections[1].append(QStringLiteral("last"));
+        page.append(IndexPath{1, 3});
+        rows.heightQueries = 0;
+        table->insertRows(page, TableView::RowAnimation::None);
+        ASSERT_TRUE(waitUntil([this] { return table->allRowsMeasured(); }));
+        EXPECT_EQ(rows.heightQueries, 21);
+        EXPECT_EQ(table->cellForRow(IndexPath{0, 2}), second);
+        EXPECT_EQ(table->indexPathsForSelectedRows(), QList<IndexPath>{(IndexPath{0, 2})});
+        // Rows 600, 606, 612, 618 and the second group's row 3 are 60 high.
+        EXPECT_EQ(table->contentSize().height(), height + 4 * 60 + 16 * 44 + 44);
+        EXPECT_EQ(table->rectForRow(IndexPath{0, 619}).bottom(), table->rectForSection(0).bottom());
+        EXPECT_EQ(table->rectForRow(IndexPath{1, 3}), QRectF(0, table->rectForRow(IndexPath{1, 2}).bottom(), 320, 44));
+        table->setContentOffset(QPointF(0, table->maximumContentOffset().y()));
+        table->layoutIfNeeded();
+        EXPECT_TRUE(shownTexts().contains(QStringLiteral("last")));
+
+        // Rows put in at the top are a change of the whole list.
+        rows.sections[0].prepend(QStringLiteral("first"));
+        rows.heightQueries = 0;
+        table->insertRows({IndexPath{0, 0}}, TableView::RowAnimation::None);
+        ASSERT_TRUE(waitUntil([this] { return table->allRowsMeasured(); }));
+        EXPECT_EQ(rows.heightQueries, estimate > 0 ? 1 : 625);
+        // The old row 6 moved to 7: it keeps its height, or is asked again for its new place.
+        EXPECT_EQ(table->rectForRow(IndexPath{0, 7}).height(), estimate > 0 ? 60 : 44);
+    }
+}
+
 // Measuring rows above the screen while an animated scroll runs moves the content under it,
 // but the scroll goes on to the same rows and ends as usual.
 TEST_F(TableFixture, AHeightCorrectionLetsARunningScrollEnd)

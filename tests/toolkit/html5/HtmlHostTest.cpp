@@ -171,3 +171,80 @@ TEST(HtmlHost, UnnamedMessagesAreAcknowledgedAndUnknownNamesUnanswered)
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(answers.first().toMap().value(QStringLiteral("message")).toString(), QStringLiteral("非法请求"));
 }
+
+namespace {
+
+// A host whose page reads the same thing first, and whose requests the test answers.
+class EarlyReadHost final : public FakeHost
+{
+public:
+    QList<QVariantMap> asked;
+    QList<ScriptBridge::ResponseCallback> answerers;
+
+    std::optional<QVariantMap> earlyPageRequest() override
+    {
+        return QVariantMap{{QStringLiteral("method"), QStringLiteral("get")},
+                           {QStringLiteral("path"), QStringLiteral("examtask/paper/get")},
+                           {QStringLiteral("param"), QVariantMap{{QStringLiteral("examtask_id"), qlonglong(9)}}}};
+    }
+    void handleNativeHttpMessage(const QVariantMap &message, const ScriptBridge::ResponseCallback &callback) override
+    {
+        asked.append(message);
+        answerers.append(callback);
+    }
+};
+
+// The page's request as it comes through the bridge: its numbers are JSON's.
+QVariantMap pageRead(const QString &path = QStringLiteral("examtask/paper/get"))
+{
+    return {{QStringLiteral("method"), QStringLiteral("get")},
+            {QStringLiteral("path"), path},
+            {QStringLiteral("param"), QVariantMap{{QStringLiteral("examtask_id"), 9.0}}}};
+}
+
+} // namespace
+
+TEST(HtmlHost, TheFirstReadIsAskedAsThePageLoadsAndItsAnswersGoToThePageOnce)
+{
+    Stage stage;
+    auto *navigation = new NavigationController(new ViewController);
+    stage.setRoot(navigation);
+    for (const bool answeredFirst : {true, false}) {
+        SCOPED_TRACE(answeredFirst);
+        auto *host = new EarlyReadHost;
+        navigation->pushViewController(host, false);
+        stage.settle();
+        // Asked as the page loads, before the page has said anything.
+        ASSERT_EQ(host->asked.size(), 1);
+        EXPECT_EQ(host->asked.first().value(QStringLiteral("path")).toString(), QStringLiteral("examtask/paper/get"));
+        const QVariantMap kept{{QStringLiteral("exam_name"), QStringLiteral("kept")}};
+        const QVariantMap fresh{{QStringLiteral("exam_name"), QStringLiteral("fresh")}};
+        QVariantList page;
+        const auto collect = [&page](const QVariant &answer) { page.append(answer); };
+        if (answeredFirst) {
+            host->answerers.first()(kept);
+            host->bridge()->receive(QStringLiteral("httpHandler"), pageRead(), collect);
+        } else {
+            host->bridge()->receive(QStringLiteral("httpHandler"), pageRead(), collect);
+            EXPECT_TRUE(page.isEmpty());
+            host->answerers.first()(kept);
+        }
+        // A fresh answer after the kept one follows it to the page.
+        host->answerers.first()(fresh);
+        EXPECT_EQ(page, (QVariantList{kept, fresh}));
+        EXPECT_EQ(host->asked.size(), 1) << "the page's read took the early one";
+
+        // The page reading it again (a retry) and any other read go to the server.
+        host->bridge()->receive(QStringLiteral("httpHandler"), pageRead(), collect);
+        host->bridge()->receive(QStringLiteral("httpHandler"), pageRead(QStringLiteral("examtask/sheet/get")), collect);
+        EXPECT_EQ(host->asked.size(), 3);
+        EXPECT_EQ(page.size(), 2);
+
+        // A reload asks anew, for the new page.
+        host->reload();
+        ControllerTest::nextTurn();
+        EXPECT_EQ(host->asked.size(), 4);
+        navigation->popViewControllerAnimated(false);
+        stage.settle();
+    }
+}

@@ -447,12 +447,14 @@ void TableView::computeGeometry()
         y += section.headerHeight;
         section.heights.assign(size_t(section.rows), 0);
         section.measured.assign(size_t(section.rows), 0);
+        section.firstUnmeasured = section.rows;
         for (int r = 0; r < section.rows; ++r) {
             if (y < measureTo) {
                 section.heights[size_t(r)] = heightOfRow(IndexPath{int(s), r});
                 section.measured[size_t(r)] = 1;
             } else {
                 section.heights[size_t(r)] = m_estimatedRowHeight;
+                section.firstUnmeasured = std::min(section.firstUnmeasured, r);
                 ++m_unmeasured;
             }
             y += section.heights[size_t(r)];
@@ -465,14 +467,31 @@ void TableView::computeGeometry()
         scheduleMeasuring();
 }
 
-void TableView::placeRows()
+void TableView::placeRows(int fromSection, int fromRow)
 {
+    size_t first = size_t(std::max(0, fromSection));
+    int firstRow = std::max(0, fromRow);
+    if (first >= m_sections.size() || size_t(firstRow) >= m_sections[first].rowTops.size()) {
+        first = 0;
+        firstRow = 0;
+    }
+    // The rows above the first one changed keep their tops; placing starts at its top.
     double y = m_tableHeaderView ? sanitized(m_tableHeaderView->frame().height()) : 0;
-    for (Section &section : m_sections) {
-        section.top = y;
-        y += section.headerHeight;
+    if (firstRow > 0)
+        y = m_sections[first].rowTops[size_t(firstRow)];
+    else if (first > 0)
+        y = m_sections[first].top;
+    for (size_t s = first; s < m_sections.size(); ++s) {
+        Section &section = m_sections[s];
+        int r = 0;
+        if (s == first && firstRow > 0) {
+            r = firstRow;
+        } else {
+            section.top = y;
+            y += section.headerHeight;
+        }
         section.rowTops.resize(size_t(section.rows) + 1);
-        for (int r = 0; r < section.rows; ++r) {
+        for (; r < section.rows; ++r) {
             section.rowTops[size_t(r)] = y;
             y += section.heights[size_t(r)];
         }
@@ -485,9 +504,9 @@ void TableView::placeRows()
     updateContentSize();
 }
 
-bool TableView::measureRows(const std::function<bool(const IndexPath &, double top, double height)> &wanted, int limit)
+bool TableView::measureRows(const IndexPath &from, const IndexPath &through, int limit, qint64 budgetMs)
 {
-    if (m_unmeasured == 0)
+    if (m_unmeasured == 0 || limit <= 0)
         return false;
     // What is on screen stays where it is shown: the first visible row keeps its place.
     std::optional<IndexPath> anchor;
@@ -496,24 +515,41 @@ bool TableView::measureRows(const std::function<bool(const IndexPath &, double t
         anchor = m_visible.begin()->first;
         anchorTop = m_sections[size_t(anchor->section)].rowTops[size_t(anchor->row)];
     }
+    QElapsedTimer spent;
+    if (budgetMs >= 0)
+        spent.start();
+    // Measured a few rows at a time, the clock is read between the few.
+    constexpr int rowsBetweenClockReadings = 8;
+    const auto overBudget = [&] { return budgetMs >= 0 && spent.elapsed() >= budgetMs; };
     int asked = 0;
-    for (size_t s = 0; s < m_sections.size() && asked < limit && m_unmeasured > 0; ++s) {
+    std::optional<IndexPath> firstMeasured;
+    bool stopped = false;
+    for (size_t s = size_t(std::max(0, from.section));
+         s < m_sections.size() && int(s) <= through.section && !stopped && m_unmeasured > 0; ++s) {
         Section &section = m_sections[s];
-        for (int r = 0; r < section.rows && asked < limit; ++r) {
+        const int firstRow = std::max(section.firstUnmeasured, int(s) == from.section ? from.row : 0);
+        const int lastRow = int(s) == through.section ? std::min(through.row, section.rows - 1) : section.rows - 1;
+        for (int r = std::max(0, firstRow); r <= lastRow; ++r) {
             if (section.measured[size_t(r)])
                 continue;
+            if (asked >= limit || (asked % rowsBetweenClockReadings == 0 && asked > 0 && overBudget())) {
+                stopped = true;
+                break;
+            }
             const IndexPath path{int(s), r};
-            if (!wanted(path, section.rowTops[size_t(r)], section.heights[size_t(r)]))
-                continue;
             section.heights[size_t(r)] = heightOfRow(path);
             section.measured[size_t(r)] = 1;
             --m_unmeasured;
             ++asked;
+            if (!firstMeasured)
+                firstMeasured = path;
         }
+        while (section.firstUnmeasured < section.rows && section.measured[size_t(section.firstUnmeasured)])
+            ++section.firstUnmeasured;
     }
-    if (asked == 0)
+    if (!firstMeasured)
         return false;
-    placeRows();
+    placeRows(firstMeasured->section, firstMeasured->row);
     if (anchor && rowExists(*anchor)) {
         const double moved = m_sections[size_t(anchor->section)].rowTops[size_t(anchor->row)] - anchorTop;
         if (moved != 0) {
@@ -531,7 +567,7 @@ void TableView::measureRowsUpTo(const IndexPath &indexPath) const
     if (m_unmeasured == 0)
         return;
     auto *self = const_cast<TableView *>(this);
-    self->measureRows([indexPath](const IndexPath &path, double, double) { return path <= indexPath; }, INT_MAX);
+    self->measureRows(IndexPath{0, 0}, indexPath, INT_MAX);
     if (!self->m_layingOut)
         self->layoutVisible();
 }
@@ -563,12 +599,7 @@ void TableView::measureInBackground()
         return;
     // A few milliseconds a turn keeps every turn well inside a frame.
     constexpr qint64 budgetMs = 4;
-    constexpr int rowsPerStep = 8;
-    QElapsedTimer spent;
-    spent.start();
-    do {
-        measureRows([](const IndexPath &, double, double) { return true; }, rowsPerStep);
-    } while (m_unmeasured > 0 && spent.elapsed() < budgetMs);
+    measureRows(IndexPath{0, 0}, IndexPath{INT_MAX, INT_MAX}, INT_MAX, budgetMs);
     layoutVisible();
     if (m_unmeasured > 0)
         scheduleMeasuring();
@@ -652,6 +683,28 @@ QRectF TableView::rowRect(const IndexPath &indexPath) const
     const Section &s = m_sections[size_t(indexPath.section)];
     const double top = s.rowTops[size_t(indexPath.row)];
     return QRectF(0, top, bounds().width(), s.rowTops[size_t(indexPath.row) + 1] - top);
+}
+
+std::optional<std::pair<IndexPath, IndexPath>> TableView::rowsBetween(double top, double bottom) const
+{
+    std::optional<IndexPath> first;
+    std::optional<IndexPath> last;
+    auto section = std::upper_bound(m_sections.begin(), m_sections.end(), top,
+                                    [](double value, const Section &s) { return value < s.bottom(); });
+    for (; section != m_sections.end() && section->top < bottom; ++section) {
+        const auto tops = section->rowTops.begin();
+        const int upper = int(std::upper_bound(tops + 1, section->rowTops.end(), top) - (tops + 1));
+        const int lower = int(std::lower_bound(tops, tops + section->rows, bottom) - tops) - 1;
+        if (upper > lower || upper >= section->rows)
+            continue;
+        const int s = int(section - m_sections.begin());
+        if (!first)
+            first = IndexPath{s, upper};
+        last = IndexPath{s, lower};
+    }
+    if (!first)
+        return std::nullopt;
+    return std::make_pair(*first, *last);
 }
 
 // ---- visible rows ----
@@ -769,12 +822,8 @@ void TableView::layoutVisible()
     m_layingOut = true;
     // Rows coming into view are measured first; measuring may move the content a little.
     for (int pass = 0; pass < 4 && m_unmeasured > 0; ++pass) {
-        const double from = bounds().top();
-        const double to = bounds().bottom();
-        const auto onScreen = [from, to](const IndexPath &, double rowTop, double height) {
-            return rowTop < to && rowTop + height > from;
-        };
-        if (!measureRows(onScreen, INT_MAX))
+        const std::optional<std::pair<IndexPath, IndexPath>> onScreen = rowsBetween(bounds().top(), bounds().bottom());
+        if (!onScreen || !measureRows(onScreen->first, onScreen->second, INT_MAX))
             break;
     }
     const QRectF visible = bounds();
@@ -1012,6 +1061,8 @@ void TableView::applyUpdate(const Update &update)
     std::vector<int> newRows(count);
     for (size_t s = 0; s < count; ++s)
         newRows[s] = std::max(0, source->numberOfRows(this, int(s)));
+    if (appendRows(update, newRows))
+        return;
     auto collect = [count](const QList<IndexPath> &paths, std::vector<RowFlags> &into, const std::vector<int> &rows) {
         for (size_t s = 0; s < count; ++s)
             into[s].resize(rows[s]);
@@ -1102,6 +1153,8 @@ void TableView::applyUpdate(const Update &update)
             }
             section.heights = std::move(heights);
             section.measured = std::move(measured);
+            section.firstUnmeasured =
+                int(std::find(section.measured.begin(), section.measured.end(), 0) - section.measured.begin());
         }
         section.rows = newRows[s];
         section.headerTitle = source->titleForHeader(this, int(s));
@@ -1138,6 +1191,83 @@ void TableView::applyUpdate(const Update &update)
             }
         }
     }
+}
+
+bool TableView::appendRows(const Update &update, const std::vector<int> &newRows)
+{
+    if (update.inserted.isEmpty() || !update.deleted.isEmpty() || !update.reloaded.isEmpty())
+        return false;
+    const size_t count = m_sections.size();
+    std::vector<int> added(count, 0);
+    for (const IndexPath &path : update.inserted) {
+        if (path.section < 0 || size_t(path.section) >= count || path.row < m_sections[size_t(path.section)].rows
+            || path.row >= newRows[size_t(path.section)])
+            return false;
+        ++added[size_t(path.section)];
+    }
+    for (size_t s = 0; s < count; ++s) {
+        if (newRows[s] != m_sections[s].rows + added[s])
+            return false;
+    }
+    // As many rows as were added, each one past the old end: unless one is named twice.
+    QList<IndexPath> named = update.inserted;
+    std::sort(named.begin(), named.end());
+    if (std::adjacent_find(named.begin(), named.end()) != named.end())
+        return false;
+
+    clearDeleteConfirmation();
+    m_pressed.reset();
+    TableViewDataSource *source = dataSource();
+    std::optional<IndexPath> firstAdded;
+    bool endsChanged = false;
+    for (size_t s = 0; s < count; ++s) {
+        Section &section = m_sections[s];
+        section.headerTitle = source->titleForHeader(this, int(s));
+        section.footerTitle = source->titleForFooter(this, int(s));
+        const double header = headerHeightOf(int(s), section.headerTitle);
+        const double footer = footerHeightOf(int(s), section.footerTitle);
+        endsChanged = endsChanged || header != section.headerHeight || footer != section.footerHeight;
+        section.headerHeight = header;
+        section.footerHeight = footer;
+        if (added[s] == 0)
+            continue;
+        const int old = section.rows;
+        section.rows = newRows[s];
+        section.heights.resize(size_t(section.rows), m_estimatedRowHeight);
+        section.measured.resize(size_t(section.rows), 0);
+        if (m_estimatedRowHeight > 0) {
+            m_unmeasured += added[s];
+        } else {
+            for (int r = old; r < section.rows; ++r) {
+                section.heights[size_t(r)] = heightOfRow(IndexPath{int(s), r});
+                section.measured[size_t(r)] = 1;
+            }
+        }
+        if (!firstAdded)
+            firstAdded = IndexPath{int(s), old};
+    }
+    dropSectionViews();
+    if (endsChanged)
+        placeRows();
+    else
+        placeRows(firstAdded->section, firstAdded->row);
+    if (m_unmeasured > 0)
+        scheduleMeasuring();
+    for (const auto &[path, cell] : m_visible) {
+        if (cell)
+            cell->setFrame(rowRect(path));
+    }
+    layoutVisible();
+    if (update.animation == RowAnimation::None)
+        return true;
+    for (const IndexPath &path : named) {
+        if (TableViewCell *cell = cellForRow(path)) {
+            cell->setAlpha(0);
+            const QPointer<TableViewCell> guard(cell);
+            Animator::animate(rowAnimationDuration, [guard] { guard->setAlpha(1); });
+        }
+    }
+    return true;
 }
 
 // ---- selection ----

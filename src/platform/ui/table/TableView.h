@@ -25,7 +25,9 @@ class TableViewDelegate;
 // A list of rows in sections on a scroll view. Rows are real cells, and only the rows on
 // screen hold one: a cell whose row scrolls away goes back to the reuse queue of its
 // identifier, from which the data source takes it for the next row. Heights come from the
-// delegate (or rowHeight) and are asked for every row when the data is loaded or changed.
+// delegate (or rowHeight) and are asked for every row when the data is loaded or changed; rows
+// added at the ends of their sections are asked for alone, so that a list grown a page at a
+// time costs each page its own rows.
 //
 // Geometry is in content coordinates: sections follow one another from the top (after the
 // table header view), each with its header, its rows and its footer; the table footer view
@@ -62,7 +64,8 @@ public:
 
     double rowHeight() const { return m_rowHeight; }
     void setRowHeight(double height);
-    // 0 (the default): every row's height is asked for when the data is loaded or changed.
+    // 0 (the default): every row's height is asked for when the data is loaded or changed,
+    // except that rows added after the last ones of their sections are the only ones asked for.
     // Above 0: only the rows near the screen are asked for at once; the others count this
     // high until they are asked for, a few at a time on the following turns of the event
     // loop or as soon as they come into view, and rows already known keep their heights
@@ -206,6 +209,9 @@ private:
         double footerHeight = 0;
         std::vector<double> heights;
         std::vector<char> measured;
+        // Every row above this one is measured: measuring starts its search here, so that
+        // measuring a long list a few rows at a time does not pass over its top again each time.
+        int firstUnmeasured = 0;
         // Tops of the rows in content coordinates, and the end of the last one.
         std::vector<double> rowTops;
         QString headerTitle;
@@ -229,12 +235,14 @@ private:
     void ensureLoaded() const;
     void loadSections();
     void computeGeometry();
-    // Tops of sections and rows from the heights; the content size follows.
-    void placeRows();
+    // Tops of sections and rows from the heights; the content size follows. From a given row
+    // on when only it and the rows after it changed height (the rows above keep their tops).
+    void placeRows(int fromSection = 0, int fromRow = 0);
     double heightOfRow(const IndexPath &indexPath);
-    // Asks for the heights of unknown rows that `wanted` picks (at most `limit` of them), then
+    // Asks for the heights of unknown rows from `from` through `through` (at most `limit` of
+    // them, and with a budget at or above 0, no longer than that many milliseconds), then
     // places the rows; what is on screen stays put. Whether any height was asked for.
-    bool measureRows(const std::function<bool(const IndexPath &, double top, double height)> &wanted, int limit);
+    bool measureRows(const IndexPath &from, const IndexPath &through, int limit, qint64 budgetMs = -1);
     void measureRowsUpTo(const IndexPath &indexPath) const;
     void measureAllRows() const;
     void scheduleMeasuring();
@@ -263,9 +271,16 @@ private:
     bool rowExists(const IndexPath &indexPath) const;
     // A row's place as known now, without asking for heights.
     QRectF rowRect(const IndexPath &indexPath) const;
+    // The first and the last row that reach between the two heights as placed now; none when
+    // no row does.
+    std::optional<std::pair<IndexPath, IndexPath>> rowsBetween(double top, double bottom) const;
     // Adds the rows to the pending update, applied at once outside beginUpdates and endUpdates.
     void queueUpdate(QList<IndexPath> Update::*rows, const QList<IndexPath> &indexPaths, RowAnimation animation);
     void applyUpdate(const Update &update);
+    // An update that only adds rows after the last ones of their sections (a page more of a
+    // list), applied at a cost of the rows added: the rows held keep their heights, places,
+    // cells and selection. False, with nothing done, for any other update.
+    bool appendRows(const Update &update, const std::vector<int> &newRows);
     void setCellSelected(const IndexPath &indexPath, bool selected, bool animated);
     void clearDeleteConfirmation();
     bool selectionAllowedNow() const;

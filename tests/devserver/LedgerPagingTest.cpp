@@ -1,0 +1,79 @@
+#include "DevClient.h"
+
+#include "DevServer.h"
+#include "DevState.h"
+#include "endpoints/MineDevData.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+// The coin ledger paged after the last row received: a page after every row, whatever order
+// the list is kept in, and nothing after an id the list does not hold.
+namespace {
+
+class LedgerPaging : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_server = new DevServer(QCoreApplication::instance());
+        ASSERT_TRUE(m_server->listenOnFreePorts());
+    }
+    void TearDown() override { delete m_server.data(); }
+
+    DevClient li() const
+    {
+        QHash<QString, QUrl> bases;
+        for (const QString &service : DevServer::services())
+            bases.insert(service, m_server->baseUrl(service));
+        DevClient client(bases);
+        EXPECT_TRUE(client.login(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456")));
+        return client;
+    }
+
+    void keepLedger(const QList<qint64> &ids) const
+    {
+        const qint64 user = m_server->state().findUser(QStringLiteral("T01"), QStringLiteral("li"))->userId;
+        QList<QJsonObject> &entries = MineDevData::of(*m_server)->goldEntriesOf(user);
+        entries.clear();
+        for (qint64 id : ids)
+            entries.append(QJsonObject{{QStringLiteral("item_id"), id}, {QStringLiteral("item_gold"), 10}});
+    }
+
+    static QList<qint64> page(const DevClient &client, const QString &after)
+    {
+        QString path = QStringLiteral("wel/getGoldList?page_count=3");
+        if (!after.isNull())
+            path += QStringLiteral("&last_item_id=") + after;
+        QList<qint64> ids;
+        for (const QJsonValue &row : client.get(QStringLiteral("account"), path).json().array())
+            ids.append(row.toObject().value(QStringLiteral("item_id")).toInteger());
+        return ids;
+    }
+
+    QPointer<DevServer> m_server;
+};
+
+} // namespace
+
+TEST_F(LedgerPaging, EachPageFollowsTheRowNamedInAnyOrder)
+{
+    const DevClient client = li();
+    const QList<QList<qint64>> orders{{90, 80, 70, 60, 50, 40, 30}, {30, 40, 50, 60, 70, 80, 90}, {50, 90, 30, 70, 80, 40, 60}};
+    for (const QList<qint64> &order : orders) {
+        keepLedger(order);
+        QList<qint64> walked = page(client, QString());
+        for (qsizetype at = 0; at < walked.size(); ++at) {
+            if (at % 3 == 2)
+                walked += page(client, QString::number(walked.at(at)));
+        }
+        EXPECT_EQ(walked, order);
+        EXPECT_EQ(page(client, QStringLiteral("60")), order.mid(order.indexOf(60) + 1, 3));
+        for (const QString &unknown : {QStringLiteral("65"), QStringLiteral("060"), QStringLiteral("abc")})
+            EXPECT_TRUE(page(client, unknown).isEmpty()) << unknown.toStdString();
+    }
+}
