@@ -145,6 +145,19 @@ SamplePerson named(qint64 id, const QString &name, const QString &post, const QS
 QList<SamplePerson> makePeople()
 {
     QList<SamplePerson> people;
+    // A tenant's users, who sign in to the app: staff of their department, at no place of the
+    // staff plan.
+    const auto addUsers = [&people](const QString &tenant, const QList<SampleDepartment> &organisation,
+                                    std::initializer_list<SamplePerson> users) {
+        for (SamplePerson person : users) {
+            person.tenant = tenant;
+            person.staffId = person.id + 5000;
+            person.department = departmentName(organisation, person.departmentId);
+            person.position = QStringLiteral("职员");
+            person.place = -1;
+            people.append(person);
+        }
+    };
 
     // The first tenant's users, who sign in to the app.
     SamplePerson li = named(SamplePeople::kLi, QStringLiteral("李雷"), QStringLiteral("工程师"), QStringLiteral("每天进步一点点"), 1,
@@ -153,14 +166,7 @@ QList<SamplePerson> makePeople()
     SamplePerson han = named(SamplePeople::kHan, QStringLiteral("韩梅梅"), QStringLiteral("经理"), QStringLiteral("学而不思则罔"), 0,
                              QDate(1991, 8, 8), 420, 126);
     han.departmentId = 20;
-    for (SamplePerson person : {li, han}) {
-        person.tenant = kFirstTenant;
-        person.staffId = person.id + 5000;
-        person.department = departmentName(firstOrganisation(), person.departmentId);
-        person.position = QStringLiteral("职员");
-        person.place = -1;
-        people.append(person);
-    }
+    addUsers(kFirstTenant, firstOrganisation(), {li, han});
 
     // The first tenant's staff: eleven surnames by eight given names, every name once. The
     // colleagues the circle and the Q&A space know by name take the places of their names.
@@ -207,14 +213,7 @@ QList<SamplePerson> makePeople()
     SamplePerson zhao = named(SamplePeople::kZhaoQiang, QStringLiteral("赵强"), QStringLiteral("总监"), QStringLiteral("脚踏实地，仰望星空"),
                               1, QDate(1982, 4, 4), 9800, 260);
     zhao.departmentId = 910;
-    for (SamplePerson person : {wang, zhao}) {
-        person.tenant = kSecondTenant;
-        person.staffId = person.id + 5000;
-        person.department = departmentName(secondOrganisation(), person.departmentId);
-        person.position = QStringLiteral("职员");
-        person.place = -1;
-        people.append(person);
-    }
+    addUsers(kSecondTenant, secondOrganisation(), {wang, zhao});
     StaffPlan second;
     second.tenant = kSecondTenant;
     second.departments = &secondOrganisation();

@@ -92,7 +92,15 @@ TEST_F(QAPeopleScreens, HomePagesOwnAndOthersAndTheNoticesOnlyTheOwnHears)
     EXPECT_FALSE(own->ivPhoto()->image().isNull()) << "no photo: the placeholder";
     spacePicture(QStringLiteral("qa_home_own.png"));
 
-    // Another's page, without a signature; the same user written beyond 32 bits is not the own.
+    // The own account id written beyond 32 bits (2^32 + 10001) is someone else: a page is the
+    // own only for the whole 64-bit id.
+    for (const auto &[account, own] : {std::pair{"10001", true}, std::pair{"4294977297", false}}) {
+        PersonalHomePageViewController unshown;
+        unshown.accountId = QString::fromLatin1(account);
+        EXPECT_EQ(unshown.isOwnPage(), own) << account;
+    }
+
+    // Others' pages, one without a signature.
     const struct
     {
         const char *account;
