@@ -23,6 +23,7 @@ import roads_screen_reader
 import roads_segments
 import roads_social
 import roads_start
+import roads_tenants
 import roads_ways_in
 
 ROADS = [
@@ -90,4 +91,6 @@ ROADS = [
     roads_log.no_reply_failed_twice,
     roads_files.read_only_documents_said_once,
     roads_files.documents_owner_only,
+    # Logs li out for good: the last road.
+    roads_tenants.second_tenant_sees_only_its_own,
 ]
