@@ -13,7 +13,7 @@ def first_login_by_keyboard(screen):
     login_by_keyboard(screen)
 
 
-def login_by_keyboard(screen):
+def login_by_keyboard(screen, credentials=("T01", "li", "123456")):
     tenant = screen.wait("the login screen", role="text", name="企业ID", timeout=60)
     logins = len(requests_to(screen, "/account/certification/center/login", 200))
     # Listened for from here: the app learns of a new listener a moment after it registers.
@@ -22,7 +22,7 @@ def login_by_keyboard(screen):
         screen.activate_window()
         screen.press(tenant)
         screen.wait_until(lambda: focused(tenant), "the tenant field takes the focus")
-        type_credentials(screen, heard)
+        type_credentials(screen, heard, credentials)
         wait_request(screen, "/account/certification/center/login", "the login", count=logins + 1)
         # A reader announces each field Tab reaches once, by its name.
         fields = [told for told in heard.told if told.startswith(("text:", "password text:"))]
@@ -32,11 +32,12 @@ def login_by_keyboard(screen):
         heard.close()
 
 
-def type_credentials(screen, heard=None):
-    """From the focused tenant field: the sample user's tenant, account and password, each
+def type_credentials(screen, heard=None, credentials=("T01", "li", "123456")):
+    """From the focused tenant field: a sample user's tenant, account and password, each
     field's text replaced (the screen keeps the last tenant and account), then Return. What
     `heard` hears is read as each field takes the focus, while the field is there to ask."""
-    for field, role, text in ((None, None, "T01"), ("帐号", "text", "li"), ("密码", "password text", "123456")):
+    tenant, account, password = credentials
+    for field, role, text in ((None, None, tenant), ("帐号", "text", account), ("密码", "password text", password)):
         if field:
             node = screen.wait("the field " + field, role=role, name=field)
             screen.keys("Tab")
