@@ -170,8 +170,7 @@ QList<ScaledList> lists()
                 [](DevServer *server, int rows) {
                     const qint64 user = UserModel::currentUser()->userId.toLongLong();
                     BenchServerThread::on(server, [rows, user](DevServer &dev) {
-                        QList<QJsonObject> &entries = MineDevData::of(dev)->goldEntriesOf(user);
-                        entries.clear();
+                        QList<QJsonObject> entries;
                         entries.reserve(rows);
                         const QStringList names{QStringLiteral("每日签到"), QStringLiteral("完成学习任务"),
                                                 QStringLiteral("兑换 保温杯"), QStringLiteral("回答问题")};
@@ -181,6 +180,7 @@ QList<ScaledList> lists()
                                                        {QStringLiteral("item_gold"), i % 3 == 0 ? -5 : 10},
                                                        {QStringLiteral("type"), QStringLiteral("签到")},
                                                        {QStringLiteral("item_time"), QStringLiteral("2026-03-01 08:00:00")}});
+                        MineDevData::of(dev)->replaceGoldEntries(user, std::move(entries));
                     });
                 },
                 [] { return GoldListViewController::loadFromSB(); },

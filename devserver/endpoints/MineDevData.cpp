@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
+
+#include <cstdlib>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -220,10 +222,36 @@ QList<QDate> recentSignIns(qint64 userId)
 
 } // namespace
 
-QList<QJsonObject> &MineDevData::goldEntriesOf(qint64 userId)
+const QList<QJsonObject> &MineDevData::goldEntriesOf(qint64 userId)
 {
-    const auto found = m_goldEntries.find(userId);
-    if (found != m_goldEntries.end())
+    return goldLedgerOf(userId).rows;
+}
+
+MineDevData::GoldTotals MineDevData::goldTotalsOf(qint64 userId)
+{
+    return goldLedgerOf(userId).totals;
+}
+
+MineDevData::GoldLedger MineDevData::goldLedger(QList<QJsonObject> rows)
+{
+    GoldLedger ledger;
+    for (const QJsonObject &row : std::as_const(rows)) {
+        const qint64 amount = row.value(QStringLiteral("item_gold")).toInteger();
+        (amount > 0 ? ledger.totals.gained : ledger.totals.spent) += std::abs(amount);
+    }
+    ledger.rows = std::move(rows);
+    return ledger;
+}
+
+void MineDevData::replaceGoldEntries(qint64 userId, QList<QJsonObject> rows)
+{
+    m_goldLedgers.insert(userId, goldLedger(std::move(rows)));
+}
+
+MineDevData::GoldLedger &MineDevData::goldLedgerOf(qint64 userId)
+{
+    const auto found = m_goldLedgers.find(userId);
+    if (found != m_goldLedgers.end())
         return *found;
     QList<Movement> movements;
     for (const QJsonObject &exchange : exchangesOf(userId))
@@ -245,17 +273,19 @@ QList<QJsonObject> &MineDevData::goldEntriesOf(qint64 userId)
         movements.append(Movement{QStringLiteral("每日签到"), QStringLiteral("签到"), SampleActivity::kSigninGold,
                                   SampleActivity::signInTime(day)});
     const SamplePerson *person = SamplePeople::byId(userId);
-    return *m_goldEntries.insert(userId, ledgerOf(movements, person ? person->gold : 0, QStringLiteral("item_gold"),
-                                                  QStringLiteral("上期金币结余"), 5001, nextGoldItemId));
+    return *m_goldLedgers.insert(userId, goldLedger(ledgerOf(movements, person ? person->gold : 0, QStringLiteral("item_gold"),
+                                                             QStringLiteral("上期金币结余"), 5001, nextGoldItemId)));
 }
 
 void MineDevData::addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold)
 {
-    goldEntriesOf(userId).prepend(QJsonObject{{QStringLiteral("item_id"), nextGoldItemId++},
-                                              {QStringLiteral("item_name"), name},
-                                              {QStringLiteral("item_gold"), gold},
-                                              {QStringLiteral("type"), kind},
-                                              {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
+    GoldLedger &ledger = goldLedgerOf(userId);
+    ledger.rows.prepend(QJsonObject{{QStringLiteral("item_id"), nextGoldItemId++},
+                                    {QStringLiteral("item_name"), name},
+                                    {QStringLiteral("item_gold"), gold},
+                                    {QStringLiteral("type"), kind},
+                                    {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
+    (gold > 0 ? ledger.totals.gained : ledger.totals.spent) += std::abs(gold);
 }
 
 QList<QJsonObject> &MineDevData::expEntriesOf(qint64 userId)

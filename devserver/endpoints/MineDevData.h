@@ -50,10 +50,22 @@ public:
     // before this server started (exchanges, draws, the rewards taken, the last days'
     // sign-ins) under an opening balance of what came before.
     QList<QJsonObject> &exchangesOf(qint64 userId);
-    QList<QJsonObject> &goldEntriesOf(qint64 userId);
+    const QList<QJsonObject> &goldEntriesOf(qint64 userId);
     QList<QJsonObject> &expEntriesOf(qint64 userId);
+    // The coins the user's ledger shows gained and spent (each a sum of amounts, spent as a
+    // positive figure), kept as rows come in so that the header over the ledger costs the same
+    // whatever its length.
+    struct GoldTotals
+    {
+        qint64 gained = 0;
+        qint64 spent = 0;
+    };
+    GoldTotals goldTotalsOf(qint64 userId);
     // A coin movement of the user's, dated now, at the top of their ledger.
     void addGoldEntry(qint64 userId, const QString &name, const QString &kind, qint64 gold);
+    // Puts these rows, newest first, in place of the user's coin ledger (for a test or a
+    // benchmark that needs a ledger of its own).
+    void replaceGoldEntries(qint64 userId, QList<QJsonObject> rows);
     // Experience the user earned, dated now, at the top of their ledger.
     void addExpEntry(qint64 userId, const QString &name, const QString &kind, qint64 exp);
     // The user's experience waiting in the welfare pool.
@@ -82,7 +94,15 @@ private:
 
     QString m_pictureBase;
     QHash<qint64, QList<QJsonObject>> m_exchanges;
-    QHash<qint64, QList<QJsonObject>> m_goldEntries;
+    struct GoldLedger
+    {
+        QList<QJsonObject> rows;
+        GoldTotals totals;
+    };
+    GoldLedger &goldLedgerOf(qint64 userId);
+    static GoldLedger goldLedger(QList<QJsonObject> rows);
+
+    QHash<qint64, GoldLedger> m_goldLedgers;
     QHash<qint64, QList<QJsonObject>> m_expEntries;
     QHash<qint64, QList<QJsonObject>> m_pools;
 };

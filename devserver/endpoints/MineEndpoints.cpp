@@ -190,16 +190,11 @@ void installWelfare(DevServer &server, const std::function<void(const QByteArray
 {
     DevState &state = server.state();
     route("GET", QStringLiteral("wel/getGoldGainCost"), [&server, &state](const DevRequest &request) {
-        qint64 gained = 0;
-        qint64 spent = 0;
-        for (const QJsonObject &entry : MineDevData::of(server)->goldEntriesOf(request.userId)) {
-            const qint64 amount = entry.value(QStringLiteral("item_gold")).toInteger();
-            (amount > 0 ? gained : spent) += std::abs(amount);
-        }
+        const MineDevData::GoldTotals totals = MineDevData::of(server)->goldTotalsOf(request.userId);
         return DevResponse::json(QJsonObject{
             {QStringLiteral("total_count"), state.userById(request.userId)->profile.value(QStringLiteral("gold"))},
-            {QStringLiteral("gain_count"), gained},
-            {QStringLiteral("cost_count"), spent}});
+            {QStringLiteral("gain_count"), totals.gained},
+            {QStringLiteral("cost_count"), totals.spent}});
     });
 
     route("GET", QStringLiteral("wel/getGoldList"), [&server](const DevRequest &request) {

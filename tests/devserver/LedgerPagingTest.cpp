@@ -38,10 +38,10 @@ protected:
     void keepLedger(const QList<qint64> &ids) const
     {
         const qint64 user = m_server->state().findUser(QStringLiteral("T01"), QStringLiteral("li"))->userId;
-        QList<QJsonObject> &entries = MineDevData::of(*m_server)->goldEntriesOf(user);
-        entries.clear();
+        QList<QJsonObject> entries;
         for (qint64 id : ids)
             entries.append(QJsonObject{{QStringLiteral("item_id"), id}, {QStringLiteral("item_gold"), 10}});
+        MineDevData::of(*m_server)->replaceGoldEntries(user, entries);
     }
 
     static QList<qint64> page(const DevClient &client, const QString &after)
@@ -76,4 +76,38 @@ TEST_F(LedgerPaging, EachPageFollowsTheRowNamedInAnyOrder)
         for (const QString &unknown : {QStringLiteral("65"), QStringLiteral("060"), QStringLiteral("abc")})
             EXPECT_TRUE(page(client, unknown).isEmpty()) << unknown.toStdString();
     }
+}
+
+// The header over the ledger (coins gained, coins spent) is what its rows add up to, after the
+// ledger is put in place and after each movement the store adds on top of it.
+TEST_F(LedgerPaging, TheGainedAndSpentCoinsAddUpTheRowsAsMovementsComeIn)
+{
+    const DevClient client = li();
+    const qint64 user = m_server->state().findUser(QStringLiteral("T01"), QStringLiteral("li"))->userId;
+    const auto ledgers = MineDevData::of(*m_server);
+    auto header = [&client] {
+        const QJsonObject totals = client.get(QStringLiteral("account"), QStringLiteral("wel/getGoldGainCost")).json().object();
+        return std::pair{totals.value(QStringLiteral("gain_count")).toInteger(), totals.value(QStringLiteral("cost_count")).toInteger()};
+    };
+    auto rowsAddUp = [&] {
+        qint64 gained = 0;
+        qint64 spent = 0;
+        for (const QJsonObject &row : ledgers->goldEntriesOf(user)) {
+            const qint64 amount = row.value(QStringLiteral("item_gold")).toInteger();
+            (amount > 0 ? gained : spent) += std::abs(amount);
+        }
+        return std::pair{gained, spent};
+    };
+    EXPECT_EQ(header(), rowsAddUp()) << "the sample ledger";
+
+    QList<QJsonObject> rows;
+    for (const qint64 amount : {10, -5, 0, 7})
+        rows.append(QJsonObject{{QStringLiteral("item_id"), 100 - amount}, {QStringLiteral("item_gold"), amount}});
+    ledgers->replaceGoldEntries(user, rows);
+    EXPECT_EQ(header(), (std::pair<qint64, qint64>{17, 5}));
+
+    ledgers->addGoldEntry(user, QStringLiteral("每日签到"), QStringLiteral("签到"), 3);
+    ledgers->addGoldEntry(user, QStringLiteral("兑换 保温杯"), QStringLiteral("兑换"), -4);
+    EXPECT_EQ(header(), (std::pair<qint64, qint64>{20, 9}));
+    EXPECT_EQ(header(), rowsAddUp());
 }

@@ -49,7 +49,8 @@ protected:
         const DevServer::Received *asked = server().lastReceived(QStringLiteral("account"), QStringLiteral("wel/getGoldList"));
         return asked ? QUrlQuery(asked->query).queryItemValue(QStringLiteral("last_item_id")) : QStringLiteral("(none)");
     }
-    QList<QJsonObject> &ledger() { return MineDevData::of(server())->goldEntriesOf(10001); }
+    const QList<QJsonObject> &ledger() { return MineDevData::of(server())->goldEntriesOf(10001); }
+    void keepLedger(QList<QJsonObject> rows) { MineDevData::of(server())->replaceGoldEntries(10001, std::move(rows)); }
 
     // A turn of the mouse wheel over the page, as the pointer sends it.
     static void wheel(WebView *page)
@@ -127,10 +128,10 @@ TEST_F(CoinLedgerPage, ShowsEachMovementByTheLedgerRules)
 {
     const int year = QDate::currentDate().year();
     const QString thisYear = QStringLiteral("%1-03-04 08:05:09").arg(year);
-    ledger() = {movement(9, QStringLiteral("签到"), QStringLiteral("每日签到"), 12, thisYear),
+    keepLedger({movement(9, QStringLiteral("签到"), QStringLiteral("每日签到"), 12, thisYear),
                 movement(8, QStringLiteral("  "), QStringLiteral("抽奖"), 0, thisYear),
                 movement(7, QString(), QStringLiteral("兑换 <b>咖啡券</b>"), -3, QStringLiteral("2015-12-31 18:00:00")),
-                movement(6, QStringLiteral("学习"), QStringLiteral("完成学习任务"), 5, QStringLiteral("不是时间"))};
+                movement(6, QStringLiteral("学习"), QStringLiteral("完成学习任务"), 5, QStringLiteral("不是时间"))});
     WebView *page = openLedger();
     ASSERT_TRUE(waitForRows(page, 4));
     // Kind (when there is one), description, short time (the year only before this one), the
@@ -154,9 +155,10 @@ TEST_F(CoinLedgerPage, ShowsEachMovementByTheLedgerRules)
     closeTop();
 
     // Exactly a page: the next one is asked after its last row, and is empty.
-    ledger().clear();
+    QList<QJsonObject> page20;
     for (int i = 0; i < 20; ++i)
-        ledger().append(movement(300 - i, QStringLiteral("签到"), QStringLiteral("每日签到"), 1, thisYear));
+        page20.append(movement(300 - i, QStringLiteral("签到"), QStringLiteral("每日签到"), 1, thisYear));
+    keepLedger(page20);
     page = openLedger();
     ASSERT_TRUE(waitForRows(page, 20));
     const int asked = listAsked();
@@ -168,7 +170,7 @@ TEST_F(CoinLedgerPage, ShowsEachMovementByTheLedgerRules)
     EXPECT_EQ(rows(page), 20);
     closeTop();
 
-    ledger().clear();
+    keepLedger({});
     page = openLedger();
     EXPECT_TRUE(waitForText(page, QStringLiteral("暂无金币明细")));
 }
