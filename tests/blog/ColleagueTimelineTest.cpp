@@ -2,6 +2,7 @@
 
 #include "DevServer.h"
 #include "blog/data/UniqueBlogModel.h"
+#include "blog/screens/BaseBlogCell.h"
 #include "blog/screens/BlogWriteCommentController.h"
 #include "blog/screens/CellFooter.h"
 #include "blog/screens/CellHeader.h"
@@ -240,6 +241,57 @@ TEST_F(Timeline, AsksForTheFirstPageOnceAndTheNextByTheWheel)
               QString::number(UniqueBlogModel::shareInstance()->blogs.at(19)->blogId));
     EXPECT_FALSE(screen->footer()->isRefreshing());
     EXPECT_EQ(asked(QStringLiteral("list/newest")), 1);
+}
+
+// A further page comes in under the rows shown: they stay where they are on the window, in the
+// cells that showed them, and the new posts follow in order. When the list changed while the page
+// was asked for, the timeline is shown anew from what it holds.
+TEST_F(Timeline, AFurtherPageFollowsTheRowsShownWhichStayInPlace)
+{
+    Stage stage;
+    ColleagueBlogController *screen = open(stage);
+    TableView *table = screen->tableView();
+    auto rowsShowTheirPosts = [&] {
+        const QList<BlogModel::Ptr> &posts = UniqueBlogModel::shareInstance()->blogs;
+        if (table->numberOfRows(0) != posts.size())
+            return false;
+        for (const IndexPath &path : table->indexPathsForVisibleRows()) {
+            auto *cell = static_cast<BaseBlogCell *>(table->cellForRow(path));
+            if (!cell || !cell->cellModel() || cell->cellModel()->content != posts.at(path.row)->content)
+                return false;
+        }
+        return true;
+    };
+    // A row in the middle of the screen, below the top.
+    const IndexPath shown = IndexPath::forRow(1, 0);
+    TableViewCell *shownCell = table->cellForRow(shown);
+    ASSERT_TRUE(shownCell);
+    QWidget *window = Application::shared()->mainWidget();
+    const QPoint shownAt = shownCell->mapTo(window, QPoint(0, 0));
+    const QRectF shownRect = table->rectForRow(shown);
+    const double lastBottom = table->rectForRow(IndexPath::forRow(19, 0)).bottom();
+
+    screen->loadMoreData();
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 40; }));
+    stage.settle();
+    EXPECT_EQ(table->cellForRow(shown), shownCell) << "the row shown keeps its cell";
+    EXPECT_EQ(shownCell->mapTo(window, QPoint(0, 0)), shownAt) << "and its place on the window";
+    EXPECT_EQ(table->rectForRow(shown), shownRect);
+    EXPECT_TRUE(rowsShowTheirPosts());
+    table->setContentOffset(QPointF(0, table->rectForRow(IndexPath::forRow(20, 0)).top()));
+    table->layoutIfNeeded();
+    stage.settle();
+    EXPECT_TRUE(table->indexPathsForVisibleRows().contains(IndexPath::forRow(20, 0)));
+    EXPECT_TRUE(rowsShowTheirPosts()) << "the new page's posts, in order";
+    EXPECT_EQ(table->rectForRow(IndexPath::forRow(20, 0)).top(), lastBottom) << "right after the rows held";
+
+    // The first post goes while the next page is asked for: the rows are not the ones the page
+    // followed, so the timeline shows what it holds anew.
+    screen->loadMoreData();
+    UniqueBlogModel::shareInstance()->blogs.removeFirst();
+    ASSERT_TRUE(waitUntil([&] { return table->numberOfRows(0) == 44; }));
+    stage.settle();
+    EXPECT_TRUE(rowsShowTheirPosts());
 }
 
 TEST_F(Timeline, PraiseAndCommentFromARow)
