@@ -62,6 +62,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -123,18 +124,23 @@ QList<ScaledList> lists()
                             course.info.insert(QStringLiteral("course_id"), qint64(700000 + i));
                             course.info.insert(QStringLiteral("item_id"), qint64(i + 1));
                             course.info.insert(QStringLiteral("course_name"), QStringLiteral("课程 %1").arg(i + 1));
+                            course.offeredEverywhere = true;
                             data.courses.append(course);
                         }
                     });
                 },
                 [] { return CourseListController::loadFromSB(); },
                 [](ViewController *screen) { return static_cast<CourseListController *>(screen)->tableView(); }});
-    // Copies of the first sample question, newest (highest id) first.
+    // Copies of the first sample question the user may see, newest (highest id) first.
     all.append({"Q&A board",
                 [](DevServer *server, int rows) {
-                    BenchServerThread::on(server, [rows](DevServer &dev) {
+                    const qint64 user = UserModel::currentUser()->userId.toLongLong();
+                    BenchServerThread::on(server, [rows, user](DevServer &dev) {
                         QAServerStore &qa = Endpoints::qaStore(dev);
-                        const QAServerStore::Question sample = qa.questions.first();
+                        // One the user may see: another tenant's board is kept from them.
+                        const QAServerStore::Question sample = *std::find_if(
+                            qa.questions.cbegin(), qa.questions.cend(),
+                            [&qa, user](const QAServerStore::Question &question) { return qa.visibleTo(user, question); });
                         qa.questions.clear();
                         qa.questions.reserve(rows);
                         for (int i = 0; i < rows; ++i) {
@@ -148,12 +154,15 @@ QList<ScaledList> lists()
                 },
                 [] { return LearningCircleController::loadFromSB(); },
                 [](ViewController *screen) { return static_cast<LearningCircleController *>(screen)->qaTableView(); }});
-    // Copies of the first sample post, newest (highest id) first.
+    // Copies of the first sample post the user may see, newest (highest id) first.
     all.append({"timeline",
                 [](DevServer *server, int rows) {
-                    BenchServerThread::on(server, [rows](DevServer &dev) {
+                    const qint64 user = UserModel::currentUser()->userId.toLongLong();
+                    BenchServerThread::on(server, [rows, user](DevServer &dev) {
                         BlogServerStore &blog = Endpoints::blogStore(dev);
-                        const BlogServerStore::Post sample = blog.posts.first();
+                        const BlogServerStore::Post sample = *std::find_if(
+                            blog.posts.cbegin(), blog.posts.cend(),
+                            [user](const BlogServerStore::Post &post) { return BlogServerStore::visibleTo(user, post.authorId); });
                         blog.posts.clear();
                         blog.posts.reserve(rows);
                         for (int i = 0; i < rows; ++i) {

@@ -40,6 +40,9 @@ public:
         bool versionListed = true;
         // Fields that replace the row's own, nulls and wrong types included.
         QJsonObject versionFields;
+        // Offered to every tenant, whatever the sample world offers each (a benchmark's copies
+        // of a sample course).
+        bool offeredEverywhere = false;
     };
 
     enum class FaultKind { None, ServerError, Drop, Delay };

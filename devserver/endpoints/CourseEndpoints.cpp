@@ -52,7 +52,7 @@ bool offeredTo(qint64 userId, qint64 courseId)
 
 bool offeredTo(qint64 userId, const CourseDevData::Course &course)
 {
-    return offeredTo(userId, course.info.value(QStringLiteral("course_id")).toInteger());
+    return course.offeredEverywhere || offeredTo(userId, course.info.value(QStringLiteral("course_id")).toInteger());
 }
 
 // The course as the user sees it: taught by a lecturer of their tenant, with their favourite
