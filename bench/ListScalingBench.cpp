@@ -9,7 +9,7 @@
 //
 //   - first screenful: from the screen set into a window to its first screenful of rows laid
 //     out and drawn (its first page answered by the back end on the way), the middle of five
-//     openings;
+//     openings; for the download list, which makes every row's model as it shows, per row;
 //   - paging, per row: every row brought in as a user scrolling to the end brings it (each
 //     page asked for by the list's load-more footer, until the list holds all its rows) and
 //     measured, the time divided by the rows brought in; the download list, which holds its
@@ -98,6 +98,11 @@ struct ScaledList
     std::function<TableView *(ViewController *)> table;
     // Whether the list brings its rows in a page at a time.
     bool pages = true;
+    // Whether the screen makes every row's model each time it shows its rows, as the download
+    // list does at each refresh (every second while it shows, from the course manager's lists,
+    // which tell it nothing of what changed). Its first screenful then grows with the rows by
+    // design and is held per row: linear, each row costing the same, and not flat.
+    bool buildsEveryRow = false;
 };
 
 int rowsIn(TableView *table)
@@ -213,7 +218,7 @@ QList<ScaledList> lists()
                 },
                 [] { return PackDownloadController::loadFromSB(); },
                 [](ViewController *screen) { return static_cast<PackDownloadController *>(screen)->tableView(); },
-                false});
+                false, true});
     return all;
 }
 
@@ -442,7 +447,14 @@ int runParent()
             BenchMain::addRow(made);
         };
         const auto measured = [&](const char *key) { return [&value, key](int rows) { return value(rows, key); }; };
-        row("first screenful", measured("first_ms"), "ms");
+        if (list.buildsEveryRow) {
+            row("first screenful per row", [&value](int rows) -> std::optional<double> {
+                const std::optional<double> ms = value(rows, "first_ms");
+                return ms ? std::optional(*ms / rows) : std::nullopt;
+            }, "ms");
+        } else {
+            row("first screenful", measured("first_ms"), "ms");
+        }
         row("per screenful", measured("per_screenful_ms"), "ms");
         if (list.pages)
             row("paging, per row", measured("paging_per_row_ms"), "ms");
