@@ -463,6 +463,24 @@ int runParent()
     return BenchMain::finishRows();
 }
 
+// Each list at a small count, once: whether its rows still reach its screen. Run with the tests,
+// so that a change to the back end's sample world that leaves a list empty here fails there,
+// and not only in a later run of the benchmarks.
+int checkFixtures()
+{
+    constexpr int rows = 300;
+    int failed = 0;
+    for (const ScaledList &list : lists()) {
+        const std::optional<QJsonObject> figures = childFigures(list.name, rows);
+        const int held = figures ? figures->value(QStringLiteral("rows_held")).toInt() : 0;
+        if (held < rows) {
+            std::fprintf(stderr, "%s: %d of its %d rows reached the screen\n", list.name, held, rows);
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -473,5 +491,7 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--child"))
         return runChild(arguments.at(2), arguments.at(3).toInt());
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--fixtures"))
+        return checkFixtures();
     return runParent();
 }
