@@ -480,6 +480,25 @@ void Label::drawRect(QPainter &painter, const QRectF &rect)
     drawTextInRect(painter, rect);
 }
 
+struct Label::DrawnText
+{
+    AttributedString text;
+    QFont font;
+    Qt::Alignment alignment;
+    QSizeF size;
+    int lines = 0;
+    LineBreakMode mode = LineBreakMode::TruncateTail;
+    double lineSpacing = 0;
+    Block block;
+
+    bool isFor(const AttributedString &otherText, const QFont &otherFont, Qt::Alignment otherAlignment,
+               const QSizeF &otherSize, int otherLines, LineBreakMode otherMode, double otherSpacing) const
+    {
+        return size == otherSize && lines == otherLines && mode == otherMode && alignment == otherAlignment
+            && lineSpacing == otherSpacing && font == otherFont && text == otherText;
+    }
+};
+
 void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
 {
     AttributedString text = textForDrawing();
@@ -496,8 +515,22 @@ void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
             text = scaled(text, factor);
         }
     }
-    const Block block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode,
-                               LabelLineSpacing::lineSpacing(this));
+    const double spacing = LabelLineSpacing::lineSpacing(this);
+    if (!m_drawn || !m_drawn->isFor(text, font, m_alignment, rect.size(), m_numberOfLines, m_lineBreakMode, spacing)) {
+        auto drawn = std::make_shared<DrawnText>();
+        drawn->block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode, spacing);
+        drawn->text = std::move(text);
+        drawn->font = font;
+        drawn->alignment = m_alignment;
+        drawn->size = rect.size();
+        drawn->lines = m_numberOfLines;
+        drawn->mode = m_lineBreakMode;
+        drawn->lineSpacing = spacing;
+        m_drawn = std::move(drawn);
+    }
+    // Held while drawing, whatever the drawing does to the label.
+    const std::shared_ptr<const DrawnText> drawn = m_drawn;
+    const Block &block = drawn->block;
     double top = rect.top() + (rect.height() - block.size.height()) / 2;
     if (m_verticalAlignment == VerticalAlignment::Top)
         top = rect.top();

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <memory>
+
 // A view that draws a text: plain with one font and colour, or attributed by ranges.
 class Label : public View
 {
@@ -90,4 +92,8 @@ private:
     QColor m_shadowColor;
     QSizeF m_shadowOffset = QSizeF(0, -1);
     VerticalAlignment m_verticalAlignment = VerticalAlignment::Center;
+    // The text last laid out for drawing, with what it was laid out for: a label drawn again
+    // unchanged (each frame of a scroll that moves it) is drawn without shaping its text anew.
+    struct DrawnText;
+    std::shared_ptr<const DrawnText> m_drawn;
 };

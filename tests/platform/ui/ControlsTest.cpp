@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 Image solid(const QSize &size, const QColor &color)
@@ -287,6 +290,55 @@ TEST(Label, DrawsAttributedRanges)
     }
     EXPECT_TRUE(sawRed);
     EXPECT_TRUE(sawBlack);
+}
+
+// A label keeps the text it laid out for drawing: each change to what it draws, after it has been
+// drawn, must show exactly as a label made with the change from the start draws it.
+TEST(Label, DrawsEachChangeAsALabelMadeWithItDoes)
+{
+    struct Case
+    {
+        const char *change;
+        std::function<void(Label &)> apply;
+    };
+    const QList<Case> cases{
+        {"text", [](Label &label) { label.setText(QStringLiteral("另一段文字 Other")); }},
+        {"font", [](Label &label) { label.setFont(Font::boldSystemFont(19)); }},
+        {"width", [](Label &label) { label.setFrame(QRectF(0, 0, 90, 60)); }},
+        {"lines", [](Label &label) { label.setNumberOfLines(1); }},
+        {"alignment", [](Label &label) { label.setTextAlignment(Qt::AlignRight); }},
+        {"break mode", [](Label &label) { label.setLineBreakMode(Label::LineBreakMode::TruncateTail); }},
+        {"attributes", [](Label &label) {
+             AttributedString text(label.text());
+             AttributedString::Attributes red;
+             red.foregroundColor = QColor(Qt::red);
+             red.font = Font::boldSystemFont(16);
+             text.addAttributes(0, 4, red);
+             label.setAttributedText(text);
+         }},
+    };
+    auto made = [] {
+        auto label = std::make_unique<Label>(QRectF(0, 0, 160, 60));
+        label->setBackgroundColor(Qt::white);
+        label->setFont(Font::systemFont(15));
+        // Two lines of more than two: the break mode decides how the second one ends.
+        label->setNumberOfLines(2);
+        label->setLineBreakMode(Label::LineBreakMode::CharWrap);
+        label->setText(QStringLiteral("一段会换行的文字，wrapping over lines, more of them than the label shows"));
+        return label;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        const auto drawnFirst = made();
+        const QImage before = drawnFirst->screenshot();
+        EXPECT_EQ(drawnFirst->screenshot(), before) << "drawn again unchanged";
+        c.apply(*drawnFirst);
+        const auto changedFromTheStart = made();
+        c.apply(*changedFromTheStart);
+        const QImage expected = changedFromTheStart->screenshot();
+        EXPECT_NE(expected, before) << "the change shows at all";
+        EXPECT_EQ(drawnFirst->screenshot(), expected);
+    }
 }
 
 TEST(Button, StatesFallBackToNormal)
