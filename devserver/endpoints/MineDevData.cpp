@@ -10,12 +10,11 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
-
-#include <cstdlib>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
