@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -234,10 +233,8 @@ MineDevData::GoldTotals MineDevData::goldTotalsOf(qint64 userId)
 MineDevData::GoldLedger MineDevData::goldLedger(QList<QJsonObject> rows)
 {
     GoldLedger ledger;
-    for (const QJsonObject &row : std::as_const(rows)) {
-        const qint64 amount = row.value(QStringLiteral("item_gold")).toInteger();
-        (amount > 0 ? ledger.totals.gained : ledger.totals.spent) += std::abs(amount);
-    }
+    for (const QJsonObject &row : std::as_const(rows))
+        ledger.totals.add(row.value(QStringLiteral("item_gold")).toInteger());
     ledger.rows = std::move(rows);
     return ledger;
 }
@@ -284,7 +281,7 @@ void MineDevData::addGoldEntry(qint64 userId, const QString &name, const QString
                                     {QStringLiteral("item_gold"), gold},
                                     {QStringLiteral("type"), kind},
                                     {QStringLiteral("item_time"), SampleCalendar::text(SampleCalendar::now())}});
-    (gold > 0 ? ledger.totals.gained : ledger.totals.spent) += std::abs(gold);
+    ledger.totals.add(gold);
 }
 
 QList<QJsonObject> &MineDevData::expEntriesOf(qint64 userId)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 
 class DevServer;
@@ -59,6 +60,8 @@ public:
     {
         qint64 gained = 0;
         qint64 spent = 0;
+        // A movement of `amount` coins: a gain when above nought, else spent.
+        void add(qint64 amount) { (amount > 0 ? gained : spent) += std::abs(amount); }
     };
     GoldTotals goldTotalsOf(qint64 userId);
     // A coin movement of the user's, dated now, at the top of their ledger.

@@ -482,21 +482,20 @@ void Label::drawRect(QPainter &painter, const QRectF &rect)
 
 struct Label::DrawnText
 {
-    AttributedString text;
-    QFont font;
-    Qt::Alignment alignment;
-    QSizeF size;
-    int lines = 0;
-    LineBreakMode mode = LineBreakMode::TruncateTail;
-    double lineSpacing = 0;
-    Block block;
-
-    bool isFor(const AttributedString &otherText, const QFont &otherFont, Qt::Alignment otherAlignment,
-               const QSizeF &otherSize, int otherLines, LineBreakMode otherMode, double otherSpacing) const
+    // What the text was laid out for.
+    struct For
     {
-        return size == otherSize && lines == otherLines && mode == otherMode && alignment == otherAlignment
-            && lineSpacing == otherSpacing && font == otherFont && text == otherText;
-    }
+        AttributedString text;
+        QFont font;
+        Qt::Alignment alignment;
+        QSizeF size;
+        int lines = 0;
+        LineBreakMode mode = LineBreakMode::TruncateTail;
+        double lineSpacing = 0;
+        bool operator==(const For &other) const = default;
+    };
+    For laidOutFor;
+    Block block;
 };
 
 void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
@@ -515,17 +514,13 @@ void Label::drawTextInRect(QPainter &painter, const QRectF &rect)
             text = scaled(text, factor);
         }
     }
-    const double spacing = LabelLineSpacing::lineSpacing(this);
-    if (!m_drawn || !m_drawn->isFor(text, font, m_alignment, rect.size(), m_numberOfLines, m_lineBreakMode, spacing)) {
+    DrawnText::For wanted{std::move(text), font, m_alignment, rect.size(), m_numberOfLines, m_lineBreakMode,
+                          LabelLineSpacing::lineSpacing(this)};
+    if (!m_drawn || !(m_drawn->laidOutFor == wanted)) {
         auto drawn = std::make_shared<DrawnText>();
-        drawn->block = layOut(text, font, m_alignment, rect.width(), m_numberOfLines, rect.height(), m_lineBreakMode, spacing);
-        drawn->text = std::move(text);
-        drawn->font = font;
-        drawn->alignment = m_alignment;
-        drawn->size = rect.size();
-        drawn->lines = m_numberOfLines;
-        drawn->mode = m_lineBreakMode;
-        drawn->lineSpacing = spacing;
+        drawn->block = layOut(wanted.text, wanted.font, wanted.alignment, wanted.size.width(), wanted.lines,
+                              wanted.size.height(), wanted.mode, wanted.lineSpacing);
+        drawn->laidOutFor = std::move(wanted);
         m_drawn = std::move(drawn);
     }
     // Held while drawing, whatever the drawing does to the label.
