@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,14 @@ struct ScaledKey
 {
     qint64 picture = 0;
     QSize pixels;
+    // The rounded corners cut into the copy, in pixels (none: 0).
+    double cornerPixels = 0;
     bool operator==(const ScaledKey &) const = default;
 };
 
 size_t qHash(const ScaledKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.picture, key.pixels.width(), key.pixels.height());
+    return qHashMulti(seed, key.picture, key.pixels.width(), key.pixels.height(), key.cornerPixels);
 }
 
 // The copies made so far, shared by every view that shows the same picture at the same size
@@ -61,6 +64,47 @@ Image pictureForTarget(const Image &image, const QPainter &painter, const QRectF
     // A copy larger than the whole store is not kept.
     copies.insert(key, new QImage(scaled), scaled.sizeInBytes());
     return Image(scaled).withRenderingMode(image.renderingMode());
+}
+
+// `image` filling `target` with its corners cut round by `radius`, as the view's own rounded
+// clip would show it. Drawn through that clip, a picture's every row breaks into the clip's
+// edge spans, which Qt hands to worker threads the paint then waits for: a list of round
+// avatars would wait on them for every avatar of every frame. The copy is cut once, in the
+// pixels the target covers, and is drawn without a clip.
+QImage roundedPictureForTarget(const Image &image, const QPainter &painter, const QRectF &target, double radius)
+{
+    const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
+    if (pixels.isEmpty())
+        return {};
+    const double cornerPixels = radius * pixels.width() / target.width();
+    QCache<ScaledKey, QImage> &copies = scaledPictures();
+    const ScaledKey key{image.toImage().cacheKey(), pixels, cornerPixels};
+    if (const QImage *kept = copies.object(key))
+        return *kept;
+    QImage cut(pixels, QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    {
+        QPainter cutter(&cut);
+        cutter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), cornerPixels, cornerPixels);
+        cutter.setClipPath(corners);
+        // A larger picture is scaled down as any other copy, averaging its pixels.
+        cutter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), pictureForTarget(image, painter, target).toImage());
+    }
+    copies.insert(key, new QImage(cut), cut.sizeInBytes());
+    return cut;
+}
+
+// Puts a copy made for the pixels `target` covers on whole pixels, so that it is copied as it
+// is, with nothing left to scale or filter.
+void drawOnWholePixels(QPainter &painter, const QRectF &target, const QImage &copy)
+{
+    const QTransform device = painter.deviceTransform();
+    const QPointF corner = device.map(target.topLeft());
+    const QPointF placed = device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(placed, target.size()), copy);
 }
 
 } // namespace
@@ -163,17 +207,22 @@ void ImageView::drawRect(QPainter &painter, const QRectF &rect)
         return;
     // Resizable pictures always fill the view.
     const QRectF target = m_image.isResizable() ? rect : imageRect(m_image.size(), rect, contentMode());
+    // A picture filling a view that clips it round is drawn from a copy cut round. (A
+    // template's tint and a mask are left to the clip.)
+    if (clipsToBounds() && cornerRadius() > 0 && !maskPath() && !m_image.isResizable() && !m_image.isTemplate()
+        && !m_dimmed && target == rect) {
+        const QImage rounded = roundedPictureForTarget(m_image, painter, target, cornerRadius());
+        painter.save();
+        painter.setClipping(false);
+        drawOnWholePixels(painter, target, rounded);
+        painter.restore();
+        return;
+    }
     const Image picture = m_image.isResizable() ? m_image : pictureForTarget(m_image, painter, target);
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     if (picture.toImage().cacheKey() != m_image.toImage().cacheKey() && !picture.isTemplate()) {
-        // The copy has the target's pixels: put on whole pixels, it is copied as it is, with
-        // nothing left to scale or filter.
-        const QTransform device = painter.deviceTransform();
-        const QPointF corner = device.map(target.topLeft());
-        const QPointF placed = device.inverted().map(QPointF(std::round(corner.x()), std::round(corner.y())));
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(placed, target.size()), picture.toImage());
+        drawOnWholePixels(painter, target, picture.toImage());
     } else {
         picture.draw(painter, target, tintColor());
     }

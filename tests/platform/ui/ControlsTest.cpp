@@ -17,9 +17,12 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -555,6 +558,44 @@ TEST(ImageView, DrawsResizableTemplateAndNamedPictures)
     EXPECT_EQ(shot.pixelColor(1, 21), QColor(Qt::blue));
     EXPECT_EQ(shot.pixelColor(20, 24), QColor(Qt::green));
     Image::clearCache();
+}
+
+// A round avatar is drawn from a copy cut round once; it must show what the view's own round
+// clip showed: the picture, scaled down smoothly, inside the circle and the background outside
+// it, in place. (The edge itself is left to the antialiasing.)
+TEST(ImageView, APictureClippedRoundShowsInsideItsCircleOnly)
+{
+    QImage picture(80, 80, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    for (int y = 0; y < 80; ++y)
+        picture.setPixelColor(79 - y, y, Qt::blue);
+    const QImage scaled = picture.scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF origin(3, 5);
+
+    View root(QRectF(0, 0, 50, 50));
+    root.setBackgroundColor(Qt::white);
+    auto *avatar = new ImageView(QRectF(origin, QSizeF(40, 40)));
+    avatar->setClipsToBounds(true);
+    avatar->setCornerRadius(20);
+    avatar->setImage(Image(picture));
+    root.addSubview(avatar);
+    // Twice: the second paint draws what the first one kept.
+    for (int paint = 0; paint < 2; ++paint) {
+        const QImage shot = root.screenshot();
+        int wrongInside = 0;
+        int wrongOutside = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const double distance = std::hypot(x + 0.5 - origin.x() - 20, y + 0.5 - origin.y() - 20);
+                if (distance < 18.5 && shot.pixelColor(x, y) != scaled.pixelColor(x - int(origin.x()), y - int(origin.y())))
+                    ++wrongInside;
+                if (distance > 21.5 && shot.pixelColor(x, y) != QColor(Qt::white))
+                    ++wrongOutside;
+            }
+        }
+        EXPECT_EQ(wrongInside, 0) << "paint " << paint;
+        EXPECT_EQ(wrongOutside, 0) << "paint " << paint;
+    }
 }
 
 TEST(ProgressBar, HoldsItsProgressBetweenNoneAndAll)
