@@ -3,6 +3,7 @@
 #include "FillingVolume.h"
 
 #include "DevServer.h"
+#include "common/HeldThreadPool.h"
 #include "common/RecordingHud.h"
 #include "common/TestSupport.h"
 #include "course/data/CourseAdditionalInfoModel.h"
@@ -130,6 +131,25 @@ TEST_F(PageCurl, ATapTurnsAndTheCacheKeepsOnlyPagesNearby)
     view->setCurrentPageIndex(2);
     view->setLeafEdge(0.55);
     savePicture(QStringLiteral("pagecurl-midturn.png"));
+    view->setLeafEdge(1.0);
+}
+
+// A frame of a turn is drawn by the painting thread alone: waiting for the pool's threads, as
+// Qt's shared-out blends of the page's shading do, a frame would stall on a busy machine.
+TEST_F(PageCurl, AFrameOfATurnIsDrawnWithoutThePoolsThreads)
+{
+    PDFBrowserController *browser = openBrowser(lectureFile());
+    BrellanView *view = browser->brellanView();
+    view->pageCache()->waitForPrecaching();
+    view->layoutIfNeeded();
+    QImage frame(view->bounds().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(HeldThreadPool::finishesAlone([&] {
+        for (const double edge : {0.8, 0.55, 0.3}) {
+            view->setLeafEdge(edge);
+            QPainter painter(&frame);
+            view->render(&painter);
+        }
+    }));
     view->setLeafEdge(1.0);
 }
 

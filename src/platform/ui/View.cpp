@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleViews.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/BandedFill.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -915,8 +916,15 @@ void View::paintEvent(QPaintEvent *)
     if (!m_backgroundPattern.isNull()) {
         painter.fillPath(shape, m_backgroundPattern.patternBrush());
     } else if (m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0) {
-        if (m_cornerRadius <= 0)
+        // A translucent one (a dimming layer, a box under a spinner) is blended, which the
+        // engine would share out to other threads and wait for at every frame.
+        const bool blended = m_backgroundColor.alpha() < 255;
+        if (m_cornerRadius <= 0 && blended)
+            BandedFill::fillRect(painter, b, m_backgroundColor);
+        else if (m_cornerRadius <= 0)
             painter.fillRect(b, m_backgroundColor);
+        else if (blended)
+            BandedFill::fillPath(painter, shape, m_backgroundColor);
         else
             painter.fillPath(shape, m_backgroundColor);
     }

@@ -1,6 +1,7 @@
 #include "player/screens/BrellanView.h"
 
 #include "platform/ui/Animator.h"
+#include "platform/ui/BandedFill.h"
 #include "platform/ui/Delayed.h"
 #include "player/data/BrellanPages.h"
 #include "player/screens/BrellanCache.h"
@@ -26,7 +27,7 @@ void fillGradient(QPainter &painter, const QRectF &rect, bool darkOnRight, doubl
     gradient.setColorAt(darkOnRight ? 0 : 1, Qt::transparent);
     painter.save();
     painter.setOpacity(opacity);
-    painter.fillRect(rect, gradient);
+    BandedFill::fillRect(painter, rect, gradient);
     painter.restore();
 }
 
@@ -201,7 +202,7 @@ void BrellanView::drawRect(QPainter &painter, const QRectF &)
         painter.fillRect(m_leftPageFrame, Qt::white);
         if (!m_leftImage.isNull())
             painter.drawImage(m_leftPageFrame.topLeft(), m_leftImage);
-        painter.fillRect(m_leftPageFrame, QColor(0, 0, 0, int(255 * 0.2 * shade)));
+        BandedFill::fillRect(painter, m_leftPageFrame, QColor(0, 0, 0, int(255 * 0.2 * shade)));
     }
     // The page under the turning one, with the shadow the fold casts on it.
     painter.fillRect(m_bottomPageFrame, Qt::white);
@@ -216,7 +217,7 @@ void BrellanView::drawRect(QPainter &painter, const QRectF &)
         painter.fillRect(m_topPageFrame, Qt::white);
         if (!m_topImage.isNull())
             painter.drawImage(m_topPageFrame.topLeft(), m_topImage);
-        painter.fillRect(m_topPageFrame, QColor(0, 0, 0, int(255 * 0.2 * shade)));
+        BandedFill::fillRect(painter, m_topPageFrame, QColor(0, 0, 0, int(255 * 0.2 * shade)));
         painter.restore();
     }
     // Its back, folded over: in one-page mode the same sheet seen through the paper, in
@@ -228,7 +229,7 @@ void BrellanView::drawRect(QPainter &painter, const QRectF &)
         painter.fillRect(back, Qt::white);
         if (m_mode == 0 && !m_reverseMirrored.isNull()) {
             painter.drawImage(QPointF(back.right() - m_reverseMirrored.width(), back.top()), m_reverseMirrored);
-            painter.fillRect(back, QColor(255, 255, 255, 204));
+            BandedFill::fillRect(painter, back, QColor(255, 255, 255, 204));
         } else if (m_mode == 1 && !m_reverseImage.isNull()) {
             painter.drawImage(back.topLeft(), m_reverseImage);
         }

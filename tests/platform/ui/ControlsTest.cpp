@@ -1,5 +1,6 @@
 #include "platform/ui/UiTestSupport.h"
 
+#include "common/HeldThreadPool.h"
 #include "common/TestSupport.h"
 #include "platform/controllers/BarButtonItem.h"
 #include "platform/ui/ActivityIndicator.h"
@@ -579,9 +580,15 @@ TEST(ImageView, APictureClippedRoundShowsInsideItsCircleOnly)
     avatar->setCornerRadius(20);
     avatar->setImage(Image(picture));
     root.addSubview(avatar);
-    // Twice: the second paint draws what the first one kept.
+    // Twice: the second paint draws what the first one cut, and does not wait for other
+    // threads, as a picture drawn through the round clip would at every paint for Qt's
+    // shared-out blending of its edge.
     for (int paint = 0; paint < 2; ++paint) {
-        const QImage shot = root.screenshot();
+        QImage shot;
+        if (paint == 0)
+            shot = root.screenshot();
+        else
+            EXPECT_TRUE(HeldThreadPool::finishesAlone([&] { shot = root.screenshot(); }));
         int wrongInside = 0;
         int wrongOutside = 0;
         for (int y = 0; y < shot.height(); ++y) {

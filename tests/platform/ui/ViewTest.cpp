@@ -1,5 +1,7 @@
 #include "platform/ui/UiTestSupport.h"
 
+#include "common/HeldThreadPool.h"
+
 #include "platform/ui/Clock.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewDropShadow.h"
@@ -333,6 +335,28 @@ TEST(View, DrawsBackgroundCornersAndBorderIntoItsScreenshot)
     // The rounded corner leaves the root's white showing.
     EXPECT_EQ(shot.pixelColor(11, 11), QColor(Qt::white));
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::white));
+}
+
+// A dimming layer over a whole screen is blended over what lies under it at every frame of its
+// fade; it is drawn by the painting thread alone, and as one fill of its colour would be.
+TEST(View, ATranslucentBackgroundIsBlendedWithoutThePoolsThreads)
+{
+    View root(QRectF(0, 0, 375, 667));
+    root.setBackgroundColor(Qt::white);
+    auto *dimming = new View(QRectF(0, 0.5, 375, 666.5));
+    dimming->setBackgroundColor(QColor(0, 0, 0, 102));
+    root.addSubview(dimming);
+
+    QImage shot;
+    EXPECT_TRUE(HeldThreadPool::finishesAlone([&] { shot = root.screenshot(); }));
+    QImage expected(shot.size(), shot.format());
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillRect(QRectF(0, 1, 375, 666), QColor(0, 0, 0, 102));
+    }
+    EXPECT_EQ(shot, expected);
 }
 
 // Rounded clips of one shape share their region; each view still gets the clip of its own
