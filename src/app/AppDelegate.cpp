@@ -185,16 +185,13 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     setupNetwork();
     m_window = new Window(Device::screenBounds());
     Application::shared()->setDelegateWindow(m_window);
-    // The window comes up at once, as a launch screen would, and its first screen is made
-    // while the window system maps it: the first frame shows that screen either way, since
-    // the window is painted only once this returns to the event loop.
-    m_window->makeKeyAndVisible();
     setupScene();
     setupTicketObserve();
     setupPravixPush(launchOptions);
     setupPravixAnalytics();
     setupCoreData();
     setupNotificationCenter();
+    m_window->makeKeyAndVisible();
     // The first screen shows before the rest of start-up: the local database, which the
     // downloads would otherwise open at their first use, and the main scene behind the login
     // screen (showing the main scene builds it too, should that come first).
