@@ -96,7 +96,7 @@ def draw_once(screen):
     dialog = screen.wait_until(lambda: page.find(screen, role="dialog", name="恭喜中奖")
                                or page.find(screen, role="dialog", name="未中奖"), "the draw's outcome")
     page.press(screen, "the outcome's close button", role="button", name="确定", within=dialog)
-    screen.wait_until(lambda: _figure_after(screen, "剩余抽奖次数") == left - 1, "one draw fewer left")
+    screen.wait_until(lambda: _shown_figure_after(screen, "剩余抽奖次数") == (left - 1,), "one draw fewer left")
     return cost
 
 
@@ -119,9 +119,17 @@ def _balance_over(screen, goods):
 
 
 def _figure_after(screen, term):
-    """The figure the lottery page gives after one of its terms ("每次消耗金币" 10)."""
+    """The figure the lottery page gives after one of its terms ("每次消耗金币" 10), once the page
+    shows it: the page writes its figures when the back end's answer comes, after its button."""
+    shown = screen.wait_until(lambda: _shown_figure_after(screen, term),
+                              "the lottery page's figure after %r" % term)
+    return shown[0]
+
+
+def _shown_figure_after(screen, term):
+    """The figure after `term` as a one-item tuple (a figure of 0 is still found), or None."""
     texts = page.labels(screen)
     for index, text in enumerate(texts[:-1]):
         if text == term and re.fullmatch(r"\d+", texts[index + 1]):
-            return int(texts[index + 1])
-    raise StepFailed("the lottery page shows no figure after %r: %s" % (term, texts))
+            return (int(texts[index + 1]),)
+    return None
