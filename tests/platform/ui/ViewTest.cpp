@@ -1,7 +1,6 @@
 #include "platform/ui/UiTestSupport.h"
 
 #include "common/HeldThreadPool.h"
-
 #include "platform/ui/Clock.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewDropShadow.h"
