@@ -5,6 +5,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QIODevice>
 #include <QMediaPlayer>
@@ -57,17 +58,23 @@ private:
 QtMediaBackend::QtMediaBackend(QObject *parent)
     : MediaBackend(parent)
 {
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_audio->setVolume(float(SystemVolume::shared()->volume()));
+    makePlayer();
     // On a machine with no sound output (no sound server), an audio sink fails as the stream
     // starts and, depending on timing, takes the whole playback down: the picture plays
     // without sound instead, and the sound joins when an output appears.
-    const auto attachAudio = [this] {
-        m_player->setAudioOutput(QMediaDevices::audioOutputs().isEmpty() ? nullptr : m_audio);
-    };
+    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, [this] { attachAudio(); });
+    connect(SystemVolume::shared(), &SystemVolume::volumeChanged, this, [this](double volume) {
+        if (m_audio)
+            m_audio->setVolume(float(volume));
+    });
+}
+
+void QtMediaBackend::makePlayer()
+{
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(this);
+    m_audio->setVolume(float(SystemVolume::shared()->volume()));
     attachAudio();
-    connect(new QMediaDevices(this), &QMediaDevices::audioOutputsChanged, this, attachAudio);
     m_sink = new QVideoSink(this);
     m_player->setVideoOutput(m_sink);
     connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
@@ -83,8 +90,6 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
         if (!showScheduled)
             QMetaObject::invokeMethod(this, &QtMediaBackend::showUnshownFrame, Qt::QueuedConnection);
     });
-    connect(SystemVolume::shared(), &SystemVolume::volumeChanged, m_audio,
-            [audio = m_audio](double volume) { audio->setVolume(float(volume)); });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
         if (error != QMediaPlayer::NoError && !m_failed) {
@@ -104,11 +109,43 @@ QtMediaBackend::QtMediaBackend(QObject *parent)
     });
 }
 
+void QtMediaBackend::attachAudio()
+{
+    m_player->setAudioOutput(QMediaDevices::audioOutputs().isEmpty() ? nullptr : m_audio);
+}
+
+void QtMediaBackend::retirePlayer()
+{
+    // The framework's player, stopped or destroyed while a frame is on its way, waits for
+    // that frame's hand-over to this thread, which cannot come while this thread waits, until
+    // the hand-over's own time-out: a third of a second each time, over a second on a busy
+    // machine. Paused, it hands its frames over at the next turns and goes down at once. It
+    // may be the one whose signal brought us here, or outlive us: it is heard no more from
+    // now, and goes at a later turn with the outputs it plays into.
+    for (QObject *old : {static_cast<QObject *>(m_player), static_cast<QObject *>(m_audio), static_cast<QObject *>(m_sink)}) {
+        old->disconnect(this);
+        old->setParent(QCoreApplication::instance());
+    }
+    m_player->pause();
+    m_player->deleteLater();
+    m_audio->deleteLater();
+    m_sink->deleteLater();
+    m_player = nullptr;
+    m_audio = nullptr;
+    m_sink = nullptr;
+    m_unshownFrame = QVideoFrame();
+}
+
+void QtMediaBackend::replacePlayer()
+{
+    retirePlayer();
+    makePlayer();
+}
+
 QtMediaBackend::~QtMediaBackend()
 {
     finishSeeks(false);
-    m_player->stop();
-    m_player->setSource(QUrl());
+    retirePlayer();
     DeviceMediaSource::withdraw(m_servedAddress);
     delete m_device.data();
     delete m_video.data();
@@ -152,8 +189,7 @@ void QtMediaBackend::letGoOfDevice()
 {
     if (!m_servedAddress.isEmpty()) {
         const QUrl address = std::exchange(m_servedAddress, QUrl());
-        m_player->stop();
-        m_player->setSource(QUrl());
+        replacePlayer();
         // Gone once this returns: nothing reads the file any more.
         DeviceMediaSource::withdraw(address);
         emit released();
@@ -163,8 +199,7 @@ void QtMediaBackend::letGoOfDevice()
         return;
     QIODevice *device = m_device;
     m_device = nullptr;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    replacePlayer();
     // The framework may still be inside a read: let it unwind first.
     connect(device, &QObject::destroyed, this, [this] { emit released(); });
     device->deleteLater();
@@ -178,8 +213,7 @@ void QtMediaBackend::clearSource()
         letGoOfDevice();
         return;
     }
-    m_player->stop();
-    m_player->setSource(QUrl());
+    replacePlayer();
 }
 
 void QtMediaBackend::play()

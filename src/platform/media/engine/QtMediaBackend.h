@@ -35,6 +35,10 @@ public:
     void setPlaybackRate(double rate) override;
 
 private:
+    void makePlayer();
+    void attachAudio();
+    void retirePlayer();
+    void replacePlayer();
     void onStatus(int status);
     void onPosition(qint64 ms);
     void applySeek(qint64 ms, quint64 generation);
