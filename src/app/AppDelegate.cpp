@@ -192,14 +192,9 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     setupCoreData();
     setupNotificationCenter();
     m_window->makeKeyAndVisible();
-    // The first screen shows before the rest of start-up: the local database, which the
-    // downloads would otherwise open at their first use, and the main scene behind the login
-    // screen (showing the main scene builds it too, should that come first).
-    Application::shared()->afterFirstFrame(this, [this] {
-        LocalDatabase::openDefault();
-        setupMainScene();
-        warnWhenDocumentsCannotBeWritten();
-    });
+    // The local database opens at its first use, by the downloads, and the main scene is
+    // built when it first shows: neither is held while the login screen waits for a user.
+    Application::shared()->afterFirstFrame(this, [this] { warnWhenDocumentsCannotBeWritten(); });
     handleLaunchOptions(launchOptions);
     Application::shared()->setApplicationIconBadgeNumber(0);
     OnlineTimeClock::setTiming(0);

@@ -15,6 +15,7 @@
 #include "platform/VXProgressHUD.h"
 #include "platform/controllers/AlertView.h"
 #include "platform/controllers/ProgressHUDView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "report/data/LoginStatisticsManager.h"
@@ -54,8 +55,11 @@ protected:
         T *raw = delegate.get();
         m_delegate = std::move(delegate);
         raw->didFinishLaunchingWithOptions(options);
-        // Start-up ends after the first frame: the local database and the main scene come then.
-        EXPECT_TRUE(waitUntil([raw] { return raw->centerTabVC() != nullptr; })) << "start-up did not finish";
+        // Start-up ends after the first frame, with the work it left until then.
+        bool finished = false;
+        QObject marker;
+        Application::shared()->afterFirstFrame(&marker, [&finished] { finished = true; });
+        EXPECT_TRUE(waitUntil([&finished] { return finished; })) << "start-up did not finish";
         return raw;
     }
 

@@ -92,6 +92,7 @@ TEST_F(DevScenesTest, TheListIsPushedOverTheHomeTabAndOpensEachSceneWithoutTheBo
 {
     SceneVariable scene("list");
     AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     NavigationController *stack = homeStack(app);
     ASSERT_TRUE(stack);
     ASSERT_EQ(stack->viewControllers().size(), 2);
@@ -99,8 +100,6 @@ TEST_F(DevScenesTest, TheListIsPushedOverTheHomeTabAndOpensEachSceneWithoutTheBo
     auto *list = qobject_cast<PlaceholderListController *>(stack->topViewController());
     ASSERT_TRUE(list);
     EXPECT_EQ(list->title(), QStringLiteral("开发场景"));
-
-    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     EXPECT_EQ(list->tableView()->numberOfRows(0), int(PlaceholderRows::rows(PlaceholderRows::Tab::Home).size()));
     EXPECT_GT(list->tableView()->numberOfRows(0), 10);
     // "考试中心" is a home row.
@@ -120,6 +119,7 @@ TEST_F(DevScenesTest, OneSceneOpensByItsClassOrItsTitle)
 
     SceneVariable scene("ExamTabController");
     AppDelegate *app = launch();
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     NavigationController *stack = homeStack(app);
     ASSERT_TRUE(stack);
     ASSERT_TRUE(qobject_cast<ExamTabController *>(stack->topViewController()));

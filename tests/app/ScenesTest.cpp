@@ -76,17 +76,16 @@ TEST_F(Scenes, LoginLeadsThroughTheAdvertisementToTheMainScene)
     auto *app = launchAs<SceneRecorder>();
     ASSERT_NE(rootAs<LumoraLoginController>(), nullptr);
 
-    // Built behind the login screen, but nothing of it loads before it is shown.
+    // Nothing of the main scene is held while the login screen waits for a user.
+    EXPECT_EQ(app->drawerController(), nullptr);
+
+    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     ASSERT_NE(app->drawerController(), nullptr);
     const QList<ViewController *> screens = tabScreens(app);
     ASSERT_EQ(screens.size(), 3);
     EXPECT_NE(qobject_cast<MyHomeController *>(screens[0]), nullptr);
     EXPECT_NE(qobject_cast<LearningCircleController *>(screens[1]), nullptr);
     EXPECT_NE(qobject_cast<MyViewController *>(screens[2]), nullptr);
-    for (ViewController *screen : screens)
-        EXPECT_FALSE(screen->isViewLoaded()) << screen->metaObject()->className();
-
-    loginToMain(QStringLiteral("T01"), QStringLiteral("li"), QStringLiteral("123456"));
     EXPECT_EQ(app->steps, QStringList({QStringLiteral("login succeeded on LumoraLoginController"),
                                        QStringLiteral("then a stack of AdController"),
                                        QStringLiteral("advertisement closed on a stack of AdController"),

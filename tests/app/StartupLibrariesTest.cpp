@@ -23,6 +23,10 @@ const QRegularExpression kEngines(QStringLiteral(
 // links it.
 const QRegularExpression kNetworkStack(QStringLiteral("libQt6Network\\.so|libgssapi_krb5\\.so|libplatform_network\\.so"));
 
+// The local database's driver and engine: the login screen has no use for them either; the
+// database opens at its first use.
+const QRegularExpression kDatabase(QStringLiteral("libqsqlite\\.so|libsqlite3\\.so"));
+
 QStringList librariesIn(const QString &text, const QRegularExpression &libraries = kEngines)
 {
     QStringList found;
@@ -49,17 +53,22 @@ TEST(StartupLibraries, TheLoginScreenMapsNoEngine)
     app.setProcessEnvironment(environment);
     app.start(program);
     ASSERT_TRUE(app.waitForStarted());
-    // The local database is opened late in start-up; its file shows the app is up.
-    const QString database = QDir(home.path()).filePath(QStringLiteral("HRB.sqlite"));
-    const bool up = waitUntil([&database] { return QFile::exists(database); }, 20000);
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
-    const QString mapped = maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+    // The launch's update check, the first request, loads the HTTP stack once the first
+    // window shows: its library mapped shows the app is up.
+    const QString mapsPath = QStringLiteral("/proc/%1/maps").arg(app.processId());
+    QString mapped;
+    const bool up = waitUntil([&] {
+        QFile maps(mapsPath);
+        mapped = maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+        return mapped.contains(QStringLiteral("libplatform_network.so"));
+    }, 20000);
     app.terminate();
     app.waitForFinished(20000);
     ASSERT_TRUE(up) << "the app never came up";
     ASSERT_FALSE(mapped.isEmpty());
     EXPECT_TRUE(mapped.contains(QStringLiteral("libQt6Widgets.so"))) << "the maps were read";
     EXPECT_EQ(librariesIn(mapped), QStringList()) << "mapped at the login screen";
+    EXPECT_EQ(librariesIn(mapped, kDatabase), QStringList()) << "mapped at the login screen";
 
     QProcess ldd;
     ldd.start(QStringLiteral("ldd"), {program});

@@ -16,6 +16,7 @@
 #include "core/session/UserStateObserver.h"
 #include "core/update/CheckUpdateManager.h"
 #include "course/data/CourseManager.h"
+#include "course/data/LocalDatabase.h"
 #include "platform/LocalNotificationScheduler.h"
 #include "platform/NotificationCenter.h"
 #include "platform/PravixClient.h"
@@ -121,7 +122,8 @@ TEST_F(Startup, FirstLaunchSetsUpEveryServiceAndShowsTheLoginScreen)
 
     EXPECT_EQ(AppEnvironment::environment(), int(AppEnvironment::Develop));
     EXPECT_EQ(HttpManager::shareHttp(), AppEnvironment::httpMgrColleaguecircle());
-    const QSqlDatabase database = QSqlDatabase::database();
+    // The local database has its place; it opens there at its first use.
+    const QSqlDatabase database = LocalDatabase::openDefault();
     EXPECT_TRUE(database.isOpen());
     EXPECT_EQ(database.databaseName(), m_home.file(QStringLiteral("HRB.sqlite")));
 
