@@ -100,6 +100,37 @@ function(lumora_link_layer target)
 endfunction()
 
 
+# The functions a start runs up to the login screen (listed in src/app/startup-functions.txt,
+# written by scripts/startup-order) are laid out side by side at the front of the target's code
+# in the optimised builds. Scattered, their 430 KB lay on some 360 pages of the program and its
+# platform library, and each page is read in with the fifteen around it: 6 MB of code resident
+# from every start, and a page fault for each run of pages. Side by side they take 1.5 MB.
+# A name no longer in the program is passed over.
+# LINKER is the linker of the optimised build: bfd takes a script that adds an output section
+# of their sections before the rest of the code, lld takes the list itself.
+function(lumora_startup_layout target linker)
+  if(LUMORA_SANITIZE OR LUMORA_FUZZ)
+    return()
+  endif()
+  set(list ${CMAKE_SOURCE_DIR}/src/app/startup-functions.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${list})
+  if(linker STREQUAL "lld")
+    target_link_options(${target} PRIVATE
+      "$<$<NOT:$<CONFIG:Debug>>:LINKER:--symbol-ordering-file=${list};LINKER:--no-warn-symbol-ordering>")
+    return()
+  endif()
+  file(STRINGS ${list} names)
+  set(script "SECTIONS\n{\n  .text.startup_layout :\n  {\n")
+  foreach(name IN LISTS names)
+    string(APPEND script "    *(.text.${name})\n")
+  endforeach()
+  string(APPEND script "  }\n}\nINSERT BEFORE .text;\n")
+  set(script_file ${CMAKE_CURRENT_BINARY_DIR}/${target}-startup-layout.ld)
+  file(CONFIGURE OUTPUT ${script_file} CONTENT "${script}" @ONLY)
+  target_link_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:LINKER:-T,${script_file}>")
+endfunction()
+
 # Without this, a header added to a globbed folder is not run through moc: with Ninja the
 # autogen step follows only its depfile, which never names a header it has not seen. When the
 # target's list of sources changes (a re-configure after the globs changed), its stamp is
