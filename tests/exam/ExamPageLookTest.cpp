@@ -336,11 +336,8 @@ TEST_F(ExamPageLook, ControlsThatAreOffAreOutOfTheTabOrder)
     focusPage(page);
     // Round the page by Tab: 上一题 is never reached, 答题卡 is.
     QStringList reached;
-    for (int i = 0; i < 14; ++i) {
-        key(page, Qt::Key_Tab);
-        waitForScript(page, QStringLiteral("true"));
-        reached << focused(page);
-    }
+    for (int i = 0; i < 14; ++i)
+        reached << tabOnce(page).value_or(QStringLiteral("(the focus did not move)"));
     EXPECT_TRUE(reached.contains(QStringLiteral("BUTTON 答题卡"))) << reached.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(reached.contains(QStringLiteral("BUTTON 上一题"))) << reached.join(QLatin1Char('|')).toStdString();
 

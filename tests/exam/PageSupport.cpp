@@ -274,15 +274,23 @@ bool waitForFocus(WebView *webView, const QString &prefix, int timeoutMs)
     return waitForScript(webView, kFocused + QStringLiteral(".startsWith(%1)").arg(literal(prefix)), timeoutMs);
 }
 
+std::optional<QString> tabOnce(WebView *webView, bool backwards)
+{
+    const QString before = focused(webView);
+    key(webView, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    // The key reaches the page on its own way: wait until the focus has moved.
+    if (!waitForScript(webView, kFocused + QStringLiteral(" !== %1").arg(literal(before)), 3000))
+        return std::nullopt;
+    return focused(webView);
+}
+
 bool tabTo(WebView *webView, const QString &prefix, bool backwards, int limit)
 {
     for (int i = 0; i < limit; ++i) {
-        const QString before = focused(webView);
-        key(webView, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        // The key reaches the page on its own way: wait until the focus has moved.
-        if (!waitForScript(webView, kFocused + QStringLiteral(" !== %1").arg(literal(before)), 3000))
+        const std::optional<QString> now = tabOnce(webView, backwards);
+        if (!now)
             return false;
-        if (focused(webView).startsWith(prefix))
+        if (now->startsWith(prefix))
             return true;
     }
     return false;

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <Qt>
 
+#include <optional>
+
 class WebView;
 
 // Reading and driving a page of the bundle from a test, through what it shows: its buttons by
@@ -64,6 +66,10 @@ void key(WebView *webView, int key, Qt::KeyboardModifiers modifiers = Qt::NoModi
 QString focused(WebView *webView);
 // Until what has the focus starts with `prefix`.
 bool waitForFocus(WebView *webView, const QString &prefix, int timeoutMs = 5000);
+
+// Presses Tab (Shift+Tab when `backwards`) once and waits until the focus has moved: what has
+// it then, or nothing when it did not move.
+std::optional<QString> tabOnce(WebView *webView, bool backwards = false);
 
 // Presses Tab (Shift+Tab when `backwards`) until what has the focus starts with `prefix`;
 // false when it is not reached within `limit` presses.
