@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -122,14 +123,12 @@ void QtMediaBackend::retirePlayer()
     // machine. Paused, it hands its frames over at the next turns and goes down at once. It
     // may be the one whose signal brought us here, or outlive us: it is heard no more from
     // now, and goes at a later turn with the outputs it plays into.
-    for (QObject *old : {static_cast<QObject *>(m_player), static_cast<QObject *>(m_audio), static_cast<QObject *>(m_sink)}) {
+    m_player->pause();
+    for (QObject *old : std::initializer_list<QObject *>{m_player, m_audio, m_sink}) {
         old->disconnect(this);
         old->setParent(QCoreApplication::instance());
+        old->deleteLater();
     }
-    m_player->pause();
-    m_player->deleteLater();
-    m_audio->deleteLater();
-    m_sink->deleteLater();
     m_player = nullptr;
     m_audio = nullptr;
     m_sink = nullptr;
