@@ -7,6 +7,7 @@
 #include "platform/AppPaths.h"
 #include "platform/EventLoopChoice.h"
 #include "platform/ModulePreload.h"
+#include "platform/SessionBusAutolaunch.h"
 #include "platform/StartupWarmUp.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();
     WebEngineSetup::prepareProcess();
+    SessionBusAutolaunch::preventForkInVain();
     StartupWarmUp warmUp;
     QApplication app(argc, argv);
     // Background work may wait for the main thread, and the main thread's picture scaling
