@@ -15,7 +15,9 @@
 //     measured, the time divided by the rows brought in; the download list, which holds its
 //     rows from the start, has no paging;
 //   - per screenful: thirty screenfuls scrolled from the middle of the list, each in sixteen
-//     steps as a finger moves it, the event loop's turn (the frame) after each;
+//     steps as a finger moves it, the event loop's turn (the frame) after each, the middle of
+//     the thirty: a screenful takes a few milliseconds, and beside a build one taken from the
+//     list by a compiler's turn on the core weighed on the mean of thirty more than the rows;
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
@@ -326,8 +328,9 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
     table->setContentOffset(QPointF(0, offset));
     table->layoutIfNeeded();
     QCoreApplication::processEvents();
-    clock.restart();
+    std::vector<double> screenfuls;
     for (int i = 0; i < kScreenfuls; ++i) {
+        clock.restart();
         for (int step = 1; step <= 16; ++step) {
             offset += screenful / 16;
             if (offset > end)
@@ -336,8 +339,9 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
             table->layoutIfNeeded();
         }
         QCoreApplication::processEvents();
+        screenfuls.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    figures.perScreenfulMs = double(clock.nsecsElapsed()) / 1e6 / kScreenfuls;
+    figures.perScreenfulMs = BenchMain::median(screenfuls);
     figures.residentMiB = residentMiB() - before;
     return figures;
 }

@@ -1,8 +1,11 @@
 // The app's start against a bare Qt Widgets window, in one run: from starting the program to
 // its first window mapped on an X server of the benchmark's own, and the resident memory once
 // that window shows (the login screen, from a fresh documents folder) and the program has
-// settled. The two programs alternate in seven pairs, the first of a pair changing each time,
-// each start from a fresh documents folder. Every pair is held to the goal, not the medians
+// settled. Seven pairs, each from fresh documents folders, the two programs of a pair started
+// at the same moment (the one started first changing each time), so that both meet the same
+// load: beside a build the load changes by the second as compilers start and end, and a start
+// lasts a tenth to half a second, so two starts one after the other met loads apart and a pair
+// measured the machine more than the programs. Every pair is held to the goal, not the medians
 // alone: a user meets one start, not the middle of seven.
 
 #include "BenchMain.h"
@@ -22,6 +25,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <poll.h>
@@ -100,23 +104,27 @@ public:
     bool isUp() const { return m_connection != nullptr; }
     QString name() const { return m_name; }
 
-    // Waits for a top-level window to be mapped; false on time-out.
-    bool waitForMap(int timeoutMs)
+    // Waits until a top-level window of each of `pids` is mapped: the milliseconds on `clock`
+    // at each one's first map, by the process id the toolkit sets on its windows; none for a
+    // program that did not map one in the time.
+    std::map<qint64, double> waitForMaps(const std::vector<qint64> &pids, const QElapsedTimer &clock, int timeoutMs)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < timeoutMs) {
+        std::map<qint64, double> mapped;
+        while (mapped.size() < pids.size() && clock.elapsed() < timeoutMs) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
-                                    && !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+                const double at = double(clock.nsecsElapsed()) / 1e6;
+                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    const qint64 pid = map->override_redirect ? 0 : windowPid(map->window);
+                    if (std::find(pids.begin(), pids.end(), pid) != pids.end() && !mapped.count(pid))
+                        mapped[pid] = at;
+                }
                 free(event);
-                if (mapped)
-                    return true;
             }
             pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-            ::poll(&fd, 1, int(std::max<qint64>(1, timeoutMs - waited.elapsed())));
+            ::poll(&fd, 1, int(std::max<qint64>(1, timeoutMs - clock.elapsed())));
         }
-        return false;
+        return mapped;
     }
 
     // Drops what earlier programs left (their windows going away).
@@ -127,6 +135,25 @@ public:
     }
 
 private:
+    // The _NET_WM_PID the toolkit sets on a window before it maps it; 0 when none.
+    qint64 windowPid(xcb_window_t window)
+    {
+        if (!m_pidAtom) {
+            const char name[] = "_NET_WM_PID";
+            xcb_intern_atom_reply_t *atom =
+                xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 1, sizeof name - 1, name), nullptr);
+            m_pidAtom = atom ? atom->atom : XCB_NONE;
+            free(atom);
+        }
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        qint64 pid = 0;
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            pid = *static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        free(reply);
+        return pid;
+    }
+
     void stopServer()
     {
         if (m_server.state() == QProcess::NotRunning)
@@ -140,6 +167,7 @@ private:
     QProcess m_server;
     QString m_name;
     xcb_connection_t *m_connection = nullptr;
+    xcb_atom_t m_pidAtom = XCB_NONE;
 };
 
 double residentMiB(qint64 pid)
@@ -176,37 +204,73 @@ double settledResidentMiB(qint64 pid)
     return last;
 }
 
-std::optional<Start> startOnce(VirtualDisplay &display, const QString &program)
+// A program started from a fresh documents folder, ended when its object goes.
+class Started
 {
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("LUMORA_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.remove(QStringLiteral("LUMORA_SCENE"));
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    display.drain();
-    QElapsedTimer timer;
-    timer.start();
-    process.start();
-    if (!process.waitForStarted())
-        return std::nullopt;
-    const bool mapped = display.waitForMap(kMapTimeoutMs);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    Start start{ms, mapped ? settledResidentMiB(process.processId()) : 0};
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
+public:
+    Started(VirtualDisplay &display, const QString &program)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("LUMORA_HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        environment.remove(QStringLiteral("LUMORA_SCENE"));
+        m_process.setProgram(program);
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
     }
-    if (!mapped)
+
+    ~Started()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // The milliseconds on `clock` when it was started; none when it could not be.
+    std::optional<double> start(const QElapsedTimer &clock)
+    {
+        const double at = double(clock.nsecsElapsed()) / 1e6;
+        m_process.start();
+        return m_process.waitForStarted() ? std::optional(at) : std::nullopt;
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_process;
+};
+
+// Both programs started together, `first` a moment before the other: each one's time to its
+// first window mapped and its resident memory once settled, ours first; none when either did
+// not map a window.
+std::optional<std::pair<Start, Start>> startPair(VirtualDisplay &display, const QString &app, const QString &bare,
+                                                 bool appFirst)
+{
+    Started ours(display, app);
+    Started peer(display, bare);
+    display.drain();
+    QElapsedTimer clock;
+    clock.start();
+    Started &first = appFirst ? ours : peer;
+    Started &second = appFirst ? peer : ours;
+    const std::optional<double> firstAt = first.start(clock);
+    const std::optional<double> secondAt = second.start(clock);
+    if (!firstAt || !secondAt)
         return std::nullopt;
-    return start;
+    const std::map<qint64, double> mapped = display.waitForMaps({ours.pid(), peer.pid()}, clock, kMapTimeoutMs);
+    if (mapped.size() < 2)
+        return std::nullopt;
+    const double oursAt = appFirst ? *firstAt : *secondAt;
+    const double peerAt = appFirst ? *secondAt : *firstAt;
+    Start oursStart{mapped.at(ours.pid()) - oursAt, settledResidentMiB(ours.pid())};
+    Start peerStart{mapped.at(peer.pid()) - peerAt, settledResidentMiB(peer.pid())};
+    return std::pair(oursStart, peerStart);
 }
 
 const Figures &figures()
@@ -225,27 +289,19 @@ const Figures &figures()
             result.error = "no virtual X server (Xvfb) could be started";
             return result;
         }
-        // One start of each first, not counted: the libraries come into the page cache.
-        if (!startOnce(display, app) || !startOnce(display, bare)) {
+        // One pair first, not counted: the libraries come into the page cache.
+        if (!startPair(display, app, bare, true)) {
             result.error = "a program did not map its window";
             return result;
         }
         for (int run = 0; run < kRuns; ++run) {
-            std::optional<Start> ours;
-            std::optional<Start> peer;
-            if (run % 2 == 0) {
-                ours = startOnce(display, app);
-                peer = startOnce(display, bare);
-            } else {
-                peer = startOnce(display, bare);
-                ours = startOnce(display, app);
-            }
-            if (!ours || !peer) {
+            const std::optional<std::pair<Start, Start>> pair = startPair(display, app, bare, run % 2 == 0);
+            if (!pair) {
                 result.error = "a program did not map its window";
                 return result;
             }
-            result.ours.push_back(*ours);
-            result.bare.push_back(*peer);
+            result.ours.push_back(pair->first);
+            result.bare.push_back(pair->second);
         }
         return result;
     }();
