@@ -25,8 +25,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <vector>

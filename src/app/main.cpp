@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     AppPaths::makeNewFilesOwnerOnly();
     EventLoopChoice::prepareProcess();
     WebEngineSetup::prepareProcess();
-    SessionBusAutolaunch::preventForkInVain();
+    SessionBusAutolaunch::prepareProcess();
     StartupWarmUp warmUp;
     QApplication app(argc, argv);
     // Background work may wait for the main thread, and the main thread's picture scaling

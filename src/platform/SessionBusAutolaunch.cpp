@@ -8,6 +8,9 @@
 
 namespace {
 
+// A bus that is not there.
+constexpr char kNoBusAddress[] = "disabled:";
+
 // The library takes $XDG_RUNTIME_DIR/bus when it is a socket of this user's.
 bool runtimeFolderHasBus(const QProcessEnvironment &environment)
 {
@@ -43,7 +46,7 @@ bool wouldForkInVain(const QProcessEnvironment &environment, const QStringList &
     return true;
 }
 
-void preventForkInVain()
+void prepareProcess()
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (wouldForkInVain(environment, launcherFolders(environment)))

@@ -18,13 +18,9 @@ bool wouldForkInVain(const QProcessEnvironment &environment, const QStringList &
 // The folders the library runs dbus-launch from: its own install folder, then the search path.
 QStringList launcherFolders(const QProcessEnvironment &environment);
 
-// The address set where the library would fork in vain: a bus that is not there, which the
-// library turns down at once. Screen readers and everything else that needs a bus find none
-// either way.
-inline constexpr char kNoBusAddress[] = "disabled:";
-
 // Before any thread starts, as the environment is written: where the library would fork in
-// vain, sets the address to one that names no bus.
-void preventForkInVain();
+// vain, sets the address to one that names no bus, which the library turns down at once.
+// Screen readers and everything else that needs a bus find none either way.
+void prepareProcess();
 
 } // namespace SessionBusAutolaunch
