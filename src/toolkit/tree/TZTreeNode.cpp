@@ -24,12 +24,12 @@ qint64 TZTreeNode::treeDepthLevel()
     // parent's depth is kept too, so a large department's rows each look one level up only.
     if (m_depth == 0) {
         const Ptr up = parent();
-        m_depth = up && up->m_parent.lock() ? up->treeDepthLevel() + 1 : 0;
+        m_depth = up && !up->m_parent.expired() ? up->treeDepthLevel() + 1 : 0;
     }
     return m_depth;
 }
 
-std::shared_ptr<TZTreeNodeInfo> TZTreeNode::treeNodeInfo()
+const std::shared_ptr<TZTreeNodeInfo> &TZTreeNode::keptTreeNodeInfo()
 {
     if (!m_info)
         m_info = std::make_shared<TZTreeNodeInfo>(TZTreeNodeInfo::Key(), *this);

@@ -33,7 +33,11 @@ public:
     qint64 treeDepthLevel();
     // Made on first read and kept until cleared; every read brings its item and open flag up
     // to date, but its parent and children stay those of the moment it was made.
-    std::shared_ptr<TZTreeNodeInfo> treeNodeInfo();
+    std::shared_ptr<TZTreeNodeInfo> treeNodeInfo() { return keptTreeNodeInfo(); }
+    // The same record, without a share of it taken: for a caller that hands it on within one
+    // call that neither changes the nodes nor drops the record (a row's height, asked for
+    // every row of a large department at each change of its rows).
+    const std::shared_ptr<TZTreeNodeInfo> &keptTreeNodeInfo();
     void clearTreeNodeInfo() { m_info.reset(); }
 
     // Row numbering: the rows shown under this node, and this node's own row and its last.

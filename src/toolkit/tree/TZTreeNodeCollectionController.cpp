@@ -38,3 +38,9 @@ TZTreeNode::Ptr TZTreeNodeCollectionController::treeNodeForIndex(qint64 index) c
     const QList<TZTreeNode::Ptr> &visible = rows();
     return index >= 0 && index < visible.size() ? visible.at(index) : nullptr;
 }
+
+TZTreeNode *TZTreeNodeCollectionController::treeNodeAtIndex(qint64 index) const
+{
+    const QList<TZTreeNode::Ptr> &visible = rows();
+    return index >= 0 && index < visible.size() ? visible.at(index).get() : nullptr;
+}

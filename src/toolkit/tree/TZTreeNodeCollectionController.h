@@ -16,6 +16,9 @@ public:
     qint64 indexForItem(const TZItem &item) const;
     // The node of a row, or none.
     TZTreeNode::Ptr treeNodeForIndex(qint64 index) const;
+    // The same without a share of the node taken, for a caller that reads it within one call
+    // that cannot change the nodes.
+    TZTreeNode *treeNodeAtIndex(qint64 index) const;
     qint64 numberOfVisibleRows() const;
 
 private:

@@ -95,7 +95,14 @@ public:
 
     std::optional<double> heightForRow(TableView *, const IndexPath &indexPath) override
     {
-        return ask<std::optional<double>>(indexPath, &TZTreeViewDelegate::heightForRowForItem);
+        // Asked for every row at each change of the rows, where taking shares of each row's
+        // node and record weighed more than the answer: a height changes no node.
+        TZTreeNode *node =
+            indexPath.section == 0 ? m_tree->treeNodeCollectionController()->treeNodeAtIndex(indexPath.row) : nullptr;
+        TZTreeViewDelegate *delegate = m_tree->delegate();
+        if (!node || !delegate)
+            return std::nullopt;
+        return delegate->heightForRowForItem(m_tree, node->item(), node->keptTreeNodeInfo());
     }
 
     std::optional<int> indentationLevelForRow(TableView *, const IndexPath &indexPath) override

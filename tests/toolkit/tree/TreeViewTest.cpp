@@ -12,6 +12,7 @@
 #include "toolkit/tree/TZViewController.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,13 @@ public:
     std::optional<TZItem> willSelectRowForItem(TZTreeView *, const TZItem &item, const TZTreeNodeInfo::Ptr &) override
     {
         return willSelect ? willSelect(item) : std::nullopt;
+    }
+    // The record each row's height was last asked with, by the row's name.
+    QHash<QString, TZTreeNodeInfo::Ptr> heightRecords;
+    std::optional<double> heightForRowForItem(TZTreeView *tree, const TZItem &item, const TZTreeNodeInfo::Ptr &info) override
+    {
+        heightRecords.insert(item->name(), info);
+        return TZViewController::heightForRowForItem(tree, item, info);
     }
     std::optional<bool> shouldItemBeExpandedAfterDataReload(TZTreeView *tree, const TZItem &item, qint64 depth) override
     {
@@ -349,6 +357,28 @@ TEST(TreeView, ANodeRecordKeepsTheChildrenItWasMadeWithUntilCleared)
     node->clearTreeNodeInfo();
     ASSERT_EQ(node->treeNodeInfo()->children().size(), 1);
     EXPECT_EQ(node->treeNodeInfo()->children().at(0)->item()->name(), QStringLiteral("n"));
+}
+
+TEST(TreeView, ARowsHeightIsAskedWithTheRecordItsNodeKeeps)
+{
+    const TZItem a = dept(QStringLiteral("A"), {person(QStringLiteral("a1")), person(QStringLiteral("a2"))});
+    TreeStage t({dept(QStringLiteral("first")), a});
+    TZTreeView *tree = t.tree();
+    tree->expandRowForItem(a);
+    tree->tableView()->layoutIfNeeded();
+    TZTreeNodeCollectionController *nodes = tree->treeNodeCollectionController();
+    for (qint64 row = 0; row < tree->numberOfRows(); ++row) {
+        const TZTreeNode::Ptr node = nodes->treeNodeForIndex(row);
+        const TZTreeNodeInfo::Ptr asked = t.screen->heightRecords.value(node->item()->name());
+        ASSERT_NE(asked, nullptr) << row;
+        EXPECT_EQ(asked, node->treeNodeInfo()) << "the record the node keeps, not one of its own";
+        EXPECT_EQ(asked->item(), node->item());
+    }
+    const TZTreeNodeInfo::Ptr second = t.screen->heightRecords.value(QStringLiteral("a2"));
+    EXPECT_EQ(second->treeDepthLevel(), 1);
+    EXPECT_EQ(second->siblingsNumber(), 2);
+    EXPECT_EQ(second->positionInSiblings(), 1);
+    EXPECT_TRUE(t.screen->heightRecords.value(QStringLiteral("A"))->isExpanded());
 }
 
 TEST(TreeScreen, GivesHeightsIndentsAndStartsClosed)
