@@ -1,4 +1,5 @@
 #include "platform/net/NetworkEngine.h"
+#include "platform/net/SystemBusPresence.h"
 
 #include <QDateTime>
 #include <QIODevice>
@@ -244,6 +245,8 @@ public:
 
     bool followSystemNetwork(QObject *context, std::function<void()> changed) override
     {
+        if (!SystemBusPresence::mayBeReached(QProcessEnvironment::systemEnvironment()))
+            return false;
         if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance())
             return false;
         QNetworkInformation *info = QNetworkInformation::instance();
