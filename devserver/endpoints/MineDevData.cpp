@@ -205,15 +205,16 @@ QList<QJsonObject> MineDevData::ledgerOf(QList<Movement> movements, qint64 balan
 
 namespace {
 
-// The sign-ins of the last days, which the ledgers list one by one.
+// The latest sign-ins, oldest first, which the ledgers list one by one.
 QList<QDate> recentSignIns(qint64 userId)
 {
     QList<QDate> days;
     const QDate today = SampleCalendar::today();
-    for (int back = SampleActivity::kLedgerSigninDays; back >= 1; --back) {
+    // Two months back at most: a user who never signs in has none.
+    for (int back = 1; back <= 62 && days.size() < SampleActivity::kLedgerSignins; ++back) {
         const QDate day = today.addDays(-back);
         if (SampleActivity::signInDays(userId, QDate(day.year(), day.month(), 1)).contains(day))
-            days.append(day);
+            days.prepend(day);
     }
     return days;
 }

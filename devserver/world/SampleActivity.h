@@ -18,9 +18,10 @@ constexpr qint64 kSigninGold = 5;
 constexpr qint64 kFullAttendanceExp = 20;
 constexpr qint64 kFullAttendanceGold = 50;
 constexpr qint64 kFullAttendanceDraws = 2;
-// The days before today whose sign-ins the ledgers list row by row; earlier ones are in
-// their opening balances.
-constexpr int kLedgerSigninDays = 7;
+// The latest sign-ins before today, which the ledgers list row by row; earlier ones are in
+// their opening balances. As many on every day, so that the ledgers are as long whatever the
+// day the back end runs.
+constexpr int kLedgerSignins = 4;
 
 // The days of a month before today the user signed in on, in order; none for a user who has
 // never signed in.

@@ -3,8 +3,11 @@
 #include "DevServer.h"
 #include "DevState.h"
 #include "endpoints/MineDevData.h"
+#include "world/SampleCalendar.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -110,4 +113,25 @@ TEST_F(LedgerPaging, TheGainedAndSpentCoinsAddUpTheRowsAsMovementsComeIn)
     ledgers->addGoldEntry(user, QStringLiteral("兑换 保温杯"), QStringLiteral("兑换"), -4);
     EXPECT_EQ(header(), (std::pair<qint64, qint64>{20, 9}));
     EXPECT_EQ(header(), rowsAddUp());
+}
+
+// The sample user's ledgers list their latest sign-ins row by row: always as many, so that
+// their pages end on the same rows whatever the day the back end runs (a week of days holds
+// four or five sign-ins, and the ledgers were a row shorter on one day in three).
+TEST(SampleLedgers, AreAsLongOnEveryDay)
+{
+    QList<qint64> goldRows;
+    QList<qint64> expRows;
+    // A week across the turn of a month and of a year.
+    const QDate first(2026, 12, 28);
+    for (QDate day = first; day <= first.addDays(7); day = day.addDays(1)) {
+        SampleCalendar::setClock(QDateTime(day, QTime(10, 0), SampleCalendar::zone()));
+        DevServer server(QCoreApplication::instance());
+        const qint64 user = server.state().findUser(QStringLiteral("T01"), QStringLiteral("li"))->userId;
+        goldRows.append(MineDevData::of(server)->goldEntriesOf(user).size());
+        expRows.append(MineDevData::of(server)->expEntriesOf(user).size());
+    }
+    SampleCalendar::setClock({});
+    EXPECT_EQ(goldRows, QList<qint64>(goldRows.size(), goldRows.first()));
+    EXPECT_EQ(expRows, QList<qint64>(expRows.size(), expRows.first()));
 }

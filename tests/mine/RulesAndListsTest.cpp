@@ -111,7 +111,9 @@ TEST_F(MineTest, TheExperienceListTakesBothShapesAndFollowsTheLatestTotal)
     EXPECT_EQ(header->lblExp()->text(), QStringLiteral("320 经验"));
     auto *row = qobject_cast<MyExpCell *>(table->cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->lblExp()->text(), QStringLiteral("+ 5 经验"));
+    // The newest row is a sign-in or a reward, as the day the back end runs falls.
+    const qint64 newest = MineDevData::of(server())->expEntriesOf(10001).first().value(QStringLiteral("item_exp")).toInteger();
+    EXPECT_EQ(row->lblExp()->text(), QStringLiteral("+ %1 经验").arg(newest));
 
     // The total follows the answer of the next page.
     server().state().userById(10001)->profile.insert(QStringLiteral("exp"), 345);
