@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QTimeZone>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
