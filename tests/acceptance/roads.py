@@ -62,6 +62,7 @@ ROADS = [
     roads_qa.qa_comment_on_answer,
     roads_ways_in.follows_from_an_askers_home_page,
     roads_pages_reports.report_chart_read_as_its_table,
+    roads_pages_reports.latest_logins_tree_opens_departments,
     roads_pages_reports.credit_total_is_my_credits,
     roads_rewards.welfare_sign_in,
     roads_rewards.welfare_take_reward,

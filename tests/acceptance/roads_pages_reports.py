@@ -163,3 +163,25 @@ def credit_total_is_my_credits(screen):
     check_tree(screen, "the credit record")
     back(screen, "the hub")
     roads_menu._leave_hub(screen)
+
+
+LATEST_LOGINS = "最近登录时间查询"
+
+
+def latest_logins_tree_opens_departments(screen):
+    """The latest-login tree from the report menu: the company's row opens its departments, a
+    department's opens its staff, each row read by its name and opened by its press."""
+    _hub(screen)
+    screen.click(screen.wait("the reports' tile", role="list item", name=REPORTS))
+    to_page(screen, HOME, roads_menu.HUB)
+    page.press(screen, page.wait(screen, "the latest logins' item", role="button", name=LATEST_LOGINS, timeout=30))
+    company = screen.wait("the company's row", role="list item", contains="华信集团", timeout=30)
+    screen.press(company)
+    department = screen.wait("the department's row", role="list item", contains="研发中心", timeout=20)
+    screen.press(department)
+    screen.wait("the department's staff", role="list item", contains="李雷", timeout=30)
+    check_tree(screen, "the latest-login tree")
+    back(screen, "the report menu")
+    to_page(screen, HOME, LATEST_LOGINS)
+    back(screen, "the hub")
+    roads_menu._leave_hub(screen)
