@@ -68,6 +68,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -402,8 +403,8 @@ std::optional<QJsonObject> childFigures(const char *list, int rows)
 int runParent()
 {
     for (const ScaledList &list : lists()) {
-        // The counts in turn, a few rounds, each measure the middle of its rounds: the machine's
-        // load changes over the minutes a list takes, and rounds in turn share it out alike.
+        // The counts in turn, a few rounds: the machine's load changes over the minutes a list
+        // takes, and rounds in turn share it out alike.
         std::map<int, std::vector<QJsonObject>> byCount;
         for (int round = 0; round < kRounds; ++round) {
             for (int rows : kCounts) {
@@ -424,6 +425,8 @@ int runParent()
             }
         }
         // A count whose list did not hold all its rows in every round has not been measured.
+        // A time is the least of its rounds: another program's turn on the core only adds to a
+        // time, and the least is the round it weighed on least. Memory is the middle round's.
         const auto value = [&](int rows, const char *key) -> std::optional<double> {
             const auto found = byCount.find(rows);
             if (found == byCount.end())
@@ -434,7 +437,11 @@ int runParent()
                     return std::nullopt;
                 values.push_back(figures.value(QLatin1String(key)).toDouble());
             }
-            return values.empty() ? std::nullopt : std::optional(BenchMain::median(values));
+            if (values.empty())
+                return std::nullopt;
+            if (std::string_view(key) == "resident_mib")
+                return BenchMain::median(values);
+            return *std::min_element(values.begin(), values.end());
         };
         // Memory is held per row: linear growth keeps it about the same at every count.
         const auto bytesPerRow = [&](int rows) -> std::optional<double> {
