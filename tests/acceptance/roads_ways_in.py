@@ -3,6 +3,7 @@ training classes and the viewing history from the menu "学习", and through the
 lottery and the book shelf."""
 
 import roads_screen_reader
+import web_page as page
 from roads_keys import FocusWatch, choose_row
 from roads_menu import MENU
 from roads_nav import back, in_window, on_window, to_page, to_tab
@@ -90,7 +91,9 @@ def hubs_and_screens_from_the_menu_by_screen_reader(screen):
     # The lottery is a web page: the web engine's start holds the app past an accessible
     # press's reply, so its button is tapped.
     screen.click(screen.wait("the lottery's button", role="button", name="抽奖中心"))
-    screen.wait("the lottery", role="label", name="抽奖中心")
+    # The title reads "抽奖中心" only until the page names the lottery: its draw button is
+    # what shows the lottery is there, however quickly the page came.
+    page.wait(screen, "the lottery's draw button", role="button", name="抽奖", timeout=30)
     wait_request(screen, "/account/lottery/getLotteryIndex", "the lottery's prizes and draws")
     back(screen, "the +油 hub")
     screen.wait("the +油 hub", role="label", name="+油")
