@@ -163,6 +163,17 @@ public:
         connect(ModalScreens::shared(), &ModalScreens::modalGone, this, &Keeper::schedule);
     }
 
+    // Another screen begins to come into view, over the one the keeper settled last or in its
+    // place. Once it was begun, the screen settled last arrives anew when it is seen again,
+    // even if the other went before the keeper could settle it (a picker closed while it was
+    // still sliding in): the control that opened the other gets the focus back, not a field
+    // the screen makes first responder as it comes back into view.
+    void screenComing(const ViewController *screen)
+    {
+        if (m_front && !partOf(screen, m_front))
+            m_front = nullptr;
+    }
+
     // Settles on the event loop's next turn, once the views of a transition are in place.
     void schedule()
     {
@@ -386,6 +397,10 @@ void ensureInstalled()
         return;
     keeper();
     static const bool hooked = [] {
+        ViewController::addBeforeWillAppearHook([](ViewController *screen) {
+            if (QCoreApplication::instance())
+                keeper()->screenComing(screen);
+        });
         ViewController::addAfterDidAppearHook([](ViewController *) {
             if (QCoreApplication::instance())
                 keeper()->schedule();

@@ -285,6 +285,74 @@ TEST(ScreenFocus, AScreenComingInOverTheWindowTakesTheFocusOnceInReach)
     settleAll(stage);
 }
 
+namespace {
+
+// A composer whose text view takes the keyboard each time the screen comes into view, and
+// whose 相册 presents the albums, sliding up.
+class AlbumComposer final : public ViewController
+{
+public:
+    QPointer<TextView> text;
+    QPointer<Button> album;
+
+protected:
+    void viewDidLoad() override
+    {
+        view()->setBackgroundColor(Qt::white);
+        text = new TextView(QRectF(10, 20, 355, 190));
+        view()->addSubview(text);
+        int none = 0;
+        album = addButton(view(), QRectF(10, 300, 80, 40), QStringLiteral("相册"), &none);
+        album->addTarget(nullptr, Control::TouchUpInside, [this](Control *) {
+            presentViewController(new ControlsScreen(QStringLiteral("照片"), [](View *view) {
+                                      int none = 0;
+                                      addButton(view, QRectF(300, 30, 60, 30), QStringLiteral("取消"), &none);
+                                  }),
+                                  true);
+        });
+    }
+    void viewDidAppear(bool animated) override
+    {
+        ViewController::viewDidAppear(animated);
+        text->becomeFirstResponder();
+    }
+};
+
+} // namespace
+
+// The albums opened from 相册 by the keyboard are closed before they have finished sliding in
+// (a person quicker than a busy machine): back on the composer, the focus is on 相册, not on
+// the text view the composer makes first responder as it comes back into view.
+TEST(ScreenFocus, AScreenClosedWhileComingInGivesTheFocusBackToItsOpener)
+{
+    Stage stage;
+    ASSERT_TRUE(activateMain());
+    auto *composer = new AlbumComposer;
+    stage.setRoot(composer);
+    settleAll(stage);
+    ASSERT_EQ(QApplication::focusWidget(), composer->text->editorWidget()) << focusedName().toStdString();
+
+    composer->album->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_NE(composer->presentedViewController(), nullptr);
+    // A tenth of the slide, and every turn of the event loop that comes in it.
+    stage.settle(0.04);
+    nextTurn();
+    ASSERT_FALSE(composer->presentedViewController()->appearState() == ViewController::AppearState::Appeared);
+    composer->dismissViewControllerAnimated(true);
+    settleAll(stage);
+    ASSERT_EQ(composer->presentedViewController(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), composer->album.data()) << focusedName().toStdString();
+
+    // Opened and closed at leisure: the same.
+    press(Qt::Key_Return);
+    settleAll(stage);
+    ASSERT_NE(composer->presentedViewController(), nullptr);
+    composer->dismissViewControllerAnimated(true);
+    settleAll(stage);
+    EXPECT_EQ(QApplication::focusWidget(), composer->album.data()) << focusedName().toStdString();
+}
+
 // A reader hears the focus where a person sees it: as a list pushes a screen, Qt clears the
 // focus off the list being covered (and says so as if the focus landed there), then the new
 // screen's control takes it. Only the last is told; and a control of a screen under a
