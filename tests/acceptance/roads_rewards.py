@@ -146,8 +146,12 @@ def _affordable(screen, goods, balance):
 
 
 def _read(screen, figure, what):
-    """A figure once it shows (0 is a figure too)."""
-    return screen.wait_until(lambda: (figure(),) if figure() is not None else None, what)[0]
+    """A figure once it shows (0 is a figure too). Read once a look: the page may lay its
+    labels out anew between two reads, and the second would find none."""
+    def shown():
+        value = figure()
+        return None if value is None else (value,)
+    return screen.wait_until(shown, what)[0]
 
 
 def _number(pattern, text, what):
