@@ -13,7 +13,7 @@ import roads_keys
 import roads_menu
 import web_page as page
 from accessible_tree import check_tree, focused_showing
-from roads_nav import back, in_window, on_window, to_tab
+from roads_nav import back, in_window, on_window, press_arrangement_more, to_tab
 from steps import focused, requests_to, wait_request
 from ui import StepFailed
 
@@ -225,7 +225,7 @@ def exercise_run_to_its_end(screen):
     tab."""
     coins = _my_coins(screen)
     to_tab(screen, "首页")
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
     first = len(requests_to(screen, TASKS_PAGE))
 
@@ -305,7 +305,7 @@ def course_exam_from_its_course(screen):
     the result marks every question with its right answer; sat again with those, it passes,
     and the result offers to evaluate the course, whose composer opens."""
     to_tab(screen, "首页")
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
 
     def row_shown():

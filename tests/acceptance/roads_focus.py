@@ -12,7 +12,7 @@ import web_page as page
 from accessible_tree import alert_with_buttons, check_tree, focused_showing, window_name
 from roads_keyboard_readers import open_evaluation_composer
 from roads_keys import FocusWatch, _key, choose_row, press_by_key, tab_to
-from roads_nav import back, showing, to_tab
+from roads_nav import back, press_arrangement_more, showing, to_tab
 from steps import focused
 from ui import StepFailed
 
@@ -228,7 +228,7 @@ def rows_and_screens_say_their_state(screen):
     window, the personal card's row says the name and coins on the card, and a daily task row
     that is still to do says "去完成", whose button Tab reaches."""
     to_tab(screen, "首页")
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     screen.wait_until(lambda: (window_name(screen) or "").startswith("学习任务"),
                       "the window named 学习任务 (it is %r)" % window_name(screen), timeout=10)
     back(screen, "the home tab")

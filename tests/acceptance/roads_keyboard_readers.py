@@ -15,7 +15,7 @@ from accessible_tree import check_tree
 from roads_course import COURSE, READ_REPORT
 from roads_exam import RUN_COURSE as PASSED_COURSE
 from roads_keys import FocusWatch, back_by_key, choose_row, press_by_key, tab_to, _leave_player
-from roads_nav import on_window, showing, to_tab, wait_still
+from roads_nav import on_window, press_arrangement_more, showing, to_tab, wait_still
 from steps import focused, requests_to, wait_request, wait_sent_just_now
 from ui import StepFailed
 
@@ -139,7 +139,7 @@ def open_evaluation_composer(screen):
     _logged_in(screen)
     to_tab(screen, "首页")
     # The course the exercise road passed, among the learning tasks, on their second page.
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     screen.wait("the learning tasks", role="list item", contains=COURSE)
 
     def row_shown():

@@ -53,6 +53,28 @@ def to_tab(screen, name, pages=16):
     return tab
 
 
+def home_at_top(screen):
+    """Turns the home tab's list back to its top: a road that turned it down, or a wheel's
+    turns that a busy machine delivered after the road had left the list they were for,
+    leave it where they turned it, and the learning arrangement's header off the window."""
+    home = screen.wait("the home list", role="list", name="首页")
+
+    def at_top():
+        if on_window(screen, name="我的学习安排"):
+            return True
+        screen.wheel_up(home, 10)
+        return False
+
+    screen.wait_until(at_top, "the home tab at its top", timeout=20)
+    return home
+
+
+def press_arrangement_more(screen):
+    """The learning arrangement's "查看更多", on the home tab, pressed."""
+    home_at_top(screen)
+    screen.press("the learning arrangement's more", role="button", name="查看更多")
+
+
 def in_window(screen, node):
     """Whether `node` lies on the window: a page pushed over another, or a list beside the one
     showing, leaves objects on the bus that are away from it or of no size."""

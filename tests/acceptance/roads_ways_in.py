@@ -6,7 +6,7 @@ import roads_screen_reader
 import web_page as page
 from roads_keys import FocusWatch, choose_row
 from roads_menu import MENU
-from roads_nav import back, in_window, on_window, to_page, to_tab
+from roads_nav import back, home_at_top, in_window, on_window, press_arrangement_more, to_page, to_tab
 from roads_pages_coins import draw_once
 from steps import requests_to, wait_request
 from ui import StepFailed
@@ -117,7 +117,7 @@ def memory_curve_from_its_task_row(screen):
     shows the curve's task row, whose enter button opens the review outline at the open review
     point, the last: read, it passes the course."""
     to_tab(screen, "首页")
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     screen.wait("the learning tasks", role="list item", contains="高效沟通技巧")
 
     def row_shown():
@@ -198,7 +198,7 @@ def home_more_pages_by_screen_reader(screen):
     classes on its third page; that of the recommended electives to the electives centre."""
     to_tab(screen, "首页")
     listed = len(requests_to(screen, "/training/trainingClass/list", 200))
-    screen.press("the learning arrangement's more", role="button", name="查看更多")
+    press_arrangement_more(screen)
     classes = screen.wait("the training classes' page", role="page tab", name="培训班")
     screen.press(classes)
     wait_request(screen, "/training/trainingClass/list", "the user's training classes", count=listed + 1)
@@ -218,14 +218,7 @@ def home_more_pages_by_screen_reader(screen):
     roads_screen_reader.check_tree(screen, "the electives centre")
     _home(screen)
     # The home tab keeps where it was turned to: back at its top for the roads after.
-    home = screen.wait("the home list", role="list", name="首页")
-
-    def at_top():
-        screen.wheel_up(home, 10)
-        return bool(on_window(screen, name="我的学习安排"))
-
-    screen.wait_until(at_top, "the home tab back at its top")
-    screen.wheel_up(home, 10)
+    screen.wheel_up(home_at_top(screen), 10)
 
 
 def courses_to_learn_from_a_system_message(screen):
