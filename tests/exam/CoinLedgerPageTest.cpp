@@ -22,10 +22,6 @@ using namespace ExamPage;
 // movements, twenty a page, more asked after the last row's id at the end of the list.
 namespace {
 
-// As long as the page's own waits: a wheel turned until the page asks for its next page waits
-// on the page's script and on the engine's scroll, which a busy machine of two cores holds up.
-constexpr int kPageWaitMs = 20000;
-
 class CoinLedgerPage : public PageTest
 {
 protected:
@@ -106,12 +102,10 @@ TEST_F(CoinLedgerPage, ShowsTheBalanceAndPagesAfterTheLastRowByWheelAndByKeyboar
         for (int next = 1; next < pages; ++next) {
             const int askedBefore = listAsked();
             if (byWheel) {
-                ASSERT_TRUE(waitUntil(
-                    [&] {
-                        wheel(page);
-                        return listAsked() > askedBefore;
-                    },
-                    kPageWaitMs));
+                ASSERT_TRUE(waitUntil([&] {
+                    wheel(page);
+                    return listAsked() > askedBefore;
+                }));
             } else {
                 focusPage(page);
                 key(page, Qt::Key_End);
@@ -213,12 +207,10 @@ TEST_F(CoinLedgerPage, AFailedLoadIsOfferedAgainAndAFailedPageAsksForTheSameRows
 
     faults().setFault(QStringLiteral("wel/getGoldList"), CourseDevData::FaultKind::ServerError);
     const int before = listAsked();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            wheel(page);
-            return listAsked() > before;
-        },
-        kPageWaitMs));
+    ASSERT_TRUE(waitUntil([&] {
+        wheel(page);
+        return listAsked() > before;
+    }));
     ASSERT_TRUE(waitForScript(page, QStringLiteral("!!document.querySelector('.kit-list-footer button')")));
     const QString asked = lastItemAsked();
     EXPECT_EQ(rows(page), 20) << "the rows shown stay";
