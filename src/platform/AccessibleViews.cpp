@@ -99,8 +99,14 @@ QRect opaqueArea(const View *above, const QWidget *window)
     // see-through colour is a dialog's dimming, under which the screen still shows.
     const QColor background = above->backgroundColor();
     const bool opaque = background.isValid() ? background.alpha() == 255 : qobject_cast<const ControllerView *>(above) != nullptr;
-    if (opaque)
+    if (opaque) {
+        // A screen sliding in over another covers the place it comes to fill: what it has not
+        // reached yet belongs to a screen the user has left.
+        const ViewController *screen = ViewController::fromView(above);
+        if (const QWidget *place = above->parentWidget(); screen && screen->isBeingPresented() && place)
+            return QRect(place->mapTo(window, QPoint()), place->size());
         return QRect(above->mapTo(window, QPoint()), above->size());
+    }
     // A window of the platform shows its root screen and, over it, the screens that screen
     // presents: the largest of them that is opaque is what it hides.
     if (const auto *platformWindow = qobject_cast<const Window *>(above)) {

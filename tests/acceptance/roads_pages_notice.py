@@ -55,17 +55,8 @@ def notice_read_with_its_document(screen):
     page.press(screen, "the document attachment", role="button", name=DOCUMENT + "（PDF）")
     screen.wait("the reader with its document", role="button", name="缩略图", timeout=30)
     check_tree(screen, "the announcement's document")
-    # Pressed again if the reader stays: one run of the whole suite saw a press that left it
-    # showing, with its way back on the window (not seen since, nor when the road runs alone).
-    for attempt in range(3):
-        screen.press("the reader's way back", role="button", name="返回")
-        try:
-            screen.wait_gone("the reader", timeout=5, role="button", name="缩略图")
-            break
-        except StepFailed:
-            if attempt == 2:
-                raise
-            print("  the reader stayed after its way back was pressed: pressed again", flush=True)
+    screen.press("the reader's way back", role="button", name="返回")
+    screen.wait_gone("the reader", role="button", name="缩略图")
     page.wait(screen, "the announcement again", role="heading", name=title.name)
 
     # Back in the list, read; asked for again, still read.

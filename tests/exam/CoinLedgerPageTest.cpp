@@ -102,10 +102,17 @@ TEST_F(CoinLedgerPage, ShowsTheBalanceAndPagesAfterTheLastRowByWheelAndByKeyboar
         for (int next = 1; next < pages; ++next) {
             const int askedBefore = listAsked();
             if (byWheel) {
+                if (next == 1)
+                    runScript(page, QStringLiteral("window.wheelsSeen = 0;"
+                                                   "addEventListener('wheel', () => ++window.wheelsSeen, {passive: true}); true"));
+                // A failure says whether the turns reached the page and where it stood.
                 ASSERT_TRUE(waitUntil([&] {
                     wheel(page);
                     return listAsked() > askedBefore;
-                }));
+                })) << runScript(page, QStringLiteral("'turns seen ' + window.wheelsSeen + ', at ' + scrollY + ' of '"
+                                                      "+ document.scrollingElement.scrollHeight + ' in ' + innerHeight"))
+                           .toString()
+                           .toStdString();
             } else {
                 focusPage(page);
                 key(page, Qt::Key_End);

@@ -540,6 +540,31 @@ TEST_F(PdfReader, AClosedReaderTakesItsRingAwayWhileTheDownloadFinishesIntoTheCa
     EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(cachePath()); }, 15000));
 }
 
+// The page that opened a reader may go while the reader shows (a stack cut back under it):
+// the reader's way back then still takes it away, rather than leaving it with none.
+TEST_F(PdfReader, AReaderWhoseOpenerHasGoneStillGoesBack)
+{
+    struct Opener : QObject, PageLog
+    {
+    };
+    auto *opener = new Opener;
+    auto *reader = new ReaderViewController(lecture(), 1);
+    reader->setDelegate(opener);
+    navigation()->topViewController()->presentViewController(reader, true);
+    stage().settle();
+    QPointer<ReaderViewController> shown(reader);
+    reader->mainToolbar()->doneButton()->activate();
+    EXPECT_EQ(opener->dismissed, 1) << "the opener, while it lives, takes the reader away itself";
+    ASSERT_EQ(navigation()->presentedViewController(), reader);
+
+    delete opener;
+    reader->mainToolbar()->doneButton()->activate();
+    stage().settle();
+    EXPECT_EQ(navigation()->presentedViewController(), nullptr);
+    ControllerTest::nextTurn();
+    EXPECT_TRUE(shown.isNull());
+}
+
 TEST_F(PdfReader, TheToolbarCutsLongNamesAndFadesOnlyFromTheStateItIsIn)
 {
     EXPECT_EQ(ReaderMainToolbar::shownName(QStringLiteral("123456789012")), QStringLiteral("123456789012"));

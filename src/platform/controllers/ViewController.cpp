@@ -435,9 +435,19 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     if (inView)
         controller->beginAppearanceTransition(true, animated);
 
+    // The screen being covered is one the user has left: while the new one slides in over it,
+    // what still shows of it takes no tap, key or reader's press (its back would take away the
+    // page the new screen was opened from, leaving the new one without a way back).
+    QPointer<View> coveredView(hostView);
+    const bool coveredTookInput = hostView->isUserInteractionEnabled();
+    hostView->setUserInteractionEnabled(false);
+
     QPointer<ViewController> presented(controller);
     QPointer<ViewController> presenter(host);
-    auto finish = [presented, presenter, inView, completion = std::move(completion)](bool finished) {
+    auto finish = [presented, presenter, inView, coveredView, coveredTookInput,
+                   completion = std::move(completion)](bool finished) {
+        if (coveredView)
+            coveredView->setUserInteractionEnabled(coveredTookInput);
         // A dismissal that began while the screen still slid in took over: its own
         // appearance calls follow when it ends, and the presenter stays shown.
         const bool dismissing = presented && presented->m_beingDismissed;

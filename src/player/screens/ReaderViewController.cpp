@@ -626,6 +626,10 @@ void ReaderViewController::closeDocument()
     PdfThumbCache::shared()->removeAllObjects();
     if (ReaderViewControllerDelegate *delegate = m_delegate.get())
         delegate->dismissReaderViewController(this);
+    else if (m_delegate.expired() && !parentViewController() && presentingViewController())
+        // The page that opened the reader has gone while it showed: the reader still goes back
+        // to what lies under it rather than staying without a way back.
+        dismissViewControllerAnimated(true);
 }
 
 void ReaderViewController::tappedInToolbarThumbsButton(ReaderMainToolbar *, Button *)

@@ -1,11 +1,17 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
+#include "platform/AccessibleViews.h"
+
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Storyboard.h"
 #include "platform/controllers/TabBar.h"
 #include "platform/controllers/TabBarController.h"
 #include "platform/controllers/TabBarItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +214,42 @@ TEST(Presentation, DismissingWhileSlidingInLeavesThePresenterShown)
     EXPECT_EQ(log.count(QStringLiteral("B.didDisappear")), 1);
     EXPECT_EQ(log.last(), QStringLiteral("B.didDisappear"));
     EXPECT_EQ(completions, 2);
+}
+
+// While a screen slides in, the screen it comes to cover is leaving: a click on what still shows
+// of it, or a reader's press, would act on a screen the user has already left (its back would
+// take away the page the new screen belongs to). It takes them again once the new one is gone.
+TEST(Presentation, TheScreenUnderOneSlidingInTakesNoPressUntilItIsShownAgain)
+{
+    AccessibleViews::ensureInstalled();
+    Stage stage;
+    auto *a = new ViewController;
+    stage.setRoot(new NavigationController(a));
+    stage.settle();
+    int pressed = 0;
+    auto *button = new Button(QRectF(20, 20, 120, 44));
+    button->setTitle(QStringLiteral("打开"));
+    button->addTarget(a, Control::TouchUpInside, [&](Control *) { ++pressed; });
+    a->view()->addSubview(button);
+    const auto pressBoth = [&] {
+        UiTest::clickOnScreen(button->mapTo(button->window(), button->rect().center()));
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    };
+    const auto offscreen = [&] { return QAccessible::queryAccessibleInterface(button)->state().offscreen; };
+
+    a->presentViewController(new ViewController, true);
+    stage.clock().advance(0.1);
+    ASSERT_FALSE(a->presentedViewController()->view()->geometry().intersects(
+        QRect(button->mapTo(stage.window(), QPoint()), button->size())))
+        << "the new screen has not reached the button yet";
+    pressBoth();
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(offscreen()) << "a reader no longer finds it";
+
+    stage.settle();
+    a->dismissViewControllerAnimated(true);
+    stage.settle();
+    EXPECT_FALSE(offscreen());
+    pressBoth();
+    EXPECT_EQ(pressed, 2);
 }
