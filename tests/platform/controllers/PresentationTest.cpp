@@ -209,6 +209,7 @@ TEST(Presentation, DismissingWhileSlidingInLeavesThePresenterShown)
     EXPECT_FALSE(log.contains(QStringLiteral("A.didAppear"))) << "not at the start of the dismissal";
     stage.settle();
     EXPECT_FALSE(a->view()->isHidden());
+    EXPECT_TRUE(a->view()->isUserInteractionEnabled()) << "the presenter takes presses again";
     EXPECT_EQ(a->presentedViewController(), nullptr);
     EXPECT_EQ(log.count(QStringLiteral("A.didAppear")), 1);
     EXPECT_EQ(log.count(QStringLiteral("B.didDisappear")), 1);
