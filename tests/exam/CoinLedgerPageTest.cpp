@@ -105,14 +105,19 @@ TEST_F(CoinLedgerPage, ShowsTheBalanceAndPagesAfterTheLastRowByWheelAndByKeyboar
                 if (next == 1)
                     runScript(page, QStringLiteral("window.wheelsSeen = 0;"
                                                    "addEventListener('wheel', () => ++window.wheelsSeen, {passive: true}); true"));
+                // Turned as a hand turns it, a few notches and then a look: a turn at every pass
+                // of the event loop, for seconds on end, is one gesture that never ends.
+                bool paged = false;
+                for (int round = 0; round < 30 && !paged; ++round) {
+                    for (int notch = 0; notch < 20; ++notch)
+                        wheel(page);
+                    paged = waitUntil([&] { return listAsked() > askedBefore; }, 300);
+                }
                 // A failure says whether the turns reached the page and where it stood.
-                ASSERT_TRUE(waitUntil([&] {
-                    wheel(page);
-                    return listAsked() > askedBefore;
-                })) << runScript(page, QStringLiteral("'turns seen ' + window.wheelsSeen + ', at ' + scrollY + ' of '"
-                                                      "+ document.scrollingElement.scrollHeight + ' in ' + innerHeight"))
-                           .toString()
-                           .toStdString();
+                ASSERT_TRUE(paged) << runScript(page, QStringLiteral("'turns seen ' + window.wheelsSeen + ', at ' + scrollY + ' of '"
+                                                                     "+ document.scrollingElement.scrollHeight + ' in ' + innerHeight"))
+                                          .toString()
+                                          .toStdString();
             } else {
                 focusPage(page);
                 key(page, Qt::Key_End);
