@@ -1,7 +1,6 @@
 #include "platform/controllers/ControllerTestSupport.h"
 
 #include "platform/AccessibleViews.h"
-
 #include "platform/controllers/NavigationController.h"
 #include "platform/controllers/Storyboard.h"
 #include "platform/controllers/TabBar.h"
