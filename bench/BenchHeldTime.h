@@ -1,25 +1,28 @@
 #pragma once
 
 // Time the main thread is held by the process's own work: wall time less the time the kernel
-// kept the thread runnable but waiting for a core. On a machine busy with a build, a runnable
-// thread can wait tens of milliseconds for a core whatever it runs; that wait says nothing of
-// the code measured, while work, blocking reads and lock waits all still count. Where the
-// kernel does not report the wait (Linux's schedstat), the whole wall time counts.
+// kept the thread (or, for work handed between threads, every thread of the process) runnable
+// but waiting for a core. On a machine busy with a build, a runnable thread can wait tens of
+// milliseconds for a core whatever it runs; that wait says nothing of the code measured, while
+// work, blocking reads and lock waits all still count. Where the kernel does not report the
+// wait (Linux's schedstat), the whole wall time counts.
 // Header only, like the other bench helpers.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 namespace BenchHeldTime {
 
-// Nanoseconds the calling thread has spent runnable but waiting for a core, or -1 where that
-// is not reported.
-inline qint64 waitedForCoreNs()
+// Nanoseconds a thread has spent runnable but waiting for a core, from its schedstat file; -1
+// where that is not reported or the thread has ended.
+inline qint64 waitedForCoreNs(const QString &schedstat)
 {
-    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    QFile stat(schedstat);
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
@@ -28,31 +31,74 @@ inline qint64 waitedForCoreNs()
     return ok ? waited : -1;
 }
 
+// The calling thread's.
+inline qint64 waitedForCoreNs()
+{
+    return waitedForCoreNs(QStringLiteral("/proc/thread-self/schedstat"));
+}
+
+// Every thread's of the process now living, by its id.
+inline std::map<QString, qint64> threadsWaitedForCoreNs()
+{
+    std::map<QString, qint64> waited;
+    for (const QString &thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const qint64 ns = waitedForCoreNs(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
+        if (ns >= 0)
+            waited[thread] = ns;
+    }
+    return waited;
+}
+
 // A stopwatch of held time, started at construction or restart(); read on the thread that
-// started it.
+// started it. `Scope::Thread` leaves out what the calling thread waited for a core.
+// `Scope::Process` leaves out what every thread of the process waited meanwhile, for work
+// handed along a chain of threads (the network's thread, a back end's thread) while the caller
+// sleeps until the answer: the wait of each link adds to the time, and the links do not wait
+// side by side. A thread that ended before the time is read no longer counts, so the time can
+// only come out too long.
 class Timer
 {
 public:
-    Timer() { restart(); }
+    enum class Scope { Thread, Process };
+
+    explicit Timer(Scope scope = Scope::Thread)
+        : m_scope(scope)
+    {
+        restart();
+    }
 
     void restart()
     {
         m_wall.start();
-        m_waited = waitedForCoreNs();
+        if (m_scope == Scope::Thread)
+            m_waited = waitedForCoreNs();
+        else
+            m_threadsWaited = threadsWaitedForCoreNs();
     }
 
-    qint64 nsecsHeld() const
-    {
-        const qint64 wall = m_wall.nsecsElapsed();
-        const qint64 waited = waitedForCoreNs();
-        return m_waited >= 0 && waited >= m_waited ? wall - (waited - m_waited) : wall;
-    }
+    qint64 nsecsHeld() const { return std::max<qint64>(0, m_wall.nsecsElapsed() - waitedSinceStart()); }
 
     double msHeld() const { return double(nsecsHeld()) / 1e6; }
 
 private:
+    qint64 waitedSinceStart() const
+    {
+        if (m_scope == Scope::Thread) {
+            const qint64 now = waitedForCoreNs();
+            return m_waited >= 0 && now >= m_waited ? now - m_waited : 0;
+        }
+        qint64 total = 0;
+        for (const auto &[thread, now] : threadsWaitedForCoreNs()) {
+            const auto before = m_threadsWaited.find(thread);
+            total += now - (before == m_threadsWaited.end() ? 0 : std::min(now, before->second));
+        }
+        return total;
+    }
+
+    Scope m_scope;
     QElapsedTimer m_wall;
     qint64 m_waited = -1;
+    std::map<QString, qint64> m_threadsWaited;
 };
 
 // The event loop's longest stall while it lives: a 5 ms timer ticks, and the longest held

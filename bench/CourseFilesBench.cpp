@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 #include <fcntl.h>
 
@@ -210,44 +211,39 @@ QString deviceFile(bool enciphered)
     return path;
 }
 
-template<class Device>
-void readThrough(benchmark::State &state, Device &device, const QString &name)
+// One read of the whole file from its start, in milliseconds; nothing when it came short.
+std::optional<double> readThrough(QIODevice &device, QByteArray &block)
 {
-    QByteArray block(kReadBlock, Qt::Uninitialized);
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        device.seek(0);
-        qint64 total = 0;
-        for (qint64 read; (read = device.read(block.data(), block.size())) > 0;)
-            total += read;
-        timings()[name].append(timer.nsecsElapsed() / 1e9);
-        if (total != kDeviceFileSize)
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(total);
-    }
-    state.SetBytesProcessed(state.iterations() * kDeviceFileSize);
+    QElapsedTimer timer;
+    timer.start();
+    device.seek(0);
+    qint64 total = 0;
+    for (qint64 read; (read = device.read(block.data(), block.size())) > 0;)
+        total += read;
+    benchmark::DoNotOptimize(total);
+    if (total != kDeviceFileSize)
+        return std::nullopt;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
-void ReadThroughDevice(benchmark::State &state)
+// Reading through the deciphering device against the same number of bytes of a plain file
+// through QFile, the two taking turns.
+void ReadThroughDeviceTakingTurns(benchmark::State &state)
 {
     CipheredMediaDevice device(deviceFile(true));
     if (!device.open(QIODevice::ReadOnly) || !device.isEnciphered()) {
         state.SkipWithError("the device did not open an enciphered file");
         return;
     }
-    readThrough(state, device, QStringLiteral("device"));
-}
-
-// The peer: the same number of bytes of a plain file through QFile.
-void ReadPlainFile(benchmark::State &state)
-{
-    QFile file(deviceFile(false));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile plain(deviceFile(false));
+    if (!plain.open(QIODevice::ReadOnly)) {
         state.SkipWithError("the plain file did not open");
         return;
     }
-    readThrough(state, file, QStringLiteral("qfile"));
+    QByteArray block(kReadBlock, Qt::Uninitialized);
+    BenchMain::takeTurns(
+        state, [&] { return readThrough(device, block); }, [&] { return readThrough(plain, block); }, "short read");
+    state.SetBytesProcessed(state.iterations() * kDeviceFileSize * 2);
 }
 
 } // namespace
@@ -255,11 +251,10 @@ void ReadPlainFile(benchmark::State &state)
 BENCHMARK(UnzipProgram)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(UnpackPackage)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EncodeDecode)->Arg(1 << 20)->Arg(100 << 20)->Arg(qint64(1) << 30)->Unit(benchmark::kMillisecond);
-// Alternated, so that a busy moment of the machine falls on both alike.
-BENCHMARK(ReadPlainFile)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ReadThroughDevice)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ReadPlainFile)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(ReadThroughDevice)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ReadThroughDeviceTakingTurns)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// At least 0.9 of QFile's throughput: at most 1 / 0.9 of its time.
+BENCH_TURNS_RATIO("read through the device", "ReadThroughDeviceTakingTurns", 1.0 / 0.9);
 
 int main(int argc, char **argv)
 {
@@ -282,8 +277,6 @@ int main(int argc, char **argv)
         // A video of any size is enciphered in about the time of a small one.
         BenchMain::addRow(BenchMain::Row::ratio("cipher of 1 GB against 1 MB", ms(QStringLiteral("cipher %1").arg(qint64(1) << 30)),
                                                 ms(QStringLiteral("cipher %1").arg(1 << 20)), 1.5));
-        // At least 0.9 of QFile's throughput: at most 1 / 0.9 of its time.
-        BenchMain::addRow(BenchMain::Row::ratio("read through the device", ms(QStringLiteral("device")), ms(QStringLiteral("qfile")), 1.0 / 0.9));
     });
     const int result = BenchMain::runBenchmarks(argc, argv);
     workDir().remove();

@@ -21,14 +21,22 @@
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
-// Each list is measured at the three counts in turn, three rounds, each measure the middle of
-// its rounds. The peer is the same list at 1,000 rows, in the same run, and every goal is within
-// 1.5× of it at 100,000 rows: the first screenful and each screenful scrolled flat, what is not
-// on the screen not being laid out; paging linear, each row brought in costing about the same,
-// so that a page costs its own rows and not the rows already held; memory no more than linear,
-// the same held per row. A path worse than linear shows as about a hundred times.
+// Times are held time (BenchHeldTime.h): wall time less what the work's threads waited for a
+// core, the main thread's alone for a screenful scrolled, every thread's for an opening or
+// paging, whose answers come from the back end's thread through the network's. Beside a build
+// that wait says nothing of the rows, and it fell unevenly on a list's measures: one round of
+// 1,000 rows could meet none of it and the next ten milliseconds of it.
+//
+// Each list is measured at the three counts in turn, three rounds (which round counts is said
+// where the rounds are read). The peer is the same list at 1,000 rows, in the same run, and
+// every goal is within 1.5× of it at 100,000 rows: the first screenful and each screenful
+// scrolled flat, what is not on the screen not being laid out; paging linear, each row brought
+// in costing about the same, so that a page costs its own rows and not the rows already held;
+// memory no more than linear, the same held per row. A path worse than linear shows as about a
+// hundred times.
 // bench/run's scaling table shows every measure at each count.
 #include "BenchBackEnd.h"
+#include "BenchHeldTime.h"
 #include "BenchMain.h"
 
 #include "DevServer.h"
@@ -249,6 +257,11 @@ int pageIn(TableView *table, int rows)
         ScrollViewRefresh::footerBeginRefreshing(table);
         if (!BenchMain::runUntil([&] { return rowsIn(table) > before; }, 20000))
             break;
+        // What the page let go of with deleteLater, as the app's event loop deletes it once the
+        // scroll that asked for the page has been handled. Called here, outside any event loop,
+        // it would wait forever, and the posted events gone through at every turn would grow by
+        // one a page.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return rowsIn(table);
 }
@@ -269,8 +282,7 @@ Opened open(const ScaledList &list)
     opened.window = new Window;
     opened.window->makeKeyAndVisible();
     QCoreApplication::processEvents();
-    QElapsedTimer clock;
-    clock.start();
+    const BenchHeldTime::Timer clock(BenchHeldTime::Timer::Scope::Process);
     opened.screen = list.makeScreen();
     ViewController::setRootViewController(opened.window, new NavigationController(opened.screen));
     const bool shown = BenchMain::runUntil(
@@ -284,7 +296,7 @@ Opened open(const ScaledList &list)
     QImage frame(main->size(), QImage::Format_ARGB32_Premultiplied);
     main->render(&frame);
     if (shown)
-        opened.firstMs = double(clock.nsecsElapsed()) / 1e6;
+        opened.firstMs = clock.msHeld();
     return opened;
 }
 
@@ -315,13 +327,12 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
     figures.firstMs = BenchMain::median(firsts);
     TableView *table = opened.table;
     const int firstRows = rowsIn(table);
-    QElapsedTimer clock;
-    clock.start();
+    BenchHeldTime::Timer clock(BenchHeldTime::Timer::Scope::Process);
     figures.rowsHeld = pageIn(table, rows);
     while (!table->allRowsMeasured())
         QCoreApplication::processEvents();
     if (figures.rowsHeld > firstRows)
-        figures.pagingPerRowMs = double(clock.nsecsElapsed()) / 1e6 / (figures.rowsHeld - firstRows);
+        figures.pagingPerRowMs = clock.msHeld() / (figures.rowsHeld - firstRows);
     // Thirty screenfuls from the middle, in sixteen steps each, the frame after each.
     const double screenful = table->bounds().height();
     const double end = table->maximumContentOffset().y();
@@ -331,7 +342,9 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
     QCoreApplication::processEvents();
     std::vector<double> screenfuls;
     for (int i = 0; i < kScreenfuls; ++i) {
-        clock.restart();
+        // The main thread's own: its work is not handed along, and another thread waiting
+        // beside it (a picture being decoded) would be taken off a time it did not lengthen.
+        const BenchHeldTime::Timer screenfulClock;
         for (int step = 1; step <= 16; ++step) {
             offset += screenful / 16;
             if (offset > end)
@@ -340,7 +353,7 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
             table->layoutIfNeeded();
         }
         QCoreApplication::processEvents();
-        screenfuls.push_back(double(clock.nsecsElapsed()) / 1e6);
+        screenfuls.push_back(screenfulClock.msHeld());
     }
     figures.perScreenfulMs = BenchMain::median(screenfuls);
     figures.residentMiB = residentMiB() - before;
@@ -425,8 +438,11 @@ int runParent()
             }
         }
         // A count whose list did not hold all its rows in every round has not been measured.
-        // A time is the least of its rounds: another program's turn on the core only adds to a
-        // time, and the least is the round it weighed on least. Memory is the middle round's.
+        // A first screenful or a screenful scrolled takes about as long at every count, and is
+        // the least of its rounds: what the machine adds to a time is never negative, and the
+        // least is the round it weighed on least. Paging at 1,000 rows takes a hundredth of its
+        // time at 100,000, and one short round can fall wholly in a quiet moment of the machine
+        // where a long one never does: it is the middle of its rounds, as memory is.
         const auto value = [&](int rows, const char *key) -> std::optional<double> {
             const auto found = byCount.find(rows);
             if (found == byCount.end())
@@ -439,9 +455,9 @@ int runParent()
             }
             if (values.empty())
                 return std::nullopt;
-            if (std::string_view(key) == "resident_mib")
-                return BenchMain::median(values);
-            return *std::min_element(values.begin(), values.end());
+            if (std::string_view(key) == "first_ms" || std::string_view(key) == "per_screenful_ms")
+                return *std::min_element(values.begin(), values.end());
+            return BenchMain::median(values);
         };
         // Memory is held per row: linear growth keeps it about the same at every count.
         const auto bytesPerRow = [&](int rows) -> std::optional<double> {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -238,53 +239,43 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-void measure(benchmark::State &state, bool throughDevice)
+// One opening of a kind, its times kept for the ratios; its whole time in milliseconds, or
+// nothing when it failed.
+std::optional<double> timedOpening(bool throughDevice)
 {
-    // The framework loads its parts at the first opening of a kind; no user meets that twice.
-    if (const char *error = openAndSeek(throughDevice).error) {
-        state.SkipWithError(error);
-        return;
+    const Opening opening = openAndSeek(throughDevice);
+    if (opening.error) {
+        std::fprintf(stderr, "%s: %s\n", throughDevice ? "through the device" : "plain file", opening.error);
+        return std::nullopt;
     }
     const QString kind = throughDevice ? QStringLiteral("device") : QStringLiteral("plain");
-    double firstFrame = 0;
-    double seek = 0;
-    for (auto _ : state) {
-        const Opening opening = openAndSeek(throughDevice);
-        if (opening.error) {
-            state.SkipWithError(opening.error);
+    timings()[kind + QStringLiteral(" first")].append(opening.firstFrame);
+    timings()[kind + QStringLiteral(" seek")].append(opening.seek);
+    return (opening.firstFrame + opening.seek) * 1e3;
+}
+
+// The two kinds take turns opening by opening: the player's seek is quick in some runs and
+// slow in others, so sides run one after the other could each meet a different speed.
+void BM_OpeningsTakingTurns(benchmark::State &state)
+{
+    // The framework loads its parts at the first opening of a kind; no user meets that twice.
+    for (const bool throughDevice : {false, true}) {
+        if (const char *error = openAndSeek(throughDevice).error) {
+            state.SkipWithError(error);
             return;
         }
-        firstFrame += opening.firstFrame;
-        seek += opening.seek;
-        timings()[kind + QStringLiteral(" first")].append(opening.firstFrame);
-        timings()[kind + QStringLiteral(" seek")].append(opening.seek);
-        state.SetIterationTime(opening.firstFrame + opening.seek);
     }
-    state.counters["first_frame_s"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
-    state.counters["seek_middle_s"] = benchmark::Counter(seek, benchmark::Counter::kAvgIterations);
+    BenchMain::takeTurns(
+        state, [] { return timedOpening(true); }, [] { return timedOpening(false); }, "an opening failed");
 }
 
-void BM_PlainFileByPath(benchmark::State &state)
-{
-    measure(state, false);
-}
-
-void BM_EncipheredThroughDevice(benchmark::State &state)
-{
-    measure(state, true);
-}
-
-// Alternated, so that a busy moment of the machine falls on both alike.
-BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainFileByPath)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncipheredThroughDevice)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningsTakingTurns)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The medians of the alternated runs, through the device against the plain file.
+    // The medians of the openings, through the device against the plain file.
     BenchMain::beforeRows([] {
         const std::pair<QString, const char *> timed[] = {{QStringLiteral("first"), "first picture"},
                                                           {QStringLiteral("seek"), "seek to the middle"}};
