@@ -269,7 +269,7 @@ void BM_OpeningsTakingTurns(benchmark::State &state)
         state, [] { return timedOpening(true); }, [] { return timedOpening(false); }, "an opening failed");
 }
 
-BENCHMARK(BM_OpeningsTakingTurns)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpeningsTakingTurns)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
