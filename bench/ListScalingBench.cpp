@@ -327,7 +327,7 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
     figures.firstMs = BenchMain::median(firsts);
     TableView *table = opened.table;
     const int firstRows = rowsIn(table);
-    BenchHeldTime::Timer clock(BenchHeldTime::Timer::Scope::Process);
+    const BenchHeldTime::Timer clock(BenchHeldTime::Timer::Scope::Process);
     figures.rowsHeld = pageIn(table, rows);
     while (!table->allRowsMeasured())
         QCoreApplication::processEvents();
