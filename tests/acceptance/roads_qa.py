@@ -4,7 +4,7 @@ from the album, an answer to it and a comment on that answer."""
 from accessible_tree import check_tree
 from roads_lists import page_with_wheel
 from roads_nav import on_window, to_page, to_tab, type_text, wait_still
-from steps import Heard, requests_to, wait_pictures, wait_request, wait_sent_just_now
+from steps import Heard, focused, requests_to, wait_pictures, wait_request, wait_sent_just_now
 from ui import StepFailed
 
 QUESTION = "Where can the weekly report template be found? (asked by the acceptance suite)"
@@ -61,6 +61,11 @@ def qa_ask_with_picture(screen):
     wait_request(screen, "/training/question/add", "the question sent", count=added + 1)
 
     to_page(screen, "问答", "发布问题")
+    # The composer closed by itself: the focus comes back to the button that opened it, as the
+    # reader hears before the person goes on. Pressed sooner, the row's page would meet the
+    # board still settling its focus.
+    ask = screen.wait("the ask button back on the board", role="button", name="提问")
+    screen.wait_until(lambda: focused(ask), "the focus back on the ask button", timeout=5)
     row = screen.wait("the question at the top of the list", role="list item", contains=QUESTION, timeout=20)
     screen.press(row)
     _wait_question_page(screen)
