@@ -5,6 +5,7 @@
 #include "DevServer.h"
 #include "core/net/AnswerCache.h"
 #include "core/net/CommonErrorResInfo.h"
+#include "core/net/MultipartFormData.h"
 #include "core/log/LogUtil.h"
 #include "core/net/RequestErrorPath.h"
 #include "platform/AppPaths.h"
@@ -561,6 +562,36 @@ TEST_F(HttpLayer, UploadSendsItsPartsAndIsNotRetriedOnceItsOwnerLetsGo)
     }
     ASSERT_TRUE(waitUntil([&] { return dropped.done(); }));
     EXPECT_EQ(dropped.errors.size(), 1);
+}
+
+// The body a multipart upload puts on the wire, byte for byte: each part's head, its data
+// untouched (a picture's bytes hold NULs and line ends), quotes and line ends of names escaped.
+TEST(MultipartBody, IsTheWireFormByteForByte)
+{
+    const QByteArray picture("\x89PNG\r\n\0\x1a\n", 9);
+    MultipartFormData form;
+    form.appendPartWithFormData(QByteArray("李雷"), QStringLiteral("name"));
+    form.appendPartWithFileData(picture, QStringLiteral("fi\"le\r\n"), QStringLiteral("a\"b.png"),
+                                QStringLiteral("image/png"));
+    form.appendPartWithFormData(QByteArray(), QStringLiteral("empty"));
+    const QByteArray expected = QByteArray("--B\r\n"
+                                           "Content-Disposition: form-data; name=\"name\"\r\n"
+                                           "\r\n"
+                                           "李雷\r\n"
+                                           "--B\r\n"
+                                           "Content-Disposition: form-data; name=\"fi%22le%0D%0A\"; "
+                                           "filename=\"a%22b.png\"\r\n"
+                                           "Content-Type: image/png\r\n"
+                                           "\r\n")
+                                + picture
+                                + QByteArray("\r\n"
+                                             "--B\r\n"
+                                             "Content-Disposition: form-data; name=\"empty\"\r\n"
+                                             "\r\n"
+                                             "\r\n"
+                                             "--B--\r\n");
+    EXPECT_EQ(form.encode("B"), expected);
+    EXPECT_EQ(MultipartFormData().encode("B"), QByteArray("--B--\r\n"));
 }
 
 TEST_F(HttpLayer, PlainHttpIsRefusedOutsideDevelopment)

@@ -20,17 +20,32 @@ QByteArray MultipartFormData::encode(const QByteArray &boundary) const
         bytes.replace('\n', "%0A");
         return bytes;
     };
-    QByteArray body;
+    // A part's head, then its data: a picture's data runs to a megabyte, and is copied once,
+    // into a body sized beforehand. Grown as it is appended to, the body would be copied again
+    // at each step on the main thread, in freshly mapped memory.
+    QList<QByteArray> heads;
+    heads.reserve(m_parts.size());
+    const QByteArray last = "--" + boundary + "--\r\n";
+    qsizetype size = last.size();
     for (const Part &part : m_parts) {
-        body += "--" + boundary + "\r\n";
-        body += "Content-Disposition: form-data; name=\"" + quoted(part.name) + '"';
+        QByteArray head = "--" + boundary + "\r\n";
+        head += "Content-Disposition: form-data; name=\"" + quoted(part.name) + '"';
         if (!part.fileName.isEmpty())
-            body += "; filename=\"" + quoted(part.fileName) + '"';
-        body += "\r\n";
+            head += "; filename=\"" + quoted(part.fileName) + '"';
+        head += "\r\n";
         if (!part.mimeType.isEmpty())
-            body += "Content-Type: " + part.mimeType.toUtf8() + "\r\n";
-        body += "\r\n" + part.data + "\r\n";
+            head += "Content-Type: " + part.mimeType.toUtf8() + "\r\n";
+        head += "\r\n";
+        size += head.size() + part.data.size() + 2;
+        heads.append(std::move(head));
     }
-    body += "--" + boundary + "--\r\n";
+    QByteArray body;
+    body.reserve(size);
+    for (qsizetype i = 0; i < m_parts.size(); ++i) {
+        body.append(heads.at(i));
+        body.append(m_parts.at(i).data);
+        body.append("\r\n", 2);
+    }
+    body.append(last);
     return body;
 }
