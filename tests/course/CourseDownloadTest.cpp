@@ -138,11 +138,15 @@ TEST_P(CourseDownloadInterruption, ContinuesFromThePartialFile)
         break;
     }
     if (GetParam() != Interruption::Kill && GetParam() != Interruption::LostNetwork) {
-        // The pause writes the resume data: a property list naming the partial file.
+        // The pause writes the resume data: a property list naming the partial file. The
+        // download keeps such a list up to date while it runs too, so the pause is over only
+        // once the transfer has let go of the connection and the list tells the file's size as
+        // it stays.
         ASSERT_TRUE(waitUntil([&] {
             DownloadResumeData data;
-            return DownloadResumeData::fromPlist(contentOf(resumePath(kCourse, QStringLiteral("1"))), &data)
-                   && data.bytesReceived > 0;
+            return packages().activeStreams() == 0
+                   && DownloadResumeData::fromPlist(contentOf(resumePath(kCourse, QStringLiteral("1"))), &data)
+                   && data.bytesReceived > 0 && data.bytesReceived == QFileInfo(data.localPath).size();
         }));
     }
     DownloadResumeData resume;
