@@ -2,18 +2,16 @@
 
 #include "core/model/JRNJSONAdapter.h"
 #include "core/model/JsonValues.h"
+#include "core/model/PerClassTable.h"
 #include "platform/VariantKind.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 #include <QJsonArray>
 #include <QMetaProperty>
-#include <QReadWriteLock>
 #include <QUrl>
 
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 
 namespace {
 
@@ -255,13 +253,7 @@ std::optional<QJsonValue> BaseModel::JSONValueWithKeypath(const QString &keyPath
     // Most keys are found as written; build the variants only when they are needed.
     if (auto found = valueAtKeyPath(keyPath, json))
         return found;
-    // The variants of a key path, made once per thread: a key the answer lacks is looked for
-    // under them in every record of a list.
-    thread_local QHash<QString, QStringList> variants;
-    auto known = variants.constFind(keyPath);
-    if (known == variants.constEnd())
-        known = variants.insert(keyPath, pathsTransformed(keyPath));
-    const QStringList &candidates = known.value();
+    const QStringList candidates = pathsTransformed(keyPath);
     for (qsizetype i = 1; i < candidates.size(); ++i) {
         if (auto found = valueAtKeyPath(candidates.at(i), json))
             return found;
@@ -293,33 +285,22 @@ BaseModel::DataType BaseModel::checkDataType(const QString &key) const
 
 const QList<BaseModel::PropertyInfo> &BaseModel::propertyInfos(const QMetaObject *meta)
 {
-    // Answers are mapped on pool threads and cached ones on the main thread, so two threads
-    // may meet a class for the first time together. Each table lives in its own allocation
-    // that never moves and is never replaced: a reference handed out stays valid for good.
-    static QReadWriteLock lock;
-    static std::unordered_map<const QMetaObject *, std::unique_ptr<const QList<PropertyInfo>>> cache;
-    {
-        QReadLocker read(&lock);
-        const auto it = cache.find(meta);
-        if (it != cache.end())
-            return *it->second;
-    }
-    auto infos = std::make_unique<QList<PropertyInfo>>();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        PropertyInfo info;
-        info.key = QString::fromLatin1(property.name());
-        info.index = i;
-        info.type = property.metaType();
-        info.kind = checkDataType(info.type);
-        info.pointerClass = ModelClass::forPointerType(info.type);
-        info.listClass = ModelClass::forListType(info.type);
-        infos->append(info);
-    }
-    QWriteLocker write(&lock);
-    // Another thread may have made the table meanwhile; the first one stays.
-    const auto [it, inserted] = cache.try_emplace(meta, std::move(infos));
-    return *it->second;
+    static PerClassTable<QList<PropertyInfo>> tables;
+    return tables.of(meta, [meta] {
+        QList<PropertyInfo> infos;
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            PropertyInfo info;
+            info.property = meta->property(i);
+            info.key = QString::fromLatin1(info.property.name());
+            info.index = i;
+            info.type = info.property.metaType();
+            info.kind = checkDataType(info.type);
+            info.pointerClass = ModelClass::forPointerType(info.type);
+            info.listClass = ModelClass::forListType(info.type);
+            infos.append(info);
+        }
+        return infos;
+    });
 }
 
 QStringList BaseModel::propertyKeys() const
@@ -361,16 +342,21 @@ void BaseModel::setValue(const QString &key, const QVariant &value)
 
 void BaseModel::setValue(const PropertyInfo &info, const QVariant &value)
 {
-    const QMetaProperty property = metaObject()->property(info.index);
     const QMetaType type = info.type;
-    std::optional<QVariant> converted;
-    if (value.isValid() && !JsonValues::isNullMarker(value))
-        converted = coerce(value, type, info.pointerClass, info.listClass);
+    if (value.metaType() == type) {
+        info.property.writeOnGadget(gadget(), value);
+        return;
+    }
+    if (value.isValid() && !JsonValues::isNullMarker(value)) {
+        if (const std::optional<QVariant> converted = coerce(value, type, info.pointerClass, info.listClass)) {
+            info.property.writeOnGadget(gadget(), *converted);
+            return;
+        }
+    }
     // Nothing, a null or an unusable value: lists, dictionaries and numbers become empty or
     // 0, everything else its empty value.
     // A QVariant property takes the written variant itself, so "nothing" is an invalid one.
-    const QVariant empty = type.id() == QMetaType::QVariant ? QVariant() : QVariant(type);
-    property.writeOnGadget(gadget(), converted ? *converted : empty);
+    info.property.writeOnGadget(gadget(), type.id() == QMetaType::QVariant ? QVariant() : QVariant(type));
 }
 
 QJsonObject BaseModel::toJSONDictionary() const

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QObject>
 #include <QStringList>
@@ -62,6 +63,7 @@ public:
     struct PropertyInfo
     {
         QString key;
+        QMetaProperty property;
         int index = -1;
         QMetaType type;
         DataType kind = Other;

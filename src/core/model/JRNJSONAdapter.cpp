@@ -1,6 +1,6 @@
 #include "core/model/JRNJSONAdapter.h"
 
-#include "core/model/ExactKeyModel.h"
+#include "core/model/JsonReadingPlan.h"
 #include "core/model/JsonValues.h"
 
 #include <QStringList>
@@ -65,40 +65,30 @@ JRNJSONAdapter::JRNJSONAdapter(const QJsonValue &json, const ModelClass *modelCl
     }
     const ModelPtr model = chosen == modelClass ? prototype : chosen->make();
     m_modelClass = chosen;
-    m_keyPaths = model->JSONKeyPathsByPropertyKey();
-    const bool exactKeys = dynamic_cast<const ExactKeyModel *>(model.get()) != nullptr;
-
-    QList<std::pair<const BaseModel::PropertyInfo *, QVariant>> values;
-    const QList<BaseModel::PropertyInfo> &properties = model->propertyInfos();
-    values.reserve(properties.size());
-    for (const BaseModel::PropertyInfo &property : properties) {
-        const QString &key = property.key;
-        const QString keyPath = JSONKeyPathForPropertyKey(key);
-        if (keyPath.isNull())
-            continue;
+    const JsonReadingPlan &plan = JsonReadingPlan::of(*model);
+    m_keyPaths = plan.keyPaths;
+    // A model that fails part-way is dropped whole, so each value is written as it is read.
+    for (const JsonReadingPlan::Property &property : plan.properties) {
         try {
-            const std::optional<QJsonValue> found = exactKeys ? BaseModel::valueAtKeyPath(keyPath, dictionary)
-                                                                 : BaseModel::JSONValueWithKeypath(keyPath, dictionary);
+            const std::optional<QJsonValue> found = property.find(dictionary);
             if (!found)
                 continue;
             QVariant value = JsonValues::shallow(*found);
-            if (const ValueTransformer transformer = model->JSONTransformerForKey(key)) {
+            if (property.transformer) {
                 if (JsonValues::isNullMarker(value))
                     value = QVariant();
-                value = transformer.forward(value);
+                value = property.transformer.forward(value);
                 if (!value.isValid())
                     value = QVariant::fromValue(nullptr);
             }
-            values.append({&property, value});
+            model->setValue(*property.info, value);
         } catch (const std::exception &exception) {
             fail(error, 3, QStringLiteral("Invalid JSON dictionary"),
                  QStringLiteral("%1 could not be created because the key path \"%2\" threw: %3")
-                     .arg(chosen->name, keyPath, QString::fromUtf8(exception.what())));
+                     .arg(chosen->name, property.keyPath, QString::fromUtf8(exception.what())));
             return;
         }
     }
-    for (const auto &[property, value] : values)
-        model->setValue(*property, value);
     m_model = model;
 }
 
