@@ -40,7 +40,9 @@ public:
     virtual void *gadget() { return this; }
     virtual const void *gadget() const { return this; }
 
-    // Class-level hooks, asked of an instance.
+    // Class-level hooks, asked of an instance. Reading JSON asks the key map and the
+    // transformers once per class, of the first instance it maps: they must answer alike for
+    // every instance of a class.
     // The key map; the base maps every property to its own name.
     virtual JSONKeyPathMap JSONKeyPathsByPropertyKey() const;
     // The transformer of one property; the base gives nested models and dates their own.
