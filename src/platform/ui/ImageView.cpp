@@ -48,12 +48,11 @@ QCache<ScaledKey, QImage> &scaledPictures()
     return *copies;
 }
 
-// `image` as drawn into `target`: a copy scaled down to the pixels `target` covers, when the
-// picture is larger than they are.
-Image pictureForTarget(const Image &image, const QPainter &painter, const QRectF &target)
+// `image` scaled down to `pixels`, when it is larger than they are. The copies made are kept
+// (see ScaledPictures).
+Image pictureForPixels(const Image &image, const QSize &pixels)
 {
     const QImage &source = image.toImage();
-    const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
     if (pixels.isEmpty() || (source.width() <= pixels.width() && source.height() <= pixels.height()))
         return image;
     QCache<ScaledKey, QImage> &copies = scaledPictures();
@@ -66,17 +65,45 @@ Image pictureForTarget(const Image &image, const QPainter &painter, const QRectF
     return Image(scaled).withRenderingMode(image.renderingMode());
 }
 
-// `image` filling `target` with its corners cut round by `radius`, as the view's own rounded
-// clip would show it. Drawn through that clip, a picture's every row breaks into the clip's
-// edge spans, which Qt hands to worker threads the paint then waits for: a list of round
-// avatars would wait on them for every avatar of every frame. The copy is cut once, in the
-// pixels the target covers, and is drawn without a clip.
-QImage roundedPictureForTarget(const Image &image, const QPainter &painter, const QRectF &target, double radius)
+// The pixels of the kept copy of a picture, for a target covering `covered` pixels in a view
+// drawn at `viewScale` (its own transform's and its superviews'). A view drawn scaled (a
+// carousel's side covers, a zoom while it runs) covers a new size nearly every frame: a copy
+// kept for each would be scaled from the whole picture again at every frame. Its kept copy is
+// made instead at the next of a few sizes, a step of about 9 % apart, at or above what it
+// covers; each frame scales that small copy to its own pixels (see framePixels).
+QSize keptPixels(const QSizeF &covered, double viewScale)
 {
-    const QSize pixels = painter.deviceTransform().mapRect(target).size().toSize();
+    if (viewScale == 1.0 || !(viewScale > 0))
+        return covered.toSize();
+    constexpr double kStepsPerDoubling = 8;
+    const double step = std::exp2(std::ceil(std::log2(viewScale) * kStepsPerDoubling) / kStepsPerDoubling);
+    // What the target covers unscaled does not change from frame to frame; the margin keeps a
+    // rounding error in it from tipping a side into the next pixel.
+    const auto side = [&](double pixels) { return std::max(1, int(std::ceil(pixels / viewScale * step - 1e-6))); };
+    return QSize(side(covered.width()), side(covered.height()));
+}
+
+// `kept` as a frame covering `pixels` draws it: itself when it was made for them, else a
+// smooth copy of it made on this thread for the frame alone. Scaled from the small kept copy,
+// not from the picture, it takes a fraction of a millisecond; it is not kept, so that the
+// frames of an animation do not push the copies of other screens out of the store.
+QImage framePixels(const QImage &kept, const QSize &pixels)
+{
+    if (kept.size() == pixels || pixels.isEmpty() || kept.width() < pixels.width() || kept.height() < pixels.height())
+        return kept;
+    return kept.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// `image` filling a copy of `pixels` (for a target `targetWidth` points wide) with its corners
+// cut round by `radius`, as the view's own rounded clip would show it. Drawn through that clip,
+// a picture's every row breaks into the clip's edge spans, which Qt hands to worker threads the
+// paint then waits for: a list of round avatars would wait on them for every avatar of every
+// frame. The copy is cut once, and is drawn without a clip.
+QImage roundedPictureForPixels(const Image &image, const QSize &pixels, double targetWidth, double radius)
+{
     if (pixels.isEmpty())
         return {};
-    const double cornerPixels = radius * pixels.width() / target.width();
+    const double cornerPixels = radius * pixels.width() / targetWidth;
     QCache<ScaledKey, QImage> &copies = scaledPictures();
     const ScaledKey key{image.toImage().cacheKey(), pixels, cornerPixels};
     if (const QImage *kept = copies.object(key))
@@ -90,14 +117,14 @@ QImage roundedPictureForTarget(const Image &image, const QPainter &painter, cons
         corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(pixels)), cornerPixels, cornerPixels);
         cutter.setClipPath(corners);
         // A larger picture is scaled down as any other copy, averaging its pixels.
-        cutter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), pictureForTarget(image, painter, target).toImage());
+        cutter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)), pictureForPixels(image, pixels).toImage());
     }
     copies.insert(key, new QImage(cut), cut.sizeInBytes());
     return cut;
 }
 
 // Puts a copy made for the pixels `target` covers on whole pixels, so that it is copied as it
-// is, with nothing left to scale or filter.
+// is, with nothing left to filter.
 void drawOnWholePixels(QPainter &painter, const QRectF &target, const QImage &copy)
 {
     const QTransform device = painter.deviceTransform();
@@ -207,18 +234,23 @@ void ImageView::drawRect(QPainter &painter, const QRectF &rect)
         return;
     // Resizable pictures always fill the view.
     const QRectF target = m_image.isResizable() ? rect : imageRect(m_image.size(), rect, contentMode());
+    const QSizeF covered = painter.deviceTransform().mapRect(target).size();
+    const QSize pixels = covered.toSize();
+    const QSize kept = keptPixels(covered, cumulativeScale());
     // A picture filling a view that clips it round is drawn from a copy cut round. (A
     // template's tint and a mask are left to the clip.)
     if (clipsToBounds() && cornerRadius() > 0 && !maskPath() && !m_image.isResizable() && !m_image.isTemplate()
         && !m_dimmed && target == rect) {
-        const QImage rounded = roundedPictureForTarget(m_image, painter, target, cornerRadius());
+        const QImage rounded = framePixels(roundedPictureForPixels(m_image, kept, target.width(), cornerRadius()), pixels);
         painter.save();
         painter.setClipping(false);
         drawOnWholePixels(painter, target, rounded);
         painter.restore();
         return;
     }
-    const Image picture = m_image.isResizable() ? m_image : pictureForTarget(m_image, painter, target);
+    Image picture = m_image.isResizable() ? m_image : pictureForPixels(m_image, kept);
+    if (picture.toImage().cacheKey() != m_image.toImage().cacheKey())
+        picture = Image(framePixels(picture.toImage(), pixels)).withRenderingMode(m_image.renderingMode());
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     if (picture.toImage().cacheKey() != m_image.toImage().cacheKey() && !picture.isTemplate()) {

@@ -218,6 +218,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    // Product of the scales of this view and its ancestors: the scale it is drawn at.
+    double cumulativeScale() const;
 
 private:
     friend class Animator;
@@ -227,8 +229,6 @@ private:
     Touch touchFromEvent(QMouseEvent *event) const;
     // The untransformed frame moved by the transform.
     QRectF transformedFrame(const QRectF &untransformed, const QTransform &transform) const;
-    // Product of the scales of this view and its ancestors.
-    double cumulativeScale() const;
     void placeSubviewWidgets();
     void applyAutoresizing(const QSizeF &oldSize, const QSizeF &newSize);
     void setUntransformedFrame(const QRectF &frame);

@@ -605,6 +605,41 @@ TEST(ImageView, APictureClippedRoundShowsInsideItsCircleOnly)
     }
 }
 
+// A view drawn scaled (a carousel's side covers, a zoom while it runs) covers a new size at nearly
+// every frame. A large picture in it must not be scaled down whole again for each frame, which Qt
+// shares out to other threads the frame then waits for: frames at nearby scales share a copy, and
+// the copy still shows each part of the picture where it belongs. (The cover has fewer rows than
+// Qt would share out the drawing of.)
+TEST(ImageView, FramesOfAViewDrawnScaledShareTheirCopyOfALargePicture)
+{
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(500, 0, 500, 800, Qt::blue);
+    }
+    View root(QRectF(0, 0, 120, 100));
+    root.setBackgroundColor(Qt::white);
+    auto *cover = new ImageView(QRectF(10, 10, 100, 80));
+    cover->setImage(Image(picture));
+    root.addSubview(cover);
+    const auto shotAt = [&](double scale) {
+        cover->setTransform(QTransform::fromScale(scale, scale));
+        return root.screenshot();
+    };
+    shotAt(0.95);
+    for (const double scale : {0.96, 0.97, 0.98, 0.99, 0.955}) {
+        QImage shot;
+        EXPECT_TRUE(HeldThreadPool::finishesAlone([&] { shot = shotAt(scale); }, std::chrono::seconds(2))) << scale;
+        // The cover shrinks about its centre, (60, 50).
+        const double halfWidth = 50 * scale;
+        EXPECT_EQ(shot.pixelColor(QPoint(int(60 - halfWidth / 2), 50)), QColor(Qt::red)) << scale;
+        EXPECT_EQ(shot.pixelColor(QPoint(int(60 + halfWidth / 2), 50)), QColor(Qt::blue)) << scale;
+        EXPECT_EQ(shot.pixelColor(QPoint(int(60 - halfWidth) - 2, 50)), QColor(Qt::white)) << scale;
+        EXPECT_EQ(shot.pixelColor(QPoint(60, int(50 + 40 * scale) + 2)), QColor(Qt::white)) << scale;
+    }
+}
+
 TEST(ProgressBar, HoldsItsProgressBetweenNoneAndAll)
 {
     ScopedManualClock clock;
