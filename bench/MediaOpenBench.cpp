@@ -189,14 +189,19 @@ Opening openAndSeek(bool throughDevice)
         return {0, 0, "not the system's player"};
     int frames = 0;
     qint64 shownAtMs = -1;
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, [&](const QVideoFrame &frame) {
+    // A player let go leaves its sink to go at a later turn of the event loop, handing over the
+    // pictures still on their way meanwhile. Heard through a receiver that ends with this
+    // opening, they can no longer count into this frame of the stack once it has gone (a later
+    // opening's, or whatever lies there then).
+    QObject receiver;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &receiver, [&](const QVideoFrame &frame) {
         if (!frame.isValid())
             return;
         ++frames;
         shownAtMs = frame.startTime() / 1000;
     });
     bool ready = false;
-    QObject::connect(player.get(), &MediaBackend::readyToPlay, [&] { ready = true; });
+    QObject::connect(player.get(), &MediaBackend::readyToPlay, &receiver, [&] { ready = true; });
     QElapsedTimer clock;
     clock.start();
     if (throughDevice) {
