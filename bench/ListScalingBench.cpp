@@ -18,6 +18,7 @@
 //     steps as a finger moves it, the event loop's turn (the frame) after each, the middle of
 //     the thirty: a screenful takes a few milliseconds, and beside a build one taken from the
 //     list by a compiler's turn on the core weighed on the mean of thirty more than the rows;
+//     the main thread is held on one core for them, the same in every run;
 //   - resident memory: what the process holds with every row in, less what it held before the
 //     screen was made.
 //
@@ -76,6 +77,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <sched.h>
 #include <string_view>
 
 namespace {
@@ -266,6 +268,43 @@ int pageIn(TableView *table, int rows)
     return rowsIn(table);
 }
 
+// Holds the calling thread on one core, the first this program may run on, for as long as it
+// lives, then lets it go where it may again. The cores of a shared machine do not run alike: a
+// screenful of the timeline at 1,000 rows read 0.6 ms on one core and 1.0 to 1.5 ms on
+// another, and a thread moved to another core meets its data cold. Left to the scheduler, the
+// main thread stayed on one core or another for a whole run, and which one decided a run's
+// screenful more than the rows did; on one core for every run, each count meets the same core.
+class HeldOnFirstCore
+{
+public:
+    HeldOnFirstCore()
+    {
+        CPU_ZERO(&m_allowed);
+        if (sched_getaffinity(0, sizeof m_allowed, &m_allowed) != 0)
+            return;
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &m_allowed)) {
+                cpu_set_t one;
+                CPU_ZERO(&one);
+                CPU_SET(core, &one);
+                m_held = sched_setaffinity(0, sizeof one, &one) == 0;
+                return;
+            }
+        }
+    }
+    ~HeldOnFirstCore()
+    {
+        if (m_held)
+            sched_setaffinity(0, sizeof m_allowed, &m_allowed);
+    }
+    HeldOnFirstCore(const HeldOnFirstCore &) = delete;
+    HeldOnFirstCore &operator=(const HeldOnFirstCore &) = delete;
+
+private:
+    cpu_set_t m_allowed;
+    bool m_held = false;
+};
+
 // A list's screen opened in a window of its own: the time to its first screenful drawn, none
 // when no row came.
 struct Opened
@@ -333,7 +372,9 @@ std::optional<Figures> measure(const ScaledList &list, DevServer *server, int ro
         QCoreApplication::processEvents();
     if (figures.rowsHeld > firstRows)
         figures.pagingPerRowMs = clock.msHeld() / (figures.rowsHeld - firstRows);
-    // Thirty screenfuls from the middle, in sixteen steps each, the frame after each.
+    // Thirty screenfuls from the middle, in sixteen steps each, the frame after each, the main
+    // thread on the same core in every run.
+    const HeldOnFirstCore held;
     const double screenful = table->bounds().height();
     const double end = table->maximumContentOffset().y();
     double offset = end / 2;
