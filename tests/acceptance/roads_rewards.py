@@ -36,7 +36,9 @@ def welfare_take_reward(screen):
     rewards = screen.wait("the untaken rewards' list", role="list", name="领取奖励")
     row = screen.wait("an untaken reward", role="list item", within=rewards)
     title = screen.wait("the reward's name", role="label", within=row).name
-    gold = _number(r"金币\s*(\d+)", row.name, "the reward's coins")
+    # Read now: once the list is made again, the row's object shows the reward that takes its place.
+    taken_row = row.name
+    gold = _number(r"金币\s*(\d+)", taken_row, "the reward's coins")
     check_tree(screen, "the untaken rewards")
 
     taken = len(requests_to(screen, "/account/wel/getSpeUntakeWel", 200))
@@ -50,7 +52,7 @@ def welfare_take_reward(screen):
     check_tree(screen, "the reward dialog")
     screen.press("the dialog's confirmation", role="button", name="确定")
     screen.wait_gone("the reward dialog", role="label", name="领取成功")
-    screen.wait_gone("the taken reward's row", role="list item", name=row.name)
+    screen.wait_gone("the taken reward's row", role="list item", name=taken_row)
 
     back(screen, "the welfare page")
     to_page(screen, "每日任务", "领取奖励")

@@ -295,6 +295,35 @@ TEST_F(TableFixture, SelectingInCodeScrollsToTheAskedPosition)
     EXPECT_TRUE(table->indexPathsForSelectedRows().isEmpty());
 }
 
+// A row made again, by a reload of some rows or of the whole table, is shown in the cell it had:
+// a focus or a screen reader's handle on that cell stays on its row. Taken from the end of the
+// reuse queue, the first of several reloaded rows got the last one's cell.
+TEST_F(TableFixture, RowsMadeAgainKeepTheirOwnCells)
+{
+    const auto cellsOfRows = [this](int count) {
+        QList<TableViewCell *> cells;
+        for (int row = 0; row < count; ++row)
+            cells.append(table->cellForRow(IndexPath{0, row}));
+        return cells;
+    };
+    const QList<TableViewCell *> before = cellsOfRows(5);
+    ASSERT_FALSE(before.contains(nullptr));
+
+    for (int row = 0; row < 4; ++row)
+        rows.sections[0][row] = QStringLiteral("again %1").arg(row);
+    table->reloadRows({IndexPath{0, 0}, IndexPath{0, 1}, IndexPath{0, 2}, IndexPath{0, 3}},
+                      TableView::RowAnimation::Fade);
+    EXPECT_EQ(cellsOfRows(5), before);
+    EXPECT_EQ(table->cellForRow(IndexPath{0, 1})->textLabel()->text(), QStringLiteral("again 1"));
+
+    rows.sections[0][4] = QStringLiteral("whole table");
+    table->reloadData();
+    EXPECT_EQ(cellsOfRows(5), before);
+    EXPECT_EQ(table->cellForRow(IndexPath{0, 4})->textLabel()->text(), QStringLiteral("whole table"));
+    for (TableViewCell *cell : table->visibleCells())
+        EXPECT_FALSE(cell->isHidden());
+}
+
 TEST_F(TableFixture, InsertedDeletedAndReloadedRowsKeepCellsAndSelectionInStep)
 {
     table->selectRow(IndexPath{0, 3}, false, TableView::ScrollPosition::None);
@@ -324,7 +353,7 @@ TEST_F(TableFixture, InsertedDeletedAndReloadedRowsKeepCellsAndSelectionInStep)
     for (TableViewCell *cell : table->visibleCells())
         EXPECT_EQ(cell->frame(), table->rectForRow(*table->indexPathForCell(cell)));
 
-    // A reloaded row gets a fresh cell filled from the data.
+    // A reloaded row is filled again from the data.
     rows.sections[0][2] = QStringLiteral("changed");
     table->reloadRows({IndexPath{0, 2}}, TableView::RowAnimation::None);
     EXPECT_EQ(table->cellForRow(IndexPath{0, 2})->textLabel()->text(), QStringLiteral("changed"));

@@ -288,6 +288,17 @@ bool TableView::hasRegistration(const QString &identifier) const
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
+    if (m_rowBeingMade) {
+        const auto own = m_cellsOfRowsMadeAgain.find(*m_rowBeingMade);
+        if (own != m_cellsOfRowsMadeAgain.end()) {
+            const QPointer<TableViewCell> cell = own->second;
+            m_cellsOfRowsMadeAgain.erase(own);
+            if (cell && cell->reuseIdentifier() == identifier && m_reuseQueues[identifier].removeAll(cell) > 0) {
+                cell->prepareForReuse();
+                return cell;
+            }
+        }
+    }
     auto it = m_reuseQueues.find(identifier);
     if (it != m_reuseQueues.end()) {
         while (!it->isEmpty()) {
@@ -380,13 +391,16 @@ void TableView::reloadData()
     if (m_menu)
         m_menu->removeFromSuperviewAndRelease();
     auto visible = std::exchange(m_visible, {});
-    for (const auto &[path, cell] : visible)
+    for (const auto &[path, cell] : visible) {
         enqueue(cell, path, true);
+        m_cellsOfRowsMadeAgain[path] = cell;
+    }
     dropSectionViews();
     m_selected.clear();
     m_pressed.reset();
     loadSections();
     layoutVisible();
+    m_cellsOfRowsMadeAgain.clear();
 }
 
 void TableView::loadSections()
@@ -773,7 +787,9 @@ View *TableView::footerViewForSection(int section) const
 TableViewCell *TableView::makeCell(const IndexPath &indexPath)
 {
     TableViewDataSource *source = dataSource();
+    const std::optional<IndexPath> outer = std::exchange(m_rowBeingMade, indexPath);
     TableViewCell *cell = source ? source->cellForRow(this, indexPath) : nullptr;
+    m_rowBeingMade = outer;
     // A row always shows something: a data source that answers none gets a blank row.
     if (!cell)
         cell = new TableViewCell;
@@ -1126,6 +1142,7 @@ void TableView::applyUpdate(const Update &update)
         }
         if (reloaded[size_t(path.section)].count(path.row)) {
             enqueue(cell, path, true);
+            m_cellsOfRowsMadeAgain[*to] = cell;
             continue;
         }
         kept[*to] = cell;
@@ -1180,6 +1197,7 @@ void TableView::applyUpdate(const Update &update)
             cell->setFrame(rowRect(path));
     }
     layoutVisible();
+    m_cellsOfRowsMadeAgain.clear();
     if (!animated)
         return;
     for (size_t s = 0; s < count; ++s) {

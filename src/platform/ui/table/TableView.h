@@ -335,6 +335,13 @@ private:
 
     QHash<QString, NibFactory> m_registrations;
     QHash<QString, QList<QPointer<TableViewCell>>> m_reuseQueues;
+    // The cell each row being made again showed, by that row, and the row a cell is being made
+    // for: a row shown again gets its own cell back when it asks for a cell of that kind. Taken
+    // from the queue's end instead, a reload of several rows handed each row another's cell,
+    // and a focus or a screen reader's handle on a row's cell moved to another row with it (a
+    // press read on one department opened another).
+    std::map<IndexPath, QPointer<TableViewCell>> m_cellsOfRowsMadeAgain;
+    std::optional<IndexPath> m_rowBeingMade;
 
     bool m_needsReload = true;
     std::vector<Section> m_sections;
