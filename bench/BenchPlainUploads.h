@@ -72,32 +72,38 @@ inline void post(QNetworkAccessManager &network, const Upload &upload, int numbe
     });
 }
 
+// One send of `pictures`, all at once: whether every upload was answered well within 20 s.
+inline bool sendOnce(QNetworkAccessManager &network, const QList<QImage> &pictures, const Upload &upload)
+{
+    QEventLoop loop;
+    int answers = 0;
+    bool failed = false;
+    const auto answered = [&](bool ok) {
+        failed = failed || !ok;
+        if (++answers == pictures.size())
+            loop.quit();
+    };
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QImage picture = pictures.at(i);
+        QtConcurrent::run([picture, upload] { return encoded(picture, upload); })
+            .then(&network, [&network, &upload, i, answered](const QByteArray &data) {
+                post(network, upload, i, data, answered);
+            });
+    }
+    QTimer::singleShot(20000, &loop, [&] {
+        failed = true;
+        loop.quit();
+    });
+    loop.exec();
+    return !failed;
+}
+
 // Times the nine (or however many) uploads of `pictures`, one iteration each.
 inline void allAtOnce(benchmark::State &state, const QList<QImage> &pictures, const Upload &upload)
 {
     QNetworkAccessManager network;
     for (auto _ : state) {
-        QEventLoop loop;
-        int answers = 0;
-        bool failed = false;
-        const auto answered = [&](bool ok) {
-            failed = failed || !ok;
-            if (++answers == pictures.size())
-                loop.quit();
-        };
-        for (int i = 0; i < pictures.size(); ++i) {
-            const QImage picture = pictures.at(i);
-            QtConcurrent::run([picture, upload] { return encoded(picture, upload); })
-                .then(&network, [&network, &upload, i, answered](const QByteArray &data) {
-                    post(network, upload, i, data, answered);
-                });
-        }
-        QTimer::singleShot(20000, &loop, [&] {
-            failed = true;
-            loop.quit();
-        });
-        loop.exec();
-        if (failed) {
+        if (!sendOnce(network, pictures, upload)) {
             state.SkipWithError("a plain upload failed");
             return;
         }

@@ -32,8 +32,9 @@
 #include <optional>
 
 // Nine pictures asked from the board while the back end delays every upload answer, against
-// the same nine pictures encoded and uploaded plainly with Qt, in the same run. A probe measures the longest stall of the event loop
-// during the send: the pictures are encoded off the main thread.
+// the same nine pictures encoded and uploaded plainly with Qt, taking turns in the same run. A
+// probe measures the longest stall of the event loop during the send: the pictures are encoded
+// off the main thread.
 namespace {
 
 constexpr int qaPictureCount = 9;
@@ -100,70 +101,91 @@ void OneQAUploadAlone(benchmark::State &state)
     }
 }
 
-// The better peer of the send: the same nine pictures, each made a PNG on the thread pool and
-// posted at once with a bare network manager to the same upload address.
-void NinePlainQAUploads(benchmark::State &state)
+// One send of the nine pictures from the board, until its message box tells the success: its
+// milliseconds, or nothing when the send failed. The longest stall of the event loop during the
+// send is kept in `longestStallMs`.
+std::optional<double> boardSendOnce(LearningCircleController &board, const QList<Image> &pictures,
+                                    qint64 &longestStallMs, QString &failure)
 {
-    qaBackEnd();
-    QList<QImage> pictures;
-    for (int i = 0; i < qaPictureCount; ++i)
-        pictures << qaGridPicture(i);
-    const auto request = UploadQAImageReqInfo::create();
-    BenchPlainUploads::allAtOnce(state, pictures,
-                                 {request->httpManager()->URLForPath(request->requestPath()), "PNG", -1,
-                                  QStringLiteral("file.png"), QStringLiteral("image/png")});
+    qaHud()->last.clear();
+    QElapsedTimer sending;
+    sending.start();
+    std::optional<BenchHeldTime::StallProbe> stall(std::in_place);
+    board.newQAController(nullptr, QStringLiteral("九张图片的问题"), false, pictures, {});
+    QEventLoop loop;
+    QTimer poll;
+    bool sent = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (qaHud()->last == QStringLiteral("success 发送成功")) {
+            sent = true;
+            loop.quit();
+        }
+        if (qaHud()->last.startsWith(QStringLiteral("error")) || sending.elapsed() > 20000) {
+            failure = QStringLiteral("send failed: ") + qaHud()->last;
+            loop.quit();
+        }
+    });
+    poll.start(1);
+    loop.exec();
+    const double ms = double(sending.nsecsElapsed()) / 1e6;
+    longestStallMs = std::max(longestStallMs, stall->longestMs());
+    stall.reset();
+    // The board answers the success on the next turns; let it settle outside the timing.
+    QEventLoop settle;
+    QTimer::singleShot(50, &settle, &QEventLoop::quit);
+    settle.exec();
+    return sent ? std::optional<double>(ms) : std::nullopt;
 }
 
-void BoardSendOfNinePictures(benchmark::State &state)
+QList<Image> boardPictures()
 {
-    qaBackEnd();
-    LearningCircleController board;
     QList<Image> pictures;
     for (int i = 0; i < qaPictureCount; ++i)
         pictures << Image(qaGridPicture(i));
+    return pictures;
+}
+
+// The board's send and the nine plain uploads taking turns: the load of a shared machine moves
+// from one second to the next, and each side's runs in a block of their own read it unalike.
+void BoardSendTakingTurns(benchmark::State &state)
+{
+    qaBackEnd();
+    LearningCircleController board;
+    const QList<Image> boardSide = boardPictures();
+    QList<QImage> plainSide;
+    for (int i = 0; i < qaPictureCount; ++i)
+        plainSide << qaGridPicture(i);
+    const auto request = UploadQAImageReqInfo::create();
+    const BenchPlainUploads::Upload upload{request->httpManager()->URLForPath(request->requestPath()), "PNG", -1,
+                                           QStringLiteral("file.png"), QStringLiteral("image/png")};
+    QNetworkAccessManager network;
     qint64 longestStallMs = 0;
-    for (auto _ : state) {
-        qaHud()->last.clear();
-        std::optional<BenchHeldTime::StallProbe> stall(std::in_place);
-        board.newQAController(nullptr, QStringLiteral("九张图片的问题"), false, pictures, {});
-        QEventLoop loop;
-        QTimer poll;
-        QElapsedTimer waited;
-        waited.start();
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (qaHud()->last == QStringLiteral("success 发送成功"))
-                loop.quit();
-            if (qaHud()->last.startsWith(QStringLiteral("error")) || waited.elapsed() > 20000) {
-                state.SkipWithError(qPrintable(QStringLiteral("send failed: ") + qaHud()->last));
-                loop.quit();
-            }
-        });
-        poll.start(1);
-        loop.exec();
-        longestStallMs = std::max(longestStallMs, stall->longestMs());
-        stall.reset();
-        // The board answers the success on the next turns; let it settle outside the timing.
-        state.PauseTiming();
-        QEventLoop settle;
-        QTimer::singleShot(50, &settle, &QEventLoop::quit);
-        settle.exec();
-        state.ResumeTiming();
-    }
+    QString failure;
+    BenchMain::takeTurns(
+        state, [&] { return boardSendOnce(board, boardSide, longestStallMs, failure); },
+        // The better peer: the same nine pictures, each made a PNG on the thread pool and posted
+        // at once with a bare network manager to the same upload address.
+        [&]() -> std::optional<double> {
+            bool sent = false;
+            const double ms = *BenchMain::msOf([&] { sent = BenchPlainUploads::sendOnce(network, plainSide, upload); });
+            return sent ? std::optional<double>(ms) : std::nullopt;
+        },
+        "a send failed");
     state.counters["longest_stall_ms"] = double(longestStallMs);
+    if (!failure.isEmpty())
+        qWarning() << failure;
 }
 
 } // namespace
 
 BENCHMARK(OneQAUploadAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(NinePlainQAUploads)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BoardSendOfNinePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BoardSendTakingTurns)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Where this benchmark stands: ours against the peer, and the goal.
 // The send against the same nine uploads sent plainly, which take two rounds of the answer's
 // delay as any client's do (one upload alone, shown beside, takes one).
-BENCH_RATIO("nine pictures against nine plain uploads", BenchMain::timeOf("BoardSendOfNinePictures"),
-            BenchMain::timeOf("NinePlainQAUploads"), 1.2);
-BENCH_LIMIT("longest stall", BenchMain::counterOf("BoardSendOfNinePictures", "longest_stall_ms"), 16.0, "ms");
+BENCH_TURNS_RATIO("nine pictures against nine plain uploads", "BoardSendTakingTurns", 1.2);
+BENCH_LIMIT("longest stall", BenchMain::counterOf("BoardSendTakingTurns", "longest_stall_ms"), 16.0, "ms");
 
 int main(int argc, char **argv)
 {
