@@ -137,24 +137,18 @@ std::optional<double> boardSendOnce(LearningCircleController &board, const QList
     return sent ? std::optional<double>(ms) : std::nullopt;
 }
 
-QList<Image> boardPictures()
-{
-    QList<Image> pictures;
-    for (int i = 0; i < qaPictureCount; ++i)
-        pictures << Image(qaGridPicture(i));
-    return pictures;
-}
-
 // The board's send and the nine plain uploads taking turns: the load of a shared machine moves
 // from one second to the next, and each side's runs in a block of their own read it unalike.
 void BoardSendTakingTurns(benchmark::State &state)
 {
     qaBackEnd();
     LearningCircleController board;
-    const QList<Image> boardSide = boardPictures();
     QList<QImage> plainSide;
-    for (int i = 0; i < qaPictureCount; ++i)
+    QList<Image> boardSide;
+    for (int i = 0; i < qaPictureCount; ++i) {
         plainSide << qaGridPicture(i);
+        boardSide << Image(plainSide.last());
+    }
     const auto request = UploadQAImageReqInfo::create();
     const BenchPlainUploads::Upload upload{request->httpManager()->URLForPath(request->requestPath()), "PNG", -1,
                                            QStringLiteral("file.png"), QStringLiteral("image/png")};
